@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/message_box.h"
+#include "platform/random_source.h"
+
+namespace platform {
+
+// The host services the program reaches through ports. The program installs
+// its Qt implementations at start; tests install fakes (tests/support).
+// Every slot has a harmless default so that the core library works on its
+// own (command-line tools, benchmarks).
+struct Services {
+    RandomSource* random = nullptr;
+    MessageBox* messageBox = nullptr;
+    DataFolder* dataFolder = nullptr;
+    Clock* clock = nullptr;
+    EventPump* pump = nullptr;
+    KeyState* keys = nullptr;
+};
+
+Services& services();
+
+RandomSource& random();
+MessageBox& messageBox();
+const DataFolder& dataFolder();
+Clock& clock();
+EventPump& pump();
+KeyState& keys();
+
+// Waits n ticks of 1/60 s, letting events run on every pass.
+void waitTicks(std::int64_t n);
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Records every message instead of showing it.
+class RecordingMessageBox final : public platform::MessageBox {
+public:
+    void show(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+// A clock that only moves when the program yields, one tick per yield, so
+// that every timed wait ends at once in wall time.
+class FakeClock final : public platform::Clock {
+public:
+    std::int64_t ticks() override { return now; }
+    std::int64_t now = 0;
+};
+
+class FakePump final : public platform::EventPump {
+public:
+    explicit FakePump(FakeClock& clock) : clock_(clock) {}
+    void yield() override
+    {
+        ++yields;
+        ++clock_.now;
+    }
+    long yields = 0;
+
+private:
+    FakeClock& clock_;
+};
+
+class ScriptedKeys final : public platform::KeyState {
+public:
+    bool command() override { return commandHeld; }
+    bool option() override { return optionHeld; }
+    bool shift() override { return shiftHeld; }
+    bool isDown(platform::Key key) override;
+    bool commandHeld = false;
+    bool optionHeld = false;
+    bool shiftHeld = false;
+    std::vector<platform::Key> down;
+};
+
+// Returns the given values first, then falls back to a seeded generator.
+class ScriptedRandom final : public platform::RandomSource {
+public:
+    explicit ScriptedRandom(std::uint64_t seed = 12345) : fallback_(seed) {}
+    double next() override;
+    std::deque<double> script;
+
+private:
+    platform::SeededRandom fallback_;
+};
+
+// A fresh temporary folder, removed again at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Installs fakes of every platform port for the lifetime of the object and
+// puts the previous services back afterwards. The data folder is a temporary
+// folder used both as the writable and the read-only folder.
+class FakePlatform {
+public:
+    explicit FakePlatform(std::uint64_t seed = 12345);
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    RecordingMessageBox messages;
+    FakeClock clock;
+    FakePump pump{clock};
+    ScriptedKeys keys;
+    ScriptedRandom random;
+    TempDir dir;
+    platform::DataFolder dataFolder;
+
+private:
+    platform::Services previous_;
+};
+
+}  // namespace testing_support
