@@ -101,6 +101,22 @@ inline void setRules(std::uint32_t flags, bool deucesWild = false, std::array<in
         Module_Count::qualifiedquads[i + 1] = qualified[i];
 }
 
+// The names of the flags in a mask, for test names: "[JacksorBetter BonusQuads]".
+inline std::string flagNames(std::uint32_t flags)
+{
+    static const char* const names[] = {
+        "JacksorBetter", "KingsorBetter", "JokerAnything", "JokerRoyal", "BonusQuads",
+        "HighKicker", "LowKicker", "ThreeJA", "Facefreegame", "BonusDeuces",
+        "NaturalStrFlush", "WheelStrFlush", "TwoPairwJB", "BonusDraw", "KickerBonusDraw",
+        "JokerMultiTimes", "QuadsDetail", "AcesandEights", "QualifiedFH", "Ranked3K",
+    };
+    std::string text = "[";
+    for (int bit = 0; bit < 20; ++bit)
+        if (flags & (1u << bit))
+            text += std::string(text.size() > 1 ? " " : "") + names[bit];
+    return text + "]";
+}
+
 // Puts the rules' module state back to its start-up values.
 inline void clearRuleState()
 {

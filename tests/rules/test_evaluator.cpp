@@ -30,6 +30,12 @@ constexpr std::array<int, 3> kNone{0, 0, 0};
 constexpr std::array<int, 3> kSixesNines{6, 9, 1};
 constexpr std::array<int, 3> kAcesEights{1, 8, 7};
 
+void PrintTo(const FlagCase& c, std::ostream* os)
+{
+    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << (c.deucesWild ? " deuces wild" : "") << " -> "
+        << c.code;
+}
+
 class EvaluatorFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(EvaluatorFlags, GivesTheCodeTheFlagsCallFor)

@@ -43,6 +43,11 @@ struct PayCase {
     double pay;
 };
 
+void PrintTo(const PayCase& c, std::ostream* os)
+{
+    *os << "kind " << c.kind << ": " << c.cards << " -> row " << c.row;
+}
+
 class GamePays : public ::testing::TestWithParam<PayCase> {};
 
 TEST_P(GamePays, HandPaysItsRow)

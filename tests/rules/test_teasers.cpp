@@ -24,6 +24,11 @@ void reveal(const char* text)
         Module1::H_cards[i + 1] = codes[i];
 }
 
+void PrintTo(const TeaserCase& c, std::ostream* os)
+{
+    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << " -> \"" << c.code << '"';
+}
+
 class ThreeCards : public ::testing::TestWithParam<TeaserCase> {};
 class FourCards : public ::testing::TestWithParam<TeaserCase> {};
 

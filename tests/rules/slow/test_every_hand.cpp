@@ -16,6 +16,15 @@
 #include <map>
 #include <sstream>
 
+namespace rules {
+
+void PrintTo(const GameRecord& game, std::ostream* os)
+{
+    *os << game.ruleName;
+}
+
+}  // namespace rules
+
 using namespace rules;
 
 namespace {
