@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Module1 {
 
@@ -61,7 +62,9 @@ Partial prepare(int n)
     for (int i = 1; i < m; ++i)
         equalNeighbours += suit[i] == suit[i - 1];
     hand.suited = equalNeighbours == m - 1;
-    std::sort(hand.sorted, hand.sorted + m);
+    for (int i = 1; i < m; ++i)
+        for (int j = i; j > 0 && hand.sorted[j - 1] > hand.sorted[j]; --j)
+            std::swap(hand.sorted[j - 1], hand.sorted[j]);
 
     if (m >= 2) {
         const int low = hand.sorted[0];
