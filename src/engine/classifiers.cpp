@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Module_Count {
 
@@ -198,9 +199,11 @@ int classifyWild(int W)
             s[count] = E[i];
         }
     }
-    int q[6] = {};
-    std::copy(r, r + 6, q);
-    std::sort(q + 1, q + 1 + n);
+    int q[6] = {};  // the natural ranks, ascending
+    for (int i = 1; i <= n; ++i) {
+        q[i] = r[i];
+        for (int j = i; j > 1 && q[j] < q[j - 1]; --j) std::swap(q[j], q[j - 1]);
+    }
     int P = 0, m = 0, F = 0;
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {

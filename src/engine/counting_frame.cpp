@@ -6,8 +6,14 @@
 
 #include "engine/availability.h"
 #include "engine/counter_family.h"
+// Loops here run over a handful of categories: vectorising them costs more
+// than it saves.
+#pragma GCC optimize("no-tree-vectorize")
+
 #include "engine/engine.h"
 #include "engine/hold_index.h"
+
+#include <cstring>
 
 namespace engine {
 
@@ -68,10 +74,18 @@ ClosingColumns closingColumns(const std::array<int, 31>& columnOf, int lastPayin
     return c;
 }
 
+// Copying a constant zero row compiles to a few vector stores.
+constexpr std::array<int, 31> kZeroRow{};
+
+void clearRow(std::array<int, 31>& row)
+{
+    std::memcpy(row.data(), kZeroRow.data(), sizeof row);
+}
+
 void countRow(engine::CounterFamily& family, const HoldContext& ctx, std::array<int, 31>& row,
               const ClosingColumns& closing)
 {
-    row.fill(0);
+    clearRow(row);
     family.countRow(ctx);
     int paying = 0;
     for (int i = 0; i < closing.count; ++i) paying += row[closing.columns[i]];
@@ -120,7 +134,7 @@ void countHolds(engine::CounterFamily& family, bool oneJoker)
             ctx.draw = 5 - ctx.held;
             countRow(family, ctx, C_Count[h], plain);
         } else {
-            C_Count[h].fill(0);
+            clearRow(C_Count[h]);
         }
         if (!oneJoker) continue;
         if (jokerPosition == 0 || (shape.mask & jokerBit)) {
@@ -130,7 +144,7 @@ void countHolds(engine::CounterFamily& family, bool oneJoker)
             ctx.draw = 4 - ctx.held;
             countRow(family, ctx, C_Count_J[h], withJoker);
         } else {
-            C_Count_J[h].fill(0);
+            clearRow(C_Count_J[h]);
         }
         if (jokerPosition != 0) Comp_JW[h] = (shape.mask & jokerBit) ? h : 32;
     }

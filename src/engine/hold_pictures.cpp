@@ -36,13 +36,13 @@ void Textize_5Cards()
 
 void Generate_Index()
 {
+    char dealt[5];
+    for (int p = 0; p < 5; ++p) dealt[p] = (p < static_cast<int>(Dealthand.size())) ? Dealthand[p] : '-';
     for (int h = 0; h <= 31; ++h) {
-        char picture[5];
-        for (int p = 1; p <= 5; ++p) {
-            const bool held = engine::kHolds[h].mask & (1u << (p - 1));
-            picture[p - 1] = (held && p <= static_cast<int>(Dealthand.size())) ? Dealthand[p - 1] : '-';
-        }
-        C_Hands[h].assign(picture, 5);
+        std::string& picture = C_Hands[h];
+        picture.resize(5);
+        const unsigned mask = engine::kHolds[h].mask;
+        for (int p = 0; p < 5; ++p) picture[p] = (mask & (1u << p)) ? dealt[p] : '-';
     }
 }
 

@@ -1,19 +1,31 @@
 // Expected return and hit chance of every hold from its draw counts, the
 // order of the holds and the choice of the best and second hold.
 
+// Loops here run over a handful of categories: vectorising them costs more
+// than it saves.
+#pragma GCC optimize("no-tree-vectorize")
+
 #include "engine/engine.h"
+#include "engine/hold_index.h"
 
 namespace Module_Count {
 
 namespace {
 
+// 1 / C(47, d) and 1 / C(48, d) for d cards drawn: the weight of one draw.
+constexpr double kPerDraw47[6] = {1.0, 1.0 / 47, 1.0 / 1081, 1.0 / 16215, 1.0 / 178365, 1.0 / 1533939};
+constexpr double kPerDraw48[6] = {1.0, 1.0 / 48, 1.0 / 1128, 1.0 / 17296, 1.0 / 194580, 1.0 / 1712304};
+
 // The categories that add to the return (pay not 0) and to the hit chance
-// (pay above 0), with the columns they read.
+// (pay above 0).
 struct PayingCategories {
     int returnCount = 0;
     int returnCategory[30] = {};
     int hitCount = 0;
     int hitCategory[30] = {};
+    // Whole pays, when every pay is one: sums of counts times pays are then
+    // formed in integers.
+    bool wholePays = true;
 };
 
 PayingCategories payingCategories()
@@ -21,8 +33,11 @@ PayingCategories payingCategories()
     PayingCategories p;
     const int n = C_N_HandswithReturn;
     for (int k = 1; k <= n && k <= 30; ++k) {
-        if (C_RHO[k] != 0.0) p.returnCategory[p.returnCount++] = k;
-        if (C_RHO[k] > 0.0) p.hitCategory[p.hitCount++] = k;
+        const double pay = C_RHO[k];
+        if (pay != 0.0) p.returnCategory[p.returnCount++] = k;
+        if (pay > 0.0) p.hitCategory[p.hitCount++] = k;
+        if (!(pay >= -1e6 && pay <= 1e6 && pay == static_cast<double>(static_cast<long long>(pay))))
+            p.wholePays = false;
     }
     return p;
 }
@@ -31,21 +46,45 @@ PayingCategories payingCategories()
 
 void Calc_EV()
 {
-    // Sums of whole draw counts are exact, so each hold's return is formed
-    // with a single division: holds with the same counts compare equal.
+    // Sums of whole draw counts are exact, and each hold's return is that sum
+    // times the weight of one draw: holds with the same counts compare equal.
     const PayingCategories paying = payingCategories();
+    const int count = paying.returnCount;
+    int column[30];
+    long long wholePay[30];
+    double pay[30];
+    int hitMask[30];  // all ones for a category that counts as a hit
+    for (int i = 0; i < count; ++i) {
+        const int k = paying.returnCategory[i];
+        column[i] = Inv_C[k];
+        pay[i] = C_RHO[k];
+        wholePay[i] = static_cast<long long>(C_RHO[k]);
+        hitMask[i] = (C_RHO[k] > 0.0) ? -1 : 0;
+    }
+
     for (int h = 0; h <= 31; ++h) {
         const auto& row = C_Count[h];
-        double value = 0.0;
-        long long hits = 0;
-        for (int i = 0; i < paying.returnCount; ++i) {
-            const int k = paying.returnCategory[i];
-            value += row[Inv_C[k]] * C_RHO[k];
+        double value;
+        int hits = 0;
+        if (paying.wholePays) {
+            long long sum = 0;
+            for (int i = 0; i < count; ++i) {
+                const int c = row[column[i]];
+                sum += c * wholePay[i];
+                hits += c & hitMask[i];
+            }
+            value = static_cast<double>(sum);
+        } else {
+            value = 0.0;
+            for (int i = 0; i < count; ++i) {
+                const int c = row[column[i]];
+                value += c * pay[i];
+                hits += c & hitMask[i];
+            }
         }
-        for (int i = 0; i < paying.hitCount; ++i) hits += row[Inv_C[paying.hitCategory[i]]];
-        const double draws = C_Variation[h];
-        C_EV[h] = value / draws;
-        C_Hit[h] = static_cast<double>(hits) / draws;
+        const double perDraw = kPerDraw47[5 - engine::kHolds[h].held];
+        C_EV[h] = value * perDraw;
+        C_Hit[h] = hits * perDraw;
     }
 }
 
@@ -87,9 +126,9 @@ void Compose_Results_JW()
             value += (t - m) * C_RHO[k] + m * C_RHO[k] * C_RHOM[k];
         }
         for (int i = 0; i < paying.hitCount; ++i) hits += C_Count_T[h][paying.hitCategory[i]];
-        const double draws = C_Variation_J[h];
-        C_EV[h] = value / draws;
-        C_Hit[h] = static_cast<double>(hits) / draws;
+        const double perDraw = kPerDraw48[5 - engine::kHolds[h].held];
+        C_EV[h] = value * perDraw;
+        C_Hit[h] = static_cast<double>(hits) * perDraw;
     }
 }
 

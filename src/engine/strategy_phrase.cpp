@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Module_Count {
 
@@ -41,7 +41,8 @@ HeldCards summarise(bool jokersLeftOut)
             if (ND[i] == ND[j]) ++h.pairs;
         if (suits[i] == suits[i + 1]) ++sameSuit;
     }
-    std::sort(h.R + 1, h.R + 1 + h.n);
+    for (int i = 2; i <= h.n; ++i)  // ascending, the ace lowest
+        for (int j = i; j > 1 && h.R[j] < h.R[j - 1]; --j) std::swap(h.R[j], h.R[j - 1]);
     h.suited = h.n >= 2 && sameSuit == h.n - 1;
     return h;
 }

@@ -96,13 +96,17 @@ void BruteForceFamily::countRow(const engine::HoldContext& ctx)
     // Every draw-sized subset of the stock, by indices.
     std::array<int, 5> pick{};
     for (int i = 0; i < draw; ++i) pick[i] = i;
+    // The stock runs in ascending card order; merging the sorted held cards
+    // into each draw gives the final hand sorted, the joker (53) last.
+    std::sort(held.begin(), held.begin() + ctx.held);
     while (true) {
         std::array<int, 5> hand{};
-        int count = 0;
-        for (int i = 0; i < ctx.held; ++i) hand[count++] = held[i];
-        for (int i = 0; i < draw; ++i) hand[count++] = stock[pick[i]];
+        int count = 0, a = 0, b = 0;
+        while (a < ctx.held || b < draw) {
+            if (b == draw || (a < ctx.held && held[a] < stock[pick[b]])) hand[count++] = held[a++];
+            else hand[count++] = stock[pick[b++]];
+        }
         if (ctx.joker) hand[count++] = 53;
-        std::sort(hand.begin(), hand.end());
         const int column = columnOf[codes[oracle::colexIndex(hand)]];
         if (column != 0 && column != 10) ++row[column];
 
