@@ -19,6 +19,14 @@ constexpr engine::Family kAllFamilies[] = {engine::Family::Base, engine::Family:
 
 int cardCode(int rank, int suit) { return (suit - 1) * 13 + rank; }
 
+long long choose(int n, int k)
+{
+    if (k < 0 || n < k) return 0;
+    long long result = 1;
+    for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+    return result;
+}
+
 }  // namespace
 
 void BruteForceFamily::countRow(const engine::HoldContext& ctx)
@@ -80,42 +88,35 @@ void BruteForceFamily::countRow(const engine::HoldContext& ctx)
     const int expectedDraw = ctx.joker ? 4 - ctx.held : 5 - ctx.held;
     if (ctx.draw != expectedDraw) violation("draw size disagrees with the held cards");
 
+    // Every final hand of the deck, once per dealt hand: a hold's draws are
+    // the final hands that keep exactly its cards of the dealt hand.
+    std::array<int, 5> dealt{};
+    for (int p = 1; p <= 5; ++p) dealt[p - 1] = M::D_Cards[p];
+    if (!haveHands_ || dealt != dealt_ || (ctx.row == 0 && !ctx.joker)) {
+        hands_ = oracle::finalHands(dealt);
+        dealt_ = dealt;
+        haveHands_ = true;
+    }
+    unsigned mask = 0;
+    for (int i = 0; i < ctx.held; ++i) mask |= 1u << (ctx.positions[i] - 1);
+    if (ctx.joker && jokerPosition != 0) mask |= 1u << (jokerPosition - 1);
+
     // Where each hand-rank code is counted.
     const int n = ctx.joker ? M::C_N_HandswithReturn_J : M::C_N_HandswithReturn;
-    std::array<int, 256> columnOf{};
+    std::array<int, 66> columnOf{};
     columnOf.fill(10);
     for (int k = n - 1; k >= 1; --k)
-        columnOf[M::C_RH[k]] = ctx.joker ? M::Inv_C_J[k] : M::Inv_C[k];
+        if (M::C_RH[k] >= 0 && M::C_RH[k] < 66) columnOf[M::C_RH[k]] = ctx.joker ? M::Inv_C_J[k] : M::Inv_C[k];
     auto& row = ctx.joker ? M::C_Count_J[ctx.row] : M::C_Count[ctx.row];
-
-    const std::vector<std::uint8_t>& codes = oracle::codeTable();
-    const int draw = ctx.draw;
-    const int size = static_cast<int>(stock.size());
-    if (draw < 0 || draw > size) return;
-
-    // Every draw-sized subset of the stock, by indices.
-    std::array<int, 5> pick{};
-    for (int i = 0; i < draw; ++i) pick[i] = i;
-    // The stock runs in ascending card order; merging the sorted held cards
-    // into each draw gives the final hand sorted, the joker (53) last.
-    std::sort(held.begin(), held.begin() + ctx.held);
-    while (true) {
-        std::array<int, 5> hand{};
-        int count = 0, a = 0, b = 0;
-        while (a < ctx.held || b < draw) {
-            if (b == draw || (a < ctx.held && held[a] < stock[pick[b]])) hand[count++] = held[a++];
-            else hand[count++] = stock[pick[b++]];
-        }
-        if (ctx.joker) hand[count++] = 53;
-        const int column = columnOf[codes[oracle::colexIndex(hand)]];
-        if (column != 0 && column != 10) ++row[column];
-
-        int i = draw - 1;
-        while (i >= 0 && pick[i] == size - draw + i) --i;
-        if (i < 0) break;
-        ++pick[i];
-        for (int j = i + 1; j < draw; ++j) pick[j] = pick[j - 1] + 1;
+    long long total = 0;
+    for (int code = 0; code < 66; ++code) {
+        const long long withJoker = hands_.withJoker[mask][code];
+        const long long count = ctx.joker ? withJoker : hands_.all[mask][code] - withJoker;
+        total += count;
+        const int column = columnOf[code];
+        if (column != 0 && column != 10) row[column] += static_cast<int>(count);
     }
+    if (total != choose(ctx.stock, ctx.draw)) violation("the hold's draws are not C(stock, draw)");
 }
 
 UseBruteForce::UseBruteForce()

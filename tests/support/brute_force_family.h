@@ -1,17 +1,21 @@
 #pragma once
 
-// A counter family that counts by enumeration: it rebuilds the stock from the
-// availability table as the frame leaves it, walks every draw of the row and
-// classifies each final hand with the oracle's classifier. It stands in for
-// the closed-form counters, so that the frame, the pricing, the order, the
-// best hold and the phrases can be proved exact on their own.
+// A counter family that counts by enumeration: for each dealt hand it walks
+// every final hand of the deck once (the oracle's walk), and a row's draws are
+// the final hands that keep exactly the row's cards of the dealt hand. It
+// stands in for the closed-form counters, so that the frame, the pricing, the
+// order, the best hold and the phrases can be proved exact on their own.
 //
-// It also checks the frame's side of the contract: that the table, the
-// thrown count, the stock and the draw size agree with the held positions.
-// Every disagreement is recorded in `violations`.
+// It also checks the frame's side of the contract at every row: that the
+// availability table, its totals, the thrown count, the joker's cell, the
+// stock and the draw size agree with the held positions, and that the row's
+// draws number C(stock, draw). Every disagreement is recorded in
+// `violations`.
 
 #include "engine/counter_family.h"
+#include "support/oracle.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,11 @@ public:
 
     std::vector<std::string> violations;
     int rowsCounted = 0;
+
+private:
+    oracle::FinalHands hands_;
+    std::array<int, 5> dealt_{};
+    bool haveHands_ = false;
 };
 
 // Installs the brute-force family for every family of models while alive.

@@ -279,16 +279,6 @@ constexpr long long choose(int n, int k)
     return result;
 }
 
-struct Binomials {
-    std::array<std::array<std::uint32_t, 6>, 54> c{};
-    constexpr Binomials()
-    {
-        for (int n = 0; n < 54; ++n)
-            for (int k = 0; k < 6; ++k) c[n][k] = static_cast<std::uint32_t>(choose(n, k));
-    }
-};
-constexpr Binomials kBinomials;
-
 std::vector<std::uint8_t> buildTable(const Rules& r)
 {
     const int n = r.deckSize();
@@ -360,73 +350,68 @@ int classify(const std::array<int, 5>& cards)
     return classifyWith(installedRules(), cards);
 }
 
-const std::vector<std::uint8_t>& codeTable()
-{
-    return tableFor(installedRules());
-}
-
-std::uint32_t colexIndex(const std::array<int, 5>& c)
-{
-    const auto& b = kBinomials.c;
-    return b[c[0] - 1][1] + b[c[1] - 1][2] + b[c[2] - 1][3] + b[c[3] - 1][4] + b[c[4] - 1][5];
-}
 
 unsigned heldMask(int strategyIndex)
 {
     return strategyIndexes().mask.at(strategyIndex);
 }
 
-std::array<HoldOutcome, 32> analyse(const std::array<int, 5>& dealt)
+FinalHands finalHands(const std::array<int, 5>& dealt)
 {
-    namespace M = Module_Count;
     const Rules rules = installedRules();
     const std::vector<std::uint8_t>& table = tableFor(rules);
     const int deck = rules.deckSize();
-    const int n = M::C_N_HandswithReturn;
-
-    // Category of each hand-rank code.
-    std::array<int, 256> categoryOf{};
-    categoryOf.fill(n);
-    for (int k = n - 1; k >= 1; --k) categoryOf[M::C_RH[k]] = k;
 
     // Bit of each card of the deck that the dealt hand holds, by position.
     std::array<unsigned, 53> bit{};
     for (int p = 0; p < 5; ++p) bit.at(dealt[p] - 1) = 1u << p;
 
-    // counts[mask][k], and the part with the joker.
-    std::vector<std::array<long long, 71>> counts(32), jokerCounts(32);
+    FinalHands hands;
     std::size_t i = 0;
     for (int e = 4; e < deck; ++e) {
         const unsigned me = bit[e];
-        const bool joker = (e == 52);
+        auto& counts = (e == 52) ? hands.withJoker : hands.all;  // the joker is card 53
         for (int d = 3; d < e; ++d) {
             const unsigned md = me | bit[d];
             for (int c = 2; c < d; ++c) {
                 const unsigned mc = md | bit[c];
                 for (int b = 1; b < c; ++b) {
                     const unsigned mb = mc | bit[b];
-                    for (int a = 0; a < b; ++a) {
-                        const unsigned mask = mb | bit[a];
-                        const int k = categoryOf[table[i++]];
-                        ++counts[mask][k];
-                        if (joker) ++jokerCounts[mask][k];
-                    }
+                    for (int a = 0; a < b; ++a) ++counts[mb | bit[a]][table[i++]];
                 }
             }
         }
     }
+    for (int mask = 0; mask < 32; ++mask)
+        for (int code = 0; code < 66; ++code) hands.all[mask][code] += hands.withJoker[mask][code];
+    return hands;
+}
+
+std::array<HoldOutcome, 32> analyse(const std::array<int, 5>& dealt)
+{
+    namespace M = Module_Count;
+    const int n = M::C_N_HandswithReturn;
+    const FinalHands hands = finalHands(dealt);
+
+    // Category of each hand-rank code.
+    std::array<int, 66> categoryOf{};
+    categoryOf.fill(n);
+    for (int k = n - 1; k >= 1; --k)
+        if (M::C_RH[k] >= 0 && M::C_RH[k] < 66) categoryOf[M::C_RH[k]] = k;
 
     std::array<HoldOutcome, 32> result{};
     const auto& indexes = strategyIndexes();
     for (unsigned mask = 0; mask < 32; ++mask) {
         HoldOutcome& out = result[indexes.ofMask[mask]];
+        for (int code = 0; code < 66; ++code) {
+            out.perCategory[categoryOf[code]] += hands.all[mask][code];
+            out.perCategoryJoker[categoryOf[code]] += hands.withJoker[mask][code];
+        }
         double value = 0.0;
         long long hits = 0;
         for (int k = 1; k <= n; ++k) {
-            const long long all = counts[mask][k];
-            const long long withJoker = jokerCounts[mask][k];
-            out.perCategory[k] = all;
-            out.perCategoryJoker[k] = withJoker;
+            const long long all = out.perCategory[k];
+            const long long withJoker = out.perCategoryJoker[k];
             out.draws += all;
             value += static_cast<double>(all - withJoker) * M::C_RHO[k] +
                      static_cast<double>(withJoker) * M::C_RHO[k] * M::C_RHOM[k];

@@ -41,12 +41,14 @@ int classify(const std::array<int, 5>& cards);
 // (14 and 15) draw from the 53-card deck.
 std::array<HoldOutcome, 32> analyse(const std::array<int, 5>& dealt);
 
-// The hand-rank codes of every five-card hand of the installed model's deck,
-// by colex index of the sorted card indices (card code - 1); built once per
-// model and flag set. Exposed for the brute-force counter family.
-const std::vector<std::uint8_t>& codeTable();
-// Colex index of five card codes given in ascending order.
-std::uint32_t colexIndex(const std::array<int, 5>& ascendingCards);
+// Every final hand of the installed model's deck, sorted by the positions of
+// the dealt hand it keeps (bit p - 1 for position p) and by hand-rank code;
+// `withJoker` counts the part whose final hand holds the joker.
+struct FinalHands {
+    std::array<std::array<long long, 66>, 32> all{};
+    std::array<std::array<long long, 66>, 32> withJoker{};
+};
+FinalHands finalHands(const std::array<int, 5>& dealt);
 
 // Positions held (bit p - 1 for position p) by each strategy index.
 unsigned heldMask(int strategyIndex);
