@@ -17,8 +17,13 @@ namespace engine_test {
 
 inline std::string describe(const std::array<int, 5>& cards)
 {
-    std::string text = "model " + std::to_string(Module_Count::C_gamekind) + ", cards";
-    for (int c : cards) text += " " + std::to_string(c);
+    std::string text = "model ";
+    text += std::to_string(Module_Count::C_gamekind);
+    text += ", cards";
+    for (int c : cards) {
+        text += ' ';
+        text += std::to_string(c);
+    }
     return text;
 }
 
