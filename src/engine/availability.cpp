@@ -9,30 +9,6 @@
 
 namespace Module_Count {
 
-namespace {
-
-unsigned g_heldMask = 0;  // positions whose cards are taken out (held)
-
-// A dealt joker (suit 5) sits in its own cell and suit total, never in a
-// rank total.
-void markThrown(int p)
-{
-    const int r = D[p], s = E[p];
-    Discards[r][s] = 1;
-    if (s != 5) ++Discards[r][0];
-    ++Discards[0][s];
-}
-
-void markHeld(int p)
-{
-    const int r = D[p], s = E[p];
-    Discards[r][s] = 0;
-    if (s != 5) --Discards[r][0];
-    --Discards[0][s];
-}
-
-}  // namespace
-
 void Prepare_J2()
 {
     for (int s = 0; s <= 5; ++s) Discards[0][s] = 0;
@@ -43,9 +19,9 @@ void Prepare_J2()
     for (int i = 1; i <= 5; ++i) {
         prehand_D[i] = D[i];
         prehand_E[i] = E[i];
-        markThrown(i);
+        markThrownCard(i);
     }
-    g_heldMask = 0;
+    engine::g_heldMask = 0;
 }
 
 // The joker-free preparation is the same: a hand without the joker leaves
@@ -54,18 +30,3 @@ void Prepare_DB() { Prepare_J2(); }
 
 }  // namespace Module_Count
 
-namespace engine {
-
-void holdPositions(unsigned mask)
-{
-    unsigned change = mask ^ Module_Count::g_heldMask;
-    while (change != 0) {
-        const int bit = std::countr_zero(change);
-        change &= change - 1;
-        if (mask & (1u << bit)) Module_Count::markHeld(bit + 1);
-        else Module_Count::markThrown(bit + 1);
-    }
-    Module_Count::g_heldMask = mask;
-}
-
-}  // namespace engine

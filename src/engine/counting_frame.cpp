@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/hold_index.h"
+#include "engine/pricing.h"
 
 #include <cstring>
 
@@ -57,23 +58,6 @@ struct DrawTotals {
 constexpr DrawTotals kDrawTotals;
 static_assert(kDrawTotals.c[47][5] == 1533939 && kDrawTotals.c[48][5] == 1712304);
 
-// The columns of the paying categories, which the closing column leaves out.
-struct ClosingColumns {
-    int count = 0;
-    int columns[30] = {};
-};
-
-ClosingColumns closingColumns(const std::array<int, 31>& columnOf, int lastPaying)
-{
-    ClosingColumns c;
-    for (int k = 1; k <= lastPaying && k <= 30; ++k) {
-        const int column = columnOf[k];
-        // Column 0 holds no draws; a column outside the table is no column.
-        if (column > 0 && column <= 30 && column != 10) c.columns[c.count++] = column;
-    }
-    return c;
-}
-
 // Copying a constant zero row compiles to a few vector stores.
 constexpr std::array<int, 31> kZeroRow{};
 
@@ -83,13 +67,11 @@ void clearRow(std::array<int, 31>& row)
 }
 
 void countRow(engine::CounterFamily& family, const HoldContext& ctx, std::array<int, 31>& row,
-              const ClosingColumns& closing)
+              const engine::RowPlan& plan)
 {
     clearRow(row);
     family.countRow(ctx);
-    int paying = 0;
-    for (int i = 0; i < closing.count; ++i) paying += row[closing.columns[i]];
-    row[10] = kDrawTotals.c[ctx.stock][ctx.draw] - paying;
+    engine::closeRow(row, kDrawTotals.c[ctx.stock][ctx.draw], plan);
 }
 
 engine::Family familyOf(int model)
@@ -103,40 +85,62 @@ engine::Family familyOf(int model)
 
 // Rows 0..30 of C_Count (and C_Count_J in the one-joker models) for the hand
 // that the classifier and the preparation have just laid out.
-void countHolds(engine::CounterFamily& family, bool oneJoker)
+void countHolds(engine::CounterFamily& family, bool oneJoker, const engine::RowPlan& plain)
 {
-    const ClosingColumns plain = closingColumns(Inv_C, C_N_HandswithReturn - 1);
-    ClosingColumns withJoker;
+    engine::RowPlan withJoker;
     int jokerPosition = 0;
     if (oneJoker) {
-        withJoker = closingColumns(Inv_C_J, C_N_HandswithReturn_J - 1);
+        withJoker = engine::rowPlan(true);
         for (int p = 1; p <= 5; ++p)
             if (XJoker[p] != 0) jokerPosition = p;
     }
     const int stock = jokerPosition ? 48 : 47;
     const unsigned jokerBit = jokerPosition ? 1u << (jokerPosition - 1) : 0u;
 
+    HoldContext ctx;
+    ctx.stock = stock;
+    if (!oneJoker) {
+        // Each row is closed and priced while it is at hand.
+        for (int h = 0; h <= 30; ++h) {
+            const engine::HoldShape& shape = engine::kHolds[h];
+            engine::holdPositions(shape.mask);
+            ctx.row = h;
+            ctx.held = shape.held;
+            ctx.draw = 5 - shape.held;
+            for (int i = 0; i < 4; ++i) {
+                ctx.positions[i] = shape.positions[i];
+                prehand[i + 1] = shape.positions[i];
+            }
+            Discards[0][0] = 5 - shape.held;
+            clearRow(C_Count[h]);
+            family.countRow(ctx);
+            engine::closeAndPriceRow(h, kDrawTotals.c[47][ctx.draw], plain);
+        }
+        Discards[0][0] = 0;
+        return;
+    }
+
     for (int h = 0; h <= 30; ++h) {
         const engine::HoldShape& shape = engine::kHolds[h];
         engine::holdPositions(shape.mask);
 
-        HoldContext ctx;
         ctx.row = h;
-        ctx.stock = stock;
+        ctx.held = 0;
+        ctx.joker = false;
+        ctx.positions = {};
         for (int i = 0; i < shape.held; ++i) {
             const int p = shape.positions[i];
             if (p != jokerPosition) ctx.positions[ctx.held++] = p;
         }
-        for (int i = 1; i <= 4; ++i) prehand[i] = (i <= ctx.held) ? ctx.positions[i - 1] : 0;
+        for (int i = 1; i <= 4; ++i) prehand[i] = ctx.positions[i - 1];
         Discards[0][0] = 52 - ctx.held - stock;
 
-        if (!oneJoker || jokerPosition == 0 || !(shape.mask & jokerBit)) {
+        if (jokerPosition == 0 || !(shape.mask & jokerBit)) {
             ctx.draw = 5 - ctx.held;
             countRow(family, ctx, C_Count[h], plain);
         } else {
             clearRow(C_Count[h]);
         }
-        if (!oneJoker) continue;
         if (jokerPosition == 0 || (shape.mask & jokerBit)) {
             // The draws that bring the joker, or every draw of a hold that
             // keeps it.
@@ -163,7 +167,8 @@ AnalysisFault countAndPrice(bool oneJoker)
     if (family == nullptr) return AnalysisFault::NoCounters;
     if (oneJoker) Prepare_J2();
     else Prepare_DB();
-    countHolds(*family, oneJoker);
+    const engine::RowPlan plan = engine::rowPlan();
+    countHolds(*family, oneJoker, plan);
 
     if (oneJoker && HN_Jokers != 0) {
         if (!Count_Hold5_J2()) return AnalysisFault::AmbiguousModel;
@@ -175,7 +180,7 @@ AnalysisFault countAndPrice(bool oneJoker)
         if (oneJoker) C_Count_J[31].fill(0);
     }
     if (oneJoker) Compose_Results_JW();
-    else Calc_EV();
+    else engine::priceRow(31, plan);  // rows 0..30 are priced as counted
     engine::chooseBestHold(oneJoker);
     return AnalysisFault::None;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/hold_index.h"
+#include "engine/pricing.h"
 
 namespace Module_Count {
 
@@ -16,76 +17,12 @@ namespace {
 constexpr double kPerDraw47[6] = {1.0, 1.0 / 47, 1.0 / 1081, 1.0 / 16215, 1.0 / 178365, 1.0 / 1533939};
 constexpr double kPerDraw48[6] = {1.0, 1.0 / 48, 1.0 / 1128, 1.0 / 17296, 1.0 / 194580, 1.0 / 1712304};
 
-// The categories that add to the return (pay not 0) and to the hit chance
-// (pay above 0).
-struct PayingCategories {
-    int returnCount = 0;
-    int returnCategory[30] = {};
-    int hitCount = 0;
-    int hitCategory[30] = {};
-    // Whole pays, when every pay is one: sums of counts times pays are then
-    // formed in integers.
-    bool wholePays = true;
-};
-
-PayingCategories payingCategories()
-{
-    PayingCategories p;
-    const int n = C_N_HandswithReturn;
-    for (int k = 1; k <= n && k <= 30; ++k) {
-        const double pay = C_RHO[k];
-        if (pay != 0.0) p.returnCategory[p.returnCount++] = k;
-        if (pay > 0.0) p.hitCategory[p.hitCount++] = k;
-        if (!(pay >= -1e6 && pay <= 1e6 && pay == static_cast<double>(static_cast<long long>(pay))))
-            p.wholePays = false;
-    }
-    return p;
-}
-
 }  // namespace
 
 void Calc_EV()
 {
-    // Sums of whole draw counts are exact, and each hold's return is that sum
-    // times the weight of one draw: holds with the same counts compare equal.
-    const PayingCategories paying = payingCategories();
-    const int count = paying.returnCount;
-    int column[30];
-    long long wholePay[30];
-    double pay[30];
-    int hitMask[30];  // all ones for a category that counts as a hit
-    for (int i = 0; i < count; ++i) {
-        const int k = paying.returnCategory[i];
-        column[i] = Inv_C[k];
-        pay[i] = C_RHO[k];
-        wholePay[i] = static_cast<long long>(C_RHO[k]);
-        hitMask[i] = (C_RHO[k] > 0.0) ? -1 : 0;
-    }
-
-    for (int h = 0; h <= 31; ++h) {
-        const auto& row = C_Count[h];
-        double value;
-        int hits = 0;
-        if (paying.wholePays) {
-            long long sum = 0;
-            for (int i = 0; i < count; ++i) {
-                const int c = row[column[i]];
-                sum += c * wholePay[i];
-                hits += c & hitMask[i];
-            }
-            value = static_cast<double>(sum);
-        } else {
-            value = 0.0;
-            for (int i = 0; i < count; ++i) {
-                const int c = row[column[i]];
-                value += c * pay[i];
-                hits += c & hitMask[i];
-            }
-        }
-        const double perDraw = kPerDraw47[5 - engine::kHolds[h].held];
-        C_EV[h] = value * perDraw;
-        C_Hit[h] = hits * perDraw;
-    }
+    const engine::RowPlan plan = engine::rowPlan();
+    for (int h = 0; h <= 31; ++h) engine::priceRow(h, plan);
 }
 
 void Compose_Results_JW()
@@ -116,43 +53,124 @@ void Compose_Results_JW()
         withJoker[n] = 0;
     }
 
-    const PayingCategories paying = payingCategories();
+    int count = 0;
+    int category[30];
+    int hitMask[30];
+    for (int k = 1; k <= n && k <= 30; ++k) {
+        if (C_RHO[k] == 0.0) continue;
+        category[count] = k;
+        hitMask[count++] = (C_RHO[k] > 0.0) ? -1 : 0;
+    }
     for (int h = 0; h <= 31; ++h) {
         double value = 0.0;
-        long long hits = 0;
-        for (int i = 0; i < paying.returnCount; ++i) {
-            const int k = paying.returnCategory[i];
+        int hits = 0;
+        for (int i = 0; i < count; ++i) {
+            const int k = category[i];
             const int t = C_Count_T[h][k], m = C_Count_Multi[h][k];
             value += (t - m) * C_RHO[k] + m * C_RHO[k] * C_RHOM[k];
+            hits += t & hitMask[i];
         }
-        for (int i = 0; i < paying.hitCount; ++i) hits += C_Count_T[h][paying.hitCategory[i]];
         const double perDraw = kPerDraw48[5 - engine::kHolds[h].held];
         C_EV[h] = value * perDraw;
-        C_Hit[h] = static_cast<double>(hits) * perDraw;
-    }
-}
-
-void Sort_EV()
-{
-    // Best return first; equal returns with the higher strategy index first.
-    // Inserting the indices from 31 down, each after the equal returns
-    // already placed, gives exactly that order.
-    int placed = 0;
-    for (int h = 31; h >= 0; --h) {
-        const double v = C_EV[h];
-        int j = placed;
-        while (j > 0 && C_EV[Order[j - 1]] < v) {
-            Order[j] = Order[j - 1];
-            --j;
-        }
-        Order[j] = h;
-        ++placed;
+        C_Hit[h] = hits * perDraw;
     }
 }
 
 }  // namespace Module_Count
 
 namespace engine {
+
+namespace {
+
+bool isWhole(double pay)
+{
+    return pay >= -1e9 && pay <= 1e9 && pay == static_cast<double>(static_cast<long long>(pay));
+}
+
+}  // namespace
+
+RowPlan rowPlan(bool jokerRows)
+{
+    using namespace Module_Count;
+    RowPlan plan;
+    const int n = C_N_HandswithReturn;
+    const int lastPaying = jokerRows ? C_N_HandswithReturn_J - 1 : n - 1;
+    const auto& columnOf = jokerRows ? Inv_C_J : Inv_C;
+    for (int k = 1; k <= lastPaying && k <= 30; ++k) {
+        const int column = columnOf[k];
+        // Column 0 holds no draws; a column outside the table is no column.
+        if (column <= 0 || column > 30 || column == 10) continue;
+        const double pay = C_RHO[k];
+        plan.column[plan.count] = column;
+        plan.pay[plan.count] = pay;
+        plan.wholePay[plan.count] = isWhole(pay) ? static_cast<long long>(pay) : 0;
+        plan.hitMask[plan.count] = (pay > 0.0) ? -1 : 0;
+        plan.wholePays = plan.wholePays && isWhole(pay);
+        plan.allHit = plan.allHit && pay > 0.0;
+        ++plan.count;
+    }
+    if (!jokerRows && n >= 1 && n <= 30) {
+        plan.lastPay = C_RHO[n];
+        plan.lastWholePay = isWhole(plan.lastPay) ? static_cast<long long>(plan.lastPay) : 0;
+        plan.lastHitMask = (plan.lastPay > 0.0) ? -1 : 0;
+        plan.wholePays = plan.wholePays && isWhole(plan.lastPay);
+    }
+    return plan;
+}
+
+void closeRow(std::array<int, 31>& row, int draws, const RowPlan& plan)
+{
+    int paying = 0;
+    for (int i = 0; i < plan.count; ++i) paying += row[plan.column[i]];
+    row[10] = draws - paying;
+}
+
+namespace {
+
+// One pass over the row's paying columns: their total, the value and the
+// hits. Column 10 is closed first when `close` is set.
+template <bool close>
+void priceOneRow(int h, int draws, const RowPlan& plan)
+{
+    using namespace Module_Count;
+    auto& row = C_Count[h];
+    int paying = 0, hits = 0;
+    double value;
+    if (plan.wholePays && plan.allHit) {
+        // The common case: whole pays, every paying category a hit.
+        long long sum = 0;
+        for (int i = 0; i < plan.count; ++i) {
+            const int c = row[plan.column[i]];
+            paying += c;
+            sum += c * plan.wholePay[i];
+        }
+        hits = paying;
+        if (close) row[10] = draws - paying;
+        sum += row[10] * plan.lastWholePay;
+        value = static_cast<double>(sum);
+    } else {
+        value = 0.0;
+        for (int i = 0; i < plan.count; ++i) {
+            const int c = row[plan.column[i]];
+            paying += c;
+            value += c * plan.pay[i];
+            hits += c & plan.hitMask[i];
+        }
+        if (close) row[10] = draws - paying;
+        value += row[10] * plan.lastPay;
+    }
+    hits += row[10] & plan.lastHitMask;
+    // The weight of one draw, 1 / C(47, d): sums of whole counts are exact,
+    // so holds with the same counts compare equal.
+    const double perDraw = kPerDraw47[5 - kHolds[h].held];
+    C_EV[h] = value * perDraw;
+    C_Hit[h] = hits * perDraw;
+}
+
+}  // namespace
+
+void closeAndPriceRow(int h, int draws, const RowPlan& plan) { priceOneRow<true>(h, draws, plan); }
+void priceRow(int h, const RowPlan& plan) { priceOneRow<false>(h, 0, plan); }
 
 void chooseBestHold(bool oneJoker)
 {

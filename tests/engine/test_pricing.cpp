@@ -117,7 +117,7 @@ TEST_F(Pricing, OneJokerMergeWorkedExamples)
     EXPECT_DOUBLE_EQ(M::C_EV[26], 750.0 / 48.0);
     EXPECT_DOUBLE_EQ(M::C_Hit[26], 1.0);
     EXPECT_EQ(M::C_Count_T[26][11], 20);    // joker alone
-    EXPECT_EQ(M::C_Count_T[26], M::C_Count_Multi[26]);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(M::C_Count_T[26][k], M::C_Count_Multi[26][k]) << k;
     // Keeping all five: the joker-made class of the dealt hand, a joker alone.
     EXPECT_EQ(M::HRank, 12);
     EXPECT_DOUBLE_EQ(M::C_EV[31], 1.0 * 2.0);
