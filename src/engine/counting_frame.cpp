@@ -6,10 +6,6 @@
 
 #include "engine/availability.h"
 #include "engine/counter_family.h"
-// Loops here run over a handful of categories: vectorising them costs more
-// than it saves.
-#pragma GCC optimize("no-tree-vectorize")
-
 #include "engine/engine.h"
 #include "engine/hold_index.h"
 #include "engine/pricing.h"

@@ -1,10 +1,6 @@
 // Expected return and hit chance of every hold from its draw counts, the
 // order of the holds and the choice of the best and second hold.
 
-// Loops here run over a handful of categories: vectorising them costs more
-// than it saves.
-#pragma GCC optimize("no-tree-vectorize")
-
 #include "engine/engine.h"
 #include "engine/hold_index.h"
 #include "engine/pricing.h"

@@ -38,7 +38,7 @@ TEST_F(Pricing, ReturnAndHitFromTheCounts)
     EXPECT_DOUBLE_EQ(M::C_EV[26], 25.5 / 47.0);
 }
 
-// The order of the specification: an exchange sort that also exchanges on
+// The reference order: an exchange sort that also exchanges on
 // equal returns.
 std::array<int, 33> exchangeSortOrder()
 {
