@@ -21,6 +21,7 @@ struct HoldContext {
     std::array<int, 4> positions{};   // held positions 1..5, ascending
     int draw = 0;                     // cards drawn: 5 - held
     int stock = 0;                    // cards the draw comes from (47, or 48 with a thrown joker)
+    bool joker = false;               // counting the draws that bring the joker
 };
 
 class CounterFamily {
