@@ -252,6 +252,14 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
     ctx.draw = 5 - ctx.held;
     ctx.stock = 47;
     Discards[0][0] = ctx.draw;
+    if (strategy != 0) {
+        // An analysis always starts with the hold of nothing.
+        engine::HoldContext nothing;
+        nothing.draw = 5;
+        nothing.stock = 47;
+        C_Count[0].fill(0);
+        family.countRow(nothing);
+    }
     C_Count[strategy].fill(0);
     family.countRow(ctx);
     return C_Count[strategy];

@@ -17,7 +17,7 @@
 // families is only the hand column each pattern lands in; that is the
 // ColumnRouting of the installed model.
 //
-// Sums over ranks that every hold of a hand needs are worked out once per
+// Sums over ranks that many holds of a hand need are worked out once per
 // dealt hand, grouped by the column they land in; a hold then only takes
 // out the terms of its own held ranks.
 
@@ -32,31 +32,45 @@ class ClosedFormFamily final : public CounterFamily {
 public:
     explicit ClosedFormFamily(Family family) : family_(family) {}
 
-    // Counts one hold. The installed model is read again at the start of
-    // every analysis (row 0) and whenever the dealt hand changes.
+    // Counts one hold. Every analysis starts with the hold of nothing (row
+    // 0): there the installed model and the dealt hand are read afresh, and
+    // the other rows of the analysis reuse what was worked out.
     void countRow(const HoldContext& ctx) override;
 
 private:
-    // The columns of three of a kind (at most four kinds per model) and of
-    // two pair (two kinds: plain, and with a pair the model pays apart).
     static constexpr int kTripSlots = 4;
+    static constexpr int kMaxMasks = 32;
+    static constexpr int kMaxClasses = 8;
+
+    // For one rank a of a table of columns indexed by two ranks, the other
+    // ranks b grouped by the columns the table gives (a, b): each class is a
+    // set of ranks (one of the shared masks) and its columns.
+    struct RankClass {
+        std::int8_t columns[2];
+        std::uint8_t mask;
+    };
+    struct ClassList {
+        RankClass of[kMaxClasses];
+        int count = 0;
+    };
+    // Per-rank weights whose sums over the shared masks a hand needs.
+    enum Weight { kStock, kPairs, kTrips, kQuads, kWeights };
 
     struct HandTables {
-        std::array<int, 10> fingerprint{};  // ranks and suits of the five positions
-        std::int64_t stock[14]{};           // natural cards of each rank not dealt
-        std::int64_t c2[14]{}, c3[14]{}, c4[14]{};  // C(stock, 2), C(stock, 3), C(stock, 4)
+        std::int64_t weight[kWeights][14]{};  // stock, C(stock, 2), C(stock, 3), C(stock, 4) per rank
+        std::int64_t maskSum[kMaxMasks][kWeights];  // only the first maskCount_ are set
         std::uint32_t dealtOfSuit[5]{};     // ranks dealt in each suit
         std::int64_t oddSums[4]{};          // elementary symmetric sums of all stock counts
         std::int64_t windowProduct[11]{};   // straights of each window, nothing held
-        // Lone pairs that pay: sum of C(stock, 2) * stock^k over the paying ranks.
-        std::int64_t pairPowers[4]{};
-        // Three of a kind: sum of C(stock, 3) * stock^k by column.
-        std::int64_t tripPowers[kTripSlots][3]{};
-        // Two pair, by the two kinds of two-pair column: over all rank pairs;
-        // over the rank pairs holding rank r; C(stock, 2) (and times stock)
-        // of the ranks x paired with rank r.
+        std::int64_t straightsWith[14]{};   // straights with one card of the rank held
+        std::int64_t pairPowers[4]{};       // paying lone pairs: sum of C(stock, 2) * stock^k
+        std::int64_t tripPowers[kTripSlots][3]{};  // three of a kind: sum of C(stock, 3) * stock^k by column
+        // Two pair, by the two kinds of two-pair column: over all rank pairs
+        // (also weighted by the stock of both ranks); over the rank pairs
+        // holding rank r; and the C(stock, 2) (also times stock) of the ranks
+        // that pair with rank r.
         std::int64_t twoPairs[2]{};
-        std::int64_t twoPairsStock[2]{};  // with the stock of both ranks added as a factor
+        std::int64_t twoPairsStock[2]{};
         std::int64_t twoPairsWith[14][2]{};
         std::int64_t partners[14][2]{};
         std::int64_t partnersStock[14][2]{};
@@ -64,18 +78,32 @@ private:
 
     void refreshRouting();
     void prepareHand();
+    void prepareTwoPairs(HandTables& t) const;
+    int maskIndex(std::uint16_t mask);
+    ClassList classesOf(int a, bool transposed, bool quads);
+    // Adds factor times the sum of a weight over each class of `list`,
+    // leaving out rank `skip`, into the class's columns of the row.
+    void addByClass(std::array<int, 31>& row, const ClassList& list, Weight w, std::int64_t factor, int skip) const;
 
     Family family_;
     ColumnRouting routing_{};
     std::uint64_t routingKey_ = 0;
-    std::int8_t payingPairs_[14]{};  // ranks whose lone pair pays, ended by 0
     std::int8_t pairColumn_ = kNoColumn;
+    bool pays_[14]{};  // lone pairs that pay
     std::int8_t tripSlot_[14]{};
     std::int8_t tripColumn_[kTripSlots]{};
-    std::int8_t twoPairSlot_[14][14]{};
+    // Two pair goes to its second column when either rank is special; when
+    // the model's rule has another shape, the sums are formed pair by pair.
+    bool twoPairSpecial_[14]{};
+    bool twoPairByRank_ = true;
     std::int8_t twoPairColumn_[2]{8, 27};
+    std::uint16_t masks_[kMaxMasks]{};
+    int maskCount_ = 0;
+    ClassList fullHouseByTrips_[14];  // over the pair rank
+    ClassList fullHouseByPair_[14];   // over the trips rank
+    ClassList quadsByRank_[14];       // over the kicker
+    ClassList quadsByKicker_[14];     // over the rank of the four
     HandTables hand_{};
-    bool handReady_ = false;
 };
 
 }  // namespace engine::counters
