@@ -181,7 +181,46 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     return {};
 }
 
-// The counts per column of every draw of one hold, dealt out one by one.
+// The columns of the base family under any mix of the four flags it reads
+// (wheel straight flush, bonus quads, ranked trips, kings or better), read
+// from the engine's flags rather than from a model.
+inline Columns baseColumnsOf(const std::array<int, 5>& cards)
+{
+    using namespace Module_Count;
+    int count[14] = {};
+    bool flush = true;
+    for (int i = 0; i < 5; ++i) {
+        ++count[(cards[i] - 1) % 13 + 1];
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13) flush = false;
+    }
+    int quads = 0, trips = 0, pairs = 0, pairRank = 0, singles = 0, low = 14, high = 0;
+    for (int r = 1; r <= 13; ++r) {
+        if (count[r] == 4) quads = r;
+        if (count[r] == 3) trips = r;
+        if (count[r] == 2) ++pairs, pairRank = r;
+        if (count[r] == 1) {
+            ++singles;
+            low = std::min(low, r);
+            high = std::max(high, r);
+        }
+    }
+    static const int groupColumn[4] = {11, 12, 13, 14};
+    static const int rankedTrips[4] = {25, 26, 7, 28};
+    if (quads) return F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
+    if (trips && pairs) return {4};
+    const bool broadway = singles == 5 && count[1] && count[10] && count[11] && count[12] && count[13];
+    const bool straight = singles == 5 && (high - low == 4 || broadway);
+    if (straight && flush) return {broadway ? 1 : (F_WheelSF && low == 1) ? 19 : 2};
+    if (flush) return {5};
+    if (straight) return {6};
+    if (trips) return {F_Ranked3K ? rankedTrips[group(trips)] : 7};
+    if (pairs == 2) return {8};
+    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!F_KingsorBetter && pairRank >= 11))) return {9};
+    return {};
+}
+
+// The counts per column of every draw of one hold, dealt out one by one;
+// model 0 classifies by the base family's flags.
 inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 5>& dealt,
                                                const std::vector<int>& heldPositions)
 {
@@ -197,12 +236,12 @@ inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 
     for (int i = 0; i < draw; ++i) pick[i] = i;
     const int n = static_cast<int>(stock.size());
     if (draw == 0) {
-        for (int c : columnsOf(model, hand)) ++counts[c];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
         return counts;
     }
     while (true) {
         for (int i = 0; i < draw; ++i) hand[k + i] = stock[pick[i]];
-        for (int c : columnsOf(model, hand)) ++counts[c];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
         int i = draw - 1;
         while (i >= 0 && pick[i] == n - draw + i) --i;
         if (i < 0) break;
@@ -250,13 +289,13 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
     ctx.held = static_cast<int>(held.size());
     for (int i = 0; i < ctx.held; ++i) ctx.positions[i] = held[i];
     ctx.draw = 5 - ctx.held;
-    ctx.stock = 47;
+    ctx.stock = std::find(dealt.begin(), dealt.end(), 53) == dealt.end() ? 47 : 48;
     Discards[0][0] = ctx.draw;
     if (strategy != 0) {
         // An analysis always starts with the hold of nothing.
         engine::HoldContext nothing;
         nothing.draw = 5;
-        nothing.stock = 47;
+        nothing.stock = ctx.stock;
         C_Count[0].fill(0);
         family.countRow(nothing);
     }

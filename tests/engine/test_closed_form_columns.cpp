@@ -46,6 +46,31 @@ TEST(ClosedFormCounters, HoldsOfTwoToFourCardsMatchDealtOutDraws)
     }
 }
 
+// The base counters under every mix of the four flags they read.
+TEST(ClosedFormCounters, BaseFamilyUnderEveryFlagMix)
+{
+    using namespace Module_Count;
+    for (int mix = 0; mix < 16; ++mix) {
+        column_check::installFlags(1);
+        F_WheelSF = mix & 1;
+        F_BonusQuads = mix & 2;
+        F_Ranked3K = mix & 4;
+        F_KingsorBetter = mix & 8;
+        ClosedFormFamily family(Family::Base);
+        for (const auto& hand : {kHands[0], kHands[3], kHands[5]}) {
+            for (int strategy = 6; strategy <= 30; ++strategy) {
+                const auto counted = countedRow(family, hand, strategy);
+                const auto expected = column_check::bruteForceRow(0, hand, column_check::positionsOf(strategy));
+                for (int c = 1; c <= 30; ++c)
+                    if (c != 10)
+                        ASSERT_EQ(counted[c], expected[c]) << "flag mix " << mix << " hand "
+                                                           << column_check::cardsText(hand) << " strategy "
+                                                           << strategy << " column " << c;
+            }
+        }
+    }
+}
+
 struct NothingHeldCase {
     const char* name;
     int model;
@@ -70,6 +95,8 @@ TEST(ClosedFormCounters, NothingHeldMatchesWorkedCounts)
          {{19, 0}, {2, 31}}},
         {"jacks or better pairs", 1, {card(2, 1), card(7, 2), card(9, 4), card(11, 3), card(13, 4)}, {{9, 185616}}},
         {"kings or better pairs", 2, {card(2, 1), card(7, 2), card(9, 4), card(11, 3), card(13, 4)}, {{9, 92808}}},
+        {"joker thrown away: a stock of 48", 1, {card(13, 1), card(13, 2), 53, card(4, 4), card(7, 3)},
+         {{1, 2}, {2, 25}, {3, 440}, {4, 2568}, {5, 3141}, {6, 7013}, {7, 37252}, {8, 82716}, {9, 206004}}},
         {"ranked trips", 12, {card(5, 1), card(10, 2), card(2, 4), card(8, 3), card(13, 4)},
          {{25, 3384}, {26, 7654}, {7, 12810}, {28, 7654}, {19, 2}, {2, 17}}},
     };
@@ -78,6 +105,25 @@ TEST(ClosedFormCounters, NothingHeldMatchesWorkedCounts)
         ClosedFormFamily family(c.model <= 3 ? Family::Base : Family::Kicker);
         const auto row = countedRow(family, c.hand, 0);
         for (auto [column, expected] : c.columns) EXPECT_EQ(row[column], expected) << c.name << " column " << column;
+    }
+}
+
+// With a joker dealt, the holds that throw it away draw from the 48 natural
+// cards not dealt.
+TEST(ClosedFormCounters, HoldsThatThrowAwayADealtJokerDrawFromFortyEight)
+{
+    const std::array<int, 5> hand = {card(13, 1), 53, card(13, 2), card(5, 4), card(6, 4)};
+    for (int model : {1, 3, 12}) {
+        column_check::installFlags(model);
+        ClosedFormFamily family(model <= 3 ? Family::Base : Family::Kicker);
+        for (int strategy = 1; strategy <= 30; ++strategy) {
+            const auto held = column_check::positionsOf(strategy);
+            if (std::find(held.begin(), held.end(), 2) != held.end()) continue;  // keeps the joker
+            auto counted = countedRow(family, hand, strategy);
+            const auto expected = column_check::bruteForceRow(model, hand, held);
+            for (int c = 1; c <= 30; ++c)
+                if (c != 10) ASSERT_EQ(counted[c], expected[c]) << "model " << model << " strategy " << strategy << " column " << c;
+        }
     }
 }
 

@@ -62,4 +62,28 @@ TEST(ClosedFormCountersSlow, EveryHoldOfRandomHandsMatchesDealtOutDraws)
     }
 }
 
+TEST(ClosedFormCountersSlow, BaseFamilyUnderEveryFlagMix)
+{
+    using namespace Module_Count;
+    std::mt19937 rng(99);
+    for (int mix = 0; mix < 16; ++mix) {
+        const auto hand = biasedHand(rng);
+        column_check::installFlags(1);
+        F_WheelSF = mix & 1;
+        F_BonusQuads = mix & 2;
+        F_Ranked3K = mix & 4;
+        F_KingsorBetter = mix & 8;
+        engine::counters::ClosedFormFamily family(engine::Family::Base);
+        for (int strategy = 0; strategy <= 30; ++strategy) {
+            const auto counted = column_check::countedRow(family, hand, strategy);
+            const auto expected = column_check::bruteForceRow(0, hand, column_check::positionsOf(strategy));
+            for (int c = 1; c <= 30; ++c)
+                if (c != 10)
+                    ASSERT_EQ(counted[c], expected[c]) << "flag mix " << mix << " hand "
+                                                       << column_check::cardsText(hand) << " strategy " << strategy
+                                                       << " column " << c;
+        }
+    }
+}
+
 }  // namespace
