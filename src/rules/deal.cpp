@@ -1,0 +1,71 @@
+#include "rules/deal.h"
+
+#include "platform/services.h"
+#include "rules/module1.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+void deal(int n)
+{
+    // A deck never holds more than four wild cards (the deuces); clamping
+    // keeps a damaged count from reaching past the marks.
+    const int jokers = std::clamp(N_Jokers, 0, 4);
+    const int top = jokers + 53;  // r * top rounds to 0..top; both ends stay marked
+
+    UsedMark[0] = 1;
+    for (int code = 53; code <= 57; ++code)
+        UsedMark[code] = 1;
+    for (int code = 1; code <= 52 + jokers; ++code)
+        UsedMark[code] = 0;
+    if (R_DucesWild)
+        for (int deuce : {2, 15, 28, 41})
+            UsedMark[deuce] = 1;
+
+    platform::RandomSource& random = platform::random();
+    for (int i = 0; i < n; ++i) {
+        int code = -1;
+        // Rejection keeps the choice uniform over the free codes. A broken
+        // random source that keeps hitting used codes must not hang the
+        // program: after many misses take the next free code instead.
+        for (int attempt = 0; attempt < 100000; ++attempt) {
+            const double r = random.next();
+            const long c = std::lround(r * top);
+            if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
+                code = static_cast<int>(c);
+                break;
+            }
+        }
+        if (code < 0)
+            for (int c = 1; c < top; ++c)
+                if (UsedMark[c] == 0) {
+                    code = c;
+                    break;
+                }
+        RowCards[i] = code;
+        UsedMark[code] = 1;
+    }
+}
+
+}  // namespace
+
+void Generate_5Cards()
+{
+    deal(5);
+}
+
+void Generate_10Cards()
+{
+    deal(10);
+}
+
+void Generate_13Cards()
+{
+    deal(13);
+}
+
+}  // namespace Module1

@@ -1,0 +1,14 @@
+#pragma once
+
+// The deal: distinct card codes drawn at random from the deck of the game in
+// force into Module1::RowCards, in drawing order. Each routine rebuilds
+// Module1::UsedMark from the deck first, so marks left by a caller do not
+// count.
+
+namespace Module1 {
+
+void Generate_5Cards();   // RowCards(0..4): the double-or-nothing hand
+void Generate_10Cards();  // RowCards(0..9): five dealt, five replacements
+void Generate_13Cards();  // RowCards(0..12): and three for a bonus draw
+
+}  // namespace Module1

@@ -1,0 +1,219 @@
+#include "rules/teasers.h"
+
+#include "rules/engine_link.h"
+#include "rules/module1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace Module1 {
+
+namespace {
+
+constexpr bool isHigh(int rank)
+{
+    return rank == 1 || rank > 10;
+}
+
+// The first n cards of H_cards, decoded, with what the decision tables ask.
+struct Partial {
+    int wild = 0;        // w
+    int naturals = 0;    // m
+    int pairs = 0;       // p: pairs of natural cards of equal rank
+    int sorted[4] = {};  // natural ranks ascending, the ace as 1
+    bool suited = false;
+    bool aceHigh = false;    // an ace with cards from ten to king
+    bool span = false;       // within four (three cards) or five (four cards) ranks
+    bool royalSpan = false;  // span, from ten up
+
+    bool anyHigh() const
+    {
+        return std::any_of(sorted, sorted + naturals, isHigh);
+    }
+};
+
+Partial prepare(int n)
+{
+    Partial hand;
+    int suit[4] = {};
+    for (int i = 1; i <= n; ++i) {
+        const long long code = H_cards[i];
+        const long long s = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
+        const int r = static_cast<int>(code - 13 * (s - 1));
+        Module_Count::D[i] = r;
+        Module_Count::E[i] = static_cast<int>(s);
+        if (s == 5) {
+            ++hand.wild;
+        } else {
+            suit[hand.naturals] = static_cast<int>(s);
+            hand.sorted[hand.naturals] = r;
+            ++hand.naturals;
+        }
+    }
+    HN_Jokers = hand.wild;
+
+    const int m = hand.naturals;
+    for (int i = 0; i < m; ++i)
+        for (int j = i + 1; j < m; ++j)
+            hand.pairs += hand.sorted[i] == hand.sorted[j];
+    int equalNeighbours = 0;
+    for (int i = 1; i < m; ++i)
+        equalNeighbours += suit[i] == suit[i - 1];
+    hand.suited = equalNeighbours == m - 1;
+    for (int i = 1; i < m; ++i)
+        for (int j = i; j > 0 && hand.sorted[j - 1] > hand.sorted[j]; --j)
+            std::swap(hand.sorted[j - 1], hand.sorted[j]);
+
+    if (m >= 2) {
+        const int low = hand.sorted[0];
+        const int high = hand.sorted[m - 1];
+        hand.aceHigh = low == 1 && hand.sorted[1] >= 10;
+        hand.span = high - low <= (n == 3 ? 3 : 4);
+        hand.royalSpan = hand.span && low >= 10;
+    }
+    return hand;
+}
+
+// The draw lines shared by the hands with wild cards and without pairs:
+// royal (with or without the wild card named), straight flush, straight,
+// flush. Empty when none applies.
+std::string drawLine(const Partial& hand, char size, bool wildRoyal)
+{
+    const std::string n(1, size);
+    if (hand.aceHigh && hand.suited)
+        return n + (wildRoyal ? "RJ" : "RF");
+    if (hand.aceHigh)
+        return n + "ST";
+    if (hand.royalSpan && hand.suited)
+        return n + (wildRoyal ? "RJ" : "RF");
+    if (hand.span && hand.suited)
+        return n + "SF";
+    if (hand.span)
+        return n + "ST";
+    if (hand.suited)
+        return n + "FL";
+    return {};
+}
+
+// The same lines without a wild card: a suited run from ten to king is no
+// royal draw yet.
+std::string naturalDrawLine(const Partial& hand, char size)
+{
+    const std::string n(1, size);
+    if (hand.aceHigh && hand.suited)
+        return n + "RF";
+    if (hand.aceHigh)
+        return n + "ST";
+    if (hand.span && hand.suited)
+        return n + "SF";
+    if (hand.span)
+        return n + "ST";
+    if (hand.suited)
+        return n + "FL";
+    return {};
+}
+
+std::string threeOfAKind(int rank)
+{
+    return F_ThreeJA && isHigh(rank) ? "3JB" : "3K";
+}
+
+std::string pairOf(int rank)
+{
+    return F_JacksorBetter && isHigh(rank) ? "JB" : "1P";
+}
+
+// One wild card, no pair: a draw, else the joker alone, else jacks or better.
+std::string oneWildNoPair(const Partial& hand, char size)
+{
+    std::string code = drawLine(hand, size, F_JokerRoyal);
+    if (!code.empty())
+        return code;
+    if (F_JokerAnything)
+        return "JA";
+    if (F_JacksorBetter && hand.anyHigh())
+        return "JB";
+    return {};
+}
+
+std::string classifyThree(const Partial& hand)
+{
+    switch (hand.wild) {
+    case 0:
+        if (hand.pairs == 3)
+            return threeOfAKind(hand.sorted[0]);
+        if (hand.pairs == 1)
+            return pairOf(hand.sorted[1]);  // the middle card belongs to the pair
+        return naturalDrawLine(hand, '3');
+    case 1:
+        if (hand.pairs == 1)
+            return threeOfAKind(hand.sorted[0]);
+        return oneWildNoPair(hand, '3');
+    case 2:
+        return threeOfAKind(hand.sorted[0]);
+    default:
+        return "3J";
+    }
+}
+
+std::string classifyFour(const Partial& hand)
+{
+    switch (hand.wild) {
+    case 0:
+        switch (hand.pairs) {
+        case 6:
+            return "4K";
+        case 3:
+            return threeOfAKind(hand.sorted[1]);  // the middle two belong to the three
+        case 2:
+            return "2P";
+        case 1: {
+            const int* s = hand.sorted;
+            const int pair = s[0] == s[1] ? s[0] : s[1] == s[2] ? s[1] : s[2];
+            return pairOf(pair);
+        }
+        default:
+            return naturalDrawLine(hand, '4');
+        }
+    case 1:
+        if (hand.pairs == 3)
+            return "4K";
+        if (hand.pairs == 1)
+            return threeOfAKind(hand.sorted[1]);
+        return oneWildNoPair(hand, '4');
+    case 2: {
+        if (hand.pairs == 1)
+            return "4K";
+        std::string code = drawLine(hand, '4', F_JokerRoyal);
+        if (!code.empty())
+            return code;
+        return F_ThreeJA && hand.anyHigh() ? "3JB" : "3K";
+    }
+    case 3: {
+        const int rank = hand.sorted[0];
+        if (rank == 1 || rank >= 10)
+            return F_JokerRoyal ? "4RJ" : "4RF";
+        return "4K";
+    }
+    default:
+        return "4J";
+    }
+}
+
+}  // namespace
+
+void Description_3()
+{
+    HRank_3.clear();
+    HRank_3 = classifyThree(prepare(3));
+}
+
+void Description_4()
+{
+    HRank_4.clear();
+    HRank_4 = classifyFour(prepare(4));
+}
+
+}  // namespace Module1

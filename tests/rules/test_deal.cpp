@@ -1,0 +1,151 @@
+#include "rules/deal.h"
+
+#include "rules_test_support.h"
+#include "support/fake_platform.h"
+
+#include "rules/module1.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using rules_test::selectGame;
+
+namespace {
+
+class Deal : public ::testing::Test {
+protected:
+    void SetUp() override { rules_test::clearRuleState(); }
+
+    std::set<int> dealt(int n) const
+    {
+        return {Module1::RowCards.begin(), Module1::RowCards.begin() + n};
+    }
+
+    testing_support::FakePlatform fake{777};
+    rules_test::RecordingPort port;
+};
+
+// Many deals of each deck: distinct cards, all from the deck, and every card
+// of the deck turns up.
+TEST_F(Deal, DealsDistinctCardsOfTheCurrentDeck)
+{
+    struct Case {
+        int kind;
+        void (*generate)();
+        int n;
+    };
+    const Case cases[] = {
+        {1, Module1::Generate_13Cards, 13},  {8, Module1::Generate_13Cards, 13},
+        {11, Module1::Generate_10Cards, 10}, {12, Module1::Generate_13Cards, 13},
+        {13, Module1::Generate_5Cards, 5},   {41, Module1::Generate_10Cards, 10},
+    };
+    for (const Case& c : cases) {
+        selectGame(c.kind);
+        const std::vector<int> deck = rules_test::deckOf(*rules::findGame(c.kind));
+        const std::set<int> inDeck(deck.begin(), deck.end());
+        std::set<int> seen;
+        bool bothJokersTogether = false;
+        for (int n = 0; n < 3000; ++n) {
+            Module1::RowCards.fill(-7);
+            c.generate();
+            const std::set<int> cards = dealt(c.n);
+            ASSERT_EQ(cards.size(), static_cast<std::size_t>(c.n)) << "kind " << c.kind;
+            for (int card : cards) {
+                ASSERT_TRUE(inDeck.count(card)) << "kind " << c.kind << " dealt " << card;
+                ASSERT_EQ(Module1::UsedMark[card], 1);
+            }
+            EXPECT_EQ(Module1::RowCards[c.n], -7) << "nothing written past the deal";
+            seen.insert(cards.begin(), cards.end());
+            bothJokersTogether |= cards.count(53) && cards.count(54);
+        }
+        EXPECT_EQ(seen, inDeck) << "kind " << c.kind;
+        if (c.kind == 11) {
+            EXPECT_TRUE(bothJokersTogether);
+        }
+    }
+}
+
+TEST_F(Deal, MarksTheCardsOutsideTheDeck)
+{
+    selectGame(12);
+    Module1::Generate_5Cards();
+    for (int code : {0, 2, 15, 28, 41, 57})
+        EXPECT_EQ(Module1::UsedMark[code], 1) << code;
+    int used = 0;
+    for (int code = 1; code <= 56; ++code)
+        used += Module1::UsedMark[code];
+    EXPECT_EQ(used, 4 + 5);
+}
+
+TEST_F(Deal, MarksLeftByTheCallerAreDiscarded)
+{
+    selectGame(1);
+    Module1::UsedMark.fill(1);
+    fake.random.script = {1.0 / 53.0};
+    Module1::Generate_5Cards();
+    EXPECT_EQ(Module1::RowCards[0], 1);
+}
+
+TEST_F(Deal, DrawsByRoundingAndRedrawsUsedCodes)
+{
+    selectGame(1);
+    // r * 53 rounded: 0 is never in a deck, 10 is free, 10 again is taken,
+    // 52 is free, 52.4 is 52 again, 1 is free, 52.99 is 53 (no joker here).
+    fake.random.script = {0.0, 10.0 / 53.0, 10.0 / 53.0, 52.0 / 53.0, 52.4 / 53.0, 1.0 / 53.0, 0.9999, 20.0 / 53.0};
+    Module1::Generate_5Cards();
+    EXPECT_EQ(Module1::RowCards[0], 10);
+    EXPECT_EQ(Module1::RowCards[1], 52);
+    EXPECT_EQ(Module1::RowCards[2], 1);
+    EXPECT_EQ(Module1::RowCards[3], 20) << "0.9999 * 53 rounds to 53, out of this deck";
+}
+
+TEST_F(Deal, FirstCardIsUniformOverTheDeck)
+{
+    selectGame(8);
+    std::array<int, 54> count{};
+    const int deals = 53 * 400;
+    for (int n = 0; n < deals; ++n) {
+        Module1::Generate_5Cards();
+        ++count[Module1::RowCards[0]];
+    }
+    double chiSquare = 0.0;
+    for (int code = 1; code <= 53; ++code) {
+        const double d = count[code] - 400.0;
+        chiSquare += d * d / 400.0;
+    }
+    // 52 degrees of freedom: 99.9% of fair runs stay below about 90.
+    EXPECT_LT(chiSquare, 90.0);
+    EXPECT_EQ(count[0], 0);
+}
+
+class StuckRandom final : public platform::RandomSource {
+public:
+    double next() override { return 0.0; }
+};
+
+TEST_F(Deal, ABrokenRandomSourceCannotHangTheDeal)
+{
+    selectGame(1);
+    StuckRandom stuck;
+    platform::services().random = &stuck;
+    Module1::Generate_13Cards();
+    EXPECT_EQ(dealt(13).size(), 13u);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(Module1::RowCards[i], i + 1);
+}
+
+TEST_F(Deal, ADamagedWildCardCountStaysInsideTheMarks)
+{
+    selectGame(1);
+    Module1::N_Jokers = 40;
+    for (int n = 0; n < 200; ++n) {
+        Module1::Generate_13Cards();
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_GE(Module1::RowCards[i], 1);
+            EXPECT_LE(Module1::RowCards[i], 56);
+        }
+    }
+}
+
+}  // namespace
