@@ -1,7 +1,40 @@
 #include "probe.h"
 
+#include "engine/engine.h"
+#include "engine/return_cycle.h"
+#include "rules/game_catalogue.h"
+#include "rules/game_rules.h"
+#include "rules/module1.h"
+
+#include <chrono>
+#include <cstdio>
+
 int probeCycle(int kind, std::ostream& out, std::ostream& err)
 {
-    err << "cycle: not available\n";
-    return 2;
+    const rules::GameRecord* game = rules::findGame(kind);
+    if (game == nullptr) {
+        err << "cycle: " << kind << " is not a game kind\n";
+        return 2;
+    }
+    Module_Count::COUNT_INITIALIZE();
+    Module1::gamekind = kind;
+    Module1::Set_Games();
+    if (game->jokers != 0 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw)) {
+        err << "cycle: " << game->caption << " is not supported: the whole-game return is computed for the games "
+            << "without wild cards that the tutor analyses\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = engine::optimalReturn();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!r) {
+        err << "cycle: the engine could not analyse " << game->caption << "\n";
+        return 2;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "return %.8f\n", *r);
+    out << line;
+    std::snprintf(line, sizeof line, "time %.3f s\n", seconds);
+    out << line;
+    return 0;
 }

@@ -1,10 +1,21 @@
 #include "engine/counter_family.h"
+#include "engine/counters/closed_form_family.h"
 
 namespace engine {
 
-// No closed-form counters yet.
-CounterFamily* defaultCounterFamily(Family)
+CounterFamily* defaultCounterFamily(Family family)
 {
+    static counters::ClosedFormFamily base(Family::Base);
+    static counters::ClosedFormFamily kicker(Family::Kicker);
+    static counters::ClosedFormFamily qualified(Family::QualifiedQuads);
+    static counters::ClosedFormFamily ninesAndSixes(Family::NinesAndSixes);
+    switch (family) {
+    case Family::Base: return &base;
+    case Family::Kicker: return &kicker;
+    case Family::QualifiedQuads: return &qualified;
+    case Family::NinesAndSixes: return &ninesAndSixes;
+    case Family::OneJoker: return nullptr;
+    }
     return nullptr;
 }
 
