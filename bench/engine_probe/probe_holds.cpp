@@ -1,7 +1,0 @@
-#include "probe.h"
-
-int probeHolds(int kind, std::istream& in, std::ostream& out, std::ostream& err)
-{
-    err << "holds: not available\n";
-    return 2;
-}
