@@ -226,6 +226,7 @@ void ClosedFormFamily::prepareHand()
         --stock[D[p]];
         t.dealtOfSuit[s] |= rankBit(D[p]);
     }
+    for (int s = 1; s <= 4; ++s) t.stockOfSuit[s] = 13 - std::popcount(t.dealtOfSuit[s]);
     std::int64_t* e = t.oddSums;
     e[0] = 1;
     for (int r = 1; r <= 13; ++r) {
@@ -461,7 +462,7 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
                     add(rt.straightFlush[w], 1);
                     ++inSuit;
                 }
-                add(rt.flush, C(13 - std::popcount(t.dealtOfSuit[s]), ctx.draw) - inSuit);
+                add(rt.flush, C(t.stockOfSuit[s], ctx.draw) - inSuit);
                 straightFlushes += inSuit;
             }
         }

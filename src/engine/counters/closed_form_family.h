@@ -60,6 +60,7 @@ private:
         std::int64_t weight[kWeights][14]{};  // stock, C(stock, 2), C(stock, 3), C(stock, 4) per rank
         std::int64_t maskSum[kMaxMasks][kWeights];  // only the first maskCount_ are set
         std::uint32_t dealtOfSuit[5]{};     // ranks dealt in each suit
+        int stockOfSuit[5]{};               // natural cards of each suit not dealt
         std::int64_t oddSums[4]{};          // elementary symmetric sums of all stock counts
         std::int64_t windowProduct[11]{};   // straights of each window, nothing held
         std::int64_t straightsWith[14]{};   // straights with one card of the rank held
