@@ -96,10 +96,10 @@ TEST_F(HandAnalysis, RefusesAGameWithoutAModel)
 
 TEST_F(HandAnalysis, RefusesAModelWhoseCountersAreMissing)
 {
-    for (auto f : {engine::Family::Base, engine::Family::Kicker}) engine::setCounterFamily(f, nullptr);
-    if (engine::counterFamily(engine::Family::Base) != nullptr)
-        GTEST_SKIP() << "the program's counters are in";
-    install(1);
+    // The one-joker family has no closed-form counters yet.
+    engine::setCounterFamily(engine::Family::OneJoker, nullptr);
+    ASSERT_EQ(engine::counterFamily(engine::Family::OneJoker), nullptr);
+    install(14);
     analyse(hand("As Ks Qs Js 9d"));
     EXPECT_EQ(M::C_AnalysisFault, M::AnalysisFault::NoCounters);
     expectNothingLeft();
