@@ -29,10 +29,6 @@ const engine::HoldContext* holdContexts()
 {
     static engine::HoldContext contexts[31];
     int row = 0;
-    for (int size = 0; size <= 4; ++size) {
-        // positions in lexicographic order for each size
-        for (int mask = 0; mask < 32; ++mask) {}
-    }
     auto add = [&](std::initializer_list<int> positions) {
         auto& c = contexts[row];
         c.row = row;
@@ -68,10 +64,9 @@ void countHand(engine::counters::ClosedFormFamily& family, const std::array<int,
     for (int row = 0; row < 31; ++row) family.countRow(contexts[row]);
 }
 
-void BM_CountersJacksOrBetter(benchmark::State& state)
+void countHands(benchmark::State& state, engine::Family familyKind)
 {
-    Module_Count::F_JacksorBetter = true;
-    engine::counters::ClosedFormFamily family(engine::Family::Base);
+    engine::counters::ClosedFormFamily family(familyKind);
     const auto hands = randomHands(1024);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -80,6 +75,12 @@ void BM_CountersJacksOrBetter(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_CountersJacksOrBetter(benchmark::State& state)
+{
+    Module_Count::F_JacksorBetter = true;
+    countHands(state, engine::Family::Base);
+}
 BENCHMARK(BM_CountersJacksOrBetter);
 
 void BM_CountersKickerRanked(benchmark::State& state)
@@ -87,14 +88,7 @@ void BM_CountersKickerRanked(benchmark::State& state)
     using namespace Module_Count;
     F_JacksorBetter = F_BonusQuads = F_HighKicker = F_LowKicker = F_AceKicker = F_WheelSF = F_Ranked3K =
         F_QuadsDetail = F_2PwJB = true;
-    engine::counters::ClosedFormFamily family(engine::Family::Kicker);
-    const auto hands = randomHands(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        countHand(family, hands[i++ & 1023]);
-        benchmark::DoNotOptimize(Module_Count::C_Count);
-    }
-    state.SetItemsProcessed(state.iterations());
+    countHands(state, engine::Family::Kicker);
 }
 BENCHMARK(BM_CountersKickerRanked);
 

@@ -12,31 +12,6 @@ namespace rules {
 
 namespace {
 
-void storeFlags(std::uint32_t flags)
-{
-    auto on = [flags](RuleFlag f) { return (flags & f) != 0; };
-    Module1::F_JacksorBetter = on(JacksorBetter);
-    Module1::F_KingsorBetter = on(KingsorBetter);
-    Module1::F_JokerAnything = on(JokerAnything);
-    Module1::F_JokerRoyal = on(JokerRoyal);
-    Module1::F_BonusQuads = on(BonusQuads);
-    Module1::F_HighKicker = on(HighKicker);
-    Module1::F_LowKicker = on(LowKicker);
-    Module1::F_ThreeJA = on(ThreeJA);
-    Module1::F_Facefreegame = on(Facefreegame);
-    Module1::F_BonusDeuces = on(BonusDeuces);
-    Module1::F_NaturalStrFlush = on(NaturalStrFlush);
-    Module1::F_WheelStrFlush = on(WheelStrFlush);
-    Module1::F_TwoPairwJB = on(TwoPairwJB);
-    Module1::F_BonusDraw = on(BonusDraw);
-    Module1::F_KickerBonusDraw = on(KickerBonusDraw);
-    Module1::F_JokerMultiTimes = on(JokerMultiTimes);
-    Module1::F_QuadsDetail = on(QuadsDetail);
-    Module1::F_AcesandEights = on(AcesandEights);
-    Module1::F_QualifiedFH = on(QualifiedFH);
-    Module1::F_Ranked3K = on(Ranked3K);
-}
-
 // Title, deck, flags and qualified ranks: what both the setters and the
 // restore write.
 void storeGameLevel(const GameRecord& game)
@@ -65,6 +40,31 @@ bool doublingJokerFace(int kind)
 }
 
 }  // namespace
+
+void storeFlags(std::uint32_t flags)
+{
+    auto on = [flags](RuleFlag f) { return (flags & f) != 0; };
+    Module1::F_JacksorBetter = on(JacksorBetter);
+    Module1::F_KingsorBetter = on(KingsorBetter);
+    Module1::F_JokerAnything = on(JokerAnything);
+    Module1::F_JokerRoyal = on(JokerRoyal);
+    Module1::F_BonusQuads = on(BonusQuads);
+    Module1::F_HighKicker = on(HighKicker);
+    Module1::F_LowKicker = on(LowKicker);
+    Module1::F_ThreeJA = on(ThreeJA);
+    Module1::F_Facefreegame = on(Facefreegame);
+    Module1::F_BonusDeuces = on(BonusDeuces);
+    Module1::F_NaturalStrFlush = on(NaturalStrFlush);
+    Module1::F_WheelStrFlush = on(WheelStrFlush);
+    Module1::F_TwoPairwJB = on(TwoPairwJB);
+    Module1::F_BonusDraw = on(BonusDraw);
+    Module1::F_KickerBonusDraw = on(KickerBonusDraw);
+    Module1::F_JokerMultiTimes = on(JokerMultiTimes);
+    Module1::F_QuadsDetail = on(QuadsDetail);
+    Module1::F_AcesandEights = on(AcesandEights);
+    Module1::F_QualifiedFH = on(QualifiedFH);
+    Module1::F_Ranked3K = on(Ranked3K);
+}
 
 void installRules(const GameRecord& game)
 {

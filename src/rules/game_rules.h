@@ -9,6 +9,9 @@
 
 namespace rules {
 
+// Stores the 20 rule flags of Module1 from a mask of RuleFlag bits.
+void storeFlags(std::uint32_t flags);
+
 // Writes the whole rule state of a game from its record, in the common order
 // of stores: engine model first (the engine then installs its own default
 // pays), title, deck, flags, qualified ranks, factory pay table and its

@@ -9,6 +9,8 @@
 #include "engine/counter_family.h"
 #include "engine/engine_state.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <array>
@@ -309,6 +311,35 @@ inline std::string cardsText(const std::array<int, 5>& cards)
     std::string text;
     for (int c : cards) text += std::to_string(c) + " ";
     return text;
+}
+
+// The base family's flags over model 1: bit 0 wheel straight flush, 1 bonus
+// quads, 2 ranked trips, 3 kings or better.
+inline void installBaseFlagMix(int mix)
+{
+    using namespace Module_Count;
+    installFlags(1);
+    F_WheelSF = mix & 1;
+    F_BonusQuads = mix & 2;
+    F_Ranked3K = mix & 4;
+    F_KingsorBetter = mix & 8;
+}
+
+// Counts the holds `first`..`last` of a hand with the family and checks every
+// column but the closing one against the dealt-out draws (model 0: the base
+// family's flags).
+inline void expectRowsMatch(engine::CounterFamily& family, int model, const std::array<int, 5>& hand, int first,
+                            int last)
+{
+    for (int strategy = first; strategy <= last; ++strategy) {
+        const auto counted = countedRow(family, hand, strategy);
+        const auto expected = bruteForceRow(model, hand, positionsOf(strategy));
+        for (int c = 1; c <= 30; ++c) {
+            if (c == 10) continue;
+            ASSERT_EQ(counted[c], expected[c]) << "model " << model << " hand " << cardsText(hand) << " strategy "
+                                               << strategy << " column " << c;
+        }
+    }
 }
 
 }  // namespace column_check

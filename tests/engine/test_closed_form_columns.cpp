@@ -30,44 +30,17 @@ TEST(ClosedFormCounters, HoldsOfTwoToFourCardsMatchDealtOutDraws)
     for (const auto& setup : column_check::models()) {
         column_check::installFlags(setup.model);
         ClosedFormFamily family(setup.family);
-        for (const auto& hand : kHands) {
-            for (int strategy = 6; strategy <= 30; ++strategy) {
-                const auto counted = countedRow(family, hand, strategy);
-                const auto expected =
-                    column_check::bruteForceRow(setup.model, hand, column_check::positionsOf(strategy));
-                for (int c = 1; c <= 30; ++c) {
-                    if (c == 10) continue;
-                    ASSERT_EQ(counted[c], expected[c])
-                        << "model " << setup.model << " hand " << column_check::cardsText(hand) << " strategy "
-                        << strategy << " column " << c;
-                }
-            }
-        }
+        for (const auto& hand : kHands) column_check::expectRowsMatch(family, setup.model, hand, 6, 30);
     }
 }
 
 // The base counters under every mix of the four flags they read.
 TEST(ClosedFormCounters, BaseFamilyUnderEveryFlagMix)
 {
-    using namespace Module_Count;
     for (int mix = 0; mix < 16; ++mix) {
-        column_check::installFlags(1);
-        F_WheelSF = mix & 1;
-        F_BonusQuads = mix & 2;
-        F_Ranked3K = mix & 4;
-        F_KingsorBetter = mix & 8;
+        column_check::installBaseFlagMix(mix);
         ClosedFormFamily family(Family::Base);
-        for (const auto& hand : {kHands[0], kHands[3], kHands[5]}) {
-            for (int strategy = 6; strategy <= 30; ++strategy) {
-                const auto counted = countedRow(family, hand, strategy);
-                const auto expected = column_check::bruteForceRow(0, hand, column_check::positionsOf(strategy));
-                for (int c = 1; c <= 30; ++c)
-                    if (c != 10)
-                        ASSERT_EQ(counted[c], expected[c]) << "flag mix " << mix << " hand "
-                                                           << column_check::cardsText(hand) << " strategy "
-                                                           << strategy << " column " << c;
-            }
-        }
+        for (const auto& hand : {kHands[0], kHands[3], kHands[5]}) column_check::expectRowsMatch(family, 0, hand, 6, 30);
     }
 }
 
@@ -119,10 +92,7 @@ TEST(ClosedFormCounters, HoldsThatThrowAwayADealtJokerDrawFromFortyEight)
         for (int strategy = 1; strategy <= 30; ++strategy) {
             const auto held = column_check::positionsOf(strategy);
             if (std::find(held.begin(), held.end(), 2) != held.end()) continue;  // keeps the joker
-            auto counted = countedRow(family, hand, strategy);
-            const auto expected = column_check::bruteForceRow(model, hand, held);
-            for (int c = 1; c <= 30; ++c)
-                if (c != 10) ASSERT_EQ(counted[c], expected[c]) << "model " << model << " strategy " << strategy << " column " << c;
+            column_check::expectRowsMatch(family, model, hand, strategy, strategy);
         }
     }
 }

@@ -75,27 +75,7 @@ inline int evaluate(std::string_view text)
 inline void setRules(std::uint32_t flags, bool deucesWild = false, std::array<int, 3> qualified = {0, 0, 0})
 {
     using namespace rules;
-    auto on = [flags](RuleFlag f) { return (flags & f) != 0; };
-    Module1::F_JacksorBetter = on(JacksorBetter);
-    Module1::F_KingsorBetter = on(KingsorBetter);
-    Module1::F_JokerAnything = on(JokerAnything);
-    Module1::F_JokerRoyal = on(JokerRoyal);
-    Module1::F_BonusQuads = on(BonusQuads);
-    Module1::F_HighKicker = on(HighKicker);
-    Module1::F_LowKicker = on(LowKicker);
-    Module1::F_ThreeJA = on(ThreeJA);
-    Module1::F_Facefreegame = on(Facefreegame);
-    Module1::F_BonusDeuces = on(BonusDeuces);
-    Module1::F_NaturalStrFlush = on(NaturalStrFlush);
-    Module1::F_WheelStrFlush = on(WheelStrFlush);
-    Module1::F_TwoPairwJB = on(TwoPairwJB);
-    Module1::F_BonusDraw = on(BonusDraw);
-    Module1::F_KickerBonusDraw = on(KickerBonusDraw);
-    Module1::F_JokerMultiTimes = on(JokerMultiTimes);
-    Module1::F_QuadsDetail = on(QuadsDetail);
-    Module1::F_AcesandEights = on(AcesandEights);
-    Module1::F_QualifiedFH = on(QualifiedFH);
-    Module1::F_Ranked3K = on(Ranked3K);
+    storeFlags(flags);
     Module1::R_DucesWild = deucesWild;
     for (int i = 0; i < 3; ++i)
         Module_Count::qualifiedquads[i + 1] = qualified[i];
