@@ -48,6 +48,8 @@ protected:
     // The next deal of thirteen cards (dealt five, five replacements, three
     // bonus-draw cards), topped up with the lowest free codes of the deck.
     void dealNext(std::string_view text);
+    // The same with card codes.
+    void dealCodes(std::vector<int> codes) { scriptCodes(std::move(codes), 13); }
     // The next Generate_5Cards of the double-up (topped up the same way).
     void dealFiveNext(std::string_view text);
     // A value the random source returns next, after those scripted before.
