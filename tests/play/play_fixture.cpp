@@ -62,6 +62,8 @@ void resetPlayState()
     SoundPlay = true;
     F_PayMusic = false;
     F_Pause_beforeDraw = false;
+    F_DrawTextItalic = false;
+    F_DrawTextBold = false;
     DrawTextFont = {"", "Gill Sans", "Verdana", "Palatino", "", ""};
     DrawTextSize = {0, 12, 14, 16, 18, 24};
     DrawColor[0] = {255, 255, 255};

@@ -106,6 +106,12 @@ RecordingDisplay::RecordingDisplay(PlayLog& log) : table(log, "table"), log_(log
         cards.emplace_back(log, "card" + std::to_string(i));
 }
 
+void RecordingDisplay::Set_TextFont()
+{
+    log_.add("Set_TextFont");
+    Module1::F_DrawTextItalic = true;
+}
+
 void RecordingDisplay::setItalic(play::StyledControl c, bool on)
 {
     log_.add(std::string("italic ") + controlName(c) + (on ? " on" : " off"));

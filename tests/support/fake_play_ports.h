@@ -56,7 +56,8 @@ public:
     explicit RecordingDisplay(PlayLog& log);
     void Set_Picture() override { log_.add("Set_Picture"); }
     void Set_Color() override { log_.add("Set_Color"); }
-    void Set_TextFont() override { log_.add("Set_TextFont"); }
+    // Like the display's own: the fonts, and italic on.
+    void Set_TextFont() override;
     void setItalic(play::StyledControl c, bool on) override;
     void setBold(play::StyledControl c, bool on) override;
     void Show_Cardi(int i, int code) override;
