@@ -360,7 +360,8 @@ bool Play_1Game()
     // 2. A new game at one credit.
     N_Win = 0;
     HRank = 0;
-    ++N_GamePlayed;
+    handAnalysed = false;
+    countUpSaturated(N_GamePlayed);
     F_pathand = false;
     N_Wager = 1;
     N_Credits = addCredits(N_Credits, -1);

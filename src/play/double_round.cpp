@@ -105,7 +105,7 @@ void DD_Main()
     DD_HRank = 0;
     DD_Wager = N_Win;
     NextLuckWin = multiplyCredits(N_Win, 2);
-    ++DD_TryLuck;
+    countUpSaturated(DD_TryLuck);
 
     // 3. The hand's first round puts its own rules and view in place.
     if (DD_TryLuck == 1) {
@@ -199,7 +199,7 @@ void DD_Description()
         else
             doubleWinSound(N_Win);
         if (N_Win <= N_DoubleMax) {
-            ++DD_TryLuck;
+            countUpSaturated(DD_TryLuck);
             NextLuckWin = multiplyCredits(N_Win, 2);
         }
         d.setWinCaption("WIN");

@@ -59,10 +59,10 @@ void handAccounting()
     // 3. Streaks; a record is kept every time the running streak beats it.
     if (HRank >= kFirstHitCode) {
         R_Times_SeqNonHits = 0;
-        R_Times_SeqHits = addCredits(R_Times_SeqHits, 1);
+        countUpSaturated(R_Times_SeqHits);
         updateRecord(MaxTimes_SeqHits, R_Times_SeqHits);
     } else {
-        R_Times_SeqNonHits = addCredits(R_Times_SeqNonHits, 1);
+        countUpSaturated(R_Times_SeqNonHits);
         updateRecord(MaxTimes_SeqNonHits, R_Times_SeqNonHits);
         R_Times_SeqHits = 0;
     }

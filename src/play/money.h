@@ -29,6 +29,14 @@ constexpr int multiplyCredits(int credits, int factor)
     return saturateCredits(static_cast<long long>(credits) * factor);
 }
 
+// Counters of games and rounds stop at the top of the range instead of
+// wrapping round (a simulator can play billions of games).
+constexpr void countUpSaturated(int& counter)
+{
+    if (counter < std::numeric_limits<std::int32_t>::max())
+        ++counter;
+}
+
 // A win priced in credits: the fraction is dropped (towards zero), and a
 // value beyond the range or not a number saturates (NaN gives 0).
 inline int creditsFromDouble(double value)

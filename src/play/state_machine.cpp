@@ -36,7 +36,8 @@ void showBacks()
 void countNewGame()
 {
     Module1::HRank = 0;
-    ++Module1::N_GamePlayed;
+    handAnalysed = false;
+    countUpSaturated(Module1::N_GamePlayed);
     display().Draw_GameCounter();
     display().setWinCaption("WIN");
 }

@@ -14,6 +14,7 @@
 #include "play/step_guard.h"
 #include "rules/module1.h"
 
+#include <limits>
 #include <numeric>
 
 namespace play_test {
@@ -217,6 +218,15 @@ TEST_F(AutomaticGameTest, APendingWinIsCollectedBeforeTheGame)
     ASSERT_TRUE(Module1::Play_1Game());
     EXPECT_EQ(Module1::N_Credits, 10 + 7 - 1);
     EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "7");
+}
+
+TEST_F(AutomaticGameTest, TheGameCounterStopsAtTheTopOfItsRange)
+{
+    Module1::VeryFast = true;
+    Module1::N_GamePlayed = std::numeric_limits<int>::max() - 1;
+    ASSERT_TRUE(Module1::Play_1Game());
+    ASSERT_TRUE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::N_GamePlayed, std::numeric_limits<int>::max());
 }
 
 TEST_F(AutomaticGameTest, CardsOnTheTableAreNeverDropped)

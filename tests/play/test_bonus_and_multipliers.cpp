@@ -158,6 +158,25 @@ TEST_F(MultiTimesTest, TheLabelCountsUpAndTheWinIsMultiplied)
     EXPECT_EQ(platform.clock.now - start2, 22);
 }
 
+TEST_F(MultiTimesTest, AWholeHandOfMultiTimesDoubleJokers)
+{
+    setGame(42);
+    Module1::N_Credits = 50;
+    Module1::LastWager = 2;
+    dealNext("W W Kd 5c 8h");
+    ASSERT_TRUE(play::Return_Action());
+    holdPositions({0, 1, 2});
+    randomNext(0.9);  // the first joker: x4
+    randomNext(0.2);  // the second: x1
+    ASSERT_TRUE(play::Return_Action());
+    const int plain = 2 * static_cast<int>(Module1::RHO[Module1::InvRH[Module1::HRank]]);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(Module1::N_Win, 4 * plain);
+    EXPECT_EQ(Module1::S2_FREQ[static_cast<std::size_t>(Module1::InvRH[Module1::HRank])], 1.0);
+    ASSERT_TRUE(play::Return_Action());
+    EXPECT_EQ(Module1::N_Credits, 50 - 2 + 4 * plain);
+}
+
 TEST_F(MultiTimesTest, EachJokerMultipliesInTurnFromTheLeft)
 {
     setGame(42);

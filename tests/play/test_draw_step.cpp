@@ -4,6 +4,7 @@
 
 #include "play_fixture.h"
 
+#include "engine/engine_state.h"
 #include "play/double_state.h"
 #include "play/game_controls.h"
 #include "play/hold_toggles.h"
@@ -118,6 +119,26 @@ TEST_F(DrawStepTest, AHoldAsGoodAsTheBestIsNoMiss)
     play({0, 1, 2, 3});  // the best hold keeps all five; the same return
     EXPECT_FALSE(log.has("sound Bubibubi"));
     EXPECT_EQ(Module1::N_Win, 25);
+}
+
+TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
+{
+    setGame(8);  // one joker
+    Module_StatStrategy::F_ShowEV = true;
+    Module_StatStrategy::F_ShowBestPlay = true;
+    ports.window.checks["Tutor_Stop"] = true;
+    Module1::N_Credits = 10;
+    Module_Count::C_gamekind = 0;  // whatever the engine can do for this game, not this hand
+    dealNext("W 2s 5d 9c Kh 3c 4d 6h 8s");
+    play({0, 4});
+    EXPECT_FALSE(play::currentHandAnalysed());
+    for (const char* line : {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay",
+                             "tutor Record_Return"})
+        EXPECT_FALSE(log.has(line)) << line;
+    EXPECT_EQ(hand(), fiveCards("W 3c 4d 6h Kh"));
+    if (Module1::GameStatus == 3)
+        ASSERT_TRUE(Module1::Ctrl_Collect());
+    EXPECT_EQ(Module1::N_Credits, 10 - 1 + Module1::N_Win);
 }
 
 struct MultiplierCase {
