@@ -76,6 +76,12 @@ bool AutoPlay_Action();
 // grades and marks only for such a hand.
 bool currentHandAnalysed();
 
+// Evaluates the five cards in Module_Count::D_Cards again and, in a game
+// the engine analyses, has the engine analyse them; for the card palette,
+// which changes the hand in play. currentHandAnalysed() then tells whether
+// the engine's results are this hand's.
+void analyseCurrentHand();
+
 // The one test of a game the engine analyses: fewer than two wild cards, no
 // bonus-draw feature, and an engine rule model. The deal, the tutor, Auto
 // Play's hold and the automatic game all use it.

@@ -208,6 +208,23 @@ TEST_F(DealStepTest, WithoutAnimationThereIsNoTeaserAndNoTurn)
     EXPECT_EQ(randomLeft(), 1u);
 }
 
+TEST_F(DealStepTest, AChangedHandIsAnalysedOnlyWhereTheEngineCan)
+{
+    dealNext("2c 7d 9h Jc Ks");
+    deal();
+    const std::array<int, 5> palette = fiveCards("As Ks Qs Js Ts");
+    for (int p = 0; p < 5; ++p)
+        Module_Count::D_Cards[p + 1] = palette[p];
+    play::analyseCurrentHand();
+    EXPECT_TRUE(play::currentHandAnalysed());
+    EXPECT_EQ(Module1::HRank, 10);
+    EXPECT_EQ(Module_Count::maxEVstrategy, 31);
+
+    setGame(11);  // two jokers: the engine's last results are not this hand's
+    play::analyseCurrentHand();
+    EXPECT_FALSE(play::currentHandAnalysed());
+}
+
 TEST_F(DealStepTest, CommandSkipsThePerCardWaitsOnly)
 {
     Module1::P_DealSpeed = 3;
