@@ -26,9 +26,6 @@ namespace play::detail {
 
 namespace {
 
-constexpr int kMaxHardHandDeals = 100;
-constexpr double kHardHandGap = 0.1;
-
 // Marks the automatic game as running for the hold toggles.
 class AutomaticGameScope {
 public:
@@ -46,7 +43,7 @@ struct HandValues {
 struct AutomaticHand {
     HandValues dealt;
     HandValues final;
-    std::array<bool, 5> held{};
+    Holds held{};
     int plainWin = 0;        // the pay-table win, before any wild-card multiplier
     bool standInMultiplier = false;  // the multi-times game's fixed x2 is in N_Win
 };
@@ -89,30 +86,8 @@ void showTableAtStart()
 
 void dealHand(AutomaticHand& hand)
 {
-    using namespace Module1;
-    const bool eligible = isTutorEligible();
-    int deals = 0;
-    double gap = 0.0;
-    do {
-        ++deals;
-        Generate_13Cards();
-        for (int p = 0; p < 5; ++p) {
-            Module_Count::D_Cards[p + 1] = RowCards[p];
-            H_cards[p + 1] = RowCards[p];
-        }
-        Description_Or_Report();
-        hand.dealt.rank = HRank;
-        gap = 0.0;
-        handAnalysed = false;
-        if (eligible) {
-            Module_Count::COUNT_HANDANALYSIS();
-            handAnalysed = Module_Count::C_Analysed;
-            if (handAnalysed)
-                gap = Module_Count::C_EV[Module_Count::maxEVstrategy] - Module_Count::C_EV[Module_Count::max2EVstrategy];
-        }
-        yield();
-    } while (F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
-
+    dealUntilHard();
+    hand.dealt.rank = Module1::HRank;
     // The engine rebuilds the hand's texts with every analysis.
     if (!handAnalysed) {
         Module_Count::Textize_5Cards();
@@ -130,18 +105,7 @@ void drawHand(AutomaticHand& hand)
     for (int i = 0; i < 5; ++i)
         hand.held[i] = Module_DoubleDown::Btn_Select[i];
 
-    N_Holdcard = 0;
-    for (int i = 0; i < 5; ++i)
-        if (hand.held[i])
-            H_cards[++N_Holdcard] = Module_Count::D_Cards[i + 1];
-    int k = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (hand.held[i])
-            continue;
-        Module_Count::D_Cards[i + 1] = RowCards[5 + k];
-        H_cards[N_Holdcard + 1 + k] = RowCards[5 + k];
-        ++k;
-    }
+    replaceDiscards(hand.held);
 
     Description_Or_Report();
     hand.final.rank = HRank;
@@ -163,20 +127,16 @@ void drawHand(AutomaticHand& hand)
 void classifyPartialHands(AutomaticHand& hand)
 {
     using namespace Module1;
-    const int wildCards = HN_Jokers;
     const std::array<int, 6> finalOrder = H_cards;
     for (int p = 0; p < 5; ++p)
         H_cards[p + 1] = RowCards[p];
-    Description_3();
-    Description_4();
+    classifyPartials();
     hand.dealt.rank3 = HRank_3;
     hand.dealt.rank4 = HRank_4;
     H_cards = finalOrder;
-    Description_3();
-    Description_4();
+    classifyPartials();
     hand.final.rank3 = HRank_3;
     hand.final.rank4 = HRank_4;
-    HN_Jokers = wildCards;
 }
 
 void showGame(AutomaticHand& hand)
@@ -185,13 +145,12 @@ void showGame(AutomaticHand& hand)
     TableDisplay& d = display();
     classifyPartialHands(hand);
 
-    // 11.1-11.3
     d.Show_Wager();
     if (Module_Animation::Notice && HN_Jokers >= 1 && platform::random().next() < HN_Jokers * 2.0 / 10.0)
         flashNotice(HN_Jokers + 1, 6, 1);
     wait(5);
 
-    // 11.4 The dealt cards, teased by what was dealt.
+    // The dealt cards, teased by what was dealt.
     DealTeaserState teasers;
     for (int p = 0; p < 5; ++p) {
         if (!commandHeld())
@@ -209,7 +168,7 @@ void showGame(AutomaticHand& hand)
         yield();
     }
 
-    // 11.5 A dealt hand that already paid.
+    // A dealt hand that already paid.
     const double pay = payOf(hand.dealt.rank);
     if (pay >= 1.0) {
         HRank = hand.dealt.rank;
@@ -218,7 +177,7 @@ void showGame(AutomaticHand& hand)
         playSound(pay >= 8.0 ? Sound::Syarapon : Sound::Pipipi);
     }
 
-    // 11.6-11.7 The hold phase with the automatic hold and the tutor's box.
+    // The hold phase with the automatic hold and the tutor's box.
     d.Draw_Instruction();
     Module_DoubleDown::Draw_SelectIndex_All();
     GameStatus = 2;
@@ -233,55 +192,28 @@ void showGame(AutomaticHand& hand)
             tutor().Show_BestPlay();
     }
 
-    // 11.8 The discards face down.
-    for (int i = 0; i < 5; ++i) {
-        if (hand.held[i])
-            continue;
-        if (!commandHeld())
-            wait(P_DealSpeed * 2LL + 3);
-        if (Module_Animation::Animation) {
-            d.A_iOpenCard(i);
-            d.A_iEraseCardCanvas(i);
-        }
-        d.Show_Cardi(i, 0);
-        yield();
-    }
+    // The discards face down.
+    turnDownDiscards(hand.held, P_DealSpeed * 2LL + 3);
 
-    // 11.9-11.11 The final hand again, revealed.
+    // The final hand again, revealed.
     HRank_3 = hand.final.rank3;
     HRank_4 = hand.final.rank4;
     HRank = hand.final.rank;
     wait(5);
-    int remaining = 5 - N_Holdcard;
-    for (int i = 0; i < 5; ++i) {
-        if (hand.held[i])
-            continue;
-        --remaining;
-        if (!commandHeld())
-            wait(P_DealSpeed * 3LL + 3);
-        if (Module_Animation::Animation) {
-            if (Module_Animation::Notice)
-                drawTeaser(i, remaining, Variant::Automatic);
-            d.A_iOpenCard(i);
-            d.A_iEraseCardCanvas(i);
-        }
-        d.Show_Cardi(i, Module_Count::D_Cards[i + 1]);
-        playSound(Sound::DealACard);
-        yield();
-    }
+    revealReplacements(hand.held, Variant::Automatic);
 
-    // 11.12 The bonus draw.
+    // The bonus draw.
     bonusDraws = 0;
     bonusDrawTriggers(false);
 
-    // 11.13 The drawn multipliers take the place of the stand-in.
+    // The drawn multipliers take the place of the stand-in.
     if (F_JokerMultiTimes && !R_DucesWild && HN_Jokers > 0) {
         if (hand.standInMultiplier && bonusDraws == 0)
             N_Win = hand.plainWin;
         Play_JokerMultiTimes();
     }
 
-    // 11.14 The pay table.
+    // The pay table.
     if (F_pathand || payOf(HRank) >= 1.0) {
         d.Draw_HandsTable();
         d.Draw_OddsTable();
@@ -353,11 +285,11 @@ bool Play_1Game()
 
     AutomaticGameScope running;
 
-    // 1. After a hit the table pauses, the longer the better the hand.
+    // After a hit the table pauses, the longer the better the hand.
     if (!VeryFast && lastgameHRank >= 2)
         wait(P_DealSpeed * 5LL + 25 + lastgameHRank);
 
-    // 2. A new game at one credit.
+    // A new game at one credit.
     N_Win = 0;
     HRank = 0;
     handAnalysed = false;
@@ -367,26 +299,23 @@ bool Play_1Game()
     N_Credits = addCredits(N_Credits, -1);
     Module_DoubleDown::B_SelectClear();
 
-    // 3-4.
     showTableAtStart();
     GameStatus = 1;
 
-    // 5-9. The whole hand, before anything is shown.
+    // The whole hand, before anything is shown.
     AutomaticHand hand;
     dealHand(hand);
     drawHand(hand);
 
-    // 10-11.
     if (shownGame())
         showGame(hand);
 
-    // 12. The statistics and the tutor's tallies.
+    // The statistics and the tutor's tallies.
     countFrequency();
     lastgameHRank = HRank;
     if (handAnalysed)
         tutor().Record_Return();
 
-    // 13-14.
     if (N_Win >= 1)
         payWin();
     GameStatus = 0;

@@ -25,12 +25,12 @@ void Play_BonusDraw()
 
     ++bonusDraws;
 
-    // 1. Announce it.
+    // Announce it.
     d.Draw_OddsTable();
     playSound(Sound::Rescue);
     d.Show_Msg(11);
 
-    // 2. A wild card coming next may be hinted at.
+    // A wild card coming next may be hinted at.
     if (Module_Animation::Notice) {
         const double r = platform::random().next();
         const int next = F_Retrigger ? RowCards[12] : RowCards[10];
@@ -38,7 +38,7 @@ void Play_BonusDraw()
             flashNotice(HN_Jokers + 1, 12, 11);
     }
 
-    // 3. A pause.
+    // A pause.
     wait(P_DealSpeed * 10LL + 60);
 
     // Which cards go is decided once, on the hand as it was evaluated:
@@ -47,12 +47,12 @@ void Play_BonusDraw()
     for (int p = 1; p <= 5; ++p)
         replace[p] = G[p] != 1 && cards[p] >= 1 && cards[p] <= 52;
 
-    // 4. All of them face down at once.
+    // All of them face down at once.
     for (int p = 1; p <= 5; ++p)
         if (replace[p])
             d.Show_Cardi(p - 1, 0);
 
-    // 5. The extra cards, upwards from 10 on a first bonus draw, downwards
+    // The extra cards, upwards from 10 on a first bonus draw, downwards
     // from 12 on a retrigger (the trigger hands keep the two from meeting).
     int taken = 0;
     for (int p = 1; p <= 5 && taken < 3; ++p) {
@@ -77,7 +77,7 @@ void Play_BonusDraw()
         playSound(Sound::DealACard);
     }
 
-    // 6-7. The new hand and its win.
+    // The new hand and its win.
     Description_Or_Report();
     N_Win = priceHand();
     if ((gamekind == 9 || gamekind == 10) && HN_Jokers == 1)

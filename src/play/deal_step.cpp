@@ -26,13 +26,10 @@ constexpr double kHardHandGap = 0.1;
 
 }  // namespace
 
-void dealStep()
+void dealUntilHard()
 {
     using namespace Module1;
-    TableDisplay& d = display();
     const bool eligible = isTutorEligible();
-
-    // 1. Deal until the hand is hard enough (or at once in random mode).
     int deals = 0;
     double gap = 0.0;
     do {
@@ -42,8 +39,6 @@ void dealStep()
             Module_Count::D_Cards[p + 1] = RowCards[p];
             H_cards[p + 1] = RowCards[p];
         }
-        Description_3();
-        Description_4();
         Description_Or_Report();
         gap = 0.0;
         handAnalysed = false;
@@ -55,17 +50,34 @@ void dealStep()
         }
         yield();
     } while (F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
+}
 
-    // 2. The hand's texts and hold pictures, for the tutor's displays.
+void classifyPartials()
+{
+    const int wildCards = Module1::HN_Jokers;
+    Module1::Description_3();
+    Module1::Description_4();
+    Module1::HN_Jokers = wildCards;
+}
+
+void dealStep()
+{
+    using namespace Module1;
+    TableDisplay& d = display();
+
+    // Deal until the hand is hard enough (or at once in random mode).
+    dealUntilHard();
+    classifyPartials();
+
+    // The hand's texts and hold pictures, for the tutor's displays.
     Module_Count::Textize_5Cards();
     Module_Count::Generate_Index();
-
-    // 3. The wild-card notice.
+    // The wild-card notice.
     if (Module_Animation::Notice && HN_Jokers >= 1
         && platform::random().next() < HN_Jokers * 2.0 / 10.0)
         flashNotice(HN_Jokers + 1, 6, 1);
 
-    // 4-7. The reveal.
+    // The reveal.
     wait(5);
     DealTeaserState teasers;
     for (int i = 0; i < 5; ++i) {
@@ -84,7 +96,7 @@ void dealStep()
         yield();
     }
 
-    // 8. A dealt hand that already pays.
+    // A dealt hand that already pays.
     const double pay = payOf(HRank);
     if (pay >= 1.0) {
         d.Draw_WinTable();
@@ -92,7 +104,7 @@ void dealStep()
         playSound(pay >= 8.0 ? Sound::Syarapon : Sound::Pipipi);
     }
 
-    // 9. Over to the hold phase.
+    // Over to the hold phase.
     d.Draw_Instruction();
     Module_DoubleDown::B_SelectEnable();
     Module_DoubleDown::Draw_SelectIndex_All();

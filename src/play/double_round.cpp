@@ -99,7 +99,6 @@ void DD_Main()
     using namespace Module1;
     TableDisplay& d = display();
 
-    // 1-2.
     GameStatus = 4;
     B_SelectClear();
     DD_HRank = 0;
@@ -107,13 +106,12 @@ void DD_Main()
     NextLuckWin = multiplyCredits(N_Win, 2);
     countUpSaturated(DD_TryLuck);
 
-    // 3. The hand's first round puts its own rules and view in place.
+    // The hand's first round puts its own rules and view in place.
     if (DD_TryLuck == 1) {
         DD_Set_Rule();
         DD_Erase_Canvas();
     }
 
-    // 4-7.
     DD_Draw_SpeOdds();
     DD_Draw_DealerTable();
     d.Draw_Instruction();
@@ -126,12 +124,12 @@ void DD_Main()
     }
     d.Deal_5BackCards();
 
-    // 8-9. The dealer's card.
+    // The dealer's card.
     const int jokers = std::clamp(N_Jokers, 0, 4);
     markDealerDeck(jokers);
     DD_DealerCard = drawDealerCard(jokers);
 
-    // 10-12. The player's five from a second deck, classified under the
+    // The player's five from a second deck, classified under the
     // double-up rules while the hand keeps its own code.
     Generate_5Cards();
     for (int p = 0; p < 5; ++p)
@@ -141,16 +139,15 @@ void DD_Main()
     DD_HRank = HRank;
     HRank = handRank;
 
-    // 13-14.
     wait(P_DealSpeed * 5LL + 20);
     d.payTableSurface().drawCard(DD_DealerCard, 328, 68);
     playSound(Sound::DealACard);
 
-    // 15. A wild card among the five may be hinted at.
+    // A wild card among the five may be hinted at.
     if (Module_Animation::Notice && HN_Jokers >= 1 && platform::random().next() < HN_Jokers * 3.0 / 4.0)
         flashNotice(HN_Jokers + 1, 6, 4);
 
-    // 16. The round waits for the pick.
+    // The round waits for the pick.
     d.Show_Msg(4);
 }
 
@@ -228,13 +225,12 @@ void doubleRevealStep()
     if (pick < 0)
         return;
 
-    // 1-2.
     for (int i = 0; i < 5; ++i)
         yield();
     DD_PlayerSelected = pick;
     DD_DrawPlayerIndex(pick);
 
-    // 3. The other four face up.
+    // The other four face up.
     for (int i = 0; i < 5; ++i) {
         if (i == pick)
             continue;
@@ -248,13 +244,13 @@ void doubleRevealStep()
         yield();
     }
 
-    // 4. The better the five, the longer the wait for the pick.
+    // The better the five, the longer the wait for the pick.
     if (Module_Animation::Notice) {
         const int row = DD_InvRH[std::clamp(DD_HRank, 0, 70)];
         wait((11LL - row) * 2 + P_DealSpeed * 5LL + 10);
     }
 
-    // 5-6. The pick, and the settlement.
+    // The pick, and the settlement.
     if (Module_Animation::Animation) {
         d.A_iOpenCard(pick);
         d.A_iEraseCardCanvas(pick);
@@ -264,7 +260,7 @@ void doubleRevealStep()
     DD_DrawPlayerIndex(pick);
     DD_Description();
 
-    // 7. A win too big to double again is paid at once.
+    // A win too big to double again is paid at once.
     overLimitPayout();
 }
 

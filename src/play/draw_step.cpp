@@ -87,18 +87,74 @@ void bonusDrawTriggers(bool quadsDetailCounts)
     }
 }
 
+void replaceDiscards(const Holds& held)
+{
+    using namespace Module1;
+    N_Holdcard = 0;
+    for (int i = 0; i < 5; ++i)
+        if (held[i])
+            H_cards[++N_Holdcard] = Module_Count::D_Cards[i + 1];
+    int k = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (held[i])
+            continue;
+        Module_Count::D_Cards[i + 1] = RowCards[5 + k];
+        H_cards[N_Holdcard + 1 + k] = RowCards[5 + k];
+        ++k;
+    }
+}
+
+void turnDownDiscards(const Holds& held, long long ticks)
+{
+    TableDisplay& d = display();
+    for (int i = 0; i < 5; ++i) {
+        if (held[i])
+            continue;
+        if (!commandHeld())
+            wait(ticks);
+        if (Module_Animation::Animation) {
+            d.A_iOpenCard(i);
+            d.A_iEraseCardCanvas(i);
+        }
+        d.Show_Cardi(i, 0);
+        yield();
+    }
+}
+
+void revealReplacements(const Holds& held, Variant variant)
+{
+    TableDisplay& d = display();
+    int remaining = 5 - Module1::N_Holdcard;
+    for (int i = 0; i < 5; ++i) {
+        if (held[i])
+            continue;
+        --remaining;
+        if (!commandHeld())
+            wait(Module1::P_DealSpeed * 3LL + 3);
+        if (Module_Animation::Animation) {
+            if (Module_Animation::Notice)
+                drawTeaser(i, remaining, variant);
+            d.A_iOpenCard(i);
+            d.A_iEraseCardCanvas(i);
+        }
+        d.Show_Cardi(i, Module_Count::D_Cards[i + 1]);
+        playSound(Sound::DealACard);
+        yield();
+    }
+}
+
 void drawStep()
 {
     using namespace Module1;
     TableDisplay& d = display();
 
-    // 1. The holds are fixed from here on.
+    // The holds are fixed from here on.
     Module_DoubleDown::B_SelectDisable();
-    std::array<bool, 5> held{};
+    Holds held{};
     for (int i = 0; i < 5; ++i)
         held[i] = Btn_Select[i];
 
-    // 2. The tutor's check of the hold.
+    // The tutor's check of the hold.
     const bool inferior = misHold();
     if (inferior) {
         playSound(Sound::Bubibubi);
@@ -106,7 +162,7 @@ void drawStep()
             Module_StatStrategy::F_RetryDraw = true;
     }
 
-    // 3. A retry goes back to the hold phase with nothing changed.
+    // A retry goes back to the hold phase with nothing changed.
     if (Module_StatStrategy::F_RetryDraw) {
         GameStatus = 2;
         Module_DoubleDown::B_SelectEnable();
@@ -114,7 +170,7 @@ void drawStep()
         return;
     }
 
-    // 4. The tutor's verdict.
+    // The tutor's verdict.
     d.Draw_Instruction();
     if (handAnalysed) {
         if (Module_StatStrategy::F_ShowEV) {
@@ -129,65 +185,25 @@ void drawStep()
             wait(P_DealSpeed * 5LL + 40);
     }
 
-    // 5. The discarded cards face down.
-    for (int i = 0; i < 5; ++i) {
-        if (held[i])
-            continue;
-        if (!commandHeld())
-            wait(P_DealSpeed * 2LL + 1);
-        if (Module_Animation::Animation) {
-            d.A_iOpenCard(i);
-            d.A_iEraseCardCanvas(i);
-        }
-        d.Show_Cardi(i, 0);
-        yield();
-    }
+    // The discarded cards face down, and their replacements.
+    turnDownDiscards(held, P_DealSpeed * 2LL + 1);
+    replaceDiscards(held);
 
-    // 6. Held cards first in reveal order, then the replacements in turn.
-    N_Holdcard = 0;
-    for (int i = 0; i < 5; ++i)
-        if (held[i])
-            H_cards[++N_Holdcard] = Module_Count::D_Cards[i + 1];
-    int k = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (held[i])
-            continue;
-        Module_Count::D_Cards[i + 1] = RowCards[5 + k];
-        H_cards[N_Holdcard + 1 + k] = RowCards[5 + k];
-        ++k;
-    }
-
-    // 7. The final hand and its win.
+    // The final hand and its win.
     Description_3();
     Description_4();
     Description_Or_Report();
     N_Win = priceHand();
     applyWildMultiplier();
 
-    // 8-10. The replacements face up.
+    // The replacements face up.
     wait(5);
-    int remaining = 5 - N_Holdcard;
-    for (int i = 0; i < 5; ++i) {
-        if (held[i])
-            continue;
-        --remaining;
-        if (!commandHeld())
-            wait(P_DealSpeed * 3LL + 3);
-        if (Module_Animation::Animation) {
-            if (Module_Animation::Notice)
-                drawTeaser(i, remaining, Variant::Interactive);
-            d.A_iOpenCard(i);
-            d.A_iEraseCardCanvas(i);
-        }
-        d.Show_Cardi(i, Module_Count::D_Cards[i + 1]);
-        playSound(Sound::DealACard);
-        yield();
-    }
+    revealReplacements(held, Variant::Interactive);
 
-    // 11. The bonus draw.
+    // The bonus draw.
     bonusDrawTriggers(true);
 
-    // 12. The multi-times multipliers, won or not.
+    // The multi-times multipliers, won or not.
     if (F_JokerMultiTimes && !R_DucesWild && HN_Jokers > 0)
         Play_JokerMultiTimes();
 

@@ -45,10 +45,10 @@ void handAccounting()
     using namespace Module_Records;
     TableDisplay& d = display();
 
-    // 1. The statistics.
+    // The statistics.
     countFrequency();
 
-    // 2. The pay table: the dealt hand's highlight goes, the final one's comes.
+    // The pay table: the dealt hand's highlight goes, the final one's comes.
     if (F_pathand) {
         d.Draw_HandsTable();
         d.Draw_OddsTable();
@@ -56,7 +56,7 @@ void handAccounting()
     if (payOf(HRank) >= 1.0)
         d.Draw_WinTable();
 
-    // 3. Streaks; a record is kept every time the running streak beats it.
+    // Streaks; a record is kept every time the running streak beats it.
     if (HRank >= kFirstHitCode) {
         R_Times_SeqNonHits = 0;
         countUpSaturated(R_Times_SeqHits);
@@ -67,12 +67,12 @@ void handAccounting()
         R_Times_SeqHits = 0;
     }
 
-    // 4-5. The hand for the next game, and the decision for the tutor.
+    // The hand for the next game, and the decision for the tutor.
     lastgameHRank = HRank;
     if (handAnalysed)
         tutor().Record_Return();
 
-    // 6. The outcome.
+    // The outcome.
     if (N_Win > 0) {
         GameStatus = 3;
         d.Show_Win();
@@ -85,11 +85,11 @@ void handAccounting()
         d.Draw_Instruction();
     }
 
-    // 7. Auto Play lets the outcome be seen.
+    // Auto Play lets the outcome be seen.
     if (OK_AutoPlay)
         wait(P_DealSpeed * 10LL + 40);
 
-    // 8. A win too big to double is paid at once.
+    // A win too big to double is paid at once.
     overLimitPayout();
 }
 

@@ -4,9 +4,13 @@
 
 #include "play/sound_port.h"
 
+#include <array>
 #include <string_view>
 
 namespace play::detail {
+
+// The interactive game and the automatic game tease a little differently.
+enum class Variant { Interactive, Automatic };
 
 // --- state of the controller that no other layer reads --------------------------
 // The dealt hand in play was analysed by the engine.
@@ -60,13 +64,32 @@ void bonusDrawTriggers(bool quadsDetailCounts);
 // Counts the final hand in the session frequencies by its wild cards.
 void countFrequency();
 
+// --- shared parts of the deal and the reveals ---------------------------------------
+// Deals thirteen cards into RowCards and the first five into D_Cards and
+// H_cards, evaluates them and, in a game the engine analyses, has the engine
+// analyse them; in the hard-hand mode again, up to 100 deals, until the best
+// hold beats the runner-up by 0.1 or less.
+void dealUntilHard();
+// What the first three and four cards of H_cards promise (HRank_3, HRank_4),
+// leaving the wild-card count of the five cards as it was.
+void classifyPartials();
+
+// --- shared parts of the draw ---------------------------------------------------------
+using Holds = std::array<bool, 5>;
+// Held cards stay; each discarded position takes the next replacement
+// (RowCards 5..9, left to right). H_cards gets the reveal order: the held
+// cards first, then the replacements.
+void replaceDiscards(const Holds& held);
+// The discarded cards face down, each after `ticks` unless Ctrl is held.
+void turnDownDiscards(const Holds& held, long long ticks);
+// The replacements face up, left to right, with the teasers of the draw.
+void revealReplacements(const Holds& held, Variant variant);
+
 // --- shared parts of the reveals -----------------------------------------------------
 // Flashes the wild-card notice `times` times between strip `notice` and strip `back`.
 void flashNotice(int times, int notice, int back);
 // Card i face down for a while, then a spin.
 void faceDownPause(int i);
-
-enum class Variant { Interactive, Automatic };
 
 // The teasers of the deal's fourth and fifth card. `dealtRank`, `rank3` and
 // `rank4` describe the dealt hand; the two flags carry from the fourth card

@@ -60,7 +60,7 @@ void Payout_Game()
     using namespace play::detail;
     TableDisplay& d = display();
 
-    // 1. The credits.
+    // The credits.
     if (P_PayoutSpeed == 0) {
         N_Credits = addCredits(N_Credits, N_Win);
     } else {
@@ -71,13 +71,13 @@ void Payout_Game()
         countUp();
     }
 
-    // 2-4. The meters under "WON".
+    // The meters under "WON".
     playSound(Sound::Puwa);
     d.setWinCaption("WON");
     d.Show_Win();
     d.Show_Credits();
 
-    // 5. The best records.
+    // The best records.
     if (Module_DoubleDown::DD_TryLuck == 0) {
         updateRecord(Module_Records::MaxWins_MainorFG, N_Win);
     } else {
@@ -85,7 +85,7 @@ void Payout_Game()
         updateRecord(Module_Records::MaxSucceeds_Doublegame, Module_DoubleDown::DD_TryLuck);
     }
 
-    // 6-7. The game's own rules (a double-up replaced them), and ready.
+    // The game's own rules (a double-up replaced them), and ready.
     Resume_Rules();
     GameStatus = 0;
     d.Show_Msg(0);

@@ -60,13 +60,13 @@ void Main()
     TableDisplay& d = display();
     WindowPort& w = window();
 
-    // 1. Hand names, pictures, colours, fonts.
+    // Hand names, pictures, colours, fonts.
     Set_Hands();
     d.Set_Picture();
     d.Set_Color();
     d.Set_TextFont();
 
-    // 2. The play state and the limits, before the settings replace them.
+    // The play state and the limits, before the settings replace them.
     GameStatus = 0;
     N_Credits = 0;
     N_Wager = 0;
@@ -77,12 +77,11 @@ void Main()
     F_Use_BackPicture = false;
     back_color = {0x33, 0x33, 0x33};
 
-    // 3-4. Settings and records; the menus in the settings' language.
+    // Settings and records; the menus in the settings' language.
     files().Read_Preferences();
     files().Read_Records();
     Set_Menu_Language();
 
-    // 5-7.
     OK_AutoPlay = false;
     VeryFast = false;
     lastgameHRank = 0;
@@ -96,7 +95,7 @@ void Main()
     F_ShowControlPalette = false;
     F_ShowStatics = false;
 
-    // 8-10. Options with their check marks; pay music only with its file.
+    // Options with their check marks; pay music only with its file.
     setOption(Module_Animation::Animation, "Option_Animation", true);
     setOption(SoundPlay, "Option_sound", true);
     const std::filesystem::path music = platform::dataFolder().readOnlyFile("paymusic.wav");
@@ -108,10 +107,10 @@ void Main()
     setOption(Module_Animation::Notice, "Option_Notice", true);
     setOption(Module_Animation::Direction, "Option_Direct", true);
 
-    // 11. The engine's tables, before the resumed game installs its model.
+    // The engine's tables, before the resumed game installs its model.
     Module_Count::COUNT_INITIALIZE();
 
-    // 12. The tutor's modes.
+    // The tutor's modes.
     Module_StatStrategy::F_ShowEV = true;
     Module_StatStrategy::F_ShowEV_beforeDraw = false;
     Module_StatStrategy::F_ShowBestPlay = true;
@@ -127,22 +126,22 @@ void Main()
     F_DealMode = false;
     w.setChecked("Tutor_Deal_Random", true);
 
-    // 13-14. The settings' text style on the table.
+    // The settings' text style on the table.
     for (StyledControl c : kStyledControls)
         d.setItalic(c, F_DrawTextItalic);
     for (StyledControl c : kStyledControls)
         d.setBold(c, F_DrawTextBold);
 
-    // 15. Default pays for later game switches; the state at the last quit.
+    // Default pays for later game switches; the state at the last quit.
     files().Read_DefaultPay();
     files().Read_Resume();
 
-    // 16. The first drawing.
+    // The first drawing.
     d.Draw_OddsTable();
     d.Draw_HandsTable();
     tutor().Draw_StatBox();
 
-    // 17. The engine's working ranks and suits start from a harmless hand.
+    // The engine's working ranks and suits start from a harmless hand.
     for (int i = 1; i <= 5; ++i) {
         Module_Count::D[i] = 2 * i - 1;
         Module_Count::E[i] = (i + 1) / 2;

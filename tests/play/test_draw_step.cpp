@@ -22,8 +22,9 @@ protected:
     // Bets one credit, deals the scripted hand and draws with the given holds.
     void play(std::initializer_list<int> held)
     {
-        if (Module1::GameStatus == 3)
+        if (Module1::GameStatus == 3) {
             ASSERT_TRUE(Module1::Ctrl_Collect());
+        }
         ASSERT_TRUE(Module1::Ctrl_1Bet());
         ASSERT_TRUE(Module1::Ctrl_Deal());
         holdPositions(held);
@@ -136,8 +137,9 @@ TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
                              "tutor Record_Return"})
         EXPECT_FALSE(log.has(line)) << line;
     EXPECT_EQ(hand(), fiveCards("W 3c 4d 6h Kh"));
-    if (Module1::GameStatus == 3)
+    if (Module1::GameStatus == 3) {
         ASSERT_TRUE(Module1::Ctrl_Collect());
+    }
     EXPECT_EQ(Module1::N_Credits, 10 - 1 + Module1::N_Win);
 }
 

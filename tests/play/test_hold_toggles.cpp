@@ -75,8 +75,9 @@ TEST_F(HoldToggleTest, TheDrawKeepsTheMarksUntilTheNextGame)
     B_SelectToggle(0);
     ASSERT_TRUE(play::Return_Action());
     EXPECT_TRUE(Btn_Select[0]);
-    if (Module1::GameStatus == 3)
+    if (Module1::GameStatus == 3) {
         ASSERT_TRUE(Module1::Ctrl_Collect());
+    }
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     EXPECT_FALSE(Btn_Select[0]);
 }
