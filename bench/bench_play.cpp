@@ -1,0 +1,77 @@
+// One complete automatic game (Module1::Play_1Game) in Very Fast mode, as
+// the fast play modes and the session simulators run it: deal, the engine's
+// analysis, the best hold, draw, price, count and pay. With "Show Topline
+// Only" a game is shown only for a royal flush; the clock here moves one
+// tick per yield, so even those games do not wait.
+
+#include "engine/engine.h"
+#include "play/game_controls.h"
+#include "play/play_state.h"
+#include "play/settings.h"
+#include "platform/services.h"
+#include "rules/game_rules.h"
+#include "rules/module1.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class StepClock final : public platform::Clock, public platform::EventPump {
+public:
+    std::int64_t ticks() override { return now_; }
+    void yield() override { ++now_; }
+
+private:
+    std::int64_t now_ = 0;
+};
+
+void setUpGame(int kind, platform::RandomSource& random, StepClock& clock)
+{
+    platform::services().random = &random;
+    platform::services().clock = &clock;
+    platform::services().pump = &clock;
+    static const bool initialised = [] {
+        Module_Count::COUNT_INITIALIZE();
+        return true;
+    }();
+    (void)initialised;
+    Module1::gamekind = kind;
+    Module1::Set_Games();
+    Module1::VeryFast = true;
+    Module1::AutoFast = false;
+    Module1::P_DuringVFPlay = 0;
+    Module1::P_PayoutSpeed = 0;
+    Module1::N_RideMax = 500;
+    Module1::N_DoubleMax = 5000;
+    Module1::GameStatus = 0;
+    Module1::N_Credits = 0;
+}
+
+void playGames(benchmark::State& state, int kind)
+{
+    platform::SeededRandom random(20240611);
+    StepClock clock;
+    setUpGame(kind, random, clock);
+    for (auto _ : state) {
+        Module1::Play_1Game();
+        benchmark::DoNotOptimize(Module1::N_Credits);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["return"] = 1.0 + static_cast<double>(Module1::N_Credits) / static_cast<double>(Module1::N_GamePlayed);
+    platform::services() = {};
+}
+
+void BM_Play1Game_JacksOrBetter(benchmark::State& state)
+{
+    playGames(state, 1);
+}
+
+void BM_Play1Game_DoubleBonus(benchmark::State& state)
+{
+    playGames(state, 2);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Play1Game_JacksOrBetter)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Play1Game_DoubleBonus)->Repetitions(5)->ReportAggregatesOnly(true);

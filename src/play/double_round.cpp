@@ -1,0 +1,267 @@
+// A round of double-or-nothing: the dealer's card from a deck without the
+// lowest cards, against the card the player picks from five of a second
+// deck, by rank; five cards that make a special hand add a bonus.
+
+#include "play/double_game.h"
+#include "play/double_state.h"
+#include "play/game_controls.h"
+#include "play/hold_toggles.h"
+#include "play/internal.h"
+#include "play/money.h"
+#include "play/ports.h"
+#include "play/play_state.h"
+#include "play/settings.h"
+#include "platform/services.h"
+#include "rules/deal.h"
+#include "rules/engine_link.h"
+#include "rules/evaluator.h"
+#include "rules/module1.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module_DoubleDown {
+
+using namespace play;
+using namespace play::detail;
+
+namespace {
+
+// The dealer's deck: the game's deck without its lowest cards (the threes,
+// or the deuces where deuces or jokers are wild; with one joker the joker
+// too).
+void markDealerDeck(int jokers)
+{
+    auto& used = Module1::UsedMark;
+    used[0] = 1;
+    for (int code = 53; code <= 57; ++code)
+        used[code] = 1;
+    for (int code = 1; code <= 52 + jokers; ++code)
+        used[code] = 0;
+    const int threes[] = {3, 16, 29, 42};
+    const int deuces[] = {2, 15, 28, 41};
+    switch (jokers) {
+    case 0:
+        for (int c : threes) used[c] = 1;
+        break;
+    case 1:
+        for (int c : deuces) used[c] = 1;
+        used[53] = 1;
+        break;
+    case 2:
+        for (int c : deuces) used[c] = 1;
+        break;
+    case 4:
+        for (int c : deuces) used[c] = 1;
+        for (int c : threes) used[c] = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+int drawDealerCard(int jokers)
+{
+    auto& used = Module1::UsedMark;
+    const int top = jokers + 53;
+    platform::RandomSource& random = platform::random();
+    // Every dealer deck keeps at least 48 cards, so this ends quickly; a
+    // broken random source must still not hang the table.
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        const long c = std::lround(random.next() * top);
+        yield();
+        if (c >= 0 && c <= top && used[static_cast<std::size_t>(c)] == 0) {
+            used[static_cast<std::size_t>(c)] = 1;
+            return static_cast<int>(c);
+        }
+    }
+    for (int c = 1; c < top; ++c)
+        if (used[c] == 0) {
+            used[c] = 1;
+            return c;
+        }
+    return 1;
+}
+
+int pickedPosition()
+{
+    int pick = -1;
+    for (int i = 0; i < 5; ++i)
+        if (Btn_Select[i])
+            pick = i;
+    return pick;
+}
+
+}  // namespace
+
+void DD_Main()
+{
+    using namespace Module1;
+    TableDisplay& d = display();
+
+    GameStatus = 4;
+    B_SelectClear();
+    DD_HRank = 0;
+    DD_Wager = N_Win;
+    NextLuckWin = multiplyCredits(N_Win, 2);
+    countUpSaturated(DD_TryLuck);
+
+    // The hand's first round puts its own rules and view in place.
+    if (DD_TryLuck == 1) {
+        DD_Set_Rule();
+        DD_Erase_Canvas();
+    }
+
+    DD_Draw_SpeOdds();
+    DD_Draw_DealerTable();
+    d.Draw_Instruction();
+    B_SelectClear();
+    B_SelectEnable();
+    DD_DrawBackcard();
+    for (int i = 0; i < 5; ++i) {
+        d.A_iEraseCardCanvas(i);
+        yield();
+    }
+    d.Deal_5BackCards();
+
+    // The dealer's card.
+    const int jokers = std::clamp(N_Jokers, 0, 4);
+    markDealerDeck(jokers);
+    DD_DealerCard = drawDealerCard(jokers);
+
+    // The player's five from a second deck, classified under the
+    // double-up rules while the hand keeps its own code.
+    Generate_5Cards();
+    for (int p = 0; p < 5; ++p)
+        Module_Count::D_Cards[p + 1] = RowCards[p];
+    const int handRank = HRank;
+    Description_Or_Report();
+    DD_HRank = HRank;
+    HRank = handRank;
+
+    wait(P_DealSpeed * 5LL + 20);
+    d.payTableSurface().drawCard(DD_DealerCard, 328, 68);
+    playSound(Sound::DealACard);
+
+    // A wild card among the five may be hinted at.
+    if (Module_Animation::Notice && HN_Jokers >= 1 && platform::random().next() < HN_Jokers * 3.0 / 4.0)
+        flashNotice(HN_Jokers + 1, 6, 4);
+
+    // The round waits for the pick.
+    d.Show_Msg(4);
+}
+
+void DD_Description()
+{
+    using namespace Module1;
+    TableDisplay& d = display();
+
+    const int pick = std::clamp(DD_PlayerSelected, 0, 4);
+    const int dealer = DD_Rank(DD_DealerCard);
+    const int player = DD_Rank(RowCards[pick]);
+    const long long odds = DD_Odds(DD_HRank);
+    const long long stake = N_Win;
+
+    enum class Outcome { Lost, Push, Won };
+    Outcome outcome;
+    long long win;
+    if (player < dealer) {
+        win = stake * odds;
+        outcome = Outcome::Lost;
+    } else if (player == dealer) {
+        win = stake + stake * odds;
+        outcome = Outcome::Push;
+    } else {
+        win = 2 * stake + stake * odds;
+        outcome = Outcome::Won;
+    }
+    N_Win = saturateCredits(win);
+
+    if (odds > 0) {
+        DD_Draw_SpeOdds();
+        outcome = Outcome::Won;
+    }
+    B_SelectDisable();
+
+    switch (outcome) {
+    case Outcome::Lost:
+        playSound(Sound::DealACard);
+        GameStatus = 0;
+        d.Show_Msg(0);
+        break;
+    case Outcome::Push:
+    case Outcome::Won:
+        if (outcome == Outcome::Push)
+            playSound(Sound::Surprize);
+        else
+            doubleWinSound(N_Win);
+        if (N_Win <= N_DoubleMax) {
+            countUpSaturated(DD_TryLuck);
+            NextLuckWin = multiplyCredits(N_Win, 2);
+        }
+        d.setWinCaption("WIN");
+        GameStatus = 3;
+        d.Show_Msg(outcome == Outcome::Push ? 8 : 3);
+        break;
+    }
+
+    d.Show_Win();
+    DD_Draw_DealerTable();
+    d.Draw_Instruction();
+}
+
+}  // namespace Module_DoubleDown
+
+namespace play::detail {
+
+void doubleRevealStep()
+{
+    using namespace Module1;
+    using namespace Module_DoubleDown;
+    TableDisplay& d = display();
+
+    // The round waits for the player's own pick.
+    const int pick = pickedPosition();
+    if (pick < 0)
+        return;
+
+    for (int i = 0; i < 5; ++i)
+        yield();
+    DD_PlayerSelected = pick;
+    DD_DrawPlayerIndex(pick);
+
+    // The other four face up.
+    for (int i = 0; i < 5; ++i) {
+        if (i == pick)
+            continue;
+        wait(P_DealSpeed * 3LL + 1);
+        if (Module_Animation::Animation) {
+            d.A_iOpenCard(i);
+            d.A_iEraseCardCanvas(i);
+        }
+        playSound(Sound::DealACard);
+        d.Show_Cardi(i, RowCards[i]);
+        yield();
+    }
+
+    // The better the five, the longer the wait for the pick.
+    if (Module_Animation::Notice) {
+        const int row = DD_InvRH[std::clamp(DD_HRank, 0, 70)];
+        wait((11LL - row) * 2 + P_DealSpeed * 5LL + 10);
+    }
+
+    // The pick, and the settlement.
+    if (Module_Animation::Animation) {
+        d.A_iOpenCard(pick);
+        d.A_iEraseCardCanvas(pick);
+    }
+    playSound(Sound::DealACard);
+    d.Show_Cardi(pick, RowCards[pick]);
+    DD_DrawPlayerIndex(pick);
+    DD_Description();
+
+    // A win too big to double again is paid at once.
+    overLimitPayout();
+}
+
+}  // namespace play::detail

@@ -1,0 +1,16 @@
+#pragma once
+
+// The random multiplier of a wild card in the multi-times games.
+
+namespace play {
+
+struct Multiplier {
+    int factor;
+    int label;  // the label shown: 0..8 for x1 x2 x3 x4 x5 x10 x20 x30 x50
+};
+
+// The multiplier that random number r in [0, 1) draws for wild card `code`.
+// The first joker (53) gives x2 to x50, the second (54) x1 to x5.
+Multiplier jokerMultiplier(int code, double r);
+
+}  // namespace play

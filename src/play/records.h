@@ -1,0 +1,50 @@
+#pragma once
+
+// The ten best records and the two running streaks. The files layer reads
+// and writes the records file ("Records", one line per record in the order
+// below); play updates five of them the moment they are beaten and has the
+// file written at once through the files port.
+
+#include <array>
+#include <string>
+
+namespace Module_Records {
+
+// A record: [0] the value as decimal text, [1] the date stamp it was set.
+using Record = std::array<std::string, 2>;
+
+inline Record MaxWins_MainorFG;        // line 1, play: best win of a hand without a double-up
+inline Record MaxInt_FG;               // line 2
+inline Record MinInt_FG;               // line 3
+inline Record MaxTimes_SeqHits;        // line 4, play: longest run of hits
+inline Record MaxTimes_SeqNonHits;     // line 5, play: longest run without a hit
+inline Record MaxInt_Jackpot;          // line 6
+inline Record MinInt_Jackpot;          // line 7
+inline Record MaxWins_Doublegame;      // line 8, play: best win collected after a double-up
+inline Record MaxSucceeds_Doublegame;  // line 9, play: the double-up counter at such a collect
+inline Record MaxTimes_FG;             // line 10
+
+// Running streaks of finished hands with and without a hit; not saved.
+inline int R_Times_SeqHits = 0;
+inline int R_Times_SeqNonHits = 0;
+
+}  // namespace Module_Records
+
+namespace play {
+
+struct LocalTime;
+
+// The record date stamp: "year/month/day  hour:minute:second", numbers
+// without leading zeros ("2024/3/7  7:5:3").
+std::string recordDateStamp(const LocalTime& t);
+
+// The value of a record as a number: its leading decimal number, 0 for
+// text that does not start with one.
+double recordValue(const std::string& text);
+
+// Sets the record to value with the current date stamp and has the records
+// file written, when its stored value is strictly below value. True when
+// the record was beaten.
+bool updateRecord(Module_Records::Record& record, long long value);
+
+}  // namespace play

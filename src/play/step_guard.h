@@ -1,0 +1,60 @@
+#pragma once
+
+// One step at a time. The table's inputs arrive from the event loop, which
+// keeps running inside every timed wait of a step; without a guard a click
+// could start a second step on the state the first one is changing. Every
+// entry point of the controller therefore starts only while no step runs
+// (Module_Count::F_Game_Busy clear), sets the flag for its whole run and
+// clears it at its end. The commands of other layers that change the game,
+// the credits or the rules take a StepGuard the same way.
+
+namespace play {
+
+class StepGuard {
+public:
+    StepGuard();
+    ~StepGuard();
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+
+    // False when a step was already running: the caller must do nothing.
+    explicit operator bool() const { return owns_; }
+
+private:
+    bool owns_;
+};
+
+// Whether the command that switches the game may run now: no step runs, and
+// no cards are in the hold phase (status 2) or the double-up pick (status 4).
+bool canChangeGame();
+
+// Whether Auto Fast, Very Fast or a simulator may start now: as
+// canChangeGame(), and the game is one the engine analyses (their hold is
+// the engine's best hold).
+bool canStartAutomaticPlay();
+
+// Before a game switch: collects a pending win and returns a wager that has
+// not been dealt, so that the switch loses no credits. False (and nothing
+// done) when canChangeGame() is false.
+bool Prepare_GameChange();
+
+// The run of Auto Fast, Very Fast or a simulator. Constructed when the run
+// starts: when canStartAutomaticPlay() holds, it takes the busy flag for the
+// whole run, collects a pending win, returns an undealt wager and, when a
+// double-up belongs to the hand, loads the game afresh (rules and factory
+// pays) and puts the pay table back. Inactive otherwise. Between the games
+// of the run the caller polls the keys and calls Module1::Play_1Game().
+class AutomaticSession {
+public:
+    AutomaticSession();
+    ~AutomaticSession();
+    AutomaticSession(const AutomaticSession&) = delete;
+    AutomaticSession& operator=(const AutomaticSession&) = delete;
+
+    explicit operator bool() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+}  // namespace play

@@ -1,0 +1,310 @@
+// Whole hands driven through the state machine and the table controls, with
+// the credits checked on every path: credits after = credits before - wager
+// + win, and no control loses a wager or a pending win.
+
+#include "play_fixture.h"
+
+#include "engine/engine_state.h"
+#include "play/double_state.h"
+#include "play/game_controls.h"
+#include "play/hold_toggles.h"
+#include "play/play_state.h"
+#include "play/records.h"
+#include "play/settings.h"
+#include "play/step_guard.h"
+#include "rules/module1.h"
+
+namespace play_test {
+namespace {
+
+using Module_DoubleDown::B_SelectToggle;
+
+class StateMachineTest : public PlayTest {};
+
+TEST_F(StateMachineTest, JacksOrBetterHandFromReturnKeyToCollect)
+{
+    Module1::N_Credits = 100;
+    dealNext("Js Jd 4c 7h 9s Jh 5c 8d");
+
+    ASSERT_TRUE(play::Return_Action());  // bet the last wager and deal
+    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::N_Wager, 1);
+    EXPECT_EQ(Module1::N_Credits, 99);
+    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
+    EXPECT_TRUE(play::currentHandAnalysed());
+    EXPECT_EQ(Module_Count::maxEVstrategy, 6);  // the pair of jacks
+
+    B_SelectToggle(0);
+    B_SelectToggle(1);
+    EXPECT_EQ(log.count("sound Puwa2"), 2);
+    EXPECT_EQ(log.count("card0 text \"HELD\" 30,179 wrap 120"), 1);
+
+    ASSERT_TRUE(play::Return_Action());  // draw
+    EXPECT_EQ(hand(), fiveCards("Js Jd Jh 5c 8d"));
+    EXPECT_EQ(Module1::HRank, 3);
+    EXPECT_EQ(Module1::N_Win, 3);
+    EXPECT_EQ(Module1::GameStatus, 3);
+    EXPECT_EQ(Module1::S0_FREQ[7], 1.0);  // three of a kind is row 7
+    EXPECT_TRUE(log.has("sound Attain"));
+    EXPECT_TRUE(log.has("tutor Record_Return"));
+    EXPECT_FALSE(log.has("sound Bubibubi"));
+
+    ASSERT_TRUE(play::Return_Action());  // collect
+    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::N_Credits, 100 - 1 + 3);
+    EXPECT_EQ(Module1::N_Win, 3);  // still shown under "WON"
+    EXPECT_TRUE(log.has("caption WON"));
+    EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "3");
+    EXPECT_EQ(Module_Records::MaxWins_MainorFG[1], "2024/3/7  7:5:3");
+    EXPECT_EQ(Module_Records::MaxTimes_SeqHits[0], "1");
+    EXPECT_FALSE(Module_Count::F_Game_Busy);
+}
+
+TEST_F(StateMachineTest, DoubleBonusHandUnderAutoPlayHoldsTheBestHold)
+{
+    setGame(2);
+    Module1::OK_AutoPlay = true;
+    Module1::N_Credits = 20;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Module1::Ctrl_1Bet());
+    dealNext("As Ad Ac Ah 5s Kd");
+    ASSERT_TRUE(play::AutoPlay_Action());  // deal
+    ASSERT_EQ(Module1::GameStatus, 2);
+    EXPECT_TRUE(log.has("sound Syarapon"));  // four aces pay 160 per credit
+    EXPECT_TRUE(Module1::F_pathand);
+
+    ASSERT_TRUE(play::AutoPlay_Action());  // the best hold, then the draw
+    EXPECT_TRUE(log.has("tutor Auto_Hold"));
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(Module_DoubleDown::Btn_Select[p]) << p;
+    EXPECT_EQ(Module1::HRank, 18);
+    EXPECT_EQ(Module1::N_Win, 800);
+    EXPECT_EQ(Module1::GameStatus, 3);
+    EXPECT_TRUE(log.has("sound Join"));
+
+    ASSERT_TRUE(play::AutoPlay_Action());  // collect
+    EXPECT_EQ(Module1::N_Credits, 20 - 5 + 800);
+    EXPECT_EQ(Module1::GameStatus, 0);
+}
+
+TEST_F(StateMachineTest, BetOneRaisesTheWagerAndTheNextPlainDealBetsItAgain)
+{
+    Module1::N_Credits = 10;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Module1::Ctrl_1Bet());
+    EXPECT_EQ(Module1::N_Wager, 5);
+    EXPECT_EQ(Module1::N_Credits, 5);
+    EXPECT_EQ(Module1::LastWager, 5);
+    EXPECT_EQ(Module1::GameStatus, 1);
+    EXPECT_EQ(log.count("sound Kotox"), 5);
+    EXPECT_EQ(Module1::N_GamePlayed, 1);
+
+    dealNext("2s 7d 9c Jh Kd 3c 4c 5d 8h 6s");  // a losing hand, all replaced
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    EXPECT_EQ(Module1::GameStatus, 2);
+    ASSERT_TRUE(Module1::Ctrl_Deal());  // draw, nothing held
+    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::N_Win, 0);
+    EXPECT_EQ(Module1::N_Credits, 5);
+
+    ASSERT_TRUE(play::Return_Action());
+    EXPECT_EQ(Module1::N_Wager, 5);
+    EXPECT_EQ(Module1::N_Credits, 0);
+    EXPECT_EQ(Module1::LastWager, 5);
+}
+
+TEST_F(StateMachineTest, BetOneStopsAtTheMaximumBetWithoutASound)
+{
+    Module1::N_MaxBet = 2;
+    for (int i = 0; i < 3; ++i)
+        Module1::Ctrl_1Bet();
+    EXPECT_EQ(Module1::N_Wager, 2);
+    EXPECT_EQ(Module1::N_Credits, -2);
+    EXPECT_EQ(log.count("sound Kotox"), 2);
+}
+
+TEST_F(StateMachineTest, BetOneBelowTheLastWagerRedrawsThePayTableFirst)
+{
+    Module1::LastWager = 5;
+    Module1::Ctrl_1Bet();
+    const long redraw = log.find("Draw_HandsTable");
+    ASSERT_GE(redraw, 0);
+    EXPECT_GT(log.find("Draw_OddsTablewClear"), redraw);
+    EXPECT_EQ(Module1::LastWager, 1);
+}
+
+TEST_F(StateMachineTest, MaxBetsTheMaximumAndDealsAtOnce)
+{
+    ASSERT_TRUE(Module1::Ctrl_Ride());
+    EXPECT_EQ(Module1::N_Credits, -50);
+    EXPECT_EQ(Module1::N_Wager, 50);
+    EXPECT_EQ(Module1::LastWager, 50);
+    EXPECT_EQ(Module1::GameStatus, 2);
+}
+
+struct LimitCase {
+    int win;
+    bool accepted;
+};
+
+class RideLimitTest : public StateMachineTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RideLimitTest, RideMakesAWinUpToTheRideMaximumTheWager)
+{
+    const LimitCase c = GetParam();
+    Module1::GameStatus = 3;
+    Module1::N_Win = c.win;
+    Module1::N_Credits = 10;
+    Module1::LastWager = 3;
+    ASSERT_TRUE(Module1::Ctrl_Ride());
+    if (c.accepted) {
+        EXPECT_EQ(Module1::GameStatus, 2);
+        EXPECT_EQ(Module1::N_Wager, c.win);
+        EXPECT_EQ(Module1::N_Win, 0);
+    } else {
+        EXPECT_EQ(Module1::GameStatus, 3);
+        EXPECT_EQ(Module1::N_Win, c.win);
+    }
+    EXPECT_EQ(Module1::N_Credits, 10);
+    EXPECT_EQ(Module1::LastWager, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, RideLimitTest, ::testing::Values(LimitCase{500, true}, LimitCase{501, false}));
+
+class DoubleLimitTest : public StateMachineTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DoubleLimitTest, DealDoublesAWinUpToTheDoubleMaximum)
+{
+    const LimitCase c = GetParam();
+    Module1::GameStatus = 3;
+    Module1::N_Win = c.win;
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    EXPECT_EQ(Module1::GameStatus, c.accepted ? 4 : 3);
+    EXPECT_EQ(Module1::N_Win, c.win);
+    EXPECT_EQ(Module_DoubleDown::OriginalWin, c.accepted ? c.win : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DoubleLimitTest, ::testing::Values(LimitCase{5000, true}, LimitCase{5001, false}));
+
+TEST_F(StateMachineTest, RepeatBetCollectsPausesThenBetsAndDeals)
+{
+    Module1::P_DealSpeed = 2;
+    Module1::GameStatus = 3;
+    Module1::N_Win = 7;
+    Module1::N_Credits = 10;
+    Module1::LastWager = 2;
+    ASSERT_TRUE(Module1::Ctrl_RepeatBet());
+    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::N_Wager, 2);
+    EXPECT_EQ(Module1::N_Credits, 10 + 7 - 2);
+    const long won = log.find("caption WON");
+    ASSERT_GE(won, 0);
+    EXPECT_GT(log.find("sound Kotox"), won);
+}
+
+TEST_F(StateMachineTest, ControlsDoNothingInAStatusTheyDoNotServe)
+{
+    struct Case {
+        int status;
+        bool (*control)();
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, Module1::Ctrl_Deal, "Deal"},          {0, Module1::Ctrl_Collect, "Collect"},
+        {1, Module1::Ctrl_Collect, "Collect"},    {1, Module1::Ctrl_Ride, "Ride"},
+        {1, Module1::Ctrl_RepeatBet, "Repeat"},   {2, Module1::Ctrl_1Bet, "Bet One"},
+        {2, Module1::Ctrl_Ride, "Ride"},          {2, Module1::Ctrl_Collect, "Collect"},
+        {2, Module1::Ctrl_RepeatBet, "Repeat"},   {3, Module1::Ctrl_1Bet, "Bet One"},
+        {4, Module1::Ctrl_1Bet, "Bet One"},       {4, Module1::Ctrl_Deal, "Deal"},
+        {4, Module1::Ctrl_Collect, "Collect"},    {4, Module1::Ctrl_Ride, "Ride"},
+        {4, Module1::Ctrl_RepeatBet, "Repeat"},
+    };
+    for (const Case& c : cases) {
+        Module1::GameStatus = c.status;
+        Module1::N_Credits = 10;
+        Module1::N_Wager = 2;
+        Module1::N_Win = 4;
+        log.clear();
+        EXPECT_TRUE(c.control());
+        EXPECT_EQ(Module1::GameStatus, c.status) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::N_Credits, 10) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::N_Wager, 2) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::N_Win, 4) << c.name << " in " << c.status;
+        EXPECT_TRUE(log.lines.empty()) << c.name << " in " << c.status;
+    }
+}
+
+TEST_F(StateMachineTest, EveryEntryPointIsRefusedWhileAStepRuns)
+{
+    Module1::N_Credits = 30;
+    ASSERT_TRUE(Module1::Ctrl_1Bet());
+    dealNext("Ks Kd 4c 7h 9s");
+
+    std::vector<bool> answers;
+    pump.hook = [&] {
+        answers.push_back(Module1::Play_Game());
+        answers.push_back(Module1::Ctrl_1Bet());
+        answers.push_back(Module1::Ctrl_RepeatBet());
+        answers.push_back(Module1::Ctrl_Deal());
+        answers.push_back(Module1::Ctrl_Collect());
+        answers.push_back(Module1::Ctrl_Ride());
+        answers.push_back(play::Return_Action());
+        answers.push_back(play::AutoPlay_Action());
+        answers.push_back(Module1::Play_1Game());
+        answers.push_back(play::Prepare_GameChange());
+        answers.push_back(static_cast<bool>(play::AutomaticSession()));
+    };
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    pump.hook = nullptr;
+
+    ASSERT_FALSE(answers.empty());
+    for (bool accepted : answers)
+        EXPECT_FALSE(accepted);
+    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::N_Wager, 1);
+    EXPECT_EQ(Module1::N_Credits, 29);
+    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_FALSE(Module_Count::F_Game_Busy);
+}
+
+TEST_F(StateMachineTest, TheCountUpKeepsEveryCreditAgainstClicksOnTheMeters)
+{
+    Module1::P_PayoutSpeed = 1;
+    Module1::GameStatus = 3;
+    Module1::N_Win = 250;
+    Module1::N_Credits = 40;
+    int passes = 0;
+    pump.hook = [&] {
+        ++passes;
+        Module1::Ctrl_Collect();
+        Module1::Ctrl_Ride();
+        Module1::Ctrl_Deal();
+        Module1::Ctrl_RepeatBet();
+        Module1::Ctrl_1Bet();
+    };
+    ASSERT_TRUE(Module1::Ctrl_Collect());
+    pump.hook = nullptr;
+    // 200 single credits, then five steps of ten; the last one is the rest.
+    EXPECT_EQ(passes, 200 + 4);
+    EXPECT_EQ(Module1::N_Credits, 290);
+    EXPECT_EQ(Module1::N_Win, 250);
+    EXPECT_EQ(Module1::GameStatus, 0);
+}
+
+TEST_F(StateMachineTest, ReturnKeyInDoubleUpPickWaitsForThePick)
+{
+    Module1::GameStatus = 3;
+    Module1::N_Win = 10;
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    ASSERT_EQ(Module1::GameStatus, 4);
+    log.clear();
+    EXPECT_TRUE(play::Return_Action());
+    EXPECT_TRUE(play::AutoPlay_Action());
+    EXPECT_EQ(Module1::GameStatus, 4);
+    EXPECT_EQ(Module1::N_Win, 10);
+    EXPECT_EQ(log.countPrefix("Show_Cardi"), 0);
+}
+
+}  // namespace
+}  // namespace play_test

@@ -1,0 +1,215 @@
+#pragma once
+
+// Recording fakes of the play controller's ports. Every call is appended to
+// one shared log as a short line ("Show_Msg 3", "sound Kotox",
+// "tutor Record_Return"), so tests can check what happened and in which
+// order across the ports.
+
+#include "play/ports.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+class PlayLog {
+public:
+    void add(std::string line) { lines.push_back(std::move(line)); }
+    void clear() { lines.clear(); }
+    long count(std::string_view line) const { return std::count(lines.begin(), lines.end(), line); }
+    long countPrefix(std::string_view prefix) const;
+    bool has(std::string_view line) const { return count(line) > 0; }
+    // Index of the first line equal to `line` at or after `from`; -1 if none.
+    long find(std::string_view line, long from = 0) const;
+    std::vector<std::string> lines;
+};
+
+const char* soundName(play::Sound sound);
+
+// A drawing surface that logs each operation with its arguments, prefixed
+// by the surface's name ("table", "card0".."card4").
+class RecordingSurface final : public play::DrawingSurface {
+public:
+    RecordingSurface(PlayLog& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void setForeColor(rules::Rgb c) override;
+    void setTextFont(std::string_view font) override;
+    void setTextSize(int points) override;
+    void setPenWidth(int pixels) override;
+    void fillRoundRect(int x, int y, int w, int h, int aw, int ah) override;
+    void drawRect(int x, int y, int w, int h) override;
+    void drawString(std::string_view text, int x, int y, int wrap) override;
+    void drawCard(int code, int x, int y) override;
+    void eraseToBackground() override;
+
+private:
+    void add(const std::string& what) { log_.add(name_ + " " + what); }
+    PlayLog& log_;
+    std::string name_;
+};
+
+class RecordingDisplay final : public play::TableDisplay {
+public:
+    explicit RecordingDisplay(PlayLog& log);
+    void Set_Picture() override { log_.add("Set_Picture"); }
+    void Set_Color() override { log_.add("Set_Color"); }
+    // Like the display's own: the fonts, and italic on.
+    void Set_TextFont() override;
+    void setItalic(play::StyledControl c, bool on) override;
+    void setBold(play::StyledControl c, bool on) override;
+    void Show_Cardi(int i, int code) override;
+    void Deal_5BackCards() override { log_.add("Deal_5BackCards"); }
+    void Show_SmallPipsi(int i, int code, int slot) override;
+    void Show_JokerTimesi(int i, int label) override;
+    void Show_Msg(int k) override { log_.add("Show_Msg " + std::to_string(k)); }
+    void Show_Wager() override { log_.add("Show_Wager"); }
+    void Show_Win() override { log_.add("Show_Win"); }
+    void Show_Credits() override { log_.add("Show_Credits"); }
+    void setWinCaption(std::string_view caption) override { log_.add("caption " + std::string(caption)); }
+    void Draw_Instruction() override { log_.add("Draw_Instruction"); }
+    void Draw_GameCounter() override { log_.add("Draw_GameCounter"); }
+    void Draw_HandsTable() override { log_.add("Draw_HandsTable"); }
+    void Draw_OddsTable() override { log_.add("Draw_OddsTable"); }
+    void Draw_OddsTablewClear() override { log_.add("Draw_OddsTablewClear"); }
+    void Draw_WinTable() override { log_.add("Draw_WinTable"); }
+    void A_iEraseCardCanvas(int i) override { log_.add("erase " + std::to_string(i)); }
+    void A_iOpenCard(int i) override { log_.add("open " + std::to_string(i)); }
+    void A_iRotateCard(int i) override { log_.add("spin " + std::to_string(i)); }
+    void showCard53AsCard54() override { log_.add("showCard53AsCard54"); }
+    play::DrawingSurface& payTableSurface() override { return table; }
+    play::DrawingSurface& cardSurface(int i) override { return cards[static_cast<std::size_t>(i)]; }
+    void updateNow() override { log_.add("updateNow"); }
+
+    RecordingSurface table;
+    std::vector<RecordingSurface> cards;
+
+private:
+    PlayLog& log_;
+};
+
+class RecordingSound final : public play::SoundPort {
+public:
+    explicit RecordingSound(PlayLog& log) : log_(log) {}
+    void play(play::Sound s) override { log_.add(std::string("sound ") + soundName(s)); }
+    void playLooping(play::Sound s) override { log_.add(std::string("loop ") + soundName(s)); }
+    bool isPlaying(play::Sound s) override { return playing.count(s) > 0; }
+    void stop(play::Sound s) override
+    {
+        log_.add(std::string("stop ") + soundName(s));
+        playing.erase(s);
+    }
+    void loadPayMusic(const std::filesystem::path& file) override { log_.add("loadPayMusic " + file.filename().string()); }
+
+    // Sounds that report themselves playing until stopped.
+    std::set<play::Sound> playing;
+
+private:
+    PlayLog& log_;
+};
+
+class RecordingTutor final : public play::TutorPort {
+public:
+    explicit RecordingTutor(PlayLog& log) : log_(log) {}
+    void Draw_StatBox() override { log_.add("tutor Draw_StatBox"); }
+    void Draw_StatStrategy() override { log_.add("tutor Draw_StatStrategy"); }
+    void Clear_Return() override { log_.add("tutor Clear_Return"); }
+    void Show_Return() override { log_.add("tutor Show_Return"); }
+    void Show_TutorMsg() override { log_.add("tutor Show_TutorMsg"); }
+    void Show_BestPlay() override { log_.add("tutor Show_BestPlay"); }
+    void Auto_Hold() override
+    {
+        log_.add("tutor Auto_Hold");
+        play::TutorPort::Auto_Hold();
+    }
+    void Record_Return() override { log_.add("tutor Record_Return"); }
+    bool Show_StopDialog() override
+    {
+        log_.add("tutor Show_StopDialog");
+        return retry;
+    }
+    void clearSessionTallies() override { log_.add("tutor clearSessionTallies"); }
+    void redrawStatisticsWindow() override { log_.add("tutor redrawStatisticsWindow"); }
+
+    bool retry = false;  // the answer of the warning dialog
+
+private:
+    PlayLog& log_;
+};
+
+class RecordingWindow final : public play::WindowPort {
+public:
+    explicit RecordingWindow(PlayLog& log) : log_(log) {}
+    void setCaption(std::string_view item, std::string_view caption) override
+    {
+        captions[std::string(item)] = std::string(caption);
+    }
+    void setChecked(std::string_view item, bool on) override
+    {
+        log_.add("check " + std::string(item) + (on ? " on" : " off"));
+        checks[std::string(item)] = on;
+    }
+    bool isChecked(std::string_view item) override
+    {
+        auto it = checks.find(std::string(item));
+        return it != checks.end() && it->second;
+    }
+    void setEnabled(std::string_view item, bool on) override { enabled[std::string(item)] = on; }
+    void EnableMenuItems() override { log_.add("window EnableMenuItems"); }
+    void setSelectButtonsEnabled(bool on) override { log_.add(on ? "select buttons on" : "select buttons off"); }
+    void showAboutWindow() override { log_.add("window showAboutWindow"); }
+    void showMainWindow() override { log_.add("window showMainWindow"); }
+
+    std::map<std::string, std::string> captions;
+    std::map<std::string, bool> checks;
+    std::map<std::string, bool> enabled;
+
+private:
+    PlayLog& log_;
+};
+
+class RecordingFiles final : public play::FilesPort {
+public:
+    explicit RecordingFiles(PlayLog& log) : log_(log) {}
+    void Read_Preferences() override;
+    void Read_Records() override { log_.add("files Read_Records"); }
+    void Write_Records() override { log_.add("files Write_Records"); }
+    void Read_DefaultPay() override { log_.add("files Read_DefaultPay"); }
+    void Read_Resume() override;
+    play::LocalTime now() override { return time; }
+
+    play::LocalTime time{2024, 3, 7, 7, 5, 3};
+    // What the fake settings file holds; applied by Read_Preferences when set.
+    bool hasPreferences = false;
+    int maxBet = 50, rideMax = 500, doubleMax = 5000, language = 1;
+    bool italic = true, bold = false;
+    // The game the fake resume file names (0: none).
+    int resumeKind = 0;
+
+private:
+    PlayLog& log_;
+};
+
+// Installs every fake for the lifetime of the object and puts the previous
+// ports back afterwards.
+class FakePlayPorts {
+public:
+    FakePlayPorts();
+    ~FakePlayPorts();
+    FakePlayPorts(const FakePlayPorts&) = delete;
+    FakePlayPorts& operator=(const FakePlayPorts&) = delete;
+
+    PlayLog log;
+    RecordingDisplay display{log};
+    RecordingSound sound{log};
+    RecordingTutor tutor{log};
+    RecordingWindow window{log};
+    RecordingFiles files{log};
+
+private:
+    play::Ports previous_;
+};
+
+}  // namespace testing_support
