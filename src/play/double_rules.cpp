@@ -64,10 +64,13 @@ void installRules(const DeckRules& deck, std::initializer_list<SpecialRow> rows)
 
 }  // namespace
 
+// Four aces and four jacks to kings share a row here, with a name of its own
+// (hand-name index 40): index 33 names the pay tables' four aces with a low
+// kicker.
 void DD_Set_Rule_0J()
 {
     installRules({"Uses 52 cards 1 deck", 0, false, true, true},
-                 {{10, 200, {10}}, {8, 100, {8}}, {33, 30, {18, 29}}, {28, 15, {26, 27}}, {6, 7, {6}},
+                 {{10, 200, {10}}, {8, 100, {8}}, {40, 30, {18, 29}}, {28, 15, {26, 27}}, {6, 7, {6}},
                   {5, 4, {5}}, {4, 3, {4}}, {35, 2, {35}}, {34, 1, {3}}, {39, 0, {0, 1, 2}}});
 }
 
