@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 namespace engine::counters {
 
@@ -217,7 +218,18 @@ void ClosedFormFamily::prepareHand()
 {
     using namespace Module_Count;
     HandTables& t = hand_;
-    t = HandTables{};
+    // Only the sums need clearing; every other table is written whole below.
+    auto clear = [](auto& table) { std::memset(&table, 0, sizeof table); };
+    clear(t.dealtOfSuit);
+    clear(t.oddSums);
+    clear(t.straightsWith);
+    clear(t.pairPowers);
+    clear(t.tripPowers);
+    clear(t.twoPairs);
+    clear(t.twoPairsStock);
+    clear(t.twoPairsWith);
+    clear(t.partners);
+    clear(t.partnersStock);
     std::int64_t* stock = t.weight[kStock];
     for (int r = 1; r <= 13; ++r) stock[r] = 4;
     for (int p = 1; p <= 5; ++p) {
