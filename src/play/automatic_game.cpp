@@ -237,15 +237,7 @@ void payWin()
         return;
     }
     waitForBigWinSound();
-    if (P_PayoutSpeed == 0) {
-        N_Credits = addCredits(N_Credits, N_Win);
-    } else {
-        if (N_Win > N_DoubleMax) {
-            d.Show_Msg(10);
-            waitForBigWinSound();
-        }
-        countUp();
-    }
+    payWinIntoCredits();
     playSound(Sound::Puwa);
     d.Draw_GameCounter();
     d.setWinCaption("WON");

@@ -57,6 +57,9 @@ void overLimitPayout();  // the draw's and the double-up's win above N_DoubleMax
 void doubleRevealStep(); // status 4
 // Counts the pending win up into the credits on the meters.
 void countUp();
+// Pays the pending win into the credits: at once at payout speed 0, else
+// counted up, after the over-the-limit word for a win above N_DoubleMax.
+void payWinIntoCredits();
 void settlePendingHand();  // collect a pending win, return an undealt wager
 // The bonus draws a final hand earns; the automatic game does not count the
 // quads split of F_QuadsDetail.

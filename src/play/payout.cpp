@@ -50,6 +50,20 @@ void countUp()
         stopSound(Sound::PayMusic);
 }
 
+void payWinIntoCredits()
+{
+    using namespace Module1;
+    if (P_PayoutSpeed == 0) {
+        N_Credits = addCredits(N_Credits, N_Win);
+        return;
+    }
+    if (N_Win > N_DoubleMax) {
+        display().Show_Msg(10);
+        waitForBigWinSound();
+    }
+    countUp();
+}
+
 }  // namespace play::detail
 
 namespace Module1 {
@@ -60,16 +74,7 @@ void Payout_Game()
     using namespace play::detail;
     TableDisplay& d = display();
 
-    // The credits.
-    if (P_PayoutSpeed == 0) {
-        N_Credits = addCredits(N_Credits, N_Win);
-    } else {
-        if (N_Win > N_DoubleMax) {
-            d.Show_Msg(10);
-            waitForBigWinSound();
-        }
-        countUp();
-    }
+    payWinIntoCredits();
 
     // The meters under "WON".
     playSound(Sound::Puwa);

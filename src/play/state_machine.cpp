@@ -42,6 +42,16 @@ void countNewGame()
     display().setWinCaption("WIN");
 }
 
+// A new game begins: the last hand's win, hold marks and pat-hand mark go.
+void beginNewGame()
+{
+    Module1::N_Win = 0;
+    countNewGame();
+    display().Show_Win();
+    Module_DoubleDown::B_SelectClear();
+    Module1::F_pathand = false;
+}
+
 }  // namespace
 
 void runStep()
@@ -61,11 +71,7 @@ void runStep()
 void wagerStep()
 {
     TableDisplay& d = display();
-    Module1::N_Win = 0;
-    countNewGame();
-    d.Show_Win();
-    Module_DoubleDown::B_SelectClear();
-    Module1::F_pathand = false;
+    beginNewGame();
 
     if (Module_DoubleDown::DD_TryLuck > 0) {
         Module1::Resume_Rules();
@@ -135,11 +141,7 @@ bool Ctrl_1Bet()
 
     if (GameStatus == 0) {
         N_Wager = 0;
-        N_Win = 0;
-        countNewGame();
-        d.Show_Win();
-        Module_DoubleDown::B_SelectClear();
-        F_pathand = false;
+        beginNewGame();
         window().EnableMenuItems();
         if (Module_DoubleDown::DD_TryLuck > 0) {
             Resume_Rules();
@@ -254,11 +256,7 @@ bool Ctrl_Ride()
     } else if (GameStatus == 0) {
         playSound(Sound::Kotox);
         N_Wager = 0;
-        N_Win = 0;
-        countNewGame();
-        d.Show_Win();
-        Module_DoubleDown::B_SelectClear();
-        F_pathand = false;
+        beginNewGame();
         window().EnableMenuItems();
         if (Module_DoubleDown::DD_TryLuck > 0) {
             Resume_Rules();
