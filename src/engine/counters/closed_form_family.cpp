@@ -127,12 +127,12 @@ void ClosedFormFamily::refreshRouting()
         if (pays_[r]) pairColumn_ = routing_.pair[r];
     }
 
-    int slots = 0;
+    tripSlots_ = 0;
     for (auto& column : tripColumn_) column = kNoColumn;
     for (int t = 1; t <= 13; ++t) {
         int slot = 0;
-        while (slot < slots && tripColumn_[slot] != routing_.trips[t]) ++slot;
-        if (slot == slots) tripColumn_[slots++] = routing_.trips[t];
+        while (slot < tripSlots_ && tripColumn_[slot] != routing_.trips[t]) ++slot;
+        if (slot == tripSlots_) tripColumn_[tripSlots_++] = routing_.trips[t];
         tripSlot_[t] = static_cast<std::int8_t>(slot);
     }
 
@@ -352,28 +352,31 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
             if (distinct <= 3) add(rt.trips[r], c2[r] * e[3 - distinct]);
         }
         if (distinct <= 3 && pairColumn_ != kNoColumn) {
-            // Both cards of the pair drawn, of a rank not held.
+            // Both cards of the pair drawn, of a rank not held; only the
+            // powers up to the number of odd cards drawn are needed.
+            const int odd = 3 - distinct;
             std::int64_t powers[4] = {t.pairPowers[0], t.pairPowers[1], t.pairPowers[2], t.pairPowers[3]};
             for (int i = 0; i < distinct; ++i) {
                 const int r = ranks[i];
                 if (!pays_[r]) continue;
                 std::int64_t term = c2[r];
-                for (int k = 0; k < 4; ++k, term *= stock[r]) powers[k] -= term;
+                for (int k = 0; k <= odd; ++k, term *= stock[r]) powers[k] -= term;
             }
-            add(pairColumn_, oddCardsWithout(e, powers, 3 - distinct));
+            add(pairColumn_, oddCardsWithout(e, powers, odd));
         }
         if (distinct <= 2) {
             // All three cards drawn, of a rank not held.
+            const int odd = 2 - distinct;
             std::int64_t powers[kTripSlots][3];
-            for (int slot = 0; slot < kTripSlots; ++slot)
-                for (int k = 0; k < 3; ++k) powers[slot][k] = t.tripPowers[slot][k];
+            for (int slot = 0; slot < tripSlots_; ++slot)
+                for (int k = 0; k <= odd; ++k) powers[slot][k] = t.tripPowers[slot][k];
             for (int i = 0; i < distinct; ++i) {
                 const int r = ranks[i];
                 std::int64_t term = c3[r];
-                for (int k = 0; k < 3; ++k, term *= stock[r]) powers[tripSlot_[r]][k] -= term;
+                for (int k = 0; k <= odd; ++k, term *= stock[r]) powers[tripSlot_[r]][k] -= term;
             }
-            for (int slot = 0; slot < kTripSlots && tripColumn_[slot] != kNoColumn; ++slot)
-                add(tripColumn_[slot], oddCardsWithout(e, powers[slot], 2 - distinct));
+            for (int slot = 0; slot < tripSlots_; ++slot)
+                add(tripColumn_[slot], oddCardsWithout(e, powers[slot], odd));
         }
     }
 

@@ -93,6 +93,7 @@ private:
     bool pays_[14]{};  // lone pairs that pay
     std::int8_t tripSlot_[14]{};
     std::int8_t tripColumn_[kTripSlots]{};
+    int tripSlots_ = 0;
     // Two pair goes to its second column when either rank is special; when
     // the model's rule has another shape, the sums are formed pair by pair.
     bool twoPairSpecial_[14]{};
