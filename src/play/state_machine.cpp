@@ -42,6 +42,19 @@ void countNewGame()
     display().setWinCaption("WIN");
 }
 
+// Ride and Max start a new hand of the game: a double-or-nothing game that
+// belonged to the last hand gives the table back to the game's rules.
+void leaveDoubleGameView()
+{
+    if (Module_DoubleDown::DD_TryLuck == 0)
+        return;
+    Module1::Resume_Rules();
+    Module_DoubleDown::DD_Erase_Canvas();
+    display().Draw_HandsTable();
+    tutor().Clear_Return();
+    Module_DoubleDown::DD_TryLuck = 0;
+}
+
 // A new game begins: the last hand's win, hold marks and pat-hand mark go.
 void beginNewGame()
 {
@@ -234,13 +247,7 @@ bool Ctrl_Ride()
         Module_DoubleDown::B_SelectClear();
         F_pathand = false;
         window().EnableMenuItems();
-        if (Module_DoubleDown::DD_TryLuck > 0) {
-            Resume_Rules();
-            Module_DoubleDown::DD_Erase_Canvas();
-            d.Draw_HandsTable();
-            tutor().Clear_Return();
-            Module_DoubleDown::DD_TryLuck = 0;
-        }
+        leaveDoubleGameView();
         // The win itself becomes the wager: no credits move.
         N_Wager = N_Win;
         N_Win = 0;
@@ -258,13 +265,7 @@ bool Ctrl_Ride()
         N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
-        if (Module_DoubleDown::DD_TryLuck > 0) {
-            Resume_Rules();
-            Module_DoubleDown::DD_Erase_Canvas();
-            d.Draw_HandsTable();
-            tutor().Clear_Return();
-            Module_DoubleDown::DD_TryLuck = 0;
-        }
+        leaveDoubleGameView();
         wait(P_DealSpeed * 5LL);
         if (lastgameHRank >= 2 || LastWager < N_MaxBet)
             d.Draw_HandsTable();
