@@ -1,8 +1,9 @@
 #pragma once
 
-// Moving held cards in and out of the availability table (Discards) between
-// holds. Prepare_DB / Prepare_J2 (engine/engine.h) enter a new dealt hand
-// with every card thrown away.
+// The availability table (Engine::Discards): which dealt cards the hold
+// being counted throws away, with their totals per rank and per suit.
+// Prepare_DB / Prepare_J2 enter a new dealt hand with every card thrown
+// away; holdPositions moves held cards in and out between holds.
 
 #include "engine/engine_state.h"
 
@@ -10,44 +11,51 @@
 
 namespace Module_Count {
 
+// The dealt hand of the engine (D, E) entered with every card thrown away.
+void Prepare_J2(Engine& e);
+// The same for the joker-free models: a hand without the joker leaves the
+// joker's cell and total at 0.
+void Prepare_DB(Engine& e);
+
 // Marks the dealt card of position p thrown away, or held (taken out). A
 // dealt joker (suit 5) sits in its own cell and suit total, never in a rank
 // total.
-inline void markThrownCard(int p)
+inline void markThrownCard(Engine& e, int p)
 {
-    const int r = D[p], s = E[p];
-    Discards[r][s] = 1;
-    if (s != 5) ++Discards[r][0];
-    ++Discards[0][s];
+    const int r = e.D[p], s = e.E[p];
+    e.Discards[r][s] = 1;
+    if (s != 5)
+        ++e.Discards[r][0];
+    ++e.Discards[0][s];
 }
 
-inline void markHeldCard(int p)
+inline void markHeldCard(Engine& e, int p)
 {
-    const int r = D[p], s = E[p];
-    Discards[r][s] = 0;
-    if (s != 5) --Discards[r][0];
-    --Discards[0][s];
+    const int r = e.D[p], s = e.E[p];
+    e.Discards[r][s] = 0;
+    if (s != 5)
+        --e.Discards[r][0];
+    --e.Discards[0][s];
 }
 
 }  // namespace Module_Count
 
 namespace engine {
 
-// Positions whose cards the table shows held (bit p - 1 for position p).
-inline unsigned g_heldMask = 0;
-
 // Brings the table to the hold whose held positions are `mask`, moving only
 // the cards that differ from the previous hold.
-inline void holdPositions(unsigned mask)
+inline void holdPositions(Module_Count::Engine& e, unsigned mask)
 {
-    unsigned change = mask ^ g_heldMask;
+    unsigned change = mask ^ e.heldMask;
     while (change != 0) {
         const int bit = std::countr_zero(change);
         change &= change - 1;
-        if (mask & (1u << bit)) Module_Count::markHeldCard(bit + 1);
-        else Module_Count::markThrownCard(bit + 1);
+        if (mask & (1u << bit))
+            Module_Count::markHeldCard(e, bit + 1);
+        else
+            Module_Count::markThrownCard(e, bit + 1);
     }
-    g_heldMask = mask;
+    e.heldMask = mask;
 }
 
 }  // namespace engine

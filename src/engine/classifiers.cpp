@@ -2,7 +2,9 @@
 // installed model's flags, and the ranks and suits of the five positions
 // that the availability table and the counters read.
 
-#include "engine/engine.h"
+#include "engine/classifiers.h"
+
+#include "rules/hand_rank.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,59 +24,50 @@ void decode(int code, int& rank, int& suit)
     rank = static_cast<int>(c - 13 * (q - 1));
 }
 
-void decodeDealtHand()
+void decodeDealtHand(Engine& e)
 {
-    for (int i = 1; i <= 5; ++i) decode(D_Cards[i], D[i], E[i]);
+    for (int i = 1; i <= 5; ++i)
+        decode(e.D_Cards[i], e.D[i], e.E[i]);
 }
 
 enum class Variant { Natural, QualifiedQuads, NinesAndSixes };
 
-struct RuleFlags {
-    bool jacks, kings, twoPairJB, threeJA, ranked3K, bonusQuads, highKicker, lowKicker,
-        aceKicker, quadsDetail, wheelSF;
-};
-
-RuleFlags installedFlags()
-{
-    return {F_JacksorBetter, F_KingsorBetter, F_2PwJB,      F_ThreeJA,
-            F_Ranked3K,      F_BonusQuads,    F_HighKicker, F_LowKicker,
-            F_AceKicker,     F_QuadsDetail,   F_WheelSF};
-}
+namespace hand_rank = rules::hand_rank;
 
 bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
 // Four of a kind of rank m with kicker k under the natural-hand flags.
-int bonusQuadsCode(const RuleFlags& f, int m, int k)
+int bonusQuadsCode(const ModelFlags& f, int m, int k)
 {
     int code;
     if (m == 1) {
-        code = 18;
-        if (f.highKicker && k >= 11) code = 31;
-        if (f.lowKicker && k <= 4) code = 33;
+        code = hand_rank::FourAces;
+        if (f.F_HighKicker && k >= 11) code = hand_rank::FourAcesHighKicker;
+        if (f.F_LowKicker && k <= 4) code = hand_rank::FourAcesLowKicker;
     } else if (m <= 4) {
-        code = 26;
-        if (f.lowKicker && k <= 4) code = 32;
-        if (f.aceKicker && k == 1) code = 36;
-        if (f.quadsDetail && k >= 11) code = 47;
+        code = hand_rank::Four2sTo4s;
+        if (f.F_LowKicker && k <= 4) code = hand_rank::Four2sTo4sLowKicker;
+        if (f.F_AceKicker && k == 1) code = hand_rank::Four2sTo4sWithAce;
+        if (f.F_QuadsDetail && k >= 11) code = hand_rank::Four2sTo4sHighKicker;
     } else if (m <= 10) {
-        code = 27;
-        if (f.aceKicker) {
-            if (k == 1) code = 37;
-            if (f.lowKicker && k >= 2 && k <= 4) code = 42;
-            if (f.highKicker && k >= 11) code = 41;
+        code = hand_rank::Four5sTo10s;
+        if (f.F_AceKicker) {
+            if (k == 1) code = hand_rank::Four5sTo10sWithAce;
+            if (f.F_LowKicker && k >= 2 && k <= 4) code = hand_rank::Four5sTo10sLowKicker;
+            if (f.F_HighKicker && k >= 11) code = hand_rank::Four5sTo10sHighKicker;
         }
     } else {
-        code = 29;
-        if (f.highKicker && (k == 1 || k >= 11)) code = 30;
-        if (f.aceKicker && k == 1) code = 38;
-        if (f.quadsDetail && k >= 2 && k <= 4) code = 48;
+        code = hand_rank::FourJacksToKings;
+        if (f.F_HighKicker && (k == 1 || k >= 11)) code = hand_rank::FourJacksToKingsHighKicker;
+        if (f.F_AceKicker && k == 1) code = hand_rank::FourJacksToKingsWithAce;
+        if (f.F_QuadsDetail && k >= 2 && k <= 4) code = hand_rank::FourJacksToKingsLowKicker;
     }
     return code;
 }
 
 // Five natural cards (ranks d[1..5], suits e[1..5]); X, Y, Z are the qualified
 // ranks of the qualified-quads variants.
-int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& e, const RuleFlags& f,
+int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit, const ModelFlags& f,
                     Variant variant, int X, int Y, int Z)
 {
     int S = 0;
@@ -94,83 +87,83 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& e, co
         }
         hi = std::max(hi, d[i]);
         lo = std::min(lo, d[i]);
-        if (e[i] == e[i + 1]) ++F;
+        if (suit[i] == suit[i + 1]) ++F;
     }
     const bool qualified = variant != Variant::Natural;
 
-    int code = 0;
+    int code = hand_rank::Nothing;
     switch (P) {
     case 0:
-        if (F == 4) code = 5;
+        if (F == 4) code = hand_rank::Flush;
         if (lo == 1 && S == 47) {  // ace, ten, jack, queen, king
-            code = (F == 4) ? 10 : 4;
+            code = (F == 4) ? hand_rank::RoyalFlush : hand_rank::Straight;
         } else if (hi == lo + 4) {
             if (F != 4) {
-                code = 4;
+                code = hand_rank::Straight;
             } else {
-                code = 8;
-                if (f.wheelSF) {
+                code = hand_rank::StraightFlush;
+                if (f.F_WheelSF) {
                     if (variant == Variant::NinesAndSixes) {
-                        if (hi == 9 || hi == 10) code = 61;
+                        if (hi == 9 || hi == 10) code = hand_rank::StraightFlushNineOrTenHigh;
                     } else if (hi == 5) {
-                        code = 20;
+                        code = hand_rank::WheelStraightFlush;
                     }
                 }
             }
         }
         break;
     case 1:
-        code = 1;
-        if (highMark && f.jacks) code = 11;
-        if ((m == 1 || m == 13) && f.kings) code = 16;
-        if (qualified && (xMark || yMark) && !f.jacks) code = 57;
+        code = hand_rank::LowPair;
+        if (highMark && f.F_JacksorBetter) code = hand_rank::JacksOrBetter;
+        if ((m == 1 || m == 13) && f.F_KingsorBetter) code = hand_rank::KingsOrBetter;
+        if (qualified && (xMark || yMark) && !f.F_JacksorBetter) code = hand_rank::PairXorY;
         break;
     case 2:
-        code = 2;
-        if (f.twoPairJB) {
+        code = hand_rank::TwoPair;
+        if (f.F_2PwJB) {
             if (variant == Variant::NinesAndSixes) {
-                if (xMark && yMark) code = 65;
+                if (xMark && yMark) code = hand_rank::TwoPairXandY;
             } else if (highMark) {
-                code = 49;
+                code = hand_rank::TwoPairJacksOrBetter;
             }
         }
         break;
     case 3:
-        code = 3;
-        if (isHigh(m) && f.threeJA) code = 35;
-        if (f.ranked3K) {
+        code = hand_rank::ThreeOfAKind;
+        if (isHigh(m) && f.F_ThreeJA) code = hand_rank::ThreeJacksToAces;
+        if (f.F_Ranked3K) {
             if (variant == Variant::NinesAndSixes) {
-                code = (m == X) ? 62 : (m == Y) ? 63 : (m == Z) ? 64 : 3;
+                code = (m == X) ? hand_rank::ThreeX : (m == Y) ? hand_rank::ThreeY : (m == Z) ? hand_rank::ThreeZ : hand_rank::ThreeOfAKind;
             } else {
-                code = (m == 1) ? 43 : (m <= 4) ? 44 : (m <= 10) ? 45 : 46;
+                code = (m == 1) ? hand_rank::ThreeAces : (m <= 4) ? hand_rank::Three2sTo4s : (m <= 10) ? hand_rank::Three5sTo10s : hand_rank::ThreeJacksToKings;
             }
         }
         break;
     case 4: {
-        code = 6;
+        code = hand_rank::FullHouse;
         if (qualified) {
             // The two ranks of the full house, whatever the order of the cards.
             const int a = d[1];
             int b = a;
             for (int i = 2; i <= 5; ++i)
                 if (d[i] != a) b = d[i];
-            if ((a == X && b == Y) || (a == Y && b == X)) code = 56;
+            if ((a == X && b == Y) || (a == Y && b == X)) code = hand_rank::FullHouseXandY;
         }
         break;
     }
     case 6: {
-        if (!f.bonusQuads) {
-            code = 7;
+        if (!f.F_BonusQuads) {
+            code = hand_rank::FourOfAKind;
             break;
         }
         const int kicker = S - 4 * m;
         if (!qualified) {
             code = bonusQuadsCode(f, m, kicker);
         } else if (m == X || m == Y) {
-            code = 55;
-            if (f.highKicker && (kicker == X || kicker == Y)) code = 54;
+            code = hand_rank::FourXorY;
+            if (f.F_HighKicker && (kicker == X || kicker == Y)) code = hand_rank::FourXorYWithTheOther;
         } else {
-            code = (m == Z) ? 58 : 7;
+            code = (m == Z) ? hand_rank::FourZ : hand_rank::FourOfAKind;
         }
         break;
     }
@@ -187,16 +180,16 @@ int groupCode(int rank, int ace, int low, int mid, int high)
 }
 
 // A hand with W >= 1 wild cards and n = 5 - W natural cards.
-int classifyWild(int W)
+int classifyWild(const Engine& e, int W)
 {
     const int n = 5 - W;
     int r[6] = {}, s[6] = {};
     int count = 0;
     for (int i = 1; i <= 5; ++i) {
-        if (E[i] != 5) {
+        if (e.E[i] != 5) {
             ++count;
-            r[count] = D[i];
-            s[count] = E[i];
+            r[count] = e.D[i];
+            s[count] = e.E[i];
         }
     }
     int q[6] = {};  // the natural ranks, ascending
@@ -215,77 +208,77 @@ int classifyWild(int W)
         if (s[i] == s[i + 1]) ++F;
     }
     const bool suited = (F == n - 1);
-    const int royal = F_JokerRoyal ? 13 : 10;
+    const int royal = e.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
     bool anyHigh = false, anyKingOrAce = false;
     for (int i = 1; i <= n; ++i) {
         anyHigh |= isHigh(r[i]);
         anyKingOrAce |= (r[i] == 1 || r[i] == 13);
     }
 
-    int code = 0;
+    int code = hand_rank::Nothing;
     switch (W) {
     case 1:
         switch (P) {
         case 0:
-            if (F_JokerAnything) code = 12;
-            if (suited) code = 5;
-            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : 4;
+            if (e.F_JokerAnything) code = hand_rank::JokerAlone;
+            if (suited) code = hand_rank::Flush;
+            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : hand_rank::Straight;
             if (q[4] - q[1] == 3 || q[4] - q[1] == 4)
-                code = !suited ? 4 : (q[1] >= 10) ? royal : 8;
+                code = !suited ? hand_rank::Straight : (q[1] >= 10) ? royal : hand_rank::StraightFlush;
             if (code == 0) {
-                if (F_JacksorBetter) {
-                    if (anyHigh) code = 11;
-                } else if (F_KingsorBetter && anyKingOrAce) {
-                    code = 16;
+                if (e.F_JacksorBetter) {
+                    if (anyHigh) code = hand_rank::JacksOrBetter;
+                } else if (e.F_KingsorBetter && anyKingOrAce) {
+                    code = hand_rank::KingsOrBetter;
                 }
             }
             break;
         case 1:
-            code = 3;
-            if (isHigh(m) && F_ThreeJA) code = 35;
-            else if (F_Ranked3K) code = groupCode(m, 43, 44, 45, 46);
+            code = hand_rank::ThreeOfAKind;
+            if (isHigh(m) && e.F_ThreeJA) code = hand_rank::ThreeJacksToAces;
+            else if (e.F_Ranked3K) code = groupCode(m, hand_rank::ThreeAces, hand_rank::Three2sTo4s, hand_rank::Three5sTo10s, hand_rank::ThreeJacksToKings);
             break;
-        case 2: code = 6; break;
-        case 3: code = F_BonusQuads ? groupCode(m, 18, 26, 27, 29) : 7; break;
-        case 6: code = F_BonusQuads ? groupCode(m, 50, 53, 52, 51) : 9; break;
+        case 2: code = hand_rank::FullHouse; break;
+        case 3: code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s, hand_rank::FourJacksToKings) : hand_rank::FourOfAKind; break;
+        case 6: code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s, hand_rank::FiveJacksToKings) : hand_rank::FiveOfAKind; break;
         default: break;
         }
         break;
     case 2:
         switch (P) {
         case 0:
-            code = 3;
-            if (F_ThreeJA && anyHigh) code = 35;
-            if (suited) code = 5;
+            code = hand_rank::ThreeOfAKind;
+            if (e.F_ThreeJA && anyHigh) code = hand_rank::ThreeJacksToAces;
+            if (suited) code = hand_rank::Flush;
             if (q[3] - q[1] == 2 || q[3] - q[1] == 3)
-                code = !suited ? 4 : (q[1] >= 10) ? royal : 8;
-            if (q[3] - q[1] == 4) code = suited ? 8 : 4;
-            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : 4;
+                code = !suited ? hand_rank::Straight : (q[1] >= 10) ? royal : hand_rank::StraightFlush;
+            if (q[3] - q[1] == 4) code = suited ? hand_rank::StraightFlush : hand_rank::Straight;
+            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : hand_rank::Straight;
             break;
-        case 1: code = F_BonusQuads ? groupCode(m, 18, 26, 27, 29) : 7; break;
-        case 3: code = F_BonusQuads ? groupCode(m, 50, 53, 52, 51) : 9; break;
+        case 1: code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s, hand_rank::FourJacksToKings) : hand_rank::FourOfAKind; break;
+        case 3: code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s, hand_rank::FiveJacksToKings) : hand_rank::FiveOfAKind; break;
         default: break;
         }
         break;
     case 3:
         if (P == 1) {
-            code = 9;
+            code = hand_rank::FiveOfAKind;
         } else {
-            code = 7;
+            code = hand_rank::FourOfAKind;
             if (suited) {
-                if (q[2] - q[1] <= 4) code = 8;
+                if (q[2] - q[1] <= 4) code = hand_rank::StraightFlush;
                 if (q[1] >= 10) code = royal;
                 if (q[1] == 1 && q[2] >= 10) code = royal;
             }
         }
         break;
     case 4:
-        code = 9;
+        code = hand_rank::FiveOfAKind;
         if (isHigh(q[1]) || q[1] == 10) code = royal;
-        if (R_DucesWild) code = 59;
+        if (e.R_DucesWild) code = hand_rank::FourWildDeuces;
         break;
     default:
-        code = 60;
+        code = hand_rank::FiveWildCards;
         break;
     }
     return code;
@@ -293,43 +286,43 @@ int classifyWild(int W)
 
 }  // namespace
 
-void Description_DB0()
+void Description_DB0(Engine& e)
 {
-    decodeDealtHand();
-    HRank = classifyNatural(D, E, installedFlags(), Variant::Natural, 0, 0, 0);
+    decodeDealtHand(e);
+    e.HRank = classifyNatural(e.D, e.E, e, Variant::Natural, 0, 0, 0);
 }
 
-void Description_96()
+void Description_96(Engine& e)
 {
-    decodeDealtHand();
-    HRank = classifyNatural(D, E, installedFlags(), Variant::QualifiedQuads, qualifiedquads[1],
-                            qualifiedquads[2], qualifiedquads[3]);
+    decodeDealtHand(e);
+    e.HRank = classifyNatural(e.D, e.E, e, Variant::QualifiedQuads, e.qualifiedquads[1], e.qualifiedquads[2],
+                              e.qualifiedquads[3]);
 }
 
-void Description_96B()
+void Description_96B(Engine& e)
 {
-    decodeDealtHand();
-    HRank = classifyNatural(D, E, installedFlags(), Variant::NinesAndSixes, qualifiedquads[1],
-                            qualifiedquads[2], qualifiedquads[3]);
+    decodeDealtHand(e);
+    e.HRank = classifyNatural(e.D, e.E, e, Variant::NinesAndSixes, e.qualifiedquads[1], e.qualifiedquads[2],
+                              e.qualifiedquads[3]);
 }
 
-void Description()
+void Description(Engine& e)
 {
-    decodeDealtHand();
+    decodeDealtHand(e);
     int W = 0;
     for (int i = 1; i <= 5; ++i) {
-        XJoker[i] = (E[i] == 5) ? 1 : 0;
-        W += XJoker[i];
+        e.XJoker[i] = (e.E[i] == 5) ? 1 : 0;
+        W += e.XJoker[i];
     }
-    HN_Jokers = W;
+    e.HN_Jokers = W;
     if (W == 0) {
         // The one-joker models know no wheel, ranked-trips or kicker-detail
         // classes among natural hands.
-        RuleFlags f = installedFlags();
-        f.wheelSF = f.twoPairJB = f.ranked3K = f.aceKicker = f.quadsDetail = false;
-        HRank = classifyNatural(D, E, f, Variant::Natural, 0, 0, 0);
+        ModelFlags f = e;
+        f.F_WheelSF = f.F_2PwJB = f.F_Ranked3K = f.F_AceKicker = f.F_QuadsDetail = false;
+        e.HRank = classifyNatural(e.D, e.E, f, Variant::Natural, 0, 0, 0);
     } else {
-        HRank = classifyWild(W);
+        e.HRank = classifyWild(e, W);
     }
 }
 

@@ -4,7 +4,7 @@
 // counters.
 //
 // The frame owns everything the families share: it prepares the
-// availability table (Module_Count::Discards) for the dealt hand, moves the
+// availability table (Engine::Discards) for the dealt hand, moves the
 // held cards in and out of it from one hold to the next, clears the row to
 // be counted, calls the family for it, closes column 10 against the hold's
 // total number of draws, fills the hold-all row, prices the holds and picks
@@ -23,8 +23,8 @@
 //   Discards[0][0]                    thrown-away dealt natural cards,
 //                                     52 - held - stock.
 // So the stock is every natural card whose cell is 0 and that is not held.
-// Module_Count::D and E give rank and suit of every dealt position (a joker
-// has suit 5); prehand[1..held] repeats the held positions of the row.
+// Engine::D and E give rank and suit of every dealt position (a joker has
+// suit 5); prehand[1..held] repeats the held positions of the row.
 //
 // One-joker models count each hold twice when no joker was dealt: once
 // without the joker (joker = false) and once for the draws that bring it
@@ -33,6 +33,11 @@
 // counted with it (joker = true, the joker not among `positions`).
 
 #include <array>
+#include <memory>
+
+namespace Module_Count {
+struct Engine;
+}
 
 namespace engine {
 
@@ -53,25 +58,24 @@ class CounterFamily {
 public:
     virtual ~CounterFamily() = default;
 
-    // Adds to C_Count[ctx.row][c] (C_Count_J[ctx.row][c] when ctx.joker) the
-    // number of the hold's draws that end in hand column c, for every column
-    // this family counts, reading Module_Count::Discards, D, E and the
-    // installed model's flags. The frame has cleared the row beforehand and
+    // Adds to C_Count[ctx.row][c] (C_Count_J[ctx.row][c] when ctx.joker) of
+    // the engine the number of the hold's draws that end in hand column c,
+    // for every column this family counts, reading the engine's Discards, D,
+    // E and installed model. The frame has cleared the row beforehand and
     // sets column 10 afterwards: whatever the family leaves there is
-    // overwritten. Never yields, never shows a message.
-    virtual void countRow(const HoldContext& ctx) = 0;
+    // overwritten. Never yields, never shows a message. One family object
+    // serves one engine: it may keep what it works out for the engine's
+    // current hand.
+    virtual void countRow(Module_Count::Engine& e, const HoldContext& ctx) = 0;
 };
 
 // The counter families of the engine rule models, by family.
 enum class Family { Base, Kicker, OneJoker, QualifiedQuads, NinesAndSixes };
 
-// The family that counts the draws of a family's models in normal use, or
-// nullptr while that family has no counters; tests can install another one
-// (for instance the brute-force family) with setCounterFamily.
-CounterFamily* counterFamily(Family family);
-void setCounterFamily(Family family, CounterFamily* counters);  // nullptr: the default again
-
-// The closed-form families of the program; defined with the counters.
-CounterFamily* defaultCounterFamily(Family family);
+// A new counter family of the program for one engine, or nullptr while that
+// family has no counters; defined with the counters (engine/counters/). Each
+// engine owns the families it makes; tests can have an engine count with
+// another family (Engine::setCounterFamily).
+std::unique_ptr<CounterFamily> makeCounterFamily(Family family);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The order of the 32 holds: best return first, equal returns with the
-// higher strategy index first.
+// higher strategy index first; and the choice of the best and second hold.
 
-#include "engine/engine.h"
+#include "engine/hold_order.h"
+
+#include "engine/startup_tables.h"
 
 #include <cstring>
 
@@ -17,8 +19,10 @@ typedef long long Lanes __attribute__((vector_size(16)));
 
 // Holds in the order of the returns one by one, each after those it does
 // not beat; also right when a return is not a number.
-void insertHolds()
+void insertHolds(Engine& e)
 {
+    const auto& C_EV = e.C_EV;
+    auto& Order = e.Order;
     int count = 0;
     for (int h = 31; h >= 0; --h) {
         int j = count++;
@@ -32,7 +36,7 @@ void insertHolds()
 
 }  // namespace
 
-void Sort_EV()
+void Sort_EV(Engine& e)
 {
     // Each hold's place is the number of holds that go before it: those with
     // a higher return, and those with an equal return and a higher index.
@@ -40,7 +44,7 @@ void Sort_EV()
     // that depends on the returns, which is faster than sorting 32 entries
     // whose order no branch predictor can guess.
     alignas(16) double ev[32];
-    std::memcpy(ev, C_EV.data(), sizeof ev);
+    std::memcpy(ev, e.C_EV.data(), sizeof ev);
     int place[32];
     unsigned placed = 0;
     for (int h = 0; h < 32; ++h) {
@@ -65,10 +69,36 @@ void Sort_EV()
     }
     if (placed != 0xFFFFFFFFu) {
         // A return that is not a number compares with nothing.
-        insertHolds();
+        insertHolds(e);
         return;
     }
-    for (int h = 0; h < 32; ++h) Order[place[h]] = h;
+    for (int h = 0; h < 32; ++h)
+        e.Order[place[h]] = h;
 }
 
 }  // namespace Module_Count
+
+namespace engine {
+
+void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
+{
+    Module_Count::Sort_EV(e);
+    e.maxEVstrategy = e.Order[0];
+    e.max2EVstrategy = e.Order[1];
+
+    const int best = e.maxEVstrategy;
+    const int n = e.C_N_HandswithReturn;
+    if (oneJoker) {
+        const double draws = Module_Count::C_Variation_J[best];
+        for (int k = 1; k <= n; ++k) {
+            e.F_Count[k] += e.C_Count_T[best][k] / draws;
+            e.F_Count_J[k] += e.C_Count_Multi[best][k] / draws;
+        }
+    } else {
+        const double draws = Module_Count::C_Variation[best];
+        for (int k = 1; k <= n; ++k)
+            e.F_Count[k] += e.C_Count[best][e.Inv_C[k]] / draws;
+    }
+}
+
+}  // namespace engine

@@ -1,51 +1,58 @@
-// Expected return and hit chance of every hold from its draw counts, the
-// order of the holds and the choice of the best and second hold.
+// Expected return and hit chance of every hold from its draw counts.
 
-#include "engine/engine.h"
-#include "engine/hold_index.h"
 #include "engine/pricing.h"
+
+#include "engine/binomials.h"
+#include "engine/hold_index.h"
 
 namespace Module_Count {
 
 namespace {
 
-// 1 / C(47, d) and 1 / C(48, d) for d cards drawn: the weight of one draw.
-constexpr double kPerDraw47[6] = {1.0, 1.0 / 47, 1.0 / 1081, 1.0 / 16215, 1.0 / 178365, 1.0 / 1533939};
-constexpr double kPerDraw48[6] = {1.0, 1.0 / 48, 1.0 / 1128, 1.0 / 17296, 1.0 / 194580, 1.0 / 1712304};
+// 1 / C(stock, d) for d cards drawn: the weight of one draw.
+template <int stock>
+constexpr std::array<double, 6> kPerDraw = [] {
+    std::array<double, 6> weight{};
+    for (int d = 0; d <= 5; ++d)
+        weight[d] = 1.0 / static_cast<double>(engine::binomial(stock, d));
+    return weight;
+}();
 
 }  // namespace
 
-void Calc_EV()
+void Calc_EV(Engine& e)
 {
-    const engine::RowPlan plan = engine::rowPlan();
-    for (int h = 0; h <= 31; ++h) engine::priceRow(h, plan);
+    const engine::RowPlan plan = engine::rowPlan(e);
+    for (int h = 0; h <= 31; ++h)
+        engine::priceRow(e, h, plan);
 }
 
-void Compose_Results_JW()
+void Compose_Results_JW(Engine& e)
 {
-    const int n = C_N_HandswithReturn;
-    const bool jokerDealt = HN_Jokers != 0;
+    const int n = e.C_N_HandswithReturn;
+    const bool jokerDealt = e.HN_Jokers != 0;
+    const auto& C_RHO = e.C_RHO;
     for (int h = 0; h <= 31; ++h) {
-        auto& total = C_Count_T[h];
-        auto& withJoker = C_Count_Multi[h];
-        const auto& plain = C_Count[h];
+        auto& total = e.C_Count_T[h];
+        auto& withJoker = e.C_Count_Multi[h];
+        const auto& plain = e.C_Count[h];
         for (int k = 1; k < n; ++k) {
             int t, m;
             if (!jokerDealt) {
-                m = C_Count_J[h][Inv_C_J[k]];
-                t = plain[Inv_C[k]] + m;
-            } else if (Comp_JW[h] == 32) {
-                t = plain[Inv_C[k]];
+                m = e.C_Count_J[h][e.Inv_C_J[k]];
+                t = plain[e.Inv_C[k]] + m;
+            } else if (e.Comp_JW[h] == 32) {
+                t = plain[e.Inv_C[k]];
                 m = 0;
             } else {
-                t = m = C_Count_J[Comp_JW[h]][Inv_C_J[k]];
+                t = m = e.C_Count_J[e.Comp_JW[h]][e.Inv_C_J[k]];
             }
             total[k] = t;
             withJoker[k] = m;
         }
         // No paying hand: joker-free draws only; a joker draw that makes
         // nothing better is "Joker Alone".
-        total[n] = (jokerDealt && Comp_JW[h] != 32) ? 0 : plain[10];
+        total[n] = (jokerDealt && e.Comp_JW[h] != 32) ? 0 : plain[10];
         withJoker[n] = 0;
     }
 
@@ -62,13 +69,13 @@ void Compose_Results_JW()
         int hits = 0;
         for (int i = 0; i < count; ++i) {
             const int k = category[i];
-            const int t = C_Count_T[h][k], m = C_Count_Multi[h][k];
-            value += (t - m) * C_RHO[k] + m * C_RHO[k] * C_RHOM[k];
+            const int t = e.C_Count_T[h][k], m = e.C_Count_Multi[h][k];
+            value += (t - m) * C_RHO[k] + m * C_RHO[k] * e.C_RHOM[k];
             hits += t & hitMask[i];
         }
-        const double perDraw = kPerDraw48[5 - engine::kHolds[h].held];
-        C_EV[h] = value * perDraw;
-        C_Hit[h] = hits * perDraw;
+        const double perDraw = kPerDraw<48>[5 - engine::kHolds[h].held];
+        e.C_EV[h] = value * perDraw;
+        e.C_Hit[h] = hits * perDraw;
     }
 }
 
@@ -85,13 +92,13 @@ bool isWhole(double pay)
 
 }  // namespace
 
-RowPlan rowPlan(bool jokerRows)
+RowPlan rowPlan(const Module_Count::Engine& e, bool jokerRows)
 {
-    using namespace Module_Count;
     RowPlan plan;
-    const int n = C_N_HandswithReturn;
-    const int lastPaying = jokerRows ? C_N_HandswithReturn_J - 1 : n - 1;
-    const auto& columnOf = jokerRows ? Inv_C_J : Inv_C;
+    const auto& C_RHO = e.C_RHO;
+    const int n = e.C_N_HandswithReturn;
+    const int lastPaying = jokerRows ? e.C_N_HandswithReturn_J - 1 : n - 1;
+    const auto& columnOf = jokerRows ? e.Inv_C_J : e.Inv_C;
     for (int k = 1; k <= lastPaying && k <= 30; ++k) {
         const int column = columnOf[k];
         // Column 0 holds no draws; a column outside the table is no column.
@@ -126,10 +133,9 @@ namespace {
 // One pass over the row's paying columns: their total, the value and the
 // hits. Column 10 is closed first when `close` is set.
 template <bool close>
-void priceOneRow(int h, int draws, const RowPlan& plan)
+void priceOneRow(Module_Count::Engine& e, int h, int draws, const RowPlan& plan)
 {
-    using namespace Module_Count;
-    auto& row = C_Count[h];
+    auto& row = e.C_Count[h];
     int paying = 0, hits = 0;
     double value;
     if (plan.wholePays && plan.allHit) {
@@ -158,35 +164,21 @@ void priceOneRow(int h, int draws, const RowPlan& plan)
     hits += row[10] & plan.lastHitMask;
     // The weight of one draw, 1 / C(47, d): sums of whole counts are exact,
     // so holds with the same counts compare equal.
-    const double perDraw = kPerDraw47[5 - kHolds[h].held];
-    C_EV[h] = value * perDraw;
-    C_Hit[h] = hits * perDraw;
+    const double perDraw = Module_Count::kPerDraw<47>[5 - kHolds[h].held];
+    e.C_EV[h] = value * perDraw;
+    e.C_Hit[h] = hits * perDraw;
 }
 
 }  // namespace
 
-void closeAndPriceRow(int h, int draws, const RowPlan& plan) { priceOneRow<true>(h, draws, plan); }
-void priceRow(int h, const RowPlan& plan) { priceOneRow<false>(h, 0, plan); }
-
-void chooseBestHold(bool oneJoker)
+void closeAndPriceRow(Module_Count::Engine& e, int h, int draws, const RowPlan& plan)
 {
-    using namespace Module_Count;
-    Sort_EV();
-    maxEVstrategy = Order[0];
-    max2EVstrategy = Order[1];
+    priceOneRow<true>(e, h, draws, plan);
+}
 
-    const int best = maxEVstrategy;
-    const int n = C_N_HandswithReturn;
-    if (oneJoker) {
-        const double draws = C_Variation_J[best];
-        for (int k = 1; k <= n; ++k) {
-            F_Count[k] += C_Count_T[best][k] / draws;
-            F_Count_J[k] += C_Count_Multi[best][k] / draws;
-        }
-    } else {
-        const double draws = C_Variation[best];
-        for (int k = 1; k <= n; ++k) F_Count[k] += C_Count[best][Inv_C[k]] / draws;
-    }
+void priceRow(Module_Count::Engine& e, int h, const RowPlan& plan)
+{
+    priceOneRow<false>(e, h, 0, plan);
 }
 
 }  // namespace engine

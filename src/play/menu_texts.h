@@ -26,3 +26,10 @@ inline constexpr MenuCaption kHideGameCounter{"Option_Counter", "ゲームカウ
 std::string_view menuCaption(std::string_view item, int language);
 
 }  // namespace play
+
+namespace Module1 {
+
+// Gives the menu items their captions in the language of P_Menu_Language.
+void Set_Menu_Language();
+
+}  // namespace Module1

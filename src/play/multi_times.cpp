@@ -2,14 +2,15 @@
 // draws one, shown as a label counting up on the card, and the win is
 // multiplied by each in turn.
 
-#include "play/game_controls.h"
-#include "play/internal.h"
+#include "play/multi_times.h"
+
+#include "play/detail/pacing.h"
+#include "play/detail/sounds.h"
 #include "play/money.h"
-#include "play/multipliers.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/ports/ports.h"
+#include "play/table_state.h"
 #include "platform/services.h"
-#include "rules/engine_link.h"
+#include "rules/count_shared.h"
 
 namespace play {
 
@@ -34,12 +35,13 @@ namespace Module1 {
 
 void Play_JokerMultiTimes()
 {
+    Module1::Table& t = Module1::table();
     using namespace play;
     using namespace play::detail;
     TableDisplay& d = display();
 
     for (int p = 1; p <= 5; ++p) {
-        const int code = Module_Count::D_Cards[p];
+        const int code = Module_Count::shared().D_Cards[p];
         if (code <= 52)
             continue;
         const Multiplier m = jokerMultiplier(code, platform::random().next());
@@ -49,8 +51,8 @@ void Play_JokerMultiTimes()
             d.Show_JokerTimesi(p - 1, s);
             wait(2LL * s + 10);
         }
-        N_Win = multiplyCredits(N_Win, m.factor);
-        if (N_Win > 0)
+        t.N_Win = multiplyCredits(t.N_Win, m.factor);
+        if (t.N_Win > 0)
             wait(30);
     }
 }

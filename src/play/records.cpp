@@ -1,6 +1,17 @@
 #include "play/records.h"
 
-#include "play/ports.h"
+#include "play/ports/ports.h"
+
+namespace {
+
+Module_Records::Records theRecords;
+
+}  // namespace
+
+Module_Records::Records& Module_Records::records()
+{
+    return theRecords;
+}
 
 
 namespace play {

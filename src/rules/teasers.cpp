@@ -1,7 +1,7 @@
 #include "rules/teasers.h"
 
-#include "rules/engine_link.h"
-#include "rules/module1.h"
+#include "rules/count_shared.h"
+#include "rules/rules_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,14 +36,16 @@ struct Partial {
 
 Partial prepare(int n)
 {
+    Rules& state = rules();
+    Module_Count::Shared& shared = Module_Count::shared();
     Partial hand;
     int suit[4] = {};
     for (int i = 1; i <= n; ++i) {
-        const long long code = H_cards[i];
+        const long long code = state.H_cards[i];
         const long long s = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
         const int r = static_cast<int>(code - 13 * (s - 1));
-        Module_Count::D[i] = r;
-        Module_Count::E[i] = static_cast<int>(s);
+        shared.D[i] = r;
+        shared.E[i] = static_cast<int>(s);
         if (s == 5) {
             ++hand.wild;
         } else {
@@ -52,7 +54,7 @@ Partial prepare(int n)
             ++hand.naturals;
         }
     }
-    HN_Jokers = hand.wild;
+    state.HN_Jokers = hand.wild;
 
     const int m = hand.naturals;
     for (int i = 0; i < m; ++i)
@@ -117,23 +119,24 @@ std::string naturalDrawLine(const Partial& hand, char size)
 
 std::string threeOfAKind(int rank)
 {
-    return F_ThreeJA && isHigh(rank) ? "3JB" : "3K";
+    return rules().F_ThreeJA && isHigh(rank) ? "3JB" : "3K";
 }
 
 std::string pairOf(int rank)
 {
-    return F_JacksorBetter && isHigh(rank) ? "JB" : "1P";
+    return rules().F_JacksorBetter && isHigh(rank) ? "JB" : "1P";
 }
 
 // One wild card, no pair: a draw, else the joker alone, else jacks or better.
 std::string oneWildNoPair(const Partial& hand, char size)
 {
-    std::string code = drawLine(hand, size, F_JokerRoyal);
+    const Rules& state = rules();
+    std::string code = drawLine(hand, size, state.F_JokerRoyal);
     if (!code.empty())
         return code;
-    if (F_JokerAnything)
+    if (state.F_JokerAnything)
         return "JA";
-    if (F_JacksorBetter && hand.anyHigh())
+    if (state.F_JacksorBetter && hand.anyHigh())
         return "JB";
     return {};
 }
@@ -186,15 +189,15 @@ std::string classifyFour(const Partial& hand)
     case 2: {
         if (hand.pairs == 1)
             return "4K";
-        std::string code = drawLine(hand, '4', F_JokerRoyal);
+        std::string code = drawLine(hand, '4', rules().F_JokerRoyal);
         if (!code.empty())
             return code;
-        return F_ThreeJA && hand.anyHigh() ? "3JB" : "3K";
+        return rules().F_ThreeJA && hand.anyHigh() ? "3JB" : "3K";
     }
     case 3: {
         const int rank = hand.sorted[0];
         if (rank == 1 || rank >= 10)
-            return F_JokerRoyal ? "4RJ" : "4RF";
+            return rules().F_JokerRoyal ? "4RJ" : "4RF";
         return "4K";
     }
     default:
@@ -206,14 +209,12 @@ std::string classifyFour(const Partial& hand)
 
 void Description_3()
 {
-    HRank_3.clear();
-    HRank_3 = classifyThree(prepare(3));
+    rules().HRank_3 = classifyThree(prepare(3));
 }
 
 void Description_4()
 {
-    HRank_4.clear();
-    HRank_4 = classifyFour(prepare(4));
+    rules().HRank_4 = classifyFour(prepare(4));
 }
 
 }  // namespace Module1

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine_under_test.h"
+
 // A slow, plain check of the closed-form counters at the level of hand
 // columns: every draw of a hold is dealt out and the final hand is put in
 // its columns by a classifier written from the plain description of each
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace column_check {
+
+using engine_test::eng;
 
 struct ModelSetup {
     int model;
@@ -38,28 +42,28 @@ inline const std::vector<ModelSetup>& models()
 // Sets the engine's rule flags and qualified ranks of a model by hand.
 inline void installFlags(int model)
 {
-    using namespace Module_Count;
-    F_JacksorBetter = F_KingsorBetter = F_BonusQuads = F_HighKicker = F_LowKicker = false;
-    F_AceKicker = F_WheelSF = F_Ranked3K = F_QuadsDetail = F_2PwJB = false;
+    Module_Count::Engine& e = eng();
+    e.F_JacksorBetter = e.F_KingsorBetter = e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = false;
+    e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail = e.F_2PwJB = false;
     switch (model) {
-    case 1: F_JacksorBetter = true; break;
-    case 2: F_KingsorBetter = true; break;
-    case 3: F_JacksorBetter = F_BonusQuads = true; break;
-    case 4: F_JacksorBetter = F_BonusQuads = F_LowKicker = true; break;
-    case 5: F_JacksorBetter = F_BonusQuads = F_HighKicker = true; break;
-    case 6: F_KingsorBetter = F_BonusQuads = F_LowKicker = true; break;
+    case 1: e.F_JacksorBetter = true; break;
+    case 2: e.F_KingsorBetter = true; break;
+    case 3: e.F_JacksorBetter = e.F_BonusQuads = true; break;
+    case 4: e.F_JacksorBetter = e.F_BonusQuads = e.F_LowKicker = true; break;
+    case 5: e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = true; break;
+    case 6: e.F_KingsorBetter = e.F_BonusQuads = e.F_LowKicker = true; break;
     case 12:
     case 13:
-        (model == 12 ? F_JacksorBetter : F_KingsorBetter) = true;
-        F_BonusQuads = F_HighKicker = F_LowKicker = F_AceKicker = F_WheelSF = F_Ranked3K = F_QuadsDetail = F_2PwJB = true;
+        (model == 12 ? e.F_JacksorBetter : e.F_KingsorBetter) = true;
+        e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail = e.F_2PwJB = true;
         break;
     case 51:
-        F_JacksorBetter = F_BonusQuads = F_HighKicker = true;
-        qualifiedquads = {0, 1, 8, 7, 0};
+        e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = true;
+        e.qualifiedquads = {0, 1, 8, 7, 0};
         break;
     case 52:
-        F_BonusQuads = F_HighKicker = F_WheelSF = F_Ranked3K = true;
-        qualifiedquads = {0, 6, 9, 1, 0};
+        e.F_BonusQuads = e.F_HighKicker = e.F_WheelSF = e.F_Ranked3K = true;
+        e.qualifiedquads = {0, 6, 9, 1, 0};
         break;
     }
 }
@@ -99,8 +103,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     Group groupsBySize[5];
     for (int r = 1; r <= 13; ++r)
         if (count[r]) groupsBySize[count[r]].push_back(r);
-    const int X = Module_Count::qualifiedquads[1], Y = Module_Count::qualifiedquads[2];
-    const int Z = Module_Count::qualifiedquads[3];
+    const int X = eng().qualifiedquads[1], Y = eng().qualifiedquads[2];
+    const int Z = eng().qualifiedquads[3];
     const bool qualified = model == 51 || model == 52;
     const bool kingsOrBetter = model == 2 || model == 6 || model == 13;
 
@@ -188,7 +192,7 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
 // from the engine's flags rather than from a model.
 inline Columns baseColumnsOf(const std::array<int, 5>& cards)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     int count[14] = {};
     bool flush = true;
     for (int i = 0; i < 5; ++i) {
@@ -208,16 +212,16 @@ inline Columns baseColumnsOf(const std::array<int, 5>& cards)
     }
     static const int groupColumn[4] = {11, 12, 13, 14};
     static const int rankedTrips[4] = {25, 26, 7, 28};
-    if (quads) return F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
+    if (quads) return e.F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
     if (trips && pairs) return {4};
     const bool broadway = singles == 5 && count[1] && count[10] && count[11] && count[12] && count[13];
     const bool straight = singles == 5 && (high - low == 4 || broadway);
-    if (straight && flush) return {broadway ? 1 : (F_WheelSF && low == 1) ? 19 : 2};
+    if (straight && flush) return {broadway ? 1 : (e.F_WheelSF && low == 1) ? 19 : 2};
     if (flush) return {5};
     if (straight) return {6};
-    if (trips) return {F_Ranked3K ? rankedTrips[group(trips)] : 7};
+    if (trips) return {e.F_Ranked3K ? rankedTrips[group(trips)] : 7};
     if (pairs == 2) return {8};
-    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!F_KingsorBetter && pairRank >= 11))) return {9};
+    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!e.F_KingsorBetter && pairRank >= 11))) return {9};
     return {};
 }
 
@@ -273,18 +277,18 @@ inline std::vector<int> positionsOf(int strategy)
 // Lays the dealt hand out for one hold and runs a counter family on it.
 inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::array<int, 5>& dealt, int strategy)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     for (int p = 1; p <= 5; ++p) {
-        E[p] = (dealt[p - 1] + 12) / 13;
-        D[p] = dealt[p - 1] - 13 * (E[p] - 1);
+        e.E[p] = (dealt[p - 1] + 12) / 13;
+        e.D[p] = dealt[p - 1] - 13 * (e.E[p] - 1);
     }
-    for (auto& rank : Discards) rank.fill(0);
+    for (auto& rank : e.Discards) rank.fill(0);
     const std::vector<int> held = positionsOf(strategy);
     for (int p = 1; p <= 5; ++p) {
         if (std::find(held.begin(), held.end(), p) != held.end()) continue;
-        Discards[D[p]][E[p]] = 1;
-        ++Discards[D[p]][0];
-        ++Discards[0][E[p]];
+        e.Discards[e.D[p]][e.E[p]] = 1;
+        ++e.Discards[e.D[p]][0];
+        ++e.Discards[0][e.E[p]];
     }
     engine::HoldContext ctx;
     ctx.row = strategy;
@@ -292,18 +296,18 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
     for (int i = 0; i < ctx.held; ++i) ctx.positions[i] = held[i];
     ctx.draw = 5 - ctx.held;
     ctx.stock = std::find(dealt.begin(), dealt.end(), 53) == dealt.end() ? 47 : 48;
-    Discards[0][0] = ctx.draw;
+    e.Discards[0][0] = ctx.draw;
     if (strategy != 0) {
         // An analysis always starts with the hold of nothing.
         engine::HoldContext nothing;
         nothing.draw = 5;
         nothing.stock = ctx.stock;
-        C_Count[0].fill(0);
-        family.countRow(nothing);
+        e.C_Count[0].fill(0);
+        family.countRow(eng(), nothing);
     }
-    C_Count[strategy].fill(0);
-    family.countRow(ctx);
-    return C_Count[strategy];
+    e.C_Count[strategy].fill(0);
+    family.countRow(eng(), ctx);
+    return e.C_Count[strategy];
 }
 
 inline std::string cardsText(const std::array<int, 5>& cards)
@@ -317,12 +321,12 @@ inline std::string cardsText(const std::array<int, 5>& cards)
 // quads, 2 ranked trips, 3 kings or better.
 inline void installBaseFlagMix(int mix)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     installFlags(1);
-    F_WheelSF = mix & 1;
-    F_BonusQuads = mix & 2;
-    F_Ranked3K = mix & 4;
-    F_KingsorBetter = mix & 8;
+    e.F_WheelSF = mix & 1;
+    e.F_BonusQuads = mix & 2;
+    e.F_Ranked3K = mix & 4;
+    e.F_KingsorBetter = mix & 8;
 }
 
 // Counts the holds `first`..`last` of a hand with the family and checks every

@@ -5,13 +5,15 @@
 
 namespace {
 
+using engine_test::eng;
+
 constexpr int card(int rank, int suit) { return (suit - 1) * 13 + rank; }
 
 const int kModels[] = {1, 2, 3, 4, 5, 6, 12, 13, 51, 52};
 
 TEST(ClosedFormVsOracle, EdgeHands)
 {
-    Module_Count::COUNT_INITIALIZE();
+    Module_Count::COUNT_INITIALIZE(eng());
     const std::array<int, 5> hands[] = {
         {card(1, 1), card(13, 2), card(7, 4), card(7, 3), card(2, 1)},
         {card(1, 1), card(13, 1), card(12, 1), card(11, 1), card(10, 1)},   // royal flush dealt
@@ -30,7 +32,7 @@ TEST(ClosedFormVsOracle, EdgeHands)
 
 TEST(ClosedFormVsOracle, SeededHands)
 {
-    Module_Count::COUNT_INITIALIZE();
+    Module_Count::COUNT_INITIALIZE(eng());
     std::mt19937 rng(7);
     for (int model : kModels) {
         oracle_check::installModel(model);

@@ -13,7 +13,7 @@ namespace {
 
 class OracleAgreement : public EngineTest {
 protected:
-    testing_support::UseBruteForce bruteForce;
+    testing_support::UseBruteForce bruteForce{eng()};
     void TearDown() override
     {
         EngineTest::TearDown();
@@ -23,7 +23,7 @@ protected:
                double jokerMultiplier = 1.0)
     {
         install(model);
-        for (int k = 0; k <= M::C_N_HandswithReturn; ++k) M::C_RHOM[k] = jokerMultiplier;
+        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k) eng().C_RHOM[k] = jokerMultiplier;
         for (const char* text : hands) expectAgreesWithOracle(hand(text));
         std::mt19937_64 random(1000 + model);
         for (int i = 0; i < randomHands; ++i)
@@ -76,10 +76,10 @@ TEST_F(OracleAgreement, NinesAndSixes)
 {
     check(52, {"9h 9d 9c 6s 2s", "5h 6h 7h 8h 9h"}, 1);
     // As the game sets it: sixes X, nines Y, and its own pays.
-    M::qualifiedquads[1] = 6;
-    M::qualifiedquads[2] = 9;
+    eng().qualifiedquads[1] = 6;
+    eng().qualifiedquads[2] = 9;
     const double pays[] = {0, 800, 96, 50, 396, 196, 50, 50, 96, 9, 6, 4, 4, 4, 3, 3, 1, 1, 0};
-    for (int k = 1; k <= 18; ++k) M::C_RHO[k] = pays[k];
+    for (int k = 1; k <= 18; ++k) eng().C_RHO[k] = pays[k];
     for (const char* text : {"6h 6d 6c 9h 9s", "6h 7h 8h 9h Th", "9h 9d 6c 6s 4s"})
         expectAgreesWithOracle(hand(text));
 }
@@ -88,9 +88,9 @@ TEST_F(OracleAgreement, NinesAndSixes)
 TEST_F(OracleAgreement, OddPays)
 {
     install(12);
-    M::C_RHO[27] = 0.0;
-    M::C_RHO[4] = 2.5;
-    M::C_RHO[21] = 3.75;
+    eng().C_RHO[27] = 0.0;
+    eng().C_RHO[4] = 2.5;
+    eng().C_RHO[21] = 3.75;
     expectAgreesWithOracle(hand("As 2d 3c 4h 9s"));
     expectAgreesWithOracle(hand("As Ad Ac 3h 9s"));
 }

@@ -96,22 +96,22 @@ TEST_F(StartupTables, StraightFlushTables)
     struct Case { std::vector<int> marked; int natural, joker; };
     const Case cases[] = {{{}, 9, 36}, {{5, 10}, 0, 8}, {{1, 13}, 7, 29}, {{2, 7, 12}, 0, jokerSetsWithout({2, 7, 12})}};
     for (const Case& c : cases) {
-        M::Initialize_Discards();
-        for (int r : c.marked) M::Discards[r][1] = 1;
-        EXPECT_EQ(M::Countup_SF_hold0(), c.natural);
-        EXPECT_EQ(M::Countup_SF_hold0_J(), c.joker);
+        M::Initialize_Discards(eng());
+        for (int r : c.marked) eng().Discards[r][1] = 1;
+        EXPECT_EQ(M::Countup_SF_hold0(eng().Discards), c.natural);
+        EXPECT_EQ(M::Countup_SF_hold0_J(eng().Discards), c.joker);
         EXPECT_EQ(c.natural, straightFlushesWithout(c.marked));
     }
 }
 
 TEST_F(StartupTables, StartUpLeavesTheAvailabilityTableEmpty)
 {
-    M::COUNT_INITIALIZE();
-    for (const auto& row : M::Discards)
+    M::COUNT_INITIALIZE(eng());
+    for (const auto& row : eng().Discards)
         for (int cell : row) EXPECT_EQ(cell, 0);
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(M::prehand_D[i], 0);
-        EXPECT_EQ(M::prehand_E[i], 0);
+        EXPECT_EQ(eng().prehand_D[i], 0);
+        EXPECT_EQ(eng().prehand_E[i], 0);
     }
 }
 

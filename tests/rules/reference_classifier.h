@@ -24,7 +24,7 @@ struct Rules {
 
 inline Rules rulesOf(const rules::GameRecord& game)
 {
-    return {game.flags, game.deucesWild, game.qualified[0], game.qualified[1], game.qualified[2]};
+    return {game.flags.mask(), game.deucesWild, game.qualified[0], game.qualified[1], game.qualified[2]};
 }
 
 inline bool high(int rank)

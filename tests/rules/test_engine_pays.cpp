@@ -8,7 +8,7 @@
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +131,10 @@ TEST_F(EnginePays, EachCategoryTakesThePayOfTheRowThatPaysItsHands)
         ASSERT_EQ(game.rhomBound, map.categories) << game.kind;
         for (int k = 1; k <= map.categories; ++k) {
             const int code = codes[k - 1];
-            const int row = Module1::InvRH[rules_test::evaluate(
+            const int row = Module1::rules().InvRH[rules_test::evaluate(
                 representative(code, game.qualified[0], game.qualified[1], game.qualified[2]))];
             if (map.sourceRow[k] == kNoRow)
-                EXPECT_EQ(Module1::RHO[row], 0.0) << "kind " << game.kind << " category " << k;
+                EXPECT_EQ(Module1::rules().RHO[row], 0.0) << "kind " << game.kind << " category " << k;
             else
                 EXPECT_EQ(row, map.sourceRow[k]) << "kind " << game.kind << " category " << k << " code " << code;
         }
@@ -167,61 +167,61 @@ TEST_F(EnginePays, SetterCopiesTheFactoryPays)
         {14, {{3, 80}, {4, 80}, {7, 8}, {8, 8}, {14, 0}}, 1.0, 14},
     };
     for (const Case& c : cases) {
-        Module_Count::C_RHOM.fill(9.0);
+        Module_Count::shared().C_RHOM.fill(9.0);
         selectGame(c.kind);
         for (const auto& [k, pay] : c.pays)
-            EXPECT_EQ(Module_Count::C_RHO[k], pay) << "kind " << c.kind << " category " << k;
+            EXPECT_EQ(Module_Count::shared().C_RHO[k], pay) << "kind " << c.kind << " category " << k;
         for (int k = 0; k <= c.bound; ++k)
-            EXPECT_EQ(Module_Count::C_RHOM[k], c.multiplier) << "kind " << c.kind << " multiplier " << k;
-        EXPECT_EQ(Module_Count::C_RHOM[c.bound + 1], 9.0) << c.kind;
+            EXPECT_EQ(Module_Count::shared().C_RHOM[k], c.multiplier) << "kind " << c.kind << " multiplier " << k;
+        EXPECT_EQ(Module_Count::shared().C_RHOM[c.bound + 1], 9.0) << c.kind;
     }
 }
 
 TEST_F(EnginePays, ModelDefaultsAreOverwrittenAndTheRestLeftAlone)
 {
     // Stands in for whatever the engine's model put there.
-    Module_Count::C_RHO.fill(99.0);
+    Module_Count::shared().C_RHO.fill(99.0);
     selectGame(1);
-    EXPECT_EQ(Module_Count::C_gamekind, 1);
-    EXPECT_EQ(Module_Count::C_RHO[10], 0.0);
-    EXPECT_EQ(Module_Count::C_RHO[0], 99.0);
-    EXPECT_EQ(Module_Count::C_RHO[11], 99.0);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 1);
+    EXPECT_EQ(Module_Count::shared().C_RHO[10], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[0], 99.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[11], 99.0);
 }
 
 TEST_F(EnginePays, GamesWithoutAModelOnlyResetTheMultipliers)
 {
     selectGame(41);
-    const auto pays = Module_Count::C_RHO;
+    const auto pays = Module_Count::shared().C_RHO;
     selectGame(11);
-    EXPECT_EQ(Module_Count::C_gamekind, 15);
-    EXPECT_EQ(Module_Count::C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 15);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
     for (int k = 0; k <= 11; ++k)
-        EXPECT_EQ(Module_Count::C_RHOM[k], 1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[k], 1.0);
     for (int k = 12; k <= 18; ++k)
-        EXPECT_EQ(Module_Count::C_RHOM[k], 2.7);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[k], 2.7);
 
     selectGame(9);
     selectGame(12);
-    EXPECT_EQ(Module_Count::C_gamekind, 14);
-    EXPECT_EQ(Module_Count::C_RHOM[11], 1.0);
-    EXPECT_EQ(Module_Count::C_RHOM[12], 2.0);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 14);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[11], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[12], 2.0);
     selectGame(13);
-    EXPECT_EQ(Module_Count::C_RHOM[12], 1.0);
-    EXPECT_EQ(Module_Count::C_RHOM[14], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[12], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[14], 1.0);
 }
 
 TEST_F(EnginePays, BonusDrawBonusPokerNamesNoModelAndWritesNoPays)
 {
     selectGame(4);
-    const auto pays = Module_Count::C_RHO;
-    const auto multipliers = Module_Count::C_RHOM;
+    const auto pays = Module_Count::shared().C_RHO;
+    const auto multipliers = Module_Count::shared().C_RHOM;
     selectGame(31);
-    EXPECT_EQ(Module_Count::C_gamekind, 31);
-    EXPECT_EQ(Module_Count::C_RHO, pays);
-    EXPECT_EQ(Module_Count::C_RHOM, multipliers);
-    Module1::RHO[1] = 5000.0;
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 31);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_RHOM, multipliers);
+    Module1::rules().RHO[1] = 5000.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
 }
 
 // Edited pays reach exactly the categories that take them.
@@ -231,76 +231,76 @@ TEST_F(EnginePays, EditedPaysFollowTheMap)
         if (!game.engineMap)
             continue;
         selectGame(game.kind);
-        Module_Count::C_RHO.fill(-1.0);
-        Module_Count::C_RHOM.fill(-1.0);
+        Module_Count::shared().C_RHO.fill(-1.0);
+        Module_Count::shared().C_RHOM.fill(-1.0);
         for (int r = 1; r <= game.table.rows; ++r)
-            Module1::RHO[r] = 100.0 + r;
+            Module1::rules().RHO[r] = 100.0 + r;
         Module1::Set_C_RHO();
         const EngineMap& map = *game.engineMap;
         for (int k = 1; k <= map.categories; ++k) {
             const double expected = map.sourceRow[k] == kNoRow ? 0.0 : 100.0 + map.sourceRow[k];
-            EXPECT_EQ(Module_Count::C_RHO[k], expected) << "kind " << game.kind << " category " << k;
+            EXPECT_EQ(Module_Count::shared().C_RHO[k], expected) << "kind " << game.kind << " category " << k;
         }
-        EXPECT_EQ(Module_Count::C_RHO[0], -1.0);
-        EXPECT_EQ(Module_Count::C_RHO[map.categories + 1], -1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[0], -1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[map.categories + 1], -1.0);
         for (int k = 0; k <= map.categories; ++k)
-            EXPECT_EQ(Module_Count::C_RHOM[k], game.rhom);
-        EXPECT_EQ(Module_Count::C_RHOM[map.categories + 1], -1.0);
+            EXPECT_EQ(Module_Count::shared().C_RHOM[k], game.rhom);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[map.categories + 1], -1.0);
 
-        const auto once = Module_Count::C_RHO;
+        const auto once = Module_Count::shared().C_RHO;
         Module1::Set_C_RHO();
-        EXPECT_EQ(Module_Count::C_RHO, once) << "a second call changes nothing";
+        EXPECT_EQ(Module_Count::shared().C_RHO, once) << "a second call changes nothing";
     }
 }
 
 TEST_F(EnginePays, EditedPaysInTheGamesTheMapIsKnownFor)
 {
     selectGame(1);
-    Module1::RHO[9] = 2.0;
-    Module1::RHO[10] = 7.0;
+    Module1::rules().RHO[9] = 2.0;
+    Module1::rules().RHO[10] = 7.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[9], 2.0);
-    EXPECT_EQ(Module_Count::C_RHO[10], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[9], 2.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[10], 0.0);
 
     // Same model, different games: Triple Bonus copies its last row into the
     // category without a win, Triple Double Bonus stores 0.0 there.
     selectGame(3);
-    Module1::RHO[12] = 5.0;
+    Module1::rules().RHO[12] = 5.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[15], 5.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[15], 5.0);
     selectGame(6);
-    Module1::RHO[14] = 5.0;
+    Module1::rules().RHO[14] = 5.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[15], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[15], 0.0);
 
     selectGame(5);
-    Module1::RHO[4] = 170.0;
+    Module1::rules().RHO[4] = 170.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[5], 170.0);
-    EXPECT_EQ(Module_Count::C_RHO[4], 160.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[5], 170.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[4], 160.0);
 
     selectGame(15);
-    Module1::RHO[5] = 30.0;
-    Module1::RHO[3] = 90.0;
+    Module1::rules().RHO[5] = 30.0;
+    Module1::rules().RHO[3] = 90.0;
     Module1::Set_C_RHO();
     for (int k = 11; k <= 18; ++k)
-        EXPECT_EQ(Module_Count::C_RHO[k], 30.0) << k;
+        EXPECT_EQ(Module_Count::shared().C_RHO[k], 30.0) << k;
     for (int k = 4; k <= 6; ++k)
-        EXPECT_EQ(Module_Count::C_RHO[k], 90.0) << k;
-    EXPECT_EQ(Module_Count::C_RHO[19], 10.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[k], 90.0) << k;
+    EXPECT_EQ(Module_Count::shared().C_RHO[19], 10.0);
 
     // The bonus-draw games with a model and the multi-times joker game follow
     // edited pays too, with the maps their setters use.
     selectGame(32);
-    Module1::RHO[3] = 200.0;
+    Module1::rules().RHO[3] = 200.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[3], 200.0);
-    EXPECT_EQ(Module_Count::C_RHO[5], 200.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[3], 200.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[5], 200.0);
     selectGame(41);
-    Module1::RHO[7] = 35.0;
+    Module1::rules().RHO[7] = 35.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[8], 35.0);
-    EXPECT_EQ(Module_Count::C_RHOM[18], 2.7);
+    EXPECT_EQ(Module_Count::shared().C_RHO[8], 35.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[18], 2.7);
 }
 
 TEST_F(EnginePays, GamesWithoutAModelInUseLeaveTheEngineAlone)
@@ -308,12 +308,12 @@ TEST_F(EnginePays, GamesWithoutAModelInUseLeaveTheEngineAlone)
     for (int kind : {11, 12, 13, 21, 22, 42}) {
         selectGame(8);
         selectGame(kind);
-        const auto pays = Module_Count::C_RHO;
-        const auto multipliers = Module_Count::C_RHOM;
-        Module1::RHO[1] = 5000.0;
+        const auto pays = Module_Count::shared().C_RHO;
+        const auto multipliers = Module_Count::shared().C_RHOM;
+        Module1::rules().RHO[1] = 5000.0;
         Module1::Set_C_RHO();
-        EXPECT_EQ(Module_Count::C_RHO, pays) << kind;
-        EXPECT_EQ(Module_Count::C_RHOM, multipliers) << kind;
+        EXPECT_EQ(Module_Count::shared().C_RHO, pays) << kind;
+        EXPECT_EQ(Module_Count::shared().C_RHOM, multipliers) << kind;
     }
 }
 

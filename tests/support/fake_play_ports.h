@@ -5,7 +5,7 @@
 // "tutor Record_Return"), so tests can check what happened and in which
 // order across the ports.
 
-#include "play/ports.h"
+#include "play/ports/ports.h"
 
 #include <algorithm>
 #include <map>

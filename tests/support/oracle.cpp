@@ -31,33 +31,32 @@ struct Rules {
     int deckSize() const { return kind == Kind::OneJoker ? 53 : 52; }
 };
 
-Rules installedRules()
+Rules installedRules(const Module_Count::Engine& engine)
 {
-    namespace M = Module_Count;
     Rules r;
-    switch (M::C_gamekind) {
+    switch (engine.C_gamekind) {
     case 14: case 15: r.kind = Kind::OneJoker; break;
     case 51: r.kind = Kind::AcesAndEights; break;
     case 52: r.kind = Kind::NinesAndSixes; break;
     default: r.kind = Kind::Natural; break;
     }
-    r.jacks = M::F_JacksorBetter;
-    r.kings = M::F_KingsorBetter;
-    r.threeJA = M::F_ThreeJA;
-    r.bonusQuads = M::F_BonusQuads;
-    r.highKicker = M::F_HighKicker;
-    r.lowKicker = M::F_LowKicker;
-    r.aceKicker = M::F_AceKicker;
-    r.quadsDetail = M::F_QuadsDetail;
-    r.wheelSF = M::F_WheelSF;
-    r.ranked3K = M::F_Ranked3K;
-    r.twoPairJB = M::F_2PwJB;
-    r.jokerAnything = M::F_JokerAnything;
-    r.jokerRoyal = M::F_JokerRoyal;
+    r.jacks = engine.F_JacksorBetter;
+    r.kings = engine.F_KingsorBetter;
+    r.threeJA = engine.F_ThreeJA;
+    r.bonusQuads = engine.F_BonusQuads;
+    r.highKicker = engine.F_HighKicker;
+    r.lowKicker = engine.F_LowKicker;
+    r.aceKicker = engine.F_AceKicker;
+    r.quadsDetail = engine.F_QuadsDetail;
+    r.wheelSF = engine.F_WheelSF;
+    r.ranked3K = engine.F_Ranked3K;
+    r.twoPairJB = engine.F_2PwJB;
+    r.jokerAnything = engine.F_JokerAnything;
+    r.jokerRoyal = engine.F_JokerRoyal;
     if (r.kind == Kind::AcesAndEights || r.kind == Kind::NinesAndSixes) {
-        r.x = M::qualifiedquads[1];
-        r.y = M::qualifiedquads[2];
-        r.z = M::qualifiedquads[3];
+        r.x = engine.qualifiedquads[1];
+        r.y = engine.qualifiedquads[2];
+        r.z = engine.qualifiedquads[3];
     }
     if (r.kind == Kind::OneJoker) {
         // These flags mean nothing to the one-joker games.
@@ -345,9 +344,9 @@ const StrategyIndexes& strategyIndexes()
 
 }  // namespace
 
-int classify(const std::array<int, 5>& cards)
+int classify(const Module_Count::Engine& e, const std::array<int, 5>& cards)
 {
-    return classifyWith(installedRules(), cards);
+    return classifyWith(installedRules(e), cards);
 }
 
 
@@ -356,9 +355,9 @@ unsigned heldMask(int strategyIndex)
     return strategyIndexes().mask.at(strategyIndex);
 }
 
-FinalHands finalHands(const std::array<int, 5>& dealt)
+FinalHands finalHands(const Module_Count::Engine& engine, const std::array<int, 5>& dealt)
 {
-    const Rules rules = installedRules();
+    const Rules rules = installedRules(engine);
     const std::vector<std::uint8_t>& table = tableFor(rules);
     const int deck = rules.deckSize();
 
@@ -387,17 +386,16 @@ FinalHands finalHands(const std::array<int, 5>& dealt)
     return hands;
 }
 
-std::array<HoldOutcome, 32> analyse(const std::array<int, 5>& dealt)
+std::array<HoldOutcome, 32> analyse(const Module_Count::Engine& engine, const std::array<int, 5>& dealt)
 {
-    namespace M = Module_Count;
-    const int n = M::C_N_HandswithReturn;
-    const FinalHands hands = finalHands(dealt);
+    const int n = engine.C_N_HandswithReturn;
+    const FinalHands hands = finalHands(engine, dealt);
 
     // Category of each hand-rank code.
     std::array<int, 66> categoryOf{};
     categoryOf.fill(n);
     for (int k = n - 1; k >= 1; --k)
-        if (M::C_RH[k] >= 0 && M::C_RH[k] < 66) categoryOf[M::C_RH[k]] = k;
+        if (engine.C_RH[k] >= 0 && engine.C_RH[k] < 66) categoryOf[engine.C_RH[k]] = k;
 
     std::array<HoldOutcome, 32> result{};
     const auto& indexes = strategyIndexes();
@@ -413,9 +411,9 @@ std::array<HoldOutcome, 32> analyse(const std::array<int, 5>& dealt)
             const long long all = out.perCategory[k];
             const long long withJoker = out.perCategoryJoker[k];
             out.draws += all;
-            value += static_cast<double>(all - withJoker) * M::C_RHO[k] +
-                     static_cast<double>(withJoker) * M::C_RHO[k] * M::C_RHOM[k];
-            if (M::C_RHO[k] > 0.0) hits += all;
+            value += static_cast<double>(all - withJoker) * engine.C_RHO[k] +
+                     static_cast<double>(withJoker) * engine.C_RHO[k] * engine.C_RHOM[k];
+            if (engine.C_RHO[k] > 0.0) hits += all;
         }
         if (out.draws > 0) {
             out.ev = value / static_cast<double>(out.draws);

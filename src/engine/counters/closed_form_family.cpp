@@ -1,5 +1,6 @@
 #include "engine/counters/closed_form_family.h"
 
+#include "engine/binomials.h"
 #include "engine/engine_state.h"
 
 #include <bit>
@@ -10,20 +11,8 @@ namespace engine::counters {
 
 namespace {
 
-// C(n, k) for n up to 13 and k up to 5, with C(n, 0) = 1 and 0 for k > n.
-struct Binomials {
-    std::int64_t c[14][6]{};
-    constexpr Binomials()
-    {
-        for (int n = 0; n <= 13; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-};
-constexpr Binomials kBinom;
-
-constexpr std::int64_t C(std::int64_t n, int k) { return kBinom.c[n][k]; }
+// C(n, k) for the stock counts (n up to 13, k up to 5).
+constexpr std::int64_t C(std::int64_t n, int k) { return kBinomial[n][k]; }
 
 constexpr std::uint32_t rankBit(int rank) { return 1u << rank; }
 
@@ -114,11 +103,11 @@ ClosedFormFamily::ClassList ClosedFormFamily::classesOf(int a, bool transposed, 
     return list;
 }
 
-void ClosedFormFamily::refreshRouting()
+void ClosedFormFamily::refreshRouting(const Module_Count::Engine& e)
 {
-    const std::uint64_t key = routingKey(family_);
+    const std::uint64_t key = routingKey(e, family_);
     if (key == routingKey_ && routingKey_ != 0) return;
-    routing_ = buildRouting(family_);
+    routing_ = buildRouting(e, family_);
     routingKey_ = key;
 
     pairColumn_ = kNoColumn;
@@ -214,9 +203,10 @@ void ClosedFormFamily::prepareTwoPairs(HandTables& t) const
     t.twoPairsStock[1] = allPairsStock - plainPairsStock;
 }
 
-void ClosedFormFamily::prepareHand()
+void ClosedFormFamily::prepareHand(const Module_Count::Engine& engine)
 {
-    using namespace Module_Count;
+    const auto& D = engine.D;
+    const auto& E = engine.E;
     HandTables& t = hand_;
     // Only the sums need clearing; every other table is written whole below.
     auto clear = [](auto& table) { std::memset(&table, 0, sizeof table); };
@@ -288,21 +278,22 @@ void ClosedFormFamily::addByClass(std::array<int, 31>& row, const ClassList& lis
     }
 }
 
-void ClosedFormFamily::countRow(const HoldContext& ctx)
+void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext& ctx)
 {
-    using namespace Module_Count;
     if (ctx.joker) return;  // draws that bring a joker belong to the one-joker family
     if (ctx.row == 0 || routingKey_ == 0) {
-        refreshRouting();
-        prepareHand();
+        refreshRouting(engine);
+        prepareHand(engine);
     }
+    const auto& D = engine.D;
+    const auto& E = engine.E;
     const ColumnRouting& rt = routing_;
     const HandTables& t = hand_;
     const std::int64_t* stock = t.weight[kStock];
     const std::int64_t* c2 = t.weight[kPairs];
     const std::int64_t* c3 = t.weight[kTrips];
     const std::int64_t* c4 = t.weight[kQuads];
-    auto& row = C_Count[ctx.row];
+    auto& row = engine.C_Count[ctx.row];
     auto add = [&row](int column, std::int64_t n) { row[column] += static_cast<int>(n); };
 
     // The held cards: how many of each rank, their distinct ranks, and the

@@ -35,7 +35,7 @@ public:
     // Counts one hold. Every analysis starts with the hold of nothing (row
     // 0): there the installed model and the dealt hand are read afresh, and
     // the other rows of the analysis reuse what was worked out.
-    void countRow(const HoldContext& ctx) override;
+    void countRow(Module_Count::Engine& e, const HoldContext& ctx) override;
 
 private:
     static constexpr int kTripSlots = 4;
@@ -77,8 +77,8 @@ private:
         std::int64_t partnersStock[14][2]{};
     };
 
-    void refreshRouting();
-    void prepareHand();
+    void refreshRouting(const Module_Count::Engine& e);
+    void prepareHand(const Module_Count::Engine& e);
     void prepareTwoPairs(HandTables& t) const;
     int maskIndex(std::uint16_t mask);
     ClassList classesOf(int a, bool transposed, bool quads);

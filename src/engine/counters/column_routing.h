@@ -8,6 +8,7 @@
 // and adds into the columns this table names.
 
 #include "engine/counter_family.h"
+#include "engine/engine_state.h"
 
 #include <array>
 #include <cstdint>
@@ -32,11 +33,11 @@ struct ColumnRouting {
 };
 
 // The routing of a family under the engine rule flags and qualified ranks
-// installed now.
-ColumnRouting buildRouting(Family family);
+// installed in the engine.
+ColumnRouting buildRouting(const Module_Count::Engine& e, Family family);
 
 // A fingerprint of everything buildRouting reads, to notice a newly
 // installed model.
-std::uint64_t routingKey(Family family);
+std::uint64_t routingKey(const Module_Count::Engine& e, Family family);
 
 }  // namespace engine::counters

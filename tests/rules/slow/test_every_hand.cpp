@@ -9,7 +9,7 @@
 
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ Census classifyEveryHand(const GameRecord& game)
     testing_support::FakePlatform fake;
     rules_test::clearRuleState();
     // A code the game's own table does not key would find this row.
-    Module1::InvRH.fill(-1);
+    Module1::rules().InvRH.fill(-1);
     rules_test::selectGame(game.kind);
 
     const reference::Rules ref = reference::rulesOf(game);
@@ -67,13 +67,13 @@ Census classifyEveryHand(const GameRecord& game)
                     for (int e = d + 1; e < n; ++e) {
                         h = {deck[a], deck[b], deck[c], deck[d], deck[e]};
                         for (int i = 0; i < 5; ++i)
-                            Module_Count::D_Cards[i + 1] = h[i];
+                            Module_Count::shared().D_Cards[i + 1] = h[i];
                         if (Module1::Description() != Module1::HandCheck::Valid) {
                             ++census.disagreements;
                             problem("refused");
                             continue;
                         }
-                        const int code = Module1::HRank;
+                        const int code = Module1::rules().HRank;
                         const int expected = reference::classify(h, ref);
                         ++census.hands;
                         ++census.evaluator[code];
@@ -82,8 +82,8 @@ Census classifyEveryHand(const GameRecord& game)
                             ++census.disagreements;
                             problem("code " + std::to_string(code) + " against " + std::to_string(expected));
                         }
-                        const int row = Module1::InvRH[code];
-                        if (row < 1 || row > Module1::N_HandswithReturn) {
+                        const int row = Module1::rules().InvRH[code];
+                        if (row < 1 || row > Module1::rules().N_HandswithReturn) {
                             ++census.unpaidCodes;
                             problem("no row for code " + std::to_string(code));
                         }
@@ -93,12 +93,12 @@ Census classifyEveryHand(const GameRecord& game)
                             bool partner = false;
                             for (int j = 0; j < 5; ++j)
                                 partner |= j != i && h[i] < 53 && h[j] < 53 && (h[i] - 1) % 13 == (h[j] - 1) % 13;
-                            if (Module1::G[i + 1] != int(partner)) {
+                            if (Module1::rules().G[i + 1] != int(partner)) {
                                 ++census.wrongMarks;
                                 problem("wrong mark");
                             }
                         }
-                        if (Module1::HN_Jokers != wild) {
+                        if (Module1::rules().HN_Jokers != wild) {
                             ++census.wrongMarks;
                             problem("wrong wild count");
                         }
