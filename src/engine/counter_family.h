@@ -33,7 +33,6 @@
 // counted with it (joker = true, the joker not among `positions`).
 
 #include <array>
-#include <memory>
 
 namespace Module_Count {
 struct Engine;
@@ -71,11 +70,5 @@ public:
 
 // The counter families of the engine rule models, by family.
 enum class Family { Base, Kicker, OneJoker, QualifiedQuads, NinesAndSixes };
-
-// A new counter family of the program for one engine, or nullptr while that
-// family has no counters; defined with the counters (engine/counters/). Each
-// engine owns the families it makes; tests can have an engine count with
-// another family (Engine::setCounterFamily).
-std::unique_ptr<CounterFamily> makeCounterFamily(Family family);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/engine_state.h"
 
+#include "engine/counters/default_families.h"
+
 namespace Module_Count {
 
 Engine::Engine()

@@ -3,7 +3,7 @@
 
 #include "engine/hand_analysis.h"
 
-#include "engine/counting_frame.h"
+#include "engine/detail/counting_frame.h"
 #include "engine/hold_pictures.h"
 #include "engine/rule_models.h"
 #include "engine/startup_tables.h"

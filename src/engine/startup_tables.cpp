@@ -4,7 +4,7 @@
 
 #include "engine/startup_tables.h"
 
-#include "engine/binomials.h"
+#include "engine/detail/binomials.h"
 #include "engine/hold_index.h"
 
 #include <iterator>

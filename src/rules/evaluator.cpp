@@ -230,7 +230,7 @@ int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush
             }
             break;
         }
-        if (code == 0 && game.F_JacksorBetter && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
+        if (code == hand_rank::Nothing && game.F_JacksorBetter && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
             code = hand_rank::JacksOrBetter;
         return code;
     }

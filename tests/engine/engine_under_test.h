@@ -3,12 +3,12 @@
 // The engine the engine tests work on, with every part of the engine they
 // reach into.
 
-#include "engine/availability.h"
-#include "engine/classifiers.h"
-#include "engine/counting_frame.h"
+#include "engine/detail/availability.h"
+#include "engine/detail/classifiers.h"
+#include "engine/detail/counting_frame.h"
 #include "engine/engine.h"
-#include "engine/hold_order.h"
-#include "engine/pricing.h"
+#include "engine/detail/hold_order.h"
+#include "engine/detail/pricing.h"
 #include "engine/return_cycle.h"
 
 namespace engine_test {

@@ -4,6 +4,12 @@
 #include "engine_fixture.h"
 #include "support/brute_force_family.h"
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <thread>
+#include <vector>
+
 using namespace engine_test;
 namespace M = Module_Count;
 
@@ -208,6 +214,56 @@ TEST_F(HandAnalysis, FourToARoyal)
     EXPECT_DOUBLE_EQ(eng().C_EV[26], 872.0 / 47.0);
     EXPECT_EQ(eng().maxEVstrategy, 26);
     EXPECT_EQ(eng().Predrawhand, "4RF 1gap 4Hi (AJQKs)");
+}
+
+// Engines share no state: analyses interleaved between engines of different
+// models, and run on threads side by side, give what each hand gives in an
+// engine of its own.
+TEST_F(EngineTest, EnginesKeepTheirOwnState)
+{
+    const int models[] = {1, 12, 52};
+    std::mt19937 random(77);
+    std::vector<int> deck(52);
+    std::iota(deck.begin(), deck.end(), 1);
+    std::vector<std::array<int, 5>> hands(60);
+    for (auto& h : hands) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::copy_n(deck.begin(), 5, h.begin());
+    }
+    auto analyseIn = [](Module_Count::Engine& e, const std::array<int, 5>& cards) {
+        for (int p = 0; p < 5; ++p)
+            e.D_Cards[p + 1] = cards[p];
+        Module_Count::COUNT_HANDANALYSIS(e);
+        return e.C_EV;
+    };
+    auto alone = [&](int model, const std::array<int, 5>& cards) {
+        Module_Count::Engine e;
+        e.C_gamekind = model;
+        Module_Count::Set_Rule(e);
+        return analyseIn(e, cards);
+    };
+
+    std::array<Module_Count::Engine, 3> engines;
+    for (int m = 0; m < 3; ++m) {
+        engines[m].C_gamekind = models[m];
+        Module_Count::Set_Rule(engines[m]);
+    }
+    for (const auto& h : hands)
+        for (int m = 0; m < 3; ++m)
+            ASSERT_EQ(analyseIn(engines[m], h), alone(models[m], h)) << "model " << models[m];
+
+    std::array<std::vector<std::array<double, 33>>, 3> seen;
+    std::vector<std::thread> threads;
+    for (int m = 0; m < 3; ++m)
+        threads.emplace_back([&, m] {
+            for (const auto& h : hands)
+                seen[m].push_back(analyseIn(engines[m], h));
+        });
+    for (auto& t : threads)
+        t.join();
+    for (int m = 0; m < 3; ++m)
+        for (std::size_t i = 0; i < hands.size(); ++i)
+            EXPECT_EQ(seen[m][i], alone(models[m], hands[i])) << "model " << models[m];
 }
 
 }  // namespace

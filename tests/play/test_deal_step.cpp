@@ -21,6 +21,8 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/count_shared.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
 #include <random>
@@ -234,6 +236,38 @@ TEST_F(DealStepTest, AChangedHandIsAnalysedOnlyWhereTheEngineCan)
     setGame(11);  // two jokers: the engine's last results are not this hand's
     play::analyseCurrentHand();
     EXPECT_FALSE(play::currentHandAnalysed());
+}
+
+// The rules only record the model and pays a game asks for; the table's
+// engine takes them before the next analysis, so a game switch and edited
+// pays reach it without a call of their own.
+TEST_F(DealStepTest, TheTablesEngineFollowsTheGameAndItsPays)
+{
+    const std::array<int, 5> quads = fiveCards("9s 9d 9c 9h 2s");
+    auto analyse = [&](const std::array<int, 5>& cards) {
+        for (int p = 0; p < 5; ++p)
+            Module_Count::shared().D_Cards[p + 1] = cards[p];
+        play::analyseCurrentHand();
+        ASSERT_TRUE(play::currentHandAnalysed());
+    };
+    const Module_Count::Engine& e = play::tableEngine();
+
+    setGame(4);  // Double Double Bonus: model 4
+    analyse(quads);
+    EXPECT_EQ(e.C_InstalledModel, 4);
+    EXPECT_EQ(e.C_RHO, Module_Count::shared().C_RHO);
+    EXPECT_DOUBLE_EQ(e.C_EV[26], 50.0);  // the four nines kept, the deuce drawn again
+
+    // Four 5s to 10s (row 7) pay 50; a pay editor makes them pay 100.
+    Module1::rules().RHO[7] = 100.0;
+    Module1::Set_C_RHO();
+    analyse(quads);
+    EXPECT_DOUBLE_EQ(e.C_EV[26], 100.0);
+
+    setGame(14);  // Aces and Eights: model 51 with its qualified ranks
+    analyse(quads);
+    EXPECT_EQ(e.C_InstalledModel, 51);
+    EXPECT_EQ(e.qualifiedquads, Module_Count::shared().qualifiedquads);
 }
 
 TEST_F(DealStepTest, CommandSkipsThePerCardWaitsOnly)

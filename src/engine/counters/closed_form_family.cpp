@@ -1,6 +1,6 @@
 #include "engine/counters/closed_form_family.h"
 
-#include "engine/binomials.h"
+#include "engine/detail/binomials.h"
 #include "engine/engine_state.h"
 
 #include <bit>

@@ -1,4 +1,5 @@
-#include "engine/counter_family.h"
+#include "engine/counters/default_families.h"
+
 #include "engine/counters/closed_form_family.h"
 
 namespace engine {

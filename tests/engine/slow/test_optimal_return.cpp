@@ -26,6 +26,14 @@ TEST(OptimalReturn, JacksOrBetterNineSixIsPublishedFigure)
     const auto r = engine::optimalReturn(eng());
     ASSERT_TRUE(r.has_value());
     EXPECT_NEAR(*r, 0.995439043695, 1e-9);
+
+    // Shared among threads, each with an engine of its own, the sum comes
+    // out the same to the last bit.
+    for (int threads : {2, 3, 7}) {
+        const auto shared = engine::optimalReturn(eng(), threads);
+        ASSERT_TRUE(shared.has_value()) << threads;
+        EXPECT_EQ(*shared, *r) << threads;
+    }
 }
 
 TEST(OptimalReturn, RefusesModelsWithWildCards)

@@ -2,7 +2,7 @@
 // installed model's flags, and the ranks and suits of the five positions
 // that the availability table and the counters read.
 
-#include "engine/classifiers.h"
+#include "engine/detail/classifiers.h"
 
 #include "rules/hand_rank.h"
 
@@ -225,7 +225,7 @@ int classifyWild(const Engine& e, int W)
             if (q[1] == 1 && q[2] >= 10) code = suited ? royal : hand_rank::Straight;
             if (q[4] - q[1] == 3 || q[4] - q[1] == 4)
                 code = !suited ? hand_rank::Straight : (q[1] >= 10) ? royal : hand_rank::StraightFlush;
-            if (code == 0) {
+            if (code == hand_rank::Nothing) {
                 if (e.F_JacksorBetter) {
                     if (anyHigh) code = hand_rank::JacksOrBetter;
                 } else if (e.F_KingsorBetter && anyKingOrAce) {

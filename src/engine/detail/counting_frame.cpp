@@ -4,15 +4,15 @@
 // draws and fills the hold-all row; the driver adds the classifier and the
 // pricing.
 
-#include "engine/counting_frame.h"
+#include "engine/detail/counting_frame.h"
 
-#include "engine/availability.h"
-#include "engine/binomials.h"
-#include "engine/classifiers.h"
+#include "engine/detail/availability.h"
+#include "engine/detail/binomials.h"
+#include "engine/detail/classifiers.h"
 #include "engine/counter_family.h"
 #include "engine/hold_index.h"
-#include "engine/hold_order.h"
-#include "engine/pricing.h"
+#include "engine/detail/hold_order.h"
+#include "engine/detail/pricing.h"
 #include "engine/rule_models.h"
 #include "engine/startup_tables.h"
 

@@ -1,8 +1,8 @@
 // Expected return and hit chance of every hold from its draw counts.
 
-#include "engine/pricing.h"
+#include "engine/detail/pricing.h"
 
-#include "engine/binomials.h"
+#include "engine/detail/binomials.h"
 #include "engine/hold_index.h"
 
 namespace Module_Count {

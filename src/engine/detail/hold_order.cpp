@@ -1,7 +1,7 @@
 // The order of the 32 holds: best return first, equal returns with the
 // higher strategy index first; and the choice of the best and second hold.
 
-#include "engine/hold_order.h"
+#include "engine/detail/hold_order.h"
 
 #include "engine/startup_tables.h"
 

@@ -1,7 +1,7 @@
 // The availability table Discards: which dealt cards the hold being counted
 // throws away, with their totals per rank and per suit.
 
-#include "engine/availability.h"
+#include "engine/detail/availability.h"
 
 namespace Module_Count {
 
