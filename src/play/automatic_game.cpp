@@ -238,8 +238,8 @@ namespace Module1 {
 
 bool Play_1Game()
 {
-    Module1::Table& t = Module1::table();
-    Module1::Rules& rs = Module1::rules();
+    Table& t = table();
+    Rules& rs = rules();
     play::detail::Controller& ctl = play::detail::controller();
     using namespace play;
     using namespace play::detail;
@@ -256,16 +256,16 @@ bool Play_1Game()
 
     // A hand in play is never dropped: a pending win is collected and an
     // undealt wager returned; cards on the table are left to the player.
-    if (t.GameStatus == Module1::game_status::Dealt || t.GameStatus == Module1::game_status::DoublePick)
+    if (t.GameStatus == game_status::Dealt || t.GameStatus == game_status::DoublePick)
         return false;
-    if (t.GameStatus == Module1::game_status::Wagered || t.GameStatus == Module1::game_status::WinPending)
+    if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::WinPending)
         settlePendingHand();
 
     AutomaticGameScope running;
 
     // After a hit the table pauses, the longer the better the hand.
     if (!t.VeryFast && t.lastgameHRank >= rules::hand_rank::TwoPair)
-        wait(Module1::settings().P_DealSpeed * 5LL + 25 + t.lastgameHRank);
+        wait(settings().P_DealSpeed * 5LL + 25 + t.lastgameHRank);
 
     // A new game at one credit.
     t.N_Win = 0;
@@ -278,7 +278,7 @@ bool Play_1Game()
     Module_DoubleDown::B_SelectClear();
 
     showTableAtStart();
-    t.GameStatus = Module1::game_status::Wagered;
+    t.GameStatus = game_status::Wagered;
 
     // The whole hand, before anything is shown.
     AutomaticHand hand;
@@ -296,7 +296,7 @@ bool Play_1Game()
 
     if (t.N_Win >= 1)
         payWin();
-    t.GameStatus = Module1::game_status::Ready;
+    t.GameStatus = game_status::Ready;
     return true;
 }
 

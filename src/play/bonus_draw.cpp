@@ -23,7 +23,7 @@ namespace Module1 {
 void Play_BonusDraw()
 {
     Table& t = table();
-    const Settings& set = Module1::settings();
+    const Settings& set = settings();
     const Rules& rs = rules();
     using namespace play;
     using namespace play::detail;

@@ -73,7 +73,7 @@ namespace Module1 {
 
 void Set_Menu_Language()
 {
-    const bool japanese = Module1::settings().P_Menu_Language == 0;
+    const bool japanese = settings().P_Menu_Language == 0;
     for (const play::MenuCaption& c : play::kMenuCaptions)
         play::window().setCaption(c.item, japanese ? c.japanese : c.english);
 }

@@ -35,7 +35,7 @@ namespace Module1 {
 
 void Play_JokerMultiTimes()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     using namespace play;
     using namespace play::detail;
     TableDisplay& d = display();

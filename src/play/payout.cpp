@@ -75,7 +75,7 @@ namespace Module1 {
 
 void Payout_Game()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     Module_Records::Records& rec = Module_Records::records();
     using namespace play;
@@ -100,7 +100,7 @@ void Payout_Game()
 
     // The game's own rules (a double-up replaced them), and ready.
     Resume_Rules();
-    t.GameStatus = Module1::game_status::Ready;
+    t.GameStatus = game_status::Ready;
     d.Show_Msg(0);
 }
 

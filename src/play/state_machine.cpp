@@ -82,13 +82,13 @@ void runStep()
 {
     Module_StatStrategy::modes().F_RetryDraw = false;
     window().EnableMenuItems();
+    namespace game_status = Module1::game_status;
     switch (Module1::table().GameStatus) {
-    case 0: wagerStep(); break;
-    case 1: dealStep(); break;
-    case 2: drawStep(); break;
-    case 3: Module1::Payout_Game(); break;
-    case 4: doubleRevealStep(); break;
-    default: break;
+    case game_status::Ready: wagerStep(); break;
+    case game_status::Wagered: dealStep(); break;
+    case game_status::Dealt: drawStep(); break;
+    case game_status::WinPending: Module1::Payout_Game(); break;
+    case game_status::DoublePick: doubleRevealStep(); break;
     }
 }
 
@@ -161,14 +161,14 @@ bool Play_Game()
 
 bool Ctrl_1Bet()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (t.GameStatus == Module1::game_status::Ready) {
+    if (t.GameStatus == game_status::Ready) {
         t.N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
@@ -186,7 +186,7 @@ bool Ctrl_1Bet()
         tutor().Clear_Return();
     }
 
-    if ((t.GameStatus == Module1::game_status::Ready || t.GameStatus == Module1::game_status::Wagered) && t.N_Wager < Module1::settings().N_MaxBet) {
+    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered) && t.N_Wager < settings().N_MaxBet) {
         playSound(Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);
@@ -201,7 +201,7 @@ bool Ctrl_1Bet()
             d.A_iEraseCardCanvas(i);
             yield();
         }
-        t.GameStatus = Module1::game_status::Wagered;
+        t.GameStatus = game_status::Wagered;
         d.Show_Msg(1);
     }
     return true;
@@ -209,18 +209,18 @@ bool Ctrl_1Bet()
 
 bool Ctrl_RepeatBet()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     StepGuard guard;
     if (!guard)
         return false;
-    if (t.GameStatus == Module1::game_status::WinPending) {
+    if (t.GameStatus == game_status::WinPending) {
         runStep();
-        wait(Module1::settings().P_DealSpeed * 5LL + 5);
+        wait(settings().P_DealSpeed * 5LL + 5);
     }
-    if (t.GameStatus == Module1::game_status::Ready) {
+    if (t.GameStatus == game_status::Ready) {
         playSound(Sound::Kotox);
         runStep();
-        if (t.GameStatus == Module1::game_status::Wagered)
+        if (t.GameStatus == game_status::Wagered)
             runStep();
     }
     return true;
@@ -228,14 +228,14 @@ bool Ctrl_RepeatBet()
 
 bool Ctrl_Deal()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     StepGuard guard;
     if (!guard)
         return false;
-    if (t.GameStatus == Module1::game_status::Wagered || t.GameStatus == Module1::game_status::Dealt) {
+    if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::Dealt) {
         runStep();
-    } else if (t.GameStatus == Module1::game_status::WinPending && t.N_Win <= Module1::settings().N_DoubleMax) {
+    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= settings().N_DoubleMax) {
         if (dd.DD_TryLuck == 0)
             dd.OriginalWin = t.N_Win;
         Module_DoubleDown::DD_Main();
@@ -248,21 +248,21 @@ bool Ctrl_Collect()
     StepGuard guard;
     if (!guard)
         return false;
-    if (Module1::table().GameStatus == Module1::game_status::WinPending)
+    if (table().GameStatus == game_status::WinPending)
         runStep();
     return true;
 }
 
 bool Ctrl_Ride()
 {
-    Module1::Table& t = Module1::table();
-    const Module1::Settings& set = Module1::settings();
+    Table& t = table();
+    const Settings& set = settings();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (t.GameStatus == Module1::game_status::WinPending && t.N_Win <= set.N_RideMax) {
+    if (t.GameStatus == game_status::WinPending && t.N_Win <= set.N_RideMax) {
         playSound(Sound::Kotox);
         countNewGame();
         Module_DoubleDown::B_SelectClear();
@@ -281,7 +281,7 @@ bool Ctrl_Ride()
         d.Draw_OddsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-    } else if (t.GameStatus == Module1::game_status::Ready) {
+    } else if (t.GameStatus == game_status::Ready) {
         playSound(Sound::Kotox);
         t.N_Wager = 0;
         beginNewGame();
@@ -307,7 +307,7 @@ bool Ctrl_Ride()
         d.A_iEraseCardCanvas(i);
         yield();
     }
-    t.GameStatus = Module1::game_status::Wagered;
+    t.GameStatus = game_status::Wagered;
     d.Show_Msg(1);
     runStep();
     return true;

@@ -7,7 +7,7 @@ namespace Module1 {
 
 void Clear_Statics()
 {
-    Module1::Table& t = Module1::table();
+    Table& t = table();
     t.S0_FREQ.fill(0.0);
     t.S1_FREQ.fill(0.0);
     t.S2_FREQ.fill(0.0);

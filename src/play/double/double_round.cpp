@@ -93,7 +93,7 @@ int pickedPosition()
 {
     int pick = -1;
     for (int i = 0; i < 5; ++i)
-        if (Module_DoubleDown::doubleDown().Btn_Select[i])
+        if (doubleDown().Btn_Select[i])
             pick = i;
     return pick;
 }
@@ -104,7 +104,7 @@ void DD_Main()
 {
     Module1::Table& t = Module1::table();
     Module1::Rules& rs = Module1::rules();
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     TableDisplay& d = display();
 
     t.GameStatus = Module1::game_status::DoublePick;
@@ -162,7 +162,7 @@ void DD_Main()
 void DD_Description()
 {
     Module1::Table& t = Module1::table();
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     TableDisplay& d = display();
 
     const int pick = std::clamp(dd.DD_PlayerSelected, 0, 4);

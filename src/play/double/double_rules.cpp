@@ -129,7 +129,7 @@ void DD_Set_Rule()
 
 int DD_Odds(int code)
 {
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     if (code < 0 || code >= static_cast<int>(dd.DD_InvRH.size()))
         return 0;
     const int row = dd.DD_InvRH[code];

@@ -37,7 +37,7 @@ void drawSpecialOdds(int rows)
 {
     const Module1::Settings& set = Module1::settings();
     Module1::Rules& rs = Module1::rules();
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     DrawingSurface& s = display().payTableSurface();
     const bool tall = rows < 16;
     const int h = tall ? 18 : 16;
@@ -106,7 +106,7 @@ void DD_Draw_DealerTable()
     Module1::Table& t = Module1::table();
     const Module1::Settings& set = Module1::settings();
     Module1::Rules& rs = Module1::rules();
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     DrawingSurface& s = display().payTableSurface();
     for (int r = 1; r <= 3; ++r) {
         const int y = 50 + 30 * (r - 1);
@@ -159,7 +159,7 @@ void DD_DrawPlayerIndex(int i)
 
 void DD_Draw_View()
 {
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    DoubleDown& dd = doubleDown();
     DD_Erase_Canvas();
     DD_DrawBackcard();
     DD_Draw_DealerTable();
