@@ -9,6 +9,7 @@
 #include "engine/counter_family.h"
 #include "engine/model_flags.h"
 #include "rules/engine_model.h"
+#include "rules/record_lookup.h"
 
 #include <array>
 #include <initializer_list>
@@ -211,10 +212,7 @@ inline constexpr std::array<ModelRecord, 12> kModels{{
 // The record of a model number, or null for a number without a model.
 constexpr const ModelRecord* findModel(int number)
 {
-    for (const ModelRecord& model : kModels)
-        if (model.number == number)
-            return &model;
-    return nullptr;
+    return rules::findRecord(kModels, &ModelRecord::number, number);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // Pay rows list: hand-name index, factory pay per credit, hand-rank codes.
 
 #include "rules/game_record.h"
+#include "rules/record_lookup.h"
 
 #include <array>
 
@@ -400,10 +401,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
 // The record of a game kind, or null when the kind is not in the catalogue.
 constexpr const GameRecord* findGame(int kind)
 {
-    for (const GameRecord& game : kCatalogue)
-        if (game.kind == kind)
-            return &game;
-    return nullptr;
+    return findRecord(kCatalogue, &GameRecord::kind, kind);
 }
 
 }  // namespace rules

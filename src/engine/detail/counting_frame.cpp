@@ -150,34 +150,33 @@ void classify(Engine& e, engine::Family family)
     }
 }
 
-}  // namespace
-
-bool Count_Hold5_DB(Engine& e)
+// The hold-all row: the one final hand, the dealt one, in the column of
+// every category that holds its code, and the rest of the row's draws
+// (C_Variation(31), one) in column 10. Categories 1..closing - 1 count as
+// paying; false when two of them claim the hand.
+bool countHoldAll(const Engine& e, std::array<int, 31>& row, const std::array<int, 31>& columnOf, int closing)
 {
-    auto& row = e.C_Count[31];
     row.fill(0);
     const int n = e.C_N_HandswithReturn;
     for (int k = 1; k <= n; ++k)
-        row[e.Inv_C[k]] = (e.C_RH[k] == e.HRank) ? 1 : 0;
+        row[columnOf[k]] = (e.C_RH[k] == e.HRank) ? 1 : 0;
     int s = 0;
-    for (int k = 1; k <= n - 1; ++k)
-        s += row[e.Inv_C[k]];
+    for (int k = 1; k <= closing - 1; ++k)
+        s += row[columnOf[k]];
     row[10] = C_Variation[31] - s;
     return s <= 1;
 }
 
+}  // namespace
+
+bool Count_Hold5_DB(Engine& e)
+{
+    return countHoldAll(e, e.C_Count[31], e.Inv_C, e.C_N_HandswithReturn);
+}
+
 bool Count_Hold5_J2(Engine& e)
 {
-    auto& row = e.C_Count_J[31];
-    row.fill(0);
-    const int n = e.C_N_HandswithReturn;
-    for (int k = 1; k <= n; ++k)
-        row[e.Inv_C_J[k]] = (e.C_RH[k] == e.HRank) ? 1 : 0;
-    int s = 0;
-    for (int k = 1; k <= e.C_N_HandswithReturn_J - 1; ++k)
-        s += row[e.Inv_C_J[k]];
-    row[10] = 1 - s;
-    return s <= 1;
+    return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J);
 }
 
 AnalysisFault Seek_Strategy(Engine& e)
