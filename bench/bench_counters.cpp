@@ -83,8 +83,8 @@ BENCHMARK(BM_CountersJacksOrBetter);
 void BM_CountersKickerRanked(benchmark::State& state)
 {
     Module_Count::Engine e;
-    e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF =
-        e.F_Ranked3K = e.F_QuadsDetail = e.F_2PwJB = true;
+    e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K =
+        e.F_QuadsDetail = e.F_2PwJB = true;
     countHands(state, e, engine::Family::Kicker);
 }
 BENCHMARK(BM_CountersKickerRanked);

@@ -60,8 +60,20 @@ void BM_AnalyseHand(benchmark::State& state)
     Module_Count::Engine e;
     analyseHands(state, e, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_AnalyseHand)->ArgName("model")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)
-    ->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(51)->Arg(52);
+BENCHMARK(BM_AnalyseHand)
+    ->ArgName("model")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(51)
+    ->Arg(52);
 
 // Counters that count nothing: what is left is the frame's own work
 // (preparation, moves between holds, closing, pricing, order, flags, phrase).
@@ -74,9 +86,8 @@ void BM_FrameOverhead(benchmark::State& state)
 {
     NothingCounted nothing;
     Module_Count::Engine e;
-    constexpr engine::Family kFamilies[] = {engine::Family::Base, engine::Family::Kicker,
-                                            engine::Family::OneJoker, engine::Family::QualifiedQuads,
-                                            engine::Family::NinesAndSixes};
+    constexpr engine::Family kFamilies[] = {engine::Family::Base, engine::Family::Kicker, engine::Family::OneJoker,
+                                            engine::Family::QualifiedQuads, engine::Family::NinesAndSixes};
     for (auto f : kFamilies)
         e.setCounterFamily(f, &nothing);
     analyseHands(state, e, static_cast<int>(state.range(0)));

@@ -18,7 +18,8 @@ void BM_OracleJacksOrBetter(benchmark::State& state)
     Module_Count::Set_Rule(e);
     std::mt19937 random(5);
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i + 1;
     for (auto _ : state) {
         std::shuffle(deck.begin(), deck.end(), random);
         benchmark::DoNotOptimize(oracle::analyse(e, {deck[0], deck[1], deck[2], deck[3], deck[4]}));

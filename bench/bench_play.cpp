@@ -58,15 +58,9 @@ void playGames(benchmark::State& state, int kind)
     platform::services() = {};
 }
 
-void BM_Play1Game_JacksOrBetter(benchmark::State& state)
-{
-    playGames(state, 1);
-}
+void BM_Play1Game_JacksOrBetter(benchmark::State& state) { playGames(state, 1); }
 
-void BM_Play1Game_DoubleBonus(benchmark::State& state)
-{
-    playGames(state, 2);
-}
+void BM_Play1Game_DoubleBonus(benchmark::State& state) { playGames(state, 2); }
 
 }  // namespace
 

@@ -4,7 +4,4 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
-    return probe::run(argc, argv, std::cin, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return probe::run(argc, argv, std::cin, std::cout, std::cerr); }

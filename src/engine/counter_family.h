@@ -41,11 +41,11 @@ struct Engine;
 namespace engine {
 
 struct HoldContext {
-    int row = 0;                      // strategy index 0..30: the row to fill
-    int held = 0;                     // held natural cards, 0..4
-    std::array<int, 4> positions{};   // their dealt positions 1..5, ascending
-    int draw = 0;                     // natural cards drawn from the stock
-    int stock = 0;                    // natural cards not dealt: 47, or 48 with a dealt joker
+    int row = 0;                     // strategy index 0..30: the row to fill
+    int held = 0;                    // held natural cards, 0..4
+    std::array<int, 4> positions{};  // their dealt positions 1..5, ascending
+    int draw = 0;                    // natural cards drawn from the stock
+    int stock = 0;                   // natural cards not dealt: 47, or 48 with a dealt joker
     // false: the draws without the joker; the family fills C_Count[row].
     // true:  final hands of the held naturals, the joker and `draw` natural
     //        cards from the stock; the family fills C_Count_J[row] by joker

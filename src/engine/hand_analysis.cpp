@@ -21,14 +21,18 @@ AnalysisFault checkRequest(const Engine& e)
     const auto& D_Cards = e.D_Cards;
     for (int i = 1; i <= 5; ++i) {
         const int code = D_Cards[i];
-        if (code >= 1 && code <= 52) continue;
-        if (code == 53 && oneJoker) continue;
-        if (code >= 53 && code <= 56) return AnalysisFault::WildCard;
+        if (code >= 1 && code <= 52)
+            continue;
+        if (code == 53 && oneJoker)
+            continue;
+        if (code >= 53 && code <= 56)
+            return AnalysisFault::WildCard;
         return AnalysisFault::InvalidCard;
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
-            if (D_Cards[i] == D_Cards[j]) return AnalysisFault::RepeatedCard;
+            if (D_Cards[i] == D_Cards[j])
+                return AnalysisFault::RepeatedCard;
     return AnalysisFault::None;
 }
 

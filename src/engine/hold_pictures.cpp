@@ -41,12 +41,14 @@ void Generate_Index(Engine& e)
 {
     const std::string& Dealthand = e.Dealthand;
     char dealt[5];
-    for (int p = 0; p < 5; ++p) dealt[p] = (p < static_cast<int>(Dealthand.size())) ? Dealthand[p] : '-';
+    for (int p = 0; p < 5; ++p)
+        dealt[p] = (p < static_cast<int>(Dealthand.size())) ? Dealthand[p] : '-';
     for (int h = 0; h <= 31; ++h) {
         std::string& picture = e.C_Hands[h];
         picture.resize(5);
         const unsigned mask = engine::kHolds[h].mask;
-        for (int p = 0; p < 5; ++p) picture[p] = (mask & (1u << p)) ? dealt[p] : '-';
+        for (int p = 0; p < 5; ++p)
+            picture[p] = (mask & (1u << p)) ? dealt[p] : '-';
     }
 }
 
@@ -55,7 +57,8 @@ void MaxEVstgy_2_holdcard(Engine& e, int strategy)
     auto& Hold_EVstrategy = e.Hold_EVstrategy;
     const unsigned mask = (strategy >= 0 && strategy <= 31) ? engine::kHolds[strategy].mask : 0u;
     Hold_EVstrategy[0] = false;
-    for (int p = 1; p <= 5; ++p) Hold_EVstrategy[p] = (mask & (1u << (p - 1))) != 0;
+    for (int p = 1; p <= 5; ++p)
+        Hold_EVstrategy[p] = (mask & (1u << (p - 1))) != 0;
 }
 
 }  // namespace Module_Count

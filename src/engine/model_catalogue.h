@@ -18,9 +18,9 @@
 namespace engine {
 
 struct ModelCategory {
-    int code = 0;       // hand-rank code
-    double pay = 0.0;   // factory pay per credit
-    int column = 0;     // hand column of the joker-free draws
+    int code = 0;      // hand-rank code
+    double pay = 0.0;  // factory pay per credit
+    int column = 0;    // hand column of the joker-free draws
 };
 
 // Categories 1..count (index 0 unused); the last is the category without a win.
@@ -51,11 +51,11 @@ struct JokerColumns {
 
 struct ModelRecord {
     rules::EngineModel number = rules::engine_model::None;
-    std::string_view label;   // C_RuleName
+    std::string_view label;  // C_RuleName
     Module_Count::ModelFlags flags;
     Family family = Family::Base;
     ModelCategories categories;
-    JokerColumns jokerColumns;      // one-joker models only
+    JokerColumns jokerColumns;       // one-joker models only
     std::array<int, 3> qualified{};  // X, Y, Z; 0 for the models without
 
     constexpr bool oneJoker() const { return family == Family::OneJoker; }
@@ -71,6 +71,7 @@ struct ModelRecord {
 namespace detail {
 
 // Models 12 and 13 share their categories but for the paying pair and pays.
+// clang-format off
 constexpr ModelRecord ranked(bool k)
 {
     return {
@@ -204,15 +205,13 @@ inline constexpr std::array<ModelRecord, 12> kModels{{
         .qualified = {9, 6, 1},
     },
 }};
+// clang-format on
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
 
 // The record of a model number, or null for a number without a model.
-constexpr const ModelRecord* findModel(int number)
-{
-    return rules::findRecord(kModels, &ModelRecord::number, number);
-}
+constexpr const ModelRecord* findModel(int number) { return rules::findRecord(kModels, &ModelRecord::number, number); }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ const std::vector<DealClass>& allDealClasses()
 
 // The best hold's return of every deal class in [first, last), with an
 // engine of its own set up like `model`; false when a deal is refused.
-bool analyseClasses(const Module_Count::Engine& model, std::size_t first, std::size_t last,
-                    std::vector<double>& best, const std::atomic<bool>& failed)
+bool analyseClasses(const Module_Count::Engine& model, std::size_t first, std::size_t last, std::vector<double>& best,
+                    const std::atomic<bool>& failed)
 {
     const std::vector<DealClass>& classes = allDealClasses();
     Module_Count::Engine e;

@@ -30,10 +30,7 @@ void install(Engine& e, const engine::ModelRecord& model)
     e.C_InstalledModel = model.number;
 }
 
-void installNumber(Engine& e, rules::EngineModel number)
-{
-    install(e, *engine::findModel(number));
-}
+void installNumber(Engine& e, rules::EngineModel number) { install(e, *engine::findModel(number)); }
 
 }  // namespace
 
@@ -57,10 +54,7 @@ void Set_Rules_JWX(Engine& e) { installNumber(e, rules::engine_model::JokerWildD
 void Set_Rules_A8(Engine& e) { installNumber(e, rules::engine_model::AcesAndEights); }
 void Set_Rules_96(Engine& e) { installNumber(e, rules::engine_model::NinesAndSixes); }
 
-bool isEngineModel(int model)
-{
-    return engine::findModel(model) != nullptr;
-}
+bool isEngineModel(int model) { return engine::findModel(model) != nullptr; }
 
 bool isOneJokerModel(int model)
 {
@@ -81,9 +75,6 @@ void installModel(Engine& e, const Shared& game)
 
 namespace engine {
 
-const ModelRecord* installedModel(const Module_Count::Engine& e)
-{
-    return findModel(e.C_InstalledModel);
-}
+const ModelRecord* installedModel(const Module_Count::Engine& e) { return findModel(e.C_InstalledModel); }
 
 }  // namespace engine

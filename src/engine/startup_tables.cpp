@@ -73,22 +73,47 @@ constexpr std::array<Value, 33> drawsPerHold(int stock)
 
 constexpr std::array<std::string_view, 71> handNames()
 {
-    constexpr std::string_view kNames[] = {
-        "Garbage", "One Pair", "Two Pair", "Three of a Kind", "Straight", "Flush",
-        "Full House", "Four of a Kind", "Straight Flush", "Five of a Kind",
-        "Natural Royal", "Jacks or Better", "Joker Alone", "Joker Royal", "Five Jokers",
-        "Four Duces", "Kings or Better", "Aces or Better", "Four Aces",
-        "Natural Str. Flush", "Wheel Str. Flush", "Xs or Better"};
-    constexpr std::string_view kNames26[] = {
-        "Four 2s-4s", "Four 5s-10s", "Four 7s", "Four Js-Ks", "Four Js-Ks w/high kicker",
-        "Four As w/high kicker", "Four 2s-4s w/low kicker", "Four As w/low kicker",
-        "Three 2s-10s", "Three Js-As", "Four 2s-4s w/Ace", "Four 5s-10s w/Ace",
-        "Four Js-Ks w/Ace", "Garbage", "4RF", "Four 5s-10s w/high kicker",
-        "Four 5s-10s w/low kicker", "Three Aces", "Three 2s-4s", "Three 5s-10s",
-        "Three Js-Ks", "Four 2s-4s w/high kicker", "Four Js-Ks w/low kicker",
-        "Two Pair w/JB", "Five Aces", "Five Js-Ks", "Five 5s-10s", "Five 2s-4s",
-        "Four Xs w/Y, Ysw/X", "Four Xs or Ys", "XXXYY, YYYXX", "Pair of Xs or Ys",
-        "Four Zs", "Four Wilds", "Five Wilds"};
+    constexpr std::string_view kNames[] = {"Garbage",          "One Pair",       "Two Pair",      "Three of a Kind",
+                                           "Straight",         "Flush",          "Full House",    "Four of a Kind",
+                                           "Straight Flush",   "Five of a Kind", "Natural Royal", "Jacks or Better",
+                                           "Joker Alone",      "Joker Royal",    "Five Jokers",   "Four Duces",
+                                           "Kings or Better",  "Aces or Better", "Four Aces",     "Natural Str. Flush",
+                                           "Wheel Str. Flush", "Xs or Better"};
+    constexpr std::string_view kNames26[] = {"Four 2s-4s",
+                                             "Four 5s-10s",
+                                             "Four 7s",
+                                             "Four Js-Ks",
+                                             "Four Js-Ks w/high kicker",
+                                             "Four As w/high kicker",
+                                             "Four 2s-4s w/low kicker",
+                                             "Four As w/low kicker",
+                                             "Three 2s-10s",
+                                             "Three Js-As",
+                                             "Four 2s-4s w/Ace",
+                                             "Four 5s-10s w/Ace",
+                                             "Four Js-Ks w/Ace",
+                                             "Garbage",
+                                             "4RF",
+                                             "Four 5s-10s w/high kicker",
+                                             "Four 5s-10s w/low kicker",
+                                             "Three Aces",
+                                             "Three 2s-4s",
+                                             "Three 5s-10s",
+                                             "Three Js-Ks",
+                                             "Four 2s-4s w/high kicker",
+                                             "Four Js-Ks w/low kicker",
+                                             "Two Pair w/JB",
+                                             "Five Aces",
+                                             "Five Js-Ks",
+                                             "Five 5s-10s",
+                                             "Five 2s-4s",
+                                             "Four Xs w/Y, Ysw/X",
+                                             "Four Xs or Ys",
+                                             "XXXYY, YYYXX",
+                                             "Pair of Xs or Ys",
+                                             "Four Zs",
+                                             "Four Wilds",
+                                             "Five Wilds"};
     static_assert(std::size(kNames) == 22 && std::size(kNames26) == 35);
     std::array<std::string_view, 71> names{};
     for (int code = 0; code <= 21; ++code)
@@ -114,15 +139,9 @@ constinit const std::array<std::array<int, 14>, 14> K_SF = straightFlushTable<co
 constinit const std::array<std::array<int, 14>, 14> K_SF_J = straightFlushTable<countJokerStraightFlushes>();
 constinit const std::array<std::string_view, 71> C_HS = handNames();
 
-int Countup_SF_hold0(const DiscardTable& discards)
-{
-    return countStraightFlushes(discards);
-}
+int Countup_SF_hold0(const DiscardTable& discards) { return countStraightFlushes(discards); }
 
-int Countup_SF_hold0_J(const DiscardTable& discards)
-{
-    return countJokerStraightFlushes(discards);
-}
+int Countup_SF_hold0_J(const DiscardTable& discards) { return countJokerStraightFlushes(discards); }
 
 void Initialize_Discards(Engine& e)
 {

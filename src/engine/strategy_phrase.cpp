@@ -20,8 +20,8 @@ bool high(int rank) { return rank >= J && rank <= K; }  // jack, queen or king
 // The held cards of the best hold, summarised.
 struct HeldCards {
     int n = 0;
-    int R[6] = {};   // ranks, ascending, R[1..n]
-    int pairs = 0;   // pairs of held cards of equal rank
+    int R[6] = {};  // ranks, ascending, R[1..n]
+    int pairs = 0;  // pairs of held cards of equal rank
     bool suited = false;
     int span() const { return R[n] - R[1]; }
 };
@@ -31,14 +31,8 @@ bool is(const HeldCards& h, int a, int b, int c) { return is(h, a, b) && h.R[3] 
 bool is(const HeldCards& h, int a, int b, int c, int d) { return is(h, a, b, c) && h.R[4] == d; }
 
 // An ace with the rest of the held cards among 2..5 (a wheel draw).
-bool aceAndWheelCards(const HeldCards& h)
-{
-    return h.R[1] == A && h.R[2] >= 2 && h.R[h.n] <= 5;
-}
-bool deuceAndWheelCards(const HeldCards& h)
-{
-    return h.R[1] == 2 && h.R[h.n] <= 5;
-}
+bool aceAndWheelCards(const HeldCards& h) { return h.R[1] == A && h.R[2] >= 2 && h.R[h.n] <= 5; }
+bool deuceAndWheelCards(const HeldCards& h) { return h.R[1] == 2 && h.R[h.n] <= 5; }
 
 // The phrase of one engine's best hold, written into its Predrawhand.
 class Phrasing {
@@ -50,8 +44,10 @@ public:
         HeldCards h;
         int suits[6] = {};
         for (int p = 1; p <= 5; ++p) {
-            if (!e.Hold_EVstrategy[p]) continue;
-            if (jokersLeftOut && e.XJoker[p] != 0) continue;
+            if (!e.Hold_EVstrategy[p])
+                continue;
+            if (jokersLeftOut && e.XJoker[p] != 0)
+                continue;
             ++h.n;
             e.ND[h.n] = e.D[p];
             h.R[h.n] = e.D[p];
@@ -60,11 +56,14 @@ public:
         int sameSuit = 0;
         for (int i = 1; i < h.n; ++i) {
             for (int j = i + 1; j <= h.n; ++j)
-                if (e.ND[i] == e.ND[j]) ++h.pairs;
-            if (suits[i] == suits[i + 1]) ++sameSuit;
+                if (e.ND[i] == e.ND[j])
+                    ++h.pairs;
+            if (suits[i] == suits[i + 1])
+                ++sameSuit;
         }
         for (int i = 2; i <= h.n; ++i)  // ascending, the ace lowest
-            for (int j = i; j > 1 && h.R[j] < h.R[j - 1]; --j) std::swap(h.R[j], h.R[j - 1]);
+            for (int j = i; j > 1 && h.R[j] < h.R[j - 1]; --j)
+                std::swap(h.R[j], h.R[j - 1]);
         h.suited = h.n >= 2 && sameSuit == h.n - 1;
         return h;
     }
@@ -90,9 +89,8 @@ public:
     void singleCard(int r)
     {
         static constexpr const char* kSingle[14] = {
-            "", "Single Ace", "Single Two", "Single Three", "Single Four", "Single 5-9", "Single 5-9",
-            "Single 5-9", "Single 5-9", "Single 5-9", "Single Ten", "Single Jack", "Single Queen",
-            "Single King"};
+            "",           "Single Ace", "Single Two", "Single Three", "Single Four", "Single 5-9",   "Single 5-9",
+            "Single 5-9", "Single 5-9", "Single 5-9", "Single Ten",   "Single Jack", "Single Queen", "Single King"};
         phrase() = kSingle[r];
     }
 
@@ -108,21 +106,24 @@ public:
         default: phrase() = "2FL"; break;
         }
         if (e.F_WheelSF) {
-            if (h.span() == 1 && r1 == 4) phrase() = "2WSF Open (45s)";
-            if (h.span() == 2 && r2 == 5) phrase() = "2WSF 1gap (35s)";
-            if (h.span() == 3 && r2 == 5) phrase() = "2WSF 2gaps (25s)";
+            if (h.span() == 1 && r1 == 4)
+                phrase() = "2WSF Open (45s)";
+            if (h.span() == 2 && r2 == 5)
+                phrase() = "2WSF 1gap (35s)";
+            if (h.span() == 3 && r2 == 5)
+                phrase() = "2WSF 2gaps (25s)";
         }
         if (kings) {
-            if (r2 == K) phrase() += " 1Hi";
+            if (r2 == K)
+                phrase() += " 1Hi";
         } else if (e.F_JacksorBetter && high(r2)) {
             phrase() += " 1Hi";
         }
 
         if (r1 == A) {
             if (r2 >= 2 && r2 <= 5) {
-                static constexpr const char* kAceLow[6] = {"", "", "2SF 3gaps 1Hi (A2s)",
-                                                           "2SF 3gaps 1Hi (A3s)", "2SF 3gaps 1Hi (A4s)",
-                                                           "2SF 3gaps 1Hi (A5s)"};
+                static constexpr const char* kAceLow[6] = {
+                    "", "", "2SF 3gaps 1Hi (A2s)", "2SF 3gaps 1Hi (A3s)", "2SF 3gaps 1Hi (A4s)", "2SF 3gaps 1Hi (A5s)"};
                 phrase() = kAceLow[r2];
             } else if (r2 >= 6 && r2 <= 9) {
                 phrase() = "2FL 1Hi (AXs)";
@@ -155,26 +156,35 @@ public:
         phrase() = "One Pair";
         if (e.F_JacksorBetter) {
             phrase() = "Pair 2s thru Tens";
-            if (r == A || high(r)) phrase() = "Pair Jacks,Queens,Kings or Aces";
+            if (r == A || high(r))
+                phrase() = "Pair Jacks,Queens,Kings or Aces";
         } else if (e.F_KingsorBetter) {
             phrase() = "Pair 2s thru Queens";
-            if (r == A || r == K) phrase() = "Pair Kings or Aces";
+            if (r == A || r == K)
+                phrase() = "Pair Kings or Aces";
         }
-        if (!e.F_BonusQuads) return;
+        if (!e.F_BonusQuads)
+            return;
         if (e.F_JacksorBetter) {
             phrase() = "Pair 5s thru Tens";
-            if (high(r)) phrase() = "Pair Jacks thru Kings";
+            if (high(r))
+                phrase() = "Pair Jacks thru Kings";
         }
         if (e.F_KingsorBetter) {
             phrase() = "Pair 5s thru Queens";
-            if (r == K) phrase() = "Pair Kings";
+            if (r == K)
+                phrase() = "Pair Kings";
         }
-        if (r >= 2 && r <= 4) phrase() = "Pair 2s thru 4s";
+        if (r >= 2 && r <= 4)
+            phrase() = "Pair 2s thru 4s";
         if (qualifiedModel()) {
-            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2]) phrase() = "Pair Xs or Ys";
-            else if (r == e.qualifiedquads[3]) phrase() = "Pair Zs";
+            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2])
+                phrase() = "Pair Xs or Ys";
+            else if (r == e.qualifiedquads[3])
+                phrase() = "Pair Zs";
         }
-        if (r == A) phrase() = "Pair Aces";
+        if (r == A)
+            phrase() = "Pair Aces";
     }
 
     void twoUnsuited(const HeldCards& h)
@@ -188,13 +198,13 @@ public:
         case 4: phrase() = "2ST 3gaps"; break;
         default: phrase() = "4gaps+"; break;
         }
-        if (kings ? r2 == K : high(r2)) phrase() += " 1Hi";
+        if (kings ? r2 == K : high(r2))
+            phrase() += " 1Hi";
 
         if (r1 == A) {
             if (r2 >= 2 && r2 <= 5) {
-                static constexpr const char* kAceLow[6] = {"", "", "2ST 3gaps 1Hi (A2)",
-                                                           "2ST 3gaps 1Hi (A3)", "2ST 3gaps 1Hi (A4)",
-                                                           "2ST 3gaps 1Hi (A5)"};
+                static constexpr const char* kAceLow[6] = {
+                    "", "", "2ST 3gaps 1Hi (A2)", "2ST 3gaps 1Hi (A3)", "2ST 3gaps 1Hi (A4)", "2ST 3gaps 1Hi (A5)"};
                 phrase() = kAceLow[r2];
             } else if (r2 >= 6 && r2 <= 9) {
                 phrase() = "Ace with Kicker (AX)";
@@ -235,8 +245,10 @@ public:
         default: phrase() = "3FL"; break;
         }
         if (kings) {
-            if (r1 == A && r3 == K) phrase() += " 2Hi";
-            else if (r1 == A || r3 == K) phrase() += " 1Hi";
+            if (r1 == A && r3 == K)
+                phrase() += " 2Hi";
+            else if (r1 == A || r3 == K)
+                phrase() += " 1Hi";
         } else if (r1 == A) {
             phrase() += high(r3) ? " 2Hi" : " 1Hi";
         } else if (high(r2)) {
@@ -269,14 +281,20 @@ public:
     void threeOfAKind(int r)
     {
         phrase() = "Three of a Kind";
-        if (!e.F_BonusQuads && !e.F_Ranked3K) return;
+        if (!e.F_BonusQuads && !e.F_Ranked3K)
+            return;
         phrase() = "Three of a Kind except Bonus quads";
-        if (r == A) phrase() = "Three Aces";
-        else if (r >= 2 && r <= 4) phrase() = "Three 2s thru 4s";
-        else if (high(r)) phrase() = "Three Jacks thru Kings";
+        if (r == A)
+            phrase() = "Three Aces";
+        else if (r >= 2 && r <= 4)
+            phrase() = "Three 2s thru 4s";
+        else if (high(r))
+            phrase() = "Three Jacks thru Kings";
         if (qualifiedModel()) {
-            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2]) phrase() = "Three Xs or Ys";
-            else if (r == e.qualifiedquads[3]) phrase() = "Three Zs";
+            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2])
+                phrase() = "Three Xs or Ys";
+            else if (r == e.qualifiedquads[3])
+                phrase() = "Three Zs";
         }
     }
 
@@ -290,16 +308,20 @@ public:
         default: phrase() = "3gaps+"; break;
         }
         if (e.F_KingsorBetter) {
-            if (r3 == K) phrase() += " 1Hi";
+            if (r3 == K)
+                phrase() += " 1Hi";
         } else if (high(r2)) {
             phrase() += " 2Hi";
         } else if (high(r3)) {
             phrase() += " 1Hi";
         }
 
-        if (aceAndWheelCards(h)) phrase() = "3ST 2gaps 1Hi";
-        else if (deuceAndWheelCards(h)) phrase() = "3ST 1gap";
-        else if (is(h, J, Q, K)) phrase() = e.F_KingsorBetter ? "3ST 1gap 1Hi" : "3ST 1gap 3Hi (JQK)";
+        if (aceAndWheelCards(h))
+            phrase() = "3ST 2gaps 1Hi";
+        else if (deuceAndWheelCards(h))
+            phrase() = "3ST 1gap";
+        else if (is(h, J, Q, K))
+            phrase() = e.F_KingsorBetter ? "3ST 1gap 1Hi" : "3ST 1gap 3Hi (JQK)";
     }
 
     void fourSuited(const HeldCards& h)
@@ -312,16 +334,24 @@ public:
         default: phrase() = "4FL"; break;
         }
         if (kings) {
-            if (r1 == A) phrase() += (r4 == K) ? " 2Hi" : " 1Hi";
-            else if (r4 == K) phrase() += " 1Hi";
+            if (r1 == A)
+                phrase() += (r4 == K) ? " 2Hi" : " 1Hi";
+            else if (r4 == K)
+                phrase() += " 1Hi";
         } else if (r1 == A) {
-            if (!high(r2) && high(r3)) phrase() += " 3Hi";
-            else if (!high(r3) && high(r4)) phrase() += " 2Hi";
-            else if (!high(r4)) phrase() += " 1Hi";
+            if (!high(r2) && high(r3))
+                phrase() += " 3Hi";
+            else if (!high(r3) && high(r4))
+                phrase() += " 2Hi";
+            else if (!high(r4))
+                phrase() += " 1Hi";
         } else {
-            if (high(r2)) phrase() += " 3Hi";
-            else if (high(r3)) phrase() += " 2Hi";
-            else if (high(r4)) phrase() += " 1Hi";
+            if (high(r2))
+                phrase() += " 3Hi";
+            else if (high(r3))
+                phrase() += " 2Hi";
+            else if (high(r4))
+                phrase() += " 1Hi";
         }
 
         if (aceAndWheelCards(h)) {
@@ -340,32 +370,44 @@ public:
     void fourOfAKind(int r)
     {
         phrase() = "Four of a Kind";
-        if (!e.F_BonusQuads) return;
+        if (!e.F_BonusQuads)
+            return;
         phrase() = "Four of a Kind except Bonus quads";
-        if (r == A) phrase() = "Four Aces";
-        else if (r >= 2 && r <= 4) phrase() = "Four 2s thru 4s";
-        else if (high(r)) phrase() = "Four Jacks thru Kings";
+        if (r == A)
+            phrase() = "Four Aces";
+        else if (r >= 2 && r <= 4)
+            phrase() = "Four 2s thru 4s";
+        else if (high(r))
+            phrase() = "Four Jacks thru Kings";
         if (qualifiedModel()) {
-            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2]) phrase() = "Four Xs or Ys";
-            else if (r == e.qualifiedquads[3]) phrase() = "Four Zs";
+            if (r == e.qualifiedquads[1] || r == e.qualifiedquads[2])
+                phrase() = "Four Xs or Ys";
+            else if (r == e.qualifiedquads[3])
+                phrase() = "Four Zs";
         }
     }
 
     void threeWithKicker(int r)
     {
         phrase() = "Three of a Kind with kicker";
-        if (!e.F_HighKicker && !e.F_LowKicker && !e.F_Ranked3K) return;
-        if (r == A) phrase() = "Three Aces with Kicker";
-        else if (r >= 2 && r <= 4) phrase() = "Three 2s thru 4s with Kicker";
-        else if (high(r)) phrase() = "Three Jacks thru Kings with Kicker";
+        if (!e.F_HighKicker && !e.F_LowKicker && !e.F_Ranked3K)
+            return;
+        if (r == A)
+            phrase() = "Three Aces with Kicker";
+        else if (r >= 2 && r <= 4)
+            phrase() = "Three 2s thru 4s with Kicker";
+        else if (high(r))
+            phrase() = "Three Jacks thru Kings with Kicker";
     }
 
     void twoPair(const HeldCards& h)
     {
         phrase() = "Two Pair";
         bool jacksOrBetter = false;
-        for (int i = 1; i <= 4; ++i) jacksOrBetter |= (h.R[i] == A || high(h.R[i]));
-        if (e.F_2PwJB && jacksOrBetter) phrase() = "Two Pair w/JB";
+        for (int i = 1; i <= 4; ++i)
+            jacksOrBetter |= (h.R[i] == A || high(h.R[i]));
+        if (e.F_2PwJB && jacksOrBetter)
+            phrase() = "Two Pair w/JB";
     }
 
     void fourUnsuited(const HeldCards& h)
@@ -378,7 +420,8 @@ public:
         default: phrase() = "2gaps+"; break;
         }
         if (kings) {
-            if (r4 == K) phrase() += " 1Hi (9JQK)";
+            if (r4 == K)
+                phrase() += " 1Hi (9JQK)";
         } else if (high(r2)) {
             phrase() += " 3Hi (9JQK)";
         } else if (high(r3)) {
@@ -408,23 +451,36 @@ public:
         case 0: phrase() = "Redraw"; break;
         case 1: singleCard(h.R[1]); break;
         case 2:
-            if (h.suited) twoSuited(h);
-            else if (h.pairs == 1) heldPair(h.R[1]);
-            else twoUnsuited(h);
+            if (h.suited)
+                twoSuited(h);
+            else if (h.pairs == 1)
+                heldPair(h.R[1]);
+            else
+                twoUnsuited(h);
             break;
         case 3:
-            if (h.suited) threeSuited(h);
-            else if (h.pairs == 3) threeOfAKind(h.R[1]);
-            else if (h.pairs == 1) phrase() = "Pair and Kicker";
-            else threeUnsuited(h);
+            if (h.suited)
+                threeSuited(h);
+            else if (h.pairs == 3)
+                threeOfAKind(h.R[1]);
+            else if (h.pairs == 1)
+                phrase() = "Pair and Kicker";
+            else
+                threeUnsuited(h);
             break;
         case 4:
-            if (h.suited) fourSuited(h);
-            else if (h.pairs == 6) fourOfAKind(h.R[1]);
-            else if (h.pairs == 3) threeWithKicker(h.R[2]);
-            else if (h.pairs == 2) twoPair(h);
-            else if (h.pairs == 1) phrase() = "Pair and 2 cards";
-            else fourUnsuited(h);
+            if (h.suited)
+                fourSuited(h);
+            else if (h.pairs == 6)
+                fourOfAKind(h.R[1]);
+            else if (h.pairs == 3)
+                threeWithKicker(h.R[2]);
+            else if (h.pairs == 2)
+                twoPair(h);
+            else if (h.pairs == 1)
+                phrase() = "Pair and 2 cards";
+            else
+                fourUnsuited(h);
             break;
         default: dealtHandPhrase(); break;
         }
@@ -438,28 +494,37 @@ public:
         const HeldCards h = summarise(true);
         const int r1 = h.R[1], r2 = h.R[2], r3 = h.R[3];
         switch (h.n) {
-        case 0:
-            phrase() = "Wild Only";
-            break;
+        case 0: phrase() = "Wild Only"; break;
         case 1: {
             static constexpr const char* kWithOne[14] = {
-                "", "Wild + Ace", "Wild + Two", "Wild + Three", "Wild + Four", "Wild + 5-9",
-                "Wild + 5-9", "Wild + 5-9", "Wild + 5-9", "Wild + 5-9", "Wild + Ten", "Wild + Jack",
-                "Wild + Queen", "Wild + King"};
+                "",           "Wild + Ace", "Wild + Two", "Wild + Three", "Wild + Four", "Wild + 5-9",   "Wild + 5-9",
+                "Wild + 5-9", "Wild + 5-9", "Wild + 5-9", "Wild + Ten",   "Wild + Jack", "Wild + Queen", "Wild + King"};
             phrase() = kWithOne[r1];
             break;
         }
         case 2:
             if (h.suited) {
                 const int gap = r2 - r1;
-                phrase() = gap == 1 ? "3SF Open" : gap == 2 ? "3SF 1gap" : gap == 3 ? "3SF 2gaps"
-                         : gap == 4 ? "3SF 3gaps" : "3FL";
+                phrase() = gap == 1   ? "3SF Open"
+                           : gap == 2 ? "3SF 1gap"
+                           : gap == 3 ? "3SF 2gaps"
+                           : gap == 4 ? "3SF 3gaps"
+                                      : "3FL";
                 if (r1 == A) {
-                    static constexpr const char* kAce[14] = {
-                        "", "", "3SF 3gaps (W + A2s)", "3SF 3gaps (W + A3s)", "3SF 3gaps (W + A4s)",
-                        "3SF 3gaps (W + A5s)", "3FL (AXs)", "3FL (AXs)", "3FL (AXs)", "3FL (AXs)",
-                        "3RF 3gaps (W + ATs)", "3RF 3gaps (W + AJs)", "3RF 3gaps (W + AQs)",
-                        "3RF 3gaps (W + AKs)"};
+                    static constexpr const char* kAce[14] = {"",
+                                                             "",
+                                                             "3SF 3gaps (W + A2s)",
+                                                             "3SF 3gaps (W + A3s)",
+                                                             "3SF 3gaps (W + A4s)",
+                                                             "3SF 3gaps (W + A5s)",
+                                                             "3FL (AXs)",
+                                                             "3FL (AXs)",
+                                                             "3FL (AXs)",
+                                                             "3FL (AXs)",
+                                                             "3RF 3gaps (W + ATs)",
+                                                             "3RF 3gaps (W + AJs)",
+                                                             "3RF 3gaps (W + AQs)",
+                                                             "3RF 3gaps (W + AKs)"};
                     phrase() = kAce[r2];
                 } else if (is(h, 2, 3)) {
                     phrase() = "3SF 2gaps (W + 23s)";
@@ -479,49 +544,73 @@ public:
                     phrase() = "3RF 2gaps (W + JKs,QKs)";
                 }
             } else if (h.pairs == 1) {
-                if (!e.F_BonusQuads) phrase() = "Three of a Kind";
-                else if (r1 == A) phrase() = "Three Aces";
-                else if (r1 <= 4) phrase() = "Three 2s thru 4s";
-                else if (r1 <= 10) phrase() = "Three 5s thru Tens";
-                else phrase() = "Three Js thru Ks";
+                if (!e.F_BonusQuads)
+                    phrase() = "Three of a Kind";
+                else if (r1 == A)
+                    phrase() = "Three Aces";
+                else if (r1 <= 4)
+                    phrase() = "Three 2s thru 4s";
+                else if (r1 <= 10)
+                    phrase() = "Three 5s thru Tens";
+                else
+                    phrase() = "Three Js thru Ks";
             } else {
                 const int gap = r2 - r1;
-                phrase() = gap == 1 ? "3ST Open" : gap == 2 ? "3ST 1gap" : gap == 3 ? "3ST 2gaps"
-                         : gap == 4 ? "3ST 3gaps" : "4gaps+";
+                phrase() = gap == 1   ? "3ST Open"
+                           : gap == 2 ? "3ST 1gap"
+                           : gap == 3 ? "3ST 2gaps"
+                           : gap == 4 ? "3ST 3gaps"
+                                      : "4gaps+";
             }
             break;
         case 3:
             if (h.suited) {
                 const int gap = r3 - r1;
                 phrase() = gap == 2 ? "4SF Open" : gap == 3 ? "4SF 1gap" : gap == 4 ? "4SF 2gaps" : "4FL";
-                if (r1 == A && r3 <= 5) phrase() = "4SF 2gaps";
-                if (r1 == A && r2 == T) phrase() = "4RF 2gaps (W + ATJs,ATQs,ATKs)";
-                if (r1 == A && r2 >= J) phrase() = "4RF 2gaps (W + AJQs,AJKs,AQKs)";
-                if (r1 == 2 && r3 <= 5) phrase() = "4SF 1gap";
-                if (r1 == T) phrase() = (r3 == Q) ? "4RF Open (W + TJQs)" : "4RF 1gap (W + TJKs,TQKs)";
-                if (r1 == J) phrase() = "4RF 1gap (W + JQKs)";
+                if (r1 == A && r3 <= 5)
+                    phrase() = "4SF 2gaps";
+                if (r1 == A && r2 == T)
+                    phrase() = "4RF 2gaps (W + ATJs,ATQs,ATKs)";
+                if (r1 == A && r2 >= J)
+                    phrase() = "4RF 2gaps (W + AJQs,AJKs,AQKs)";
+                if (r1 == 2 && r3 <= 5)
+                    phrase() = "4SF 1gap";
+                if (r1 == T)
+                    phrase() = (r3 == Q) ? "4RF Open (W + TJQs)" : "4RF 1gap (W + TJKs,TQKs)";
+                if (r1 == J)
+                    phrase() = "4RF 1gap (W + JQKs)";
             } else if (h.pairs == 3) {
-                if (!e.F_BonusQuads) phrase() = "Four of a Kind";
-                else if (r1 == A) phrase() = "Four Aces";
-                else if (r1 <= 4) phrase() = "Four 2s thru 4s";
-                else if (r1 <= 10) phrase() = "Four 5s thru Tens";
-                else phrase() = "Four Jacks thru Kings";
+                if (!e.F_BonusQuads)
+                    phrase() = "Four of a Kind";
+                else if (r1 == A)
+                    phrase() = "Four Aces";
+                else if (r1 <= 4)
+                    phrase() = "Four 2s thru 4s";
+                else if (r1 <= 10)
+                    phrase() = "Four 5s thru Tens";
+                else
+                    phrase() = "Four Jacks thru Kings";
             } else if (h.pairs == 1) {
                 phrase() = "W + pair + Kicker";
             } else {
                 const int gap = r3 - r1;
-                if (gap == 2) phrase() = "4ST open";
-                else if (gap == 3) phrase() = "4ST 1gap";
-                else if (gap == 4) phrase() = "4ST 2gaps";
-                else phrase() = (r1 == A && r2 >= T) ? "4ST 2gaps" : "3gaps+";
-                if (r1 == A && r3 <= 5) phrase() = "4ST 2gaps 1Hi";
-                if (r1 == 2 && r3 <= 5) phrase() = "4ST 1gap";
-                if (r1 == J && r3 == K) phrase() = "4ST 1gap 1Hi (W + JQK)";
+                if (gap == 2)
+                    phrase() = "4ST open";
+                else if (gap == 3)
+                    phrase() = "4ST 1gap";
+                else if (gap == 4)
+                    phrase() = "4ST 2gaps";
+                else
+                    phrase() = (r1 == A && r2 >= T) ? "4ST 2gaps" : "3gaps+";
+                if (r1 == A && r3 <= 5)
+                    phrase() = "4ST 2gaps 1Hi";
+                if (r1 == 2 && r3 <= 5)
+                    phrase() = "4ST 1gap";
+                if (r1 == J && r3 == K)
+                    phrase() = "4ST 1gap 1Hi (W + JQK)";
             }
             break;
-        default:
-            dealtHandPhrase();
-            break;
+        default: dealtHandPhrase(); break;
         }
     }
 
@@ -531,14 +620,8 @@ private:
 
 }  // namespace
 
-void Predraw_Description(Engine& e)
-{
-    Phrasing(e).natural();
-}
+void Predraw_Description(Engine& e) { Phrasing(e).natural(); }
 
-void Predraw_Description_JW(Engine& e)
-{
-    Phrasing(e).withJoker();
-}
+void Predraw_Description_JW(Engine& e) { Phrasing(e).withJoker(); }
 
 }  // namespace Module_Count

@@ -22,10 +22,7 @@ bool isTutorEligible()
     return game && Module_Count::isEngineModel(game->engineModel);
 }
 
-bool currentHandAnalysed()
-{
-    return detail::controller().handAnalysed;
-}
+bool currentHandAnalysed() { return detail::controller().handAnalysed; }
 
 void analyseCurrentHand()
 {

@@ -6,7 +6,4 @@ Module_Animation::Options theOptions;
 
 }  // namespace
 
-Module_Animation::Options& Module_Animation::options()
-{
-    return theOptions;
-}
+Module_Animation::Options& Module_Animation::options() { return theOptions; }

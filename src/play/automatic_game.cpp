@@ -5,6 +5,7 @@
 
 #include "play/automatic_game.h"
 
+#include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/bonus_draw.h"
 #include "play/detail/controller_state.h"
@@ -27,7 +28,6 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
-#include "platform/services.h"
 #include "rules/evaluator.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
@@ -59,7 +59,7 @@ struct AutomaticHand {
     HandValues dealt;
     HandValues final;
     Holds held{};
-    int plainWin = 0;        // the pay-table win, before any wild-card multiplier
+    int plainWin = 0;                // the pay-table win, before any wild-card multiplier
     bool standInMultiplier = false;  // the multi-times game's fixed x2 is in N_Win
 };
 
@@ -157,8 +157,7 @@ void showGame(AutomaticHand& hand)
     d.Show_Wager();
     std::array<int, 5> dealt{};
     std::copy_n(rs.RowCards.begin(), 5, dealt.begin());
-    revealDealtHand({dealt, hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers},
-                    Variant::Automatic);
+    revealDealtHand({dealt, hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers}, Variant::Automatic);
 
     // The hold phase with the automatic hold and the tutor's box.
     d.Draw_Instruction();

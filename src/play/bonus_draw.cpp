@@ -4,6 +4,7 @@
 
 #include "play/bonus_draw.h"
 
+#include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/detail/controller_state.h"
 #include "play/detail/pacing.h"
@@ -13,7 +14,6 @@
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 #include "rules/evaluator.h"
 #include "rules/rules_state.h"

@@ -4,6 +4,7 @@
 
 #include "play/detail/deal_step.h"
 
+#include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/animation_options.h"
 #include "play/detail/controller_state.h"
@@ -15,7 +16,6 @@
 #include "play/settings.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 #include "rules/deal.h"
 #include "rules/evaluator.h"
@@ -80,8 +80,7 @@ void revealDealtHand(const DealtHand& hand, Variant variant)
     TableDisplay& d = display();
 
     // The wild-card notice.
-    if (anim.Notice && hand.noticeWildCards >= 1
-        && platform::random().next() < hand.noticeWildCards * 2.0 / 10.0)
+    if (anim.Notice && hand.noticeWildCards >= 1 && platform::random().next() < hand.noticeWildCards * 2.0 / 10.0)
         flashNotice(hand.noticeWildCards + 1, 6, 1);
 
     // The cards, teased by what was dealt.

@@ -52,7 +52,8 @@ void bonusDrawTriggers(bool quadsDetailCounts)
     using Module1::Play_BonusDraw;
     t.F_Retrigger = false;
     if (rs.F_BonusDraw) {
-        if ((rs.N_Jokers == 0 && rs.HRank == hand_rank::ThreeOfAKind) || (rs.N_Jokers == 1 && rs.HRank == hand_rank::ThreeJacksToAces)) {
+        if ((rs.N_Jokers == 0 && rs.HRank == hand_rank::ThreeOfAKind)
+            || (rs.N_Jokers == 1 && rs.HRank == hand_rank::ThreeJacksToAces)) {
             Play_BonusDraw();
             t.F_Retrigger = true;
         }
@@ -61,13 +62,15 @@ void bonusDrawTriggers(bool quadsDetailCounts)
         if (rs.N_Jokers == 0 && rs.F_HighKicker) {
             if (rs.HRank == hand_rank::FourAces || rs.HRank == hand_rank::FourJacksToKings)
                 Play_BonusDraw();
-            if (quadsDetailCounts && rs.F_QuadsDetail && (rs.HRank == hand_rank::Four2sTo4s || rs.HRank == hand_rank::Four5sTo10s))
+            if (quadsDetailCounts && rs.F_QuadsDetail
+                && (rs.HRank == hand_rank::Four2sTo4s || rs.HRank == hand_rank::Four5sTo10s))
                 Play_BonusDraw();
         } else if (rs.N_Jokers == 0 && rs.F_LowKicker) {
             if (rs.HRank == hand_rank::FourAces || rs.HRank == hand_rank::Four2sTo4s)
                 Play_BonusDraw();
         } else if (rs.N_Jokers == 1 || rs.N_Jokers == 2) {
-            if (rs.HRank == hand_rank::FourOfAKind || rs.HRank == hand_rank::FourAces || rs.HRank == hand_rank::FourJacksToKings)
+            if (rs.HRank == hand_rank::FourOfAKind || rs.HRank == hand_rank::FourAces
+                || rs.HRank == hand_rank::FourJacksToKings)
                 Play_BonusDraw();
         } else if (rs.N_Jokers == 4) {
             if (rs.F_BonusDeuces && rs.HRank == hand_rank::FourDeucesWithOther) {

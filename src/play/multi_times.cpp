@@ -4,12 +4,12 @@
 
 #include "play/multi_times.h"
 
+#include "platform/services.h"
 #include "play/detail/pacing.h"
 #include "play/detail/sounds.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 
 namespace play {
@@ -17,15 +17,24 @@ namespace play {
 Multiplier jokerMultiplier(int code, double r)
 {
     const double j = code - 53;
-    if (code == 54 && r < 0.5) return {1, 0};
-    if (r < 0.65 - 0.05 * j) return {2, 1};
-    if (r < 0.88 + 0.05 * j) return {3, 2};
-    if (r < 0.93 + 0.04 * j) return {4, 3};
-    if (r < 0.98 + 0.02 * j) return {5, 4};
-    if (code != 53) return {5, 4};
-    if (r < 0.995) return {10, 5};
-    if (r < 0.999) return {20, 6};
-    if (r < 0.99998) return {30, 7};
+    if (code == 54 && r < 0.5)
+        return {1, 0};
+    if (r < 0.65 - 0.05 * j)
+        return {2, 1};
+    if (r < 0.88 + 0.05 * j)
+        return {3, 2};
+    if (r < 0.93 + 0.04 * j)
+        return {4, 3};
+    if (r < 0.98 + 0.02 * j)
+        return {5, 4};
+    if (code != 53)
+        return {5, 4};
+    if (r < 0.995)
+        return {10, 5};
+    if (r < 0.999)
+        return {20, 6};
+    if (r < 0.99998)
+        return {30, 7};
     return {50, 8};
 }
 

@@ -3,8 +3,9 @@
 
 #include "play/payout.h"
 
-#include "play/detail/payout.h"
+#include "platform/services.h"
 #include "play/detail/pacing.h"
+#include "play/detail/payout.h"
 #include "play/detail/sounds.h"
 #include "play/double/double_state.h"
 #include "play/money.h"
@@ -12,7 +13,6 @@
 #include "play/records.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "rules/game_rules.h"
 
 namespace play::detail {

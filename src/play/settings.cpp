@@ -6,7 +6,4 @@ Module1::Settings theSettings;
 
 }  // namespace
 
-Module1::Settings& Module1::settings()
-{
-    return theSettings;
-}
+Module1::Settings& Module1::settings() { return theSettings; }

@@ -4,7 +4,10 @@
 #include "play/startup.h"
 
 #include "engine/hand_analysis.h"
+#include "platform/services.h"
 #include "play/animation_options.h"
+#include "play/detail/controller_state.h"
+#include "play/double/double_state.h"
 #include "play/menu_texts.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
@@ -13,9 +16,6 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
-#include "play/double/double_state.h"
-#include "play/detail/controller_state.h"
-#include "platform/services.h"
 #include "rules/hand_names.h"
 
 #include <filesystem>
@@ -26,8 +26,8 @@ namespace play {
 namespace {
 
 constexpr StyledControl kStyledControls[] = {
-    StyledControl::Card0, StyledControl::Card1, StyledControl::Card2, StyledControl::Card3,
-    StyledControl::Card4, StyledControl::BetMeter, StyledControl::WinMeter, StyledControl::CreditsMeter,
+    StyledControl::Card0,    StyledControl::Card1,    StyledControl::Card2,           StyledControl::Card3,
+    StyledControl::Card4,    StyledControl::BetMeter, StyledControl::WinMeter,        StyledControl::CreditsMeter,
     StyledControl::PayTable, StyledControl::TutorBox, StyledControl::InstructionLine,
 };
 
@@ -40,15 +40,9 @@ void App_EnableMenuItems()
     window().setEnabled("Control_Mainwindow", true);
 }
 
-void App_About()
-{
-    window().showAboutWindow();
-}
+void App_About() { window().showAboutWindow(); }
 
-void App_ShowMainWindow()
-{
-    window().showMainWindow();
-}
+void App_ShowMainWindow() { window().showMainWindow(); }
 
 }  // namespace play
 

@@ -186,7 +186,8 @@ bool Ctrl_1Bet()
         tutor().Clear_Return();
     }
 
-    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered) && t.N_Wager < settings().N_MaxBet) {
+    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
+        && t.N_Wager < settings().N_MaxBet) {
         playSound(Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);

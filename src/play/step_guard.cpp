@@ -26,13 +26,11 @@ StepGuard::~StepGuard()
 bool canChangeGame()
 {
     Module1::Table& t = Module1::table();
-    return !t.F_Game_Busy && t.GameStatus != Module1::game_status::Dealt && t.GameStatus != Module1::game_status::DoublePick;
+    return !t.F_Game_Busy && t.GameStatus != Module1::game_status::Dealt
+           && t.GameStatus != Module1::game_status::DoublePick;
 }
 
-bool canStartAutomaticPlay()
-{
-    return canChangeGame() && isTutorEligible();
-}
+bool canStartAutomaticPlay() { return canChangeGame() && isTutorEligible(); }
 
 bool Prepare_GameChange()
 {

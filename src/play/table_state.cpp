@@ -6,7 +6,4 @@ Module1::Table theTable;
 
 }  // namespace
 
-Module1::Table& Module1::table()
-{
-    return theTable;
-}
+Module1::Table& Module1::table() { return theTable; }

@@ -6,7 +6,4 @@ Module_StatStrategy::Modes theModes;
 
 }  // namespace
 
-Module_StatStrategy::Modes& Module_StatStrategy::modes()
-{
-    return theModes;
-}
+Module_StatStrategy::Modes& Module_StatStrategy::modes() { return theModes; }

@@ -6,7 +6,4 @@ Module_Count::Shared theShared;
 
 }  // namespace
 
-Module_Count::Shared& Module_Count::shared()
-{
-    return theShared;
-}
+Module_Count::Shared& Module_Count::shared() { return theShared; }

@@ -55,19 +55,10 @@ void deal(int n)
 
 }  // namespace
 
-void Generate_5Cards()
-{
-    deal(5);
-}
+void Generate_5Cards() { deal(5); }
 
-void Generate_10Cards()
-{
-    deal(10);
-}
+void Generate_10Cards() { deal(10); }
 
-void Generate_13Cards()
-{
-    deal(13);
-}
+void Generate_13Cards() { deal(13); }
 
 }  // namespace Module1

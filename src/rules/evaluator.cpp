@@ -37,10 +37,7 @@ constexpr std::array<Card, 57> kDecode = [] {
 
 constexpr int kFirstWild = 53;
 
-constexpr bool isHigh(int rank)
-{
-    return rank == 1 || rank > 10;
-}
+constexpr bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
 constexpr unsigned kRoyalRanks = (1u << 1) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 13);
 
@@ -77,11 +74,13 @@ int fourOfAKind(const InForce& game, int rank, int kicker)
         }
         if (rank <= 10)
             return game.F_QuadsDetail && isHigh(kicker) ? hand_rank::Four5sTo10sHighKicker : hand_rank::Four5sTo10s;
-        return game.F_HighKicker && isHigh(kicker) ? hand_rank::FourJacksToKingsHighKicker : hand_rank::FourJacksToKings;
+        return game.F_HighKicker && isHigh(kicker) ? hand_rank::FourJacksToKingsHighKicker
+                                                   : hand_rank::FourJacksToKings;
     }
     if (game.F_AcesandEights) {
         if (rank == game.x || rank == game.y)
-            return game.F_QuadsDetail && (kicker == game.x || kicker == game.y) ? hand_rank::FourXorYWithTheOther : hand_rank::FourXorY;
+            return game.F_QuadsDetail && (kicker == game.x || kicker == game.y) ? hand_rank::FourXorYWithTheOther
+                                                                                : hand_rank::FourXorY;
         if (rank == game.z)
             return hand_rank::FourZ;
     }
@@ -142,8 +141,7 @@ int classifyNatural(const InForce& game, const int* r, const int* s, int* g)
             code = hand_rank::PairXorY;
         return code;
     }
-    case 2:
-        return highPair && game.F_TwoPairwJB ? hand_rank::TwoPairJacksOrBetter : hand_rank::TwoPair;
+    case 2: return highPair && game.F_TwoPairwJB ? hand_rank::TwoPairJacksOrBetter : hand_rank::TwoPair;
     case 3:
         if (game.F_AcesandEights && game.F_Ranked3K) {
             if (paired == game.x)
@@ -171,8 +169,7 @@ int classifyNatural(const InForce& game, const int* r, const int* s, int* g)
         const int kicker = r[0] + r[1] + r[2] + r[3] + r[4] - 4 * paired;
         return fourOfAKind(game, paired, kicker);
     }
-    default:
-        return hand_rank::Nothing;  // five of one rank: only repeated codes give it, and those are refused
+    default: return hand_rank::Nothing;  // five of one rank: only repeated codes give it, and those are refused
     }
 }
 
@@ -208,9 +205,7 @@ int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush
             code = game.F_ThreeJA && isHigh(pair) ? hand_rank::ThreeJacksToAces : hand_rank::ThreeOfAKind;
             break;
         }
-        case 2:
-            code = hand_rank::FullHouse;
-            break;
+        case 2: code = hand_rank::FullHouse; break;
         case 3:  // three of a kind and a single: s[1] is one of the three
             code = hand_rank::FourOfAKind;
             if (game.F_BonusQuads) {
@@ -230,7 +225,8 @@ int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush
             }
             break;
         }
-        if (code == hand_rank::Nothing && game.F_JacksorBetter && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
+        if (code == hand_rank::Nothing && game.F_JacksorBetter
+            && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
             code = hand_rank::JacksOrBetter;
         return code;
     }
@@ -291,12 +287,13 @@ int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush
         if (game.deucesWild) {
             code = hand_rank::FourWildDeuces;
             if (game.F_BonusDeuces)
-                code = s[0] == 1 ? hand_rank::FourDeucesWithAce : s[0] < 11 ? hand_rank::FourDeucesWithOther : hand_rank::FourDeucesWithJackToKing;
+                code = s[0] == 1   ? hand_rank::FourDeucesWithAce
+                       : s[0] < 11 ? hand_rank::FourDeucesWithOther
+                                   : hand_rank::FourDeucesWithJackToKing;
         }
         return code;
     }
-    default:
-        return hand_rank::FiveWildCards;
+    default: return hand_rank::FiveWildCards;
     }
 }
 

@@ -18,6 +18,7 @@ namespace rules {
 // For each pay category k = 1..n of the engine rule model: the game row whose
 // pay it takes (the row that pays the category's hands), or kNoRow for 0.0.
 
+// clang-format off
 inline constexpr EngineMap kMapJacks{engine_model::JacksOrBetter, {1, 2, 3, 4, 5, 6, 7, 8, 9, kNoRow}};
 inline constexpr EngineMap kMapDoubleBonus{engine_model::DoubleBonus, {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, kNoRow}};
 // Triple Bonus does not pay the low-kicker fours apart, and copies its last
@@ -393,15 +394,13 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
 }};
+// clang-format on
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
 
 // The record of a game kind, or null when the kind is not in the catalogue.
-constexpr const GameRecord* findGame(int kind)
-{
-    return findRecord(kCatalogue, &GameRecord::kind, kind);
-}
+constexpr const GameRecord* findGame(int kind) { return findRecord(kCatalogue, &GameRecord::kind, kind); }
 
 }  // namespace rules

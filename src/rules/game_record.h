@@ -61,8 +61,8 @@ inline constexpr int kNoRow = 0;
 inline constexpr int kMaxCategories = 29;
 
 struct EngineMap {
-    EngineModel model = engine_model::None;  // the model the categories belong to
-    int categories = 0;                      // n; the last is the category without a win
+    EngineModel model = engine_model::None;           // the model the categories belong to
+    int categories = 0;                               // n; the last is the category without a win
     std::array<int, kMaxCategories + 1> sourceRow{};  // [k], k = 1..n
 
     constexpr EngineMap() = default;

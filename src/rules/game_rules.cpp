@@ -37,10 +37,7 @@ void storeEngineMultipliers(const GameRecord& game)
 
 }  // namespace
 
-void storeFlags(std::uint32_t flags)
-{
-    static_cast<RuleFlags&>(Module1::rules()) = RuleFlags(flags);
-}
+void storeFlags(std::uint32_t flags) { static_cast<RuleFlags&>(Module1::rules()) = RuleFlags(flags); }
 
 void installRules(const GameRecord& game)
 {
@@ -116,10 +113,7 @@ namespace Module1 {
 
 namespace {
 
-void install(int kind)
-{
-    rules::installRules(*rules::findGame(kind));
-}
+void install(int kind) { rules::installRules(*rules::findGame(kind)); }
 
 }  // namespace
 

@@ -6,7 +6,4 @@ Module1::Rules theRules;
 
 }  // namespace
 
-Module1::Rules& Module1::rules()
-{
-    return theRules;
-}
+Module1::Rules& Module1::rules() { return theRules; }

@@ -51,9 +51,9 @@ struct Rules : rules::RuleFlags {
     std::array<rules::Rgb, 11> DrawColor{};
 
     // --- the evaluator's results (about the hand in Module_Count::shared().D_Cards)
-    int HRank = 0;            // hand-rank code (rules/hand_rank.h)
-    int HN_Jokers = 0;        // wild cards among the cards classified last
-    std::array<int, 6> G{};   // 1 where a natural card has a partner of its rank
+    int HRank = 0;           // hand-rank code (rules/hand_rank.h)
+    int HN_Jokers = 0;       // wild cards among the cards classified last
+    std::array<int, 6> G{};  // 1 where a natural card has a partner of its rank
 
     // --- the deal -----------------------------------------------------------
     // Cards drawn for one hand: 0..4 dealt, 5..9 replacements, 10..12 bonus draw.
@@ -80,9 +80,7 @@ Rules& rules();
 // played perfectly, in the order of the Jacks or Better pay rows (royal flush
 // first, nothing last). A constant, available from start.
 inline constexpr std::array<double, 41> T0_FREQ{
-    0.0,
-    64.34575, 284.09, 6140.162, 29919.77, 28626.27,
-    29184.56225, 193489.2, 335990.7, 557697.9, 1417563.0,
+    0.0, 64.34575, 284.09, 6140.162, 29919.77, 28626.27, 29184.56225, 193489.2, 335990.7, 557697.9, 1417563.0,
 };
 
 }  // namespace Module1

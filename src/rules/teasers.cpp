@@ -12,10 +12,7 @@ namespace Module1 {
 
 namespace {
 
-constexpr bool isHigh(int rank)
-{
-    return rank == 1 || rank > 10;
-}
+constexpr bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
 // The first n cards of H_cards, decoded, with what the decision tables ask.
 struct Partial {
@@ -28,10 +25,7 @@ struct Partial {
     bool span = false;       // within four (three cards) or five (four cards) ranks
     bool royalSpan = false;  // span, from ten up
 
-    bool anyHigh() const
-    {
-        return std::any_of(sorted, sorted + naturals, isHigh);
-    }
+    bool anyHigh() const { return std::any_of(sorted, sorted + naturals, isHigh); }
 };
 
 Partial prepare(int n)
@@ -117,15 +111,9 @@ std::string naturalDrawLine(const Partial& hand, char size)
     return {};
 }
 
-std::string threeOfAKind(int rank)
-{
-    return rules().F_ThreeJA && isHigh(rank) ? "3JB" : "3K";
-}
+std::string threeOfAKind(int rank) { return rules().F_ThreeJA && isHigh(rank) ? "3JB" : "3K"; }
 
-std::string pairOf(int rank)
-{
-    return rules().F_JacksorBetter && isHigh(rank) ? "JB" : "1P";
-}
+std::string pairOf(int rank) { return rules().F_JacksorBetter && isHigh(rank) ? "JB" : "1P"; }
 
 // One wild card, no pair: a draw, else the joker alone, else jacks or better.
 std::string oneWildNoPair(const Partial& hand, char size)
@@ -154,10 +142,8 @@ std::string classifyThree(const Partial& hand)
         if (hand.pairs == 1)
             return threeOfAKind(hand.sorted[0]);
         return oneWildNoPair(hand, '3');
-    case 2:
-        return threeOfAKind(hand.sorted[0]);
-    default:
-        return "3J";
+    case 2: return threeOfAKind(hand.sorted[0]);
+    default: return "3J";
     }
 }
 
@@ -166,19 +152,15 @@ std::string classifyFour(const Partial& hand)
     switch (hand.wild) {
     case 0:
         switch (hand.pairs) {
-        case 6:
-            return "4K";
-        case 3:
-            return threeOfAKind(hand.sorted[1]);  // the middle two belong to the three
-        case 2:
-            return "2P";
+        case 6: return "4K";
+        case 3: return threeOfAKind(hand.sorted[1]);  // the middle two belong to the three
+        case 2: return "2P";
         case 1: {
             const int* s = hand.sorted;
             const int pair = s[0] == s[1] ? s[0] : s[1] == s[2] ? s[1] : s[2];
             return pairOf(pair);
         }
-        default:
-            return naturalDrawLine(hand, '4');
+        default: return naturalDrawLine(hand, '4');
         }
     case 1:
         if (hand.pairs == 3)
@@ -200,21 +182,14 @@ std::string classifyFour(const Partial& hand)
             return rules().F_JokerRoyal ? "4RJ" : "4RF";
         return "4K";
     }
-    default:
-        return "4J";
+    default: return "4J";
     }
 }
 
 }  // namespace
 
-void Description_3()
-{
-    rules().HRank_3 = classifyThree(prepare(3));
-}
+void Description_3() { rules().HRank_3 = classifyThree(prepare(3)); }
 
-void Description_4()
-{
-    rules().HRank_4 = classifyFour(prepare(4));
-}
+void Description_4() { rules().HRank_4 = classifyFour(prepare(4)); }
 
 }  // namespace Module1

@@ -22,7 +22,8 @@ using engine_test::eng;
 inline std::string text(const std::array<int, 5>& cards)
 {
     std::string s;
-    for (int c : cards) s += std::to_string(c) + " ";
+    for (int c : cards)
+        s += std::to_string(c) + " ";
     return s;
 }
 
@@ -36,7 +37,8 @@ inline void installModel(int model)
 inline void expectMatchesOracle(const std::array<int, 5>& dealt)
 {
     Module_Count::Engine& e = eng();
-    for (int p = 1; p <= 5; ++p) e.D_Cards[p] = dealt[p - 1];
+    for (int p = 1; p <= 5; ++p)
+        e.D_Cards[p] = dealt[p - 1];
     Module_Count::COUNT_HANDANALYSIS(e);
     ASSERT_TRUE(e.C_Analysed) << text(dealt);
     const auto expected = oracle::analyse(eng(), dealt);
@@ -64,20 +66,23 @@ inline std::array<int, 5> biasedHand(std::mt19937& rng)
         const int r = rankOf(rng);
         add(r, 1);
         add(r, 2);
-        if (rng() % 3 == 0) add(r, 3);
+        if (rng() % 3 == 0)
+            add(r, 3);
         break;
     }
     case 2: {
         const int s = suitOf(rng);
         const std::size_t want = 4 + rng() % 2;
-        while (cards.size() < want) add(rankOf(rng), s);
+        while (cards.size() < want)
+            add(rankOf(rng), s);
         break;
     }
     case 3: {
         const int low = std::uniform_int_distribution<int>(1, 10)(rng);
         const bool suited = rng() % 2;
         const int s = suitOf(rng);
-        for (int i = 0; i < 4; ++i) add(low + i > 13 ? 1 : low + i, suited ? s : suitOf(rng));
+        for (int i = 0; i < 4; ++i)
+            add(low + i > 13 ? 1 : low + i, suited ? s : suitOf(rng));
         break;
     }
     case 4: {  // two pair or a full house
@@ -91,7 +96,8 @@ inline std::array<int, 5> biasedHand(std::mt19937& rng)
     default: break;
     }
     std::uniform_int_distribution<int> any(1, 52);
-    while (cards.size() < 5) cards.insert(any(rng));
+    while (cards.size() < 5)
+        cards.insert(any(rng));
     std::vector<int> v(cards.begin(), cards.end());
     std::shuffle(v.begin(), v.end(), rng);
     return {v[0], v[1], v[2], v[3], v[4]};

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,9 +31,9 @@ struct ModelSetup {
 inline const std::vector<ModelSetup>& models()
 {
     static const std::vector<ModelSetup> all = {
-        {1, engine::Family::Base},    {2, engine::Family::Base},    {3, engine::Family::Base},
-        {4, engine::Family::Kicker},  {5, engine::Family::Kicker},  {6, engine::Family::Kicker},
-        {12, engine::Family::Kicker}, {13, engine::Family::Kicker}, {51, engine::Family::QualifiedQuads},
+        {1, engine::Family::Base},           {2, engine::Family::Base},    {3, engine::Family::Base},
+        {4, engine::Family::Kicker},         {5, engine::Family::Kicker},  {6, engine::Family::Kicker},
+        {12, engine::Family::Kicker},        {13, engine::Family::Kicker}, {51, engine::Family::QualifiedQuads},
         {52, engine::Family::NinesAndSixes},
     };
     return all;
@@ -55,7 +55,8 @@ inline void installFlags(int model)
     case 12:
     case 13:
         (model == 12 ? e.F_JacksorBetter : e.F_KingsorBetter) = true;
-        e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail = e.F_2PwJB = true;
+        e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail =
+            e.F_2PwJB = true;
         break;
     case 51:
         e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = true;
@@ -76,7 +77,11 @@ inline int group(int rank)  // 0 aces, 1 twos to fours, 2 fives to tens, 3 jacks
 // At most two columns: a four of a kind is also kept in column 3.
 struct Columns {
     Columns() = default;
-    Columns(std::initializer_list<int> list) { for (int c : list) column[size++] = c; }
+    Columns(std::initializer_list<int> list)
+    {
+        for (int c : list)
+            column[size++] = c;
+    }
     int size = 0;
     int column[2] = {};
     const int* begin() const { return column; }
@@ -90,7 +95,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     bool flush = true;
     for (int i = 0; i < 5; ++i) {
         ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13) flush = false;
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
+            flush = false;
     }
     struct Group {
         int rank[5];
@@ -102,7 +108,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     };
     Group groupsBySize[5];
     for (int r = 1; r <= 13; ++r)
-        if (count[r]) groupsBySize[count[r]].push_back(r);
+        if (count[r])
+            groupsBySize[count[r]].push_back(r);
     const int X = eng().qualifiedquads[1], Y = eng().qualifiedquads[2];
     const int Z = eng().qualifiedquads[3];
     const bool qualified = model == 51 || model == 52;
@@ -111,11 +118,14 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     if (!groupsBySize[4].empty()) {
         const int q = groupsBySize[4][0], k = groupsBySize[1][0];
         if (qualified) {
-            if (q == X || q == Y) return {((k == X || k == Y) ? 17 : 11)};
-            if (q == Z) return {12};
+            if (q == X || q == Y)
+                return {((k == X || k == Y) ? 17 : 11)};
+            if (q == Z)
+                return {12};
             return {3};
         }
-        if (model <= 2) return {3};
+        if (model <= 2)
+            return {3};
         static const int model3[4] = {11, 12, 13, 14};
         // [quad group][kicker group]
         static const int models46[4][4] = {{0, 15, 11, 11}, {16, 16, 12, 12}, {13, 13, 13, 13}, {14, 14, 14, 14}};
@@ -134,7 +144,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     }
     if (!groupsBySize[3].empty() && !groupsBySize[2].empty()) {
         const int t = groupsBySize[3][0], p = groupsBySize[2][0];
-        if (qualified && ((t == X && p == Y) || (t == Y && p == X))) return {15};
+        if (qualified && ((t == X && p == Y) || (t == Y && p == X)))
+            return {15};
         return {4};
     }
 
@@ -151,16 +162,22 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
         }
     }
     if (straight && flush) {
-        if (low == 10) return {1};
-        if (model == 52) return {(low == 5 || low == 6) ? 19 : 2};
-        if (model == 12 || model == 13) return {low == 1 ? 19 : 2};
+        if (low == 10)
+            return {1};
+        if (model == 52)
+            return {(low == 5 || low == 6) ? 19 : 2};
+        if (model == 12 || model == 13)
+            return {low == 1 ? 19 : 2};
         return {2};
     }
-    if (flush) return {5};
-    if (straight) return {6};
+    if (flush)
+        return {5};
+    if (straight)
+        return {6};
     if (!groupsBySize[3].empty()) {
         const int t = groupsBySize[3][0];
-        if (model == 52) return {t == X ? 25 : t == Y ? 26 : t == Z ? 28 : 7};
+        if (model == 52)
+            return {t == X ? 25 : t == Y ? 26 : t == Z ? 28 : 7};
         if (model == 12 || model == 13) {
             static const int ranked[4] = {25, 26, 7, 28};
             return {ranked[group(t)]};
@@ -182,7 +199,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
             pays = p == 1 || p == 13;
         else
             pays = p == 1 || p >= 11;
-        if (pays) return {9};
+        if (pays)
+            return {9};
     }
     return {};
 }
@@ -197,13 +215,17 @@ inline Columns baseColumnsOf(const std::array<int, 5>& cards)
     bool flush = true;
     for (int i = 0; i < 5; ++i) {
         ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13) flush = false;
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
+            flush = false;
     }
     int quads = 0, trips = 0, pairs = 0, pairRank = 0, singles = 0, low = 14, high = 0;
     for (int r = 1; r <= 13; ++r) {
-        if (count[r] == 4) quads = r;
-        if (count[r] == 3) trips = r;
-        if (count[r] == 2) ++pairs, pairRank = r;
+        if (count[r] == 4)
+            quads = r;
+        if (count[r] == 3)
+            trips = r;
+        if (count[r] == 2)
+            ++pairs, pairRank = r;
         if (count[r] == 1) {
             ++singles;
             low = std::min(low, r);
@@ -212,16 +234,24 @@ inline Columns baseColumnsOf(const std::array<int, 5>& cards)
     }
     static const int groupColumn[4] = {11, 12, 13, 14};
     static const int rankedTrips[4] = {25, 26, 7, 28};
-    if (quads) return e.F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
-    if (trips && pairs) return {4};
+    if (quads)
+        return e.F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
+    if (trips && pairs)
+        return {4};
     const bool broadway = singles == 5 && count[1] && count[10] && count[11] && count[12] && count[13];
     const bool straight = singles == 5 && (high - low == 4 || broadway);
-    if (straight && flush) return {broadway ? 1 : (e.F_WheelSF && low == 1) ? 19 : 2};
-    if (flush) return {5};
-    if (straight) return {6};
-    if (trips) return {e.F_Ranked3K ? rankedTrips[group(trips)] : 7};
-    if (pairs == 2) return {8};
-    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!e.F_KingsorBetter && pairRank >= 11))) return {9};
+    if (straight && flush)
+        return {broadway ? 1 : (e.F_WheelSF && low == 1) ? 19 : 2};
+    if (flush)
+        return {5};
+    if (straight)
+        return {6};
+    if (trips)
+        return {e.F_Ranked3K ? rankedTrips[group(trips)] : 7};
+    if (pairs == 2)
+        return {8};
+    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!e.F_KingsorBetter && pairRank >= 11)))
+        return {9};
     return {};
 }
 
@@ -232,27 +262,36 @@ inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 
 {
     std::vector<int> stock;
     for (int c = 1; c <= 52; ++c)
-        if (std::find(dealt.begin(), dealt.end(), c) == dealt.end()) stock.push_back(c);
+        if (std::find(dealt.begin(), dealt.end(), c) == dealt.end())
+            stock.push_back(c);
     std::array<int, 5> hand{};
     int k = 0;
-    for (int p : heldPositions) hand[k++] = dealt[p - 1];
+    for (int p : heldPositions)
+        hand[k++] = dealt[p - 1];
     const int draw = 5 - k;
     std::array<long long, 31> counts{};
     std::vector<int> pick(draw);
-    for (int i = 0; i < draw; ++i) pick[i] = i;
+    for (int i = 0; i < draw; ++i)
+        pick[i] = i;
     const int n = static_cast<int>(stock.size());
     if (draw == 0) {
-        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand))
+            ++counts[c];
         return counts;
     }
     while (true) {
-        for (int i = 0; i < draw; ++i) hand[k + i] = stock[pick[i]];
-        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
+        for (int i = 0; i < draw; ++i)
+            hand[k + i] = stock[pick[i]];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand))
+            ++counts[c];
         int i = draw - 1;
-        while (i >= 0 && pick[i] == n - draw + i) --i;
-        if (i < 0) break;
+        while (i >= 0 && pick[i] == n - draw + i)
+            --i;
+        if (i < 0)
+            break;
         ++pick[i];
-        for (int j = i + 1; j < draw; ++j) pick[j] = pick[j - 1] + 1;
+        for (int j = i + 1; j < draw; ++j)
+            pick[j] = pick[j - 1] + 1;
     }
     return counts;
 }
@@ -261,16 +300,20 @@ inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 
 inline std::vector<int> positionsOf(int strategy)
 {
     std::vector<std::vector<int>> all = {{}};
-    for (int a = 1; a <= 5; ++a) all.push_back({a});
+    for (int a = 1; a <= 5; ++a)
+        all.push_back({a});
     for (int a = 1; a <= 4; ++a)
-        for (int b = a + 1; b <= 5; ++b) all.push_back({a, b});
+        for (int b = a + 1; b <= 5; ++b)
+            all.push_back({a, b});
     for (int a = 1; a <= 3; ++a)
         for (int b = a + 1; b <= 4; ++b)
-            for (int c = b + 1; c <= 5; ++c) all.push_back({a, b, c});
+            for (int c = b + 1; c <= 5; ++c)
+                all.push_back({a, b, c});
     for (int a = 1; a <= 2; ++a)
         for (int b = a + 1; b <= 3; ++b)
             for (int c = b + 1; c <= 4; ++c)
-                for (int d = c + 1; d <= 5; ++d) all.push_back({a, b, c, d});
+                for (int d = c + 1; d <= 5; ++d)
+                    all.push_back({a, b, c, d});
     return all[strategy];
 }
 
@@ -282,10 +325,12 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
         e.E[p] = (dealt[p - 1] + 12) / 13;
         e.D[p] = dealt[p - 1] - 13 * (e.E[p] - 1);
     }
-    for (auto& rank : e.Discards) rank.fill(0);
+    for (auto& rank : e.Discards)
+        rank.fill(0);
     const std::vector<int> held = positionsOf(strategy);
     for (int p = 1; p <= 5; ++p) {
-        if (std::find(held.begin(), held.end(), p) != held.end()) continue;
+        if (std::find(held.begin(), held.end(), p) != held.end())
+            continue;
         e.Discards[e.D[p]][e.E[p]] = 1;
         ++e.Discards[e.D[p]][0];
         ++e.Discards[0][e.E[p]];
@@ -293,7 +338,8 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
     engine::HoldContext ctx;
     ctx.row = strategy;
     ctx.held = static_cast<int>(held.size());
-    for (int i = 0; i < ctx.held; ++i) ctx.positions[i] = held[i];
+    for (int i = 0; i < ctx.held; ++i)
+        ctx.positions[i] = held[i];
     ctx.draw = 5 - ctx.held;
     ctx.stock = std::find(dealt.begin(), dealt.end(), 53) == dealt.end() ? 47 : 48;
     e.Discards[0][0] = ctx.draw;
@@ -313,7 +359,8 @@ inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::
 inline std::string cardsText(const std::array<int, 5>& cards)
 {
     std::string text;
-    for (int c : cards) text += std::to_string(c) + " ";
+    for (int c : cards)
+        text += std::to_string(c) + " ";
     return text;
 }
 
@@ -339,9 +386,10 @@ inline void expectRowsMatch(engine::CounterFamily& family, int model, const std:
         const auto counted = countedRow(family, hand, strategy);
         const auto expected = bruteForceRow(model, hand, positionsOf(strategy));
         for (int c = 1; c <= 30; ++c) {
-            if (c == 10) continue;
-            ASSERT_EQ(counted[c], expected[c]) << "model " << model << " hand " << cardsText(hand) << " strategy "
-                                               << strategy << " column " << c;
+            if (c == 10)
+                continue;
+            ASSERT_EQ(counted[c], expected[c])
+                << "model " << model << " hand " << cardsText(hand) << " strategy " << strategy << " column " << c;
         }
     }
 }

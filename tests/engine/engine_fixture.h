@@ -26,7 +26,8 @@ inline std::array<int, 5> hand(std::string_view text)
             ++i;
             continue;
         }
-        if (n == 5) throw std::invalid_argument("more than five cards");
+        if (n == 5)
+            throw std::invalid_argument("more than five cards");
         if (text[i] == 'W') {
             cards[n++] = 53;
             ++i;
@@ -40,7 +41,8 @@ inline std::array<int, 5> hand(std::string_view text)
         cards[n++] = static_cast<int>(s) * 13 + static_cast<int>(r) + 1;
         i += 2;
     }
-    if (n != 5) throw std::invalid_argument("fewer than five cards");
+    if (n != 5)
+        throw std::invalid_argument("fewer than five cards");
     return cards;
 }
 
@@ -52,7 +54,8 @@ inline void install(int model)
 
 inline void deal(const std::array<int, 5>& cards)
 {
-    for (int i = 0; i < 5; ++i) eng().D_Cards[i + 1] = cards[i];
+    for (int i = 0; i < 5; ++i)
+        eng().D_Cards[i + 1] = cards[i];
 }
 
 inline void analyse(const std::array<int, 5>& cards)

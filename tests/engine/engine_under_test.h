@@ -6,9 +6,9 @@
 #include "engine/detail/availability.h"
 #include "engine/detail/classifiers.h"
 #include "engine/detail/counting_frame.h"
-#include "engine/engine.h"
 #include "engine/detail/hold_order.h"
 #include "engine/detail/pricing.h"
+#include "engine/engine.h"
 #include "engine/return_cycle.h"
 
 namespace engine_test {

@@ -33,7 +33,8 @@ inline void expectAgreesWithOracle(const std::array<int, 5>& cards)
     namespace M = Module_Count;
     SCOPED_TRACE(describe(cards));
     const auto expected = oracle::analyse(eng(), cards);
-    for (int i = 0; i < 5; ++i) eng().D_Cards[i + 1] = cards[i];
+    for (int i = 0; i < 5; ++i)
+        eng().D_Cards[i + 1] = cards[i];
     M::COUNT_HANDANALYSIS(eng());
     ASSERT_TRUE(eng().C_Analysed) << M::faultText(eng().C_AnalysisFault);
 
@@ -58,8 +59,10 @@ inline void expectAgreesWithOracle(const std::array<int, 5>& cards)
     // The order runs from the best return down, ties by falling index, and
     // the best and second hold are its first two entries.
     std::array<bool, 32> seen{};
-    for (int i = 0; i < 32; ++i) seen.at(eng().Order[i]) = true;
-    for (bool s : seen) EXPECT_TRUE(s);
+    for (int i = 0; i < 32; ++i)
+        seen.at(eng().Order[i]) = true;
+    for (bool s : seen)
+        EXPECT_TRUE(s);
     for (int i = 0; i + 1 < 32; ++i) {
         const double a = eng().C_EV[eng().Order[i]], b = eng().C_EV[eng().Order[i + 1]];
         EXPECT_TRUE(a > b || (a == b && eng().Order[i] > eng().Order[i + 1])) << "order position " << i;
@@ -67,7 +70,8 @@ inline void expectAgreesWithOracle(const std::array<int, 5>& cards)
     EXPECT_EQ(eng().maxEVstrategy, eng().Order[0]);
     EXPECT_EQ(eng().max2EVstrategy, eng().Order[1]);
     double bestExpected = expected[0].ev;
-    for (const auto& hold : expected) bestExpected = std::max(bestExpected, hold.ev);
+    for (const auto& hold : expected)
+        bestExpected = std::max(bestExpected, hold.ev);
     EXPECT_NEAR(eng().C_EV[eng().maxEVstrategy], bestExpected, 1e-12 * std::max(1.0, bestExpected));
 }
 

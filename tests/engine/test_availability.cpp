@@ -1,7 +1,7 @@
 // The availability table as the frame walks it from hold to hold.
 
-#include "engine_fixture.h"
 #include "engine/counter_family.h"
+#include "engine_fixture.h"
 #include "support/brute_force_family.h"
 
 #include <map>
@@ -47,7 +47,8 @@ TEST_F(Availability, PreparedHandAndAHoldOfTwo)
     deal(hand("As Ks Qh Qd 2c"));
     M::Description_DB0(eng());
     M::Prepare_DB(eng());
-    for (auto [r, s] : {std::pair{1, 1}, {13, 1}, {12, 4}, {12, 2}, {2, 3}}) EXPECT_EQ(eng().Discards[r][s], 1);
+    for (auto [r, s] : {std::pair{1, 1}, {13, 1}, {12, 4}, {12, 2}, {2, 3}})
+        EXPECT_EQ(eng().Discards[r][s], 1);
     EXPECT_EQ(eng().Discards[12][0], 2);
     EXPECT_EQ(eng().Discards[1][0], 1);
     EXPECT_EQ(eng().Discards[13][0], 1);
@@ -87,7 +88,8 @@ TEST_F(Availability, ANewHandLeavesNothingOfTheOldOne)
     const auto& table = recorder.rows.at(0).table;
     int marked = 0;
     for (int r = 1; r <= 13; ++r)
-        for (int s = 1; s <= 5; ++s) marked += table[r][s];
+        for (int s = 1; s <= 5; ++s)
+            marked += table[r][s];
     EXPECT_EQ(marked, 5);
     EXPECT_EQ(table[1][1], 0);
     EXPECT_EQ(table[12][4], 0);
@@ -140,7 +142,8 @@ TEST_F(Availability, StaysRightAcrossHandsAndModels)
         analyse(hand(cards));
         EXPECT_TRUE(eng().C_Analysed) << cards;
     }
-    for (const auto& v : bruteForce.family.violations) ADD_FAILURE() << v;
+    for (const auto& v : bruteForce.family.violations)
+        ADD_FAILURE() << v;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ int codeOf(const std::string& text)
 {
     deal(hand(text));
     switch (eng().C_gamekind) {
-    case 14: case 15: M::Description(eng()); break;
+    case 14:
+    case 15: M::Description(eng()); break;
     case 51: M::Description_96(eng()); break;
     case 52: M::Description_96B(eng()); break;
     default: M::Description_DB0(eng()); break;
@@ -38,7 +39,8 @@ void expectCodes(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         install(c.model);
-        if (c.flags) c.flags();
+        if (c.flags)
+            c.flags();
         EXPECT_EQ(codeOf(c.hand), c.code) << "model " << c.model << ": " << c.hand;
     }
 }
@@ -109,11 +111,13 @@ TEST_F(Classifiers, QualifiedQuads)
         {51, "8s 8d 2c 5h 9s", 1},
         {51, "As Ad 2c 5h 9s", 11},
         {51, "As 2s 3s 4s 5s", 8},
-        {51, "As Ad 2c 5h 9s", 57, [] {
+        {51, "As Ad 2c 5h 9s", 57,
+         [] {
              eng().F_JacksorBetter = false;
              eng().F_KingsorBetter = true;
          }},
-        {51, "Ks Kd 2c 5h 9s", 16, [] {
+        {51, "Ks Kd 2c 5h 9s", 16,
+         [] {
              eng().F_JacksorBetter = false;
              eng().F_KingsorBetter = true;
          }},
@@ -168,11 +172,13 @@ TEST_F(Classifiers, HandsWithTheJoker)
         {14, "W 2s 3d 4c 6h", 4},
         {14, "W 2s 5d 9c Kh", 12},
         {14, "W 2s 5d 9c Kh", 0, without(eng().F_JokerAnything)},
-        {14, "W 2s 5d 9c Kh", 11, [] {
+        {14, "W 2s 5d 9c Kh", 11,
+         [] {
              eng().F_JokerAnything = false;
              eng().F_JacksorBetter = true;
          }},
-        {14, "W 2s 5d 9c Kh", 16, [] {
+        {14, "W 2s 5d 9c Kh", 16,
+         [] {
              eng().F_JokerAnything = false;
              eng().F_KingsorBetter = true;
          }},
@@ -198,12 +204,12 @@ TEST_F(Classifiers, SeveralWildCards)
         return eng().HRank;
     };
     install(14);
-    EXPECT_EQ(code({53, 54, 52, 51, 50}), 13);                  // W W Kh Qh Jh
-    EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);                     // W W As 9s Ks
+    EXPECT_EQ(code({53, 54, 52, 51, 50}), 13);  // W W Kh Qh Jh
+    EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);     // W W As 9s Ks
     eng().F_ThreeJA = true;
     EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);
-    EXPECT_EQ(code({53, 54, 55, 10, 13}), 13);                  // W W W Ts Ks
-    EXPECT_EQ(code({53, 54, 55, 2, 9}), 7);                     // W W W 2s 9s
+    EXPECT_EQ(code({53, 54, 55, 10, 13}), 13);  // W W W Ts Ks
+    EXPECT_EQ(code({53, 54, 55, 2, 9}), 7);     // W W W 2s 9s
     EXPECT_EQ(code({53, 54, 55, 56, 7}), 9);
     EXPECT_EQ(code({53, 54, 55, 56, 1}), 13);
     eng().R_DucesWild = true;
@@ -227,7 +233,8 @@ TEST_F(Classifiers, DecodingAndJokerPositions)
     deal(hand("9s 3s 9d Kh 2h"));
     M::Description(eng());
     EXPECT_EQ(eng().HN_Jokers, 0);
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(eng().XJoker[p], 0);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(eng().XJoker[p], 0);
 
     install(1);
     deal(hand("As Td Jc Kh 5h"));
@@ -249,7 +256,8 @@ TEST_F(Classifiers, AgreeWithTheOracleOnRandomHands)
         install(model);
         const int deck = M::isOneJokerModel(model) ? 53 : 52;
         std::vector<int> cards(deck);
-        for (int i = 0; i < deck; ++i) cards[i] = i + 1;
+        for (int i = 0; i < deck; ++i)
+            cards[i] = i + 1;
         for (int n = 0; n < 3000; ++n) {
             std::shuffle(cards.begin(), cards.end(), random);
             std::array<int, 5> dealt{cards[0], cards[1], cards[2], cards[3], cards[4]};
@@ -258,14 +266,14 @@ TEST_F(Classifiers, AgreeWithTheOracleOnRandomHands)
             codeOf("As 2s 3s 4s 5s");  // whatever was classified last must not matter
             deal(dealt);
             switch (model) {
-            case 14: case 15: M::Description(eng()); break;
+            case 14:
+            case 15: M::Description(eng()); break;
             case 51: M::Description_96(eng()); break;
             case 52: M::Description_96B(eng()); break;
             default: M::Description_DB0(eng()); break;
             }
-            ASSERT_EQ(eng().HRank, expected) << "model " << model << " cards " << dealt[0] << " "
-                                          << dealt[1] << " " << dealt[2] << " " << dealt[3] << " "
-                                          << dealt[4];
+            ASSERT_EQ(eng().HRank, expected) << "model " << model << " cards " << dealt[0] << " " << dealt[1] << " "
+                                             << dealt[2] << " " << dealt[3] << " " << dealt[4];
         }
     }
 }

@@ -21,14 +21,16 @@ protected:
     void TearDown() override
     {
         EngineTest::TearDown();
-        for (const auto& v : bruteForce.family.violations) ADD_FAILURE() << v;
+        for (const auto& v : bruteForce.family.violations)
+            ADD_FAILURE() << v;
     }
     // The best of the holds other than `except`, by the tie rule.
     static int bestExcept(int except)
     {
         int best = -1;
         for (int h = 31; h >= 0; --h)
-            if (h != except && (best < 0 || eng().C_EV[h] > eng().C_EV[best])) best = h;
+            if (h != except && (best < 0 || eng().C_EV[h] > eng().C_EV[best]))
+                best = h;
         return best;
     }
     static void expectNothingLeft()
@@ -38,29 +40,32 @@ protected:
             EXPECT_EQ(eng().C_EV[h], 0.0);
             EXPECT_EQ(eng().C_Hit[h], 0.0);
             EXPECT_EQ(eng().Order[h], 31 - h);
-            for (int c = 0; c <= 30; ++c) EXPECT_EQ(eng().C_Count[h][c], 0);
+            for (int c = 0; c <= 30; ++c)
+                EXPECT_EQ(eng().C_Count[h][c], 0);
         }
         EXPECT_EQ(eng().maxEVstrategy, 0);
         EXPECT_EQ(eng().max2EVstrategy, 0);
         EXPECT_EQ(eng().Predrawhand, "");
-        for (int p = 1; p <= 5; ++p) EXPECT_FALSE(eng().Hold_EVstrategy[p]);
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_FALSE(eng().Hold_EVstrategy[p]);
     }
 };
 
 TEST_F(HandAnalysis, RefusesWhatItCannotAnalyse)
 {
     using F = M::AnalysisFault;
-    struct Case { int model; std::array<int, 5> cards; F fault; };
+    struct Case {
+        int model;
+        std::array<int, 5> cards;
+        F fault;
+    };
     const Case cases[] = {
-        {1, {0, 2, 3, 4, 5}, F::InvalidCard},      // a face-down card
-        {1, {-7, 2, 3, 4, 5}, F::InvalidCard},
-        {1, {1, 2, 3, 4, 57}, F::InvalidCard},
-        {1, {1, 2, 3, 4, 1000}, F::InvalidCard},
-        {1, {1, 2, 3, 4, 53}, F::WildCard},        // a joker in a 52-card game
-        {12, {1, 2, 3, 4, 56}, F::WildCard},       // a wild deuce
-        {14, {1, 2, 3, 53, 54}, F::WildCard},      // two jokers
-        {14, {1, 2, 3, 4, 55}, F::WildCard},
-        {1, {1, 2, 3, 4, 1}, F::RepeatedCard},
+        {1, {0, 2, 3, 4, 5}, F::InvalidCard},  // a face-down card
+        {1, {-7, 2, 3, 4, 5}, F::InvalidCard},    {1, {1, 2, 3, 4, 57}, F::InvalidCard},
+        {1, {1, 2, 3, 4, 1000}, F::InvalidCard},  {1, {1, 2, 3, 4, 53}, F::WildCard},  // a joker in a 52-card game
+        {12, {1, 2, 3, 4, 56}, F::WildCard},                                           // a wild deuce
+        {14, {1, 2, 3, 53, 54}, F::WildCard},                                          // two jokers
+        {14, {1, 2, 3, 4, 55}, F::WildCard},      {1, {1, 2, 3, 4, 1}, F::RepeatedCard},
         {15, {53, 2, 3, 4, 53}, F::RepeatedCard},
     };
     for (const Case& c : cases) {
@@ -127,7 +132,8 @@ TEST_F(HandAnalysis, BestAndSecondHoldAreTheFirstTwoOfTheOrder)
 {
     install(1);
     const double pays[] = {0, 800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
-    for (int k = 1; k <= 10; ++k) eng().C_RHO[k] = pays[k];
+    for (int k = 1; k <= 10; ++k)
+        eng().C_RHO[k] = pays[k];
 
     analyse(hand("2s 7d 9c Jh 4s"));
     const int earlierBest = eng().maxEVstrategy;
@@ -150,7 +156,8 @@ TEST_F(HandAnalysis, BestAndSecondHoldAreTheFirstTwoOfTheOrder)
     EXPECT_EQ(eng().max2EVstrategy, 27);
 
     // A pay table of zeros: every return is 0, and the order falls by index.
-    for (int k = 1; k <= 10; ++k) eng().C_RHO[k] = 0.0;
+    for (int k = 1; k <= 10; ++k)
+        eng().C_RHO[k] = 0.0;
     analyse(hand("Ts Js Qs Ks As"));
     EXPECT_TRUE(eng().C_Analysed);
     EXPECT_EQ(eng().maxEVstrategy, 31);
@@ -182,7 +189,8 @@ TEST_F(HandAnalysis, RunningSumsOfTheBestHold)
     analyse(hand("Ts Js Qs Ks As"));
     EXPECT_EQ(eng().F_Count[1], 2.0);
     double total = 0;
-    for (int k = 1; k <= 10; ++k) total += eng().F_Count[k];
+    for (int k = 1; k <= 10; ++k)
+        total += eng().F_Count[k];
     EXPECT_DOUBLE_EQ(total, 2.0);
 }
 
@@ -196,7 +204,8 @@ TEST_F(HandAnalysis, NaturalHandAfterAJokerHand)
     EXPECT_EQ(eng().HN_Jokers, 1);
     install(1);
     const double pays[] = {0, 800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
-    for (int k = 1; k <= 10; ++k) eng().C_RHO[k] = pays[k];
+    for (int k = 1; k <= 10; ++k)
+        eng().C_RHO[k] = pays[k];
     analyse(hand("As 4d 8c 9h Ks"));
     ASSERT_TRUE(eng().C_Analysed);
     EXPECT_EQ(eng().HN_Jokers, 0);
@@ -209,7 +218,8 @@ TEST_F(HandAnalysis, FourToARoyal)
 {
     install(1);
     const double pays[] = {0, 800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
-    for (int k = 1; k <= 10; ++k) eng().C_RHO[k] = pays[k];
+    for (int k = 1; k <= 10; ++k)
+        eng().C_RHO[k] = pays[k];
     analyse(hand("As Ks Qs Js 3d"));
     EXPECT_DOUBLE_EQ(eng().C_EV[26], 872.0 / 47.0);
     EXPECT_EQ(eng().maxEVstrategy, 26);

@@ -1,7 +1,7 @@
 // The dealt hand as text, the hold pictures and the best-hold flags.
 
-#include "engine_fixture.h"
 #include "engine/hold_index.h"
+#include "engine_fixture.h"
 
 using namespace engine_test;
 namespace M = Module_Count;
@@ -69,20 +69,25 @@ TEST_F(HoldTexts, HoldPictures)
                                 "A--J-", "A---T", "-KQ--", "-K-J-", "-K--T", "--QJ-", "--Q-T", "---JT",
                                 "AKQ--", "AK-J-", "AK--T", "A-QJ-", "A-Q-T", "A--JT", "-KQJ-", "-KQ-T",
                                 "-K-JT", "--QJT", "AKQJ-", "AKQ-T", "AK-JT", "A-QJT", "-KQJT", "AKQJT"};
-    for (int h = 0; h < 32; ++h) EXPECT_EQ(eng().C_Hands[h], expected[h]) << h;
+    for (int h = 0; h < 32; ++h)
+        EXPECT_EQ(eng().C_Hands[h], expected[h]) << h;
 }
 
 TEST_F(HoldTexts, BestHoldFlags)
 {
-    struct Case { int index; std::array<bool, 5> held; };
+    struct Case {
+        int index;
+        std::array<bool, 5> held;
+    };
     const Case cases[] = {
-        {0, {0, 0, 0, 0, 0}}, {31, {1, 1, 1, 1, 1}}, {6, {1, 1, 0, 0, 0}}, {15, {0, 0, 0, 1, 1}},
+        {0, {0, 0, 0, 0, 0}},  {31, {1, 1, 1, 1, 1}}, {6, {1, 1, 0, 0, 0}},  {15, {0, 0, 0, 1, 1}},
         {16, {1, 1, 1, 0, 0}}, {25, {0, 0, 1, 1, 1}}, {29, {1, 0, 1, 1, 1}}, {3, {0, 0, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         M::MaxEVstgy_2_holdcard(eng(), 31);  // the next call leaves nothing of this one
         M::MaxEVstgy_2_holdcard(eng(), c.index);
-        for (int p = 1; p <= 5; ++p) EXPECT_EQ(eng().Hold_EVstrategy[p], c.held[p - 1]) << c.index << " " << p;
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(eng().Hold_EVstrategy[p], c.held[p - 1]) << c.index << " " << p;
     }
     // Each position is held by exactly 16 of the 32 indices.
     for (int p = 1; p <= 5; ++p) {

@@ -29,7 +29,8 @@ TEST_F(RuleModels, EveryModelKeepsTheInvariants)
             EXPECT_EQ(eng().C_RHOM[k], 1.0) << k;
             EXPECT_GE(eng().Inv_C[k], 0);
             EXPECT_LE(eng().Inv_C[k], 30);
-            if (k == n) continue;
+            if (k == n)
+                continue;
             EXPECT_GT(eng().C_RHO[k], 0.0) << k;
             EXPECT_TRUE(codes.insert(eng().C_RH[k]).second) << "code " << eng().C_RH[k] << " twice";
             EXPECT_NE(eng().Inv_C[k], 10) << k;
@@ -40,16 +41,18 @@ TEST_F(RuleModels, EveryModelKeepsTheInvariants)
         }
         if (M::isOneJokerModel(model)) {
             EXPECT_EQ(eng().C_N_HandswithReturn_J, n - 1);
-            EXPECT_EQ(eng().C_RH[n - 1], 12);        // Joker Alone
-            EXPECT_EQ(eng().Inv_C_J[n - 1], 10);     // takes the joker closing column
+            EXPECT_EQ(eng().C_RH[n - 1], 12);     // Joker Alone
+            EXPECT_EQ(eng().Inv_C_J[n - 1], 10);  // takes the joker closing column
             EXPECT_EQ(eng().Inv_C_J[n], 0);
             std::set<int> jokerColumns;
             for (int k = 1; k < n - 1; ++k) {
-                if (eng().Inv_C_J[k] == 0) continue;
+                if (eng().Inv_C_J[k] == 0)
+                    continue;
                 EXPECT_TRUE(jokerColumns.insert(eng().Inv_C_J[k]).second) << k;
             }
             // Every category the joker cannot make is one a joker-free draw can.
-            for (int k = 1; k < n; ++k) EXPECT_TRUE(eng().Inv_C[k] != 0 || eng().Inv_C_J[k] != 0) << k;
+            for (int k = 1; k < n; ++k)
+                EXPECT_TRUE(eng().Inv_C[k] != 0 || eng().Inv_C_J[k] != 0) << k;
         } else {
             EXPECT_EQ(columns.count(0), 0u);
         }
@@ -124,7 +127,8 @@ TEST_F(RuleModels, ASmallerModelLeavesTheCategoriesAboveItsOwn)
     const auto codes = eng().C_RH;
     install(1);
     EXPECT_EQ(eng().C_N_HandswithReturn, 10);
-    for (int k = 11; k <= 29; ++k) EXPECT_EQ(eng().C_RH[k], codes[k]) << k;
+    for (int k = 11; k <= 29; ++k)
+        EXPECT_EQ(eng().C_RH[k], codes[k]) << k;
 }
 
 TEST_F(RuleModels, ModelsThirteenAndTwelveDifferOnlyInThePairAndPays)
@@ -134,7 +138,8 @@ TEST_F(RuleModels, ModelsThirteenAndTwelveDifferOnlyInThePairAndPays)
     const auto columns12 = eng().Inv_C;
     install(13);
     for (int k = 1; k <= 29; ++k) {
-        if (k == 28) continue;
+        if (k == 28)
+            continue;
         EXPECT_EQ(eng().C_RH[k], codes12[k]) << k;
         EXPECT_EQ(eng().Inv_C[k], columns12[k]) << k;
     }

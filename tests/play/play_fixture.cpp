@@ -59,15 +59,9 @@ void resetPlayState()
         *r = {"0", "2003/01/01"};
 }
 
-std::vector<int> cards(std::string_view text)
-{
-    return rules_test::cards(text);
-}
+std::vector<int> cards(std::string_view text) { return rules_test::cards(text); }
 
-std::array<int, 5> fiveCards(std::string_view text)
-{
-    return rules_test::hand(text);
-}
+std::array<int, 5> fiveCards(std::string_view text) { return rules_test::hand(text); }
 
 PlayTest::PlayTest()
 {
@@ -77,10 +71,7 @@ PlayTest::PlayTest()
     log.clear();
 }
 
-PlayTest::~PlayTest()
-{
-    resetPlayState();
-}
+PlayTest::~PlayTest() { resetPlayState(); }
 
 void PlayTest::setGame(int kind)
 {
@@ -103,15 +94,9 @@ void PlayTest::scriptCodes(std::vector<int> codes, int count)
         randomNext(drawing(code));
 }
 
-void PlayTest::dealNext(std::string_view text)
-{
-    scriptCodes(cards(text), 13);
-}
+void PlayTest::dealNext(std::string_view text) { scriptCodes(cards(text), 13); }
 
-void PlayTest::dealFiveNext(std::string_view text)
-{
-    scriptCodes(cards(text), 5);
-}
+void PlayTest::dealFiveNext(std::string_view text) { scriptCodes(cards(text), 5); }
 
 void PlayTest::holdPositions(std::initializer_list<int> positions)
 {

@@ -69,7 +69,8 @@ TEST_F(AutomaticGameTest, HoldsTheEnginesBestHoldAndKeepsTheBooks)
         const engine::HoldShape& best = engine::kHolds[play::tableEngine().maxEVstrategy];
         unsigned mask = 0;
         for (int p = 0; p < 5; ++p)
-            if (held[p]) mask |= 1u << p;
+            if (held[p])
+                mask |= 1u << p;
         EXPECT_EQ(mask, best.mask) << "game " << g;
         int k = 0;
         for (int p = 0; p < 5; ++p)
@@ -104,7 +105,7 @@ TEST_F(AutomaticGameTest, VeryFastShowsOnlyTheRowsItIsAskedFor)
 {
     Module1::table().VeryFast = true;
     Module1::settings().P_DuringVFPlay = 0;  // "Show Topline Only"
-    dealNext("9c Tc Jc Qc Kc");     // a straight flush: row 2
+    dealNext("9c Tc Jc Qc Kc");              // a straight flush: row 2
     ASSERT_TRUE(Module1::Play_1Game());
     EXPECT_EQ(Module1::table().N_Credits, -1 + 50);
     EXPECT_EQ(shownLines(), 0);

@@ -54,7 +54,8 @@ protected:
                 Module_Count::shared().D_Cards[p + 1] = deck[p];
             play::analyseOnTable();
             if (play::tableEngine().C_Analysed
-                && play::tableEngine().C_EV[play::tableEngine().maxEVstrategy] - play::tableEngine().C_EV[play::tableEngine().max2EVstrategy]
+                && play::tableEngine().C_EV[play::tableEngine().maxEVstrategy]
+                           - play::tableEngine().C_EV[play::tableEngine().max2EVstrategy]
                        <= 0.1)
                 return {deck[0], deck[1], deck[2], deck[3], deck[4]};
         }

@@ -35,10 +35,7 @@ namespace {
 
 using namespace Module_DoubleDown;
 
-int card(std::string_view text)
-{
-    return cards(text)[0];
-}
+int card(std::string_view text) { return cards(text)[0]; }
 
 struct OddsCase {
     int kind;
@@ -92,9 +89,11 @@ TEST_F(PlayTest, EveryCodeHasARowWhicheverRuleSetCameBefore)
     }
     EXPECT_EQ(DD_Odds(1), 0);  // a pair, though the 52-card set paid nothing for it either
 
-    const auto tables = std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO, Module_DoubleDown::doubleDown().DD_InvRH);
+    const auto tables = std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO,
+                                        Module_DoubleDown::doubleDown().DD_InvRH);
     DD_Set_Rule();
-    EXPECT_EQ(tables, std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO, Module_DoubleDown::doubleDown().DD_InvRH));
+    EXPECT_EQ(tables, std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO,
+                                      Module_DoubleDown::doubleDown().DD_InvRH));
 
     setGame(12);
     DD_Set_Rule();
@@ -226,10 +225,10 @@ TEST_P(SpecialHandTest, ASpecialHandPaysItsOddsAndCountsAsWon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, SpecialHandTest,
-                         ::testing::Values(SpecialCase{"7s", "7h 2d 4c 9s Jd", 0, 1, 8},   // push, no special hand
-                                           SpecialCase{"As", "2h 5h 8h Jh Kh", 1, 4, 3},   // flush, lower card
-                                           SpecialCase{"7s", "7h 7d 7c 2s 9d", 0, 2, 3},   // three sevens, equal card
-                                           SpecialCase{"2s", "7h 7d 7c 2d 9d", 0, 3, 3})); // three sevens, higher card
+                         ::testing::Values(SpecialCase{"7s", "7h 2d 4c 9s Jd", 0, 1, 8},    // push, no special hand
+                                           SpecialCase{"As", "2h 5h 8h Jh Kh", 1, 4, 3},    // flush, lower card
+                                           SpecialCase{"7s", "7h 7d 7c 2s 9d", 0, 2, 3},    // three sevens, equal card
+                                           SpecialCase{"2s", "7h 7d 7c 2d 9d", 0, 3, 3}));  // three sevens, higher card
 
 TEST_F(DoubleRoundTest, AWinDoubledPastTheLimitIsPaidAtOnce)
 {
@@ -327,8 +326,9 @@ TEST_F(DoubleViewTest, TheBoxNamesTheStakeOrTheCollectableWinAndTheTry)
         const char* label;
         const char* tryText;
     };
-    for (const Case& c : {Case{4, 1, "Double-game Bet", "Next Try Luck 1"}, Case{3, 2, "Collectable", "Next Try Luck 2"},
-                          Case{4, 3, "Double-game Bet", "Next Try Luck 2"}, Case{0, 4, "Collectable", "Next Try Luck 3"}}) {
+    for (const Case& c :
+         {Case{4, 1, "Double-game Bet", "Next Try Luck 1"}, Case{3, 2, "Collectable", "Next Try Luck 2"},
+          Case{4, 3, "Double-game Bet", "Next Try Luck 2"}, Case{0, 4, "Collectable", "Next Try Luck 3"}}) {
         log.clear();
         Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
         Module_DoubleDown::doubleDown().DD_TryLuck = c.tryLuck;

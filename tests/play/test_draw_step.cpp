@@ -147,8 +147,8 @@ TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
     dealNext("W 2s 5d 9c Kh 3c 4d 6h 8s");
     play({0, 4});
     EXPECT_FALSE(play::currentHandAnalysed());
-    for (const char* line : {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay",
-                             "tutor Record_Return"})
+    for (const char* line :
+         {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay", "tutor Record_Return"})
         EXPECT_FALSE(log.has(line)) << line;
     EXPECT_EQ(hand(), fiveCards("W 3c 4d 6h Kh"));
     if (Module1::table().GameStatus == 3) {
@@ -177,13 +177,11 @@ TEST_P(WildMultiplierTest, TheDrawPaysTheGamesWildCardMultiplier)
 }
 
 // Three kings made with a wild card: 13 + 26 are kings, 5 and 35 odd cards.
-INSTANTIATE_TEST_SUITE_P(Games, WildMultiplierTest,
-                         ::testing::Values(MultiplierCase{9, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{10, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{8, {53, 13, 26, 5, 35}, 1},
-                                           MultiplierCase{22, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{22, {54, 13, 26, 5, 35}, 1},
-                                           MultiplierCase{22, {53, 54, 13, 26, 35}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Games, WildMultiplierTest,
+    ::testing::Values(MultiplierCase{9, {53, 13, 26, 5, 35}, 2}, MultiplierCase{10, {53, 13, 26, 5, 35}, 2},
+                      MultiplierCase{8, {53, 13, 26, 5, 35}, 1}, MultiplierCase{22, {53, 13, 26, 5, 35}, 2},
+                      MultiplierCase{22, {54, 13, 26, 5, 35}, 1}, MultiplierCase{22, {53, 54, 13, 26, 35}, 2}));
 
 TEST_F(DrawStepTest, StreaksSetTheirRecordsAsTheyGrow)
 {

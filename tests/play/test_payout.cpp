@@ -133,7 +133,8 @@ TEST(RecordDateStamp, NumbersWithoutLeadingZeros)
 TEST(RecordValue, ReadsTheLeadingNumberAndNothingElse)
 {
     const std::pair<const char*, double> cases[] = {
-        {"0", 0.0}, {"123", 123.0}, {" 42abc", 42.0}, {"abc", 0.0}, {"", 0.0}, {"-5", -5.0}, {"12.5", 12.5}, {"inf", 0.0},
+        {"0", 0.0}, {"123", 123.0}, {" 42abc", 42.0}, {"abc", 0.0},
+        {"", 0.0},  {"-5", -5.0},   {"12.5", 12.5},   {"inf", 0.0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(play::recordValue(text), value) << text;

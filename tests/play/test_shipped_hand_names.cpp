@@ -40,7 +40,8 @@ TEST(ShippedHandNames, NameEveryDoubleUpRowForWhatItPays)
         Module1::rules().N_Jokers = jokers;
         Module_DoubleDown::DD_Set_Rule();
         for (int row = 1; row < Module1::rules().N_HandswithReturn; ++row)
-            EXPECT_FALSE(Module1::rules().HS[Module_DoubleDown::doubleDown().DD_RH[row]].empty()) << jokers << " wild cards, row " << row;
+            EXPECT_FALSE(Module1::rules().HS[Module_DoubleDown::doubleDown().DD_RH[row]].empty())
+                << jokers << " wild cards, row " << row;
     }
     // Four aces and four jacks to kings share the 52-card table's third row.
     Module1::rules().N_Jokers = 0;

@@ -44,14 +44,31 @@ protected:
 TEST_F(StartupTest, RunsItsStepsInOrder)
 {
     Module1::Main();
-    expectInOrder({"Set_Picture", "Set_Color", "Set_TextFont", "files Read_Preferences", "files Read_Records",
+    expectInOrder({"Set_Picture",
+                   "Set_Color",
+                   "Set_TextFont",
+                   "files Read_Preferences",
+                   "files Read_Records",
                    "Draw_GameCounter",  // the statistics reset
-                   "check Option_Animation on", "check Option_sound on", "check Option_PayMusic off",
-                   "check Option_Notice on", "check Option_Direct on", "check Tutor_Stop off",
-                   "check Tutor_ShowEV on", "check Tutor_ShowBestPlay on", "check Tutor_Pause_beforeDraw on",
-                   "check Tutor_Deal_Random on", "italic Card0 on", "italic InstructionLine on", "bold Card0 off",
-                   "bold InstructionLine off", "files Read_DefaultPay", "files Read_Resume", "Draw_OddsTable",
-                   "Draw_HandsTable", "tutor Draw_StatBox"});
+                   "check Option_Animation on",
+                   "check Option_sound on",
+                   "check Option_PayMusic off",
+                   "check Option_Notice on",
+                   "check Option_Direct on",
+                   "check Tutor_Stop off",
+                   "check Tutor_ShowEV on",
+                   "check Tutor_ShowBestPlay on",
+                   "check Tutor_Pause_beforeDraw on",
+                   "check Tutor_Deal_Random on",
+                   "italic Card0 on",
+                   "italic InstructionLine on",
+                   "bold Card0 off",
+                   "bold InstructionLine off",
+                   "files Read_DefaultPay",
+                   "files Read_Resume",
+                   "Draw_OddsTable",
+                   "Draw_HandsTable",
+                   "tutor Draw_StatBox"});
 }
 
 TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)

@@ -222,13 +222,13 @@ TEST_F(StateMachineTest, ControlsDoNothingInAStatusTheyDoNotServe)
         const char* name;
     };
     const Case cases[] = {
-        {0, Module1::Ctrl_Deal, "Deal"},          {0, Module1::Ctrl_Collect, "Collect"},
-        {1, Module1::Ctrl_Collect, "Collect"},    {1, Module1::Ctrl_Ride, "Ride"},
-        {1, Module1::Ctrl_RepeatBet, "Repeat"},   {2, Module1::Ctrl_1Bet, "Bet One"},
-        {2, Module1::Ctrl_Ride, "Ride"},          {2, Module1::Ctrl_Collect, "Collect"},
-        {2, Module1::Ctrl_RepeatBet, "Repeat"},   {3, Module1::Ctrl_1Bet, "Bet One"},
-        {4, Module1::Ctrl_1Bet, "Bet One"},       {4, Module1::Ctrl_Deal, "Deal"},
-        {4, Module1::Ctrl_Collect, "Collect"},    {4, Module1::Ctrl_Ride, "Ride"},
+        {0, Module1::Ctrl_Deal, "Deal"},        {0, Module1::Ctrl_Collect, "Collect"},
+        {1, Module1::Ctrl_Collect, "Collect"},  {1, Module1::Ctrl_Ride, "Ride"},
+        {1, Module1::Ctrl_RepeatBet, "Repeat"}, {2, Module1::Ctrl_1Bet, "Bet One"},
+        {2, Module1::Ctrl_Ride, "Ride"},        {2, Module1::Ctrl_Collect, "Collect"},
+        {2, Module1::Ctrl_RepeatBet, "Repeat"}, {3, Module1::Ctrl_1Bet, "Bet One"},
+        {4, Module1::Ctrl_1Bet, "Bet One"},     {4, Module1::Ctrl_Deal, "Deal"},
+        {4, Module1::Ctrl_Collect, "Collect"},  {4, Module1::Ctrl_Ride, "Ride"},
         {4, Module1::Ctrl_RepeatBet, "Repeat"},
     };
     for (const Case& c : cases) {

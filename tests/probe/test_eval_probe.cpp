@@ -43,10 +43,7 @@ struct PayCase {
     double pay;
 };
 
-void PrintTo(const PayCase& c, std::ostream* os)
-{
-    *os << "kind " << c.kind << ": " << c.cards << " -> row " << c.row;
-}
+void PrintTo(const PayCase& c, std::ostream* os) { *os << "kind " << c.kind << ": " << c.cards << " -> row " << c.row; }
 
 class GamePays : public ::testing::TestWithParam<PayCase> {};
 

@@ -52,9 +52,11 @@ TEST_F(EngineProbe, PrintsTheHoldsAndTheBestTwo)
     const int maskIndexes[] = {0, 1, 5, 6, 15, 26, 29, 31};
     std::istringstream again(out.str());
     std::vector<std::string> all;
-    while (std::getline(again, line)) all.push_back(line);
+    while (std::getline(again, line))
+        all.push_back(line);
     ASSERT_EQ(all.size(), 33u);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(all[maskIndexes[i]].substr(all[maskIndexes[i]].find(' ') + 1, 5), expectedMasks[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(all[maskIndexes[i]].substr(all[maskIndexes[i]].find(' ') + 1, 5), expectedMasks[i]);
     EXPECT_EQ(all[31], "31 11111 25.0000000000 1.0000000000");
     EXPECT_EQ(all[32], "best 31 second 26");
     EXPECT_TRUE(err.str().empty());
@@ -62,15 +64,18 @@ TEST_F(EngineProbe, PrintsTheHoldsAndTheBestTwo)
 
 TEST_F(EngineProbe, FactoryPaysOfTheGameKinds)
 {
-    struct Case { int kind, model, category; double pay, multiplier; };
+    struct Case {
+        int kind, model, category;
+        double pay, multiplier;
+    };
     const Case cases[] = {
-        {1, 1, 9, 1, 1.0},     {1, 1, 1, 800, 1.0},   {2, 3, 6, 50, 1.0},   {3, 6, 15, 0, 1.0},
-        {3, 6, 5, 240, 1.0},   {4, 4, 3, 400, 1.0},   {5, 5, 4, 160, 1.0},  {6, 6, 3, 800, 1.0},
-        {7, 14, 1, 250, 1.0},  {7, 14, 2, 500, 1.0},  {7, 14, 3, 250, 1.0}, {7, 14, 11, 1, 1.0},
-        {8, 14, 11, 0, 1.0},   {9, 14, 3, 50, 2.0},   {10, 15, 5, 80, 2.0}, {14, 51, 4, 80, 1.0},
+        {1, 1, 9, 1, 1.0},     {1, 1, 1, 800, 1.0},   {2, 3, 6, 50, 1.0},    {3, 6, 15, 0, 1.0},
+        {3, 6, 5, 240, 1.0},   {4, 4, 3, 400, 1.0},   {5, 5, 4, 160, 1.0},   {6, 6, 3, 800, 1.0},
+        {7, 14, 1, 250, 1.0},  {7, 14, 2, 500, 1.0},  {7, 14, 3, 250, 1.0},  {7, 14, 11, 1, 1.0},
+        {8, 14, 11, 0, 1.0},   {9, 14, 3, 50, 2.0},   {10, 15, 5, 80, 2.0},  {14, 51, 4, 80, 1.0},
         {15, 12, 18, 25, 1.0}, {15, 12, 6, 80, 1.0},  {16, 12, 2, 200, 1.0}, {17, 12, 10, 80, 1.0},
-        {20, 15, 17, 0, 1.0},  {23, 52, 1, 800, 1.0}, {23, 52, 13, 4, 1.0}, {32, 6, 5, 160, 1.0},
-        {32, 6, 1, 1000, 1.0}, {33, 12, 2, 200, 1.0}, {41, 15, 17, 0, 2.7}, {41, 15, 2, 320, 2.7},
+        {20, 15, 17, 0, 1.0},  {23, 52, 1, 800, 1.0}, {23, 52, 13, 4, 1.0},  {32, 6, 5, 160, 1.0},
+        {32, 6, 1, 1000, 1.0}, {33, 12, 2, 200, 1.0}, {41, 15, 17, 0, 2.7},  {41, 15, 2, 320, 2.7},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run(c.kind, ""), 0) << c.kind;
@@ -88,7 +93,11 @@ TEST_F(EngineProbe, FactoryPaysOfTheGameKinds)
 TEST_F(EngineProbe, BadInput)
 {
     testing_support::UseBruteForce bruteForce{eng()};
-    struct Case { int kind; const char* input; const char* message; };
+    struct Case {
+        int kind;
+        const char* input;
+        const char* message;
+    };
     const Case cases[] = {
         {11, "", "game kind 11 has no hold analysis"},
         {31, "", "game kind 31 has no hold analysis"},

@@ -27,10 +27,7 @@ inline Rules rulesOf(const rules::GameRecord& game)
     return {game.flags.mask(), game.deucesWild, game.qualified[0], game.qualified[1], game.qualified[2]};
 }
 
-inline bool high(int rank)
-{
-    return rank == 1 || rank >= 11;
-}
+inline bool high(int rank) { return rank == 1 || rank >= 11; }
 
 inline int classify(const std::array<int, 5>& codes, const Rules& g)
 {

@@ -66,10 +66,7 @@ inline int evaluate(const std::array<int, 5>& codes)
     return Module1::rules().HRank;
 }
 
-inline int evaluate(std::string_view text)
-{
-    return evaluate(hand(text));
-}
+inline int evaluate(std::string_view text) { return evaluate(hand(text)); }
 
 // Sets the rule flags straight, as the tables of flag cases want them.
 inline void setRules(std::uint32_t flags, bool deucesWild = false, std::array<int, 3> qualified = {0, 0, 0})
@@ -85,10 +82,10 @@ inline void setRules(std::uint32_t flags, bool deucesWild = false, std::array<in
 inline std::string flagNames(std::uint32_t flags)
 {
     static const char* const names[] = {
-        "JacksorBetter", "KingsorBetter", "JokerAnything", "JokerRoyal", "BonusQuads",
-        "HighKicker", "LowKicker", "ThreeJA", "Facefreegame", "BonusDeuces",
-        "NaturalStrFlush", "WheelStrFlush", "TwoPairwJB", "BonusDraw", "KickerBonusDraw",
-        "JokerMultiTimes", "QuadsDetail", "AcesandEights", "QualifiedFH", "Ranked3K",
+        "JacksorBetter",   "KingsorBetter", "JokerAnything", "JokerRoyal",   "BonusQuads",
+        "HighKicker",      "LowKicker",     "ThreeJA",       "Facefreegame", "BonusDeuces",
+        "NaturalStrFlush", "WheelStrFlush", "TwoPairwJB",    "BonusDraw",    "KickerBonusDraw",
+        "JokerMultiTimes", "QuadsDetail",   "AcesandEights", "QualifiedFH",  "Ranked3K",
     };
     std::string text = "[";
     for (int bit = 0; bit < 20; ++bit)

@@ -36,9 +36,8 @@ TEST_F(Deal, DealsDistinctCardsOfTheCurrentDeck)
         int n;
     };
     const Case cases[] = {
-        {1, Module1::Generate_13Cards, 13},  {8, Module1::Generate_13Cards, 13},
-        {11, Module1::Generate_10Cards, 10}, {12, Module1::Generate_13Cards, 13},
-        {13, Module1::Generate_5Cards, 5},   {41, Module1::Generate_10Cards, 10},
+        {1, Module1::Generate_13Cards, 13},  {8, Module1::Generate_13Cards, 13}, {11, Module1::Generate_10Cards, 10},
+        {12, Module1::Generate_13Cards, 13}, {13, Module1::Generate_5Cards, 5},  {41, Module1::Generate_10Cards, 10},
     };
     for (const Case& c : cases) {
         selectGame(c.kind);

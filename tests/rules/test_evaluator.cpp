@@ -32,8 +32,7 @@ constexpr std::array<int, 3> kAcesEights{1, 8, 7};
 
 void PrintTo(const FlagCase& c, std::ostream* os)
 {
-    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << (c.deucesWild ? " deuces wild" : "") << " -> "
-        << c.code;
+    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << (c.deucesWild ? " deuces wild" : "") << " -> " << c.code;
 }
 
 class EvaluatorFlags : public ::testing::TestWithParam<FlagCase> {};
@@ -178,11 +177,8 @@ TEST(Evaluator, MarksTheCardsOfEqualRank)
         std::array<int, 5> g;
     };
     const Case cases[] = {
-        {"As Ad 7c 7h Ks", {1, 1, 1, 1, 0}},
-        {"5s 6d 7c 8h 9s", {0, 0, 0, 0, 0}},
-        {"9s 9d W 7h 2s", {1, 1, 0, 0, 0}},
-        {"Ks Kd Kc 2h 2s", {1, 1, 1, 1, 1}},
-        {"2s 9d W 9h W", {0, 1, 0, 1, 0}},
+        {"As Ad 7c 7h Ks", {1, 1, 1, 1, 0}}, {"5s 6d 7c 8h 9s", {0, 0, 0, 0, 0}}, {"9s 9d W 7h 2s", {1, 1, 0, 0, 0}},
+        {"Ks Kd Kc 2h 2s", {1, 1, 1, 1, 1}}, {"2s 9d W 9h W", {0, 1, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         evaluate(c.cards);

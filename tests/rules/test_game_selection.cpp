@@ -142,7 +142,7 @@ TEST_F(GameSelection, FactoryTablesAreWellFormed)
         std::set<int> codes;
         for (int r = 1; r <= rows; ++r) {
             EXPECT_EQ(Module1::rules().RHOM[r], 1);
-            EXPECT_EQ(r < rows, Module1::rules().RHO[r] > 0.0) << game.kind << " row " << r;
+            EXPECT_EQ(r<rows, Module1::rules().RHO[r]> 0.0) << game.kind << " row " << r;
             for (int code : game.table.row[r].codes) {
                 EXPECT_TRUE(codes.insert(code).second) << game.kind << " code " << code;
                 EXPECT_EQ(Module1::rules().InvRH[code], r);
@@ -200,15 +200,15 @@ TEST_F(GameSelection, SelectingAgainDiscardsEditedPays)
 TEST_F(GameSelection, NamedSettersInstallTheirGames)
 {
     const std::pair<void (*)(), int> setters[] = {
-        {Module1::Set_Rules_JB, 1},     {Module1::Set_Rules_DB, 2},    {Module1::Set_Rules_KT, 3},
-        {Module1::Set_Rules_DDB, 4},    {Module1::Set_Rules_DDJ, 5},   {Module1::Set_Rules_TDB, 6},
-        {Module1::Set_Rules_JA, 7},     {Module1::Set_Rules_JW, 8},    {Module1::Set_Rules_JD, 9},
-        {Module1::Set_Rules_BJD, 10},   {Module1::Set_Rules_2J, 11},   {Module1::Set_Rules_DW, 12},
-        {Module1::Set_Rules_BDW, 13},   {Module1::Set_Rules_A8, 14},   {Module1::Set_Rules_BP, 15},
-        {Module1::Set_Rules_DDBP, 16},  {Module1::Set_Rules_DDQ, 17},  {Module1::Set_Rules_BJW, 20},
-        {Module1::Set_Rules_B2J, 21},   {Module1::Set_Rules_B2JD, 22}, {Module1::Set_Rules_96B, 23},
-        {Module1::Set_Rules_BDBP, 31},  {Module1::Set_Rules_BDDB, 32}, {Module1::Set_Rules_KBDDDQ, 33},
-        {Module1::Set_Rules_BJMT, 41},  {Module1::Set_Rules_B2JMT, 42},
+        {Module1::Set_Rules_JB, 1},    {Module1::Set_Rules_DB, 2},     {Module1::Set_Rules_KT, 3},
+        {Module1::Set_Rules_DDB, 4},   {Module1::Set_Rules_DDJ, 5},    {Module1::Set_Rules_TDB, 6},
+        {Module1::Set_Rules_JA, 7},    {Module1::Set_Rules_JW, 8},     {Module1::Set_Rules_JD, 9},
+        {Module1::Set_Rules_BJD, 10},  {Module1::Set_Rules_2J, 11},    {Module1::Set_Rules_DW, 12},
+        {Module1::Set_Rules_BDW, 13},  {Module1::Set_Rules_A8, 14},    {Module1::Set_Rules_BP, 15},
+        {Module1::Set_Rules_DDBP, 16}, {Module1::Set_Rules_DDQ, 17},   {Module1::Set_Rules_BJW, 20},
+        {Module1::Set_Rules_B2J, 21},  {Module1::Set_Rules_B2JD, 22},  {Module1::Set_Rules_96B, 23},
+        {Module1::Set_Rules_BDBP, 31}, {Module1::Set_Rules_BDDB, 32},  {Module1::Set_Rules_KBDDDQ, 33},
+        {Module1::Set_Rules_BJMT, 41}, {Module1::Set_Rules_B2JMT, 42},
     };
     for (const auto& [setter, kind] : setters) {
         setter();

@@ -30,14 +30,14 @@ TEST(HandNames, ReadsNameAndCodePerDataLine)
 
 TEST(HandNames, TheFormatsEdges)
 {
-    read("Flush,FL,more,text\n"     // 0: the code is the two characters after the first comma
-         "Straight,\n"              // 1: no code
-         " Two Pair ,2P\n"          // 2: spaces stay
-         "// between\n"             // takes no index
-         "Three,3\n"                // 3: a code shorter than two
-         "No comma at all\n"        // 4: a name without a code
-         "\n"                       // 5: an empty line is an empty name
-         "Full House,FH\r\n");      // 6: CR LF line end
+    read("Flush,FL,more,text\n"  // 0: the code is the two characters after the first comma
+         "Straight,\n"           // 1: no code
+         " Two Pair ,2P\n"       // 2: spaces stay
+         "// between\n"          // takes no index
+         "Three,3\n"             // 3: a code shorter than two
+         "No comma at all\n"     // 4: a name without a code
+         "\n"                    // 5: an empty line is an empty name
+         "Full House,FH\r\n");   // 6: CR LF line end
     EXPECT_EQ(Module1::rules().HS[0], "Flush");
     EXPECT_EQ(Module1::rules().HSS[0], "FL");
     EXPECT_EQ(Module1::rules().HS[1], "Straight");
@@ -93,7 +93,8 @@ TEST(HandNames, ShippedFileNamesEveryPayRow)
     for (const rules::GameRecord& game : rules::kCatalogue)
         for (int r = 1; r <= game.table.rows; ++r) {
             const int index = game.table.row[r].handName;
-            EXPECT_FALSE(Module1::rules().HS[index].empty()) << "kind " << game.kind << " row " << r << " index " << index;
+            EXPECT_FALSE(Module1::rules().HS[index].empty())
+                << "kind " << game.kind << " row " << r << " index " << index;
             EXPECT_EQ(Module1::rules().HSS[index].size(), 2u) << index;
         }
     // The double-or-nothing tables use these too.

@@ -26,11 +26,17 @@ struct GameLevel {
     static GameLevel now()
     {
         const Module1::Rules& r = Module1::rules();
-        return {r.Rule_Name, r.Rule_Info, r.N_Suits, r.N_Jokers, r.N_HandswithReturn, r.R_DucesWild, r.R_SevensWild,
-                {r.F_JacksorBetter, r.F_KingsorBetter, r.F_JokerAnything, r.F_JokerRoyal, r.F_BonusQuads,
-                 r.F_HighKicker, r.F_LowKicker, r.F_ThreeJA, r.F_Facefreegame, r.F_BonusDeuces, r.F_NaturalStrFlush,
-                 r.F_WheelStrFlush, r.F_TwoPairwJB, r.F_BonusDraw, r.F_KickerBonusDraw, r.F_JokerMultiTimes,
-                 r.F_QuadsDetail, r.F_AcesandEights, r.F_QualifiedFH, r.F_Ranked3K},
+        return {r.Rule_Name,
+                r.Rule_Info,
+                r.N_Suits,
+                r.N_Jokers,
+                r.N_HandswithReturn,
+                r.R_DucesWild,
+                r.R_SevensWild,
+                {r.F_JacksorBetter,   r.F_KingsorBetter, r.F_JokerAnything, r.F_JokerRoyal,   r.F_BonusQuads,
+                 r.F_HighKicker,      r.F_LowKicker,     r.F_ThreeJA,       r.F_Facefreegame, r.F_BonusDeuces,
+                 r.F_NaturalStrFlush, r.F_WheelStrFlush, r.F_TwoPairwJB,    r.F_BonusDraw,    r.F_KickerBonusDraw,
+                 r.F_JokerMultiTimes, r.F_QuadsDetail,   r.F_AcesandEights, r.F_QualifiedFH,  r.F_Ranked3K},
                 Module_Count::shared().qualifiedquads};
     }
     bool operator==(const GameLevel&) const = default;

@@ -10,10 +10,7 @@ namespace testing_support {
 
 namespace {
 
-std::string rgb(rules::Rgb c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string rgb(rules::Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 const char* controlName(play::StyledControl c)
 {
@@ -165,9 +162,6 @@ FakePlayPorts::FakePlayPorts() : previous_(play::ports())
     play::ports() = {&display, &sound, &tutor, &window, &files};
 }
 
-FakePlayPorts::~FakePlayPorts()
-{
-    play::ports() = previous_;
-}
+FakePlayPorts::~FakePlayPorts() { play::ports() = previous_; }
 
 }  // namespace testing_support

@@ -101,7 +101,10 @@ public:
         log_.add(std::string("stop ") + soundName(s));
         playing.erase(s);
     }
-    void loadPayMusic(const std::filesystem::path& file) override { log_.add("loadPayMusic " + file.filename().string()); }
+    void loadPayMusic(const std::filesystem::path& file) override
+    {
+        log_.add("loadPayMusic " + file.filename().string());
+    }
 
     // Sounds that report themselves playing until stopped.
     std::set<play::Sound> playing;

@@ -1,6 +1,5 @@
 #include "engine/counters/column_routing.h"
 
-
 namespace engine::counters {
 
 namespace {
@@ -17,44 +16,56 @@ std::int8_t bonusQuadsColumn(const ModelFlags& f, int q, int k)
 {
     if (q == 1) {
         std::int8_t column = 11;
-        if (f.F_HighKicker && k >= 11) column = 17;
-        if (f.F_LowKicker && isTwoToFour(k)) column = 15;
+        if (f.F_HighKicker && k >= 11)
+            column = 17;
+        if (f.F_LowKicker && isTwoToFour(k))
+            column = 15;
         return column;
     }
     if (isTwoToFour(q)) {
         std::int8_t column = 12;
-        if (f.F_LowKicker && k <= 4) column = 16;
-        if (f.F_AceKicker && k == 1) column = 20;
-        if (f.F_QuadsDetail && k >= 11) column = 29;
+        if (f.F_LowKicker && k <= 4)
+            column = 16;
+        if (f.F_AceKicker && k == 1)
+            column = 20;
+        if (f.F_QuadsDetail && k >= 11)
+            column = 29;
         return column;
     }
     if (isFiveToTen(q)) {
         std::int8_t column = 13;
-        if (f.F_AceKicker && k == 1) column = 21;
-        if (f.F_AceKicker && f.F_LowKicker && isTwoToFour(k)) column = 23;
-        if (f.F_AceKicker && f.F_HighKicker && k >= 11) column = 24;
+        if (f.F_AceKicker && k == 1)
+            column = 21;
+        if (f.F_AceKicker && f.F_LowKicker && isTwoToFour(k))
+            column = 23;
+        if (f.F_AceKicker && f.F_HighKicker && k >= 11)
+            column = 24;
         return column;
     }
     std::int8_t column = 14;
-    if (f.F_HighKicker && isJackToAce(k)) column = 18;
-    if (f.F_AceKicker && k == 1) column = 22;
-    if (f.F_QuadsDetail && isTwoToFour(k)) column = 30;
+    if (f.F_HighKicker && isJackToAce(k))
+        column = 18;
+    if (f.F_AceKicker && k == 1)
+        column = 22;
+    if (f.F_QuadsDetail && isTwoToFour(k))
+        column = 30;
     return column;
 }
 
 std::int8_t rankGroupTripsColumn(const ModelFlags& f, int t)
 {
-    if (!f.F_Ranked3K) return 7;
-    if (t == 1) return 25;
-    if (isTwoToFour(t)) return 26;
-    if (isFiveToTen(t)) return 7;
+    if (!f.F_Ranked3K)
+        return 7;
+    if (t == 1)
+        return 25;
+    if (isTwoToFour(t))
+        return 26;
+    if (isFiveToTen(t))
+        return 7;
     return 28;
 }
 
-bool jacksOrBetterPair(const ModelFlags& f, int p)
-{
-    return f.F_KingsorBetter ? (p == 1 || p == 13) : isJackToAce(p);
-}
+bool jacksOrBetterPair(const ModelFlags& f, int p) { return f.F_KingsorBetter ? (p == 1 || p == 13) : isJackToAce(p); }
 
 }  // namespace
 
@@ -72,7 +83,8 @@ ColumnRouting buildRouting(const Module_Count::Engine& e, Family family)
             r.quads[q][k] = {kNoColumn, kNoColumn};
             r.fullHouse[q][k] = kNoColumn;
             r.twoPair[q][k] = kNoColumn;
-            if (q == k) continue;
+            if (q == k)
+                continue;
             if (qualified) {
                 std::int8_t column = 3;
                 if (f.F_BonusQuads) {
@@ -90,9 +102,8 @@ ColumnRouting buildRouting(const Module_Count::Engine& e, Family family)
             }
             bool splitTwoPair = false;
             if (f.F_2PwJB) {
-                splitTwoPair = family == Family::NinesAndSixes
-                                   ? ((q == 6 && k == 9) || (q == 9 && k == 6))
-                                   : (isJackToAce(q) || isJackToAce(k));
+                splitTwoPair = family == Family::NinesAndSixes ? ((q == 6 && k == 9) || (q == 9 && k == 6))
+                                                               : (isJackToAce(q) || isJackToAce(k));
             }
             r.twoPair[q][k] = splitTwoPair ? 27 : 8;
         }
@@ -129,11 +140,13 @@ std::uint64_t routingKey(const Module_Count::Engine& e, Family family)
 {
     const ModelFlags& f = e;
     const auto& qualifiedquads = e.qualifiedquads;
-    const bool flags[] = {f.F_JacksorBetter, f.F_KingsorBetter, f.F_BonusQuads, f.F_HighKicker, f.F_LowKicker,
+    const bool flags[] = {f.F_JacksorBetter, f.F_KingsorBetter, f.F_BonusQuads, f.F_HighKicker,  f.F_LowKicker,
                           f.F_AceKicker,     f.F_WheelSF,       f.F_Ranked3K,   f.F_QuadsDetail, f.F_2PwJB};
     std::uint64_t key = static_cast<std::uint64_t>(family) + 1;
-    for (bool f : flags) key = key * 2 + (f ? 1 : 0);
-    for (int i = 1; i <= 3; ++i) key = key * 16 + static_cast<std::uint64_t>(qualifiedquads[i] & 15);
+    for (bool f : flags)
+        key = key * 2 + (f ? 1 : 0);
+    for (int i = 1; i <= 3; ++i)
+        key = key * 16 + static_cast<std::uint64_t>(qualifiedquads[i] & 15);
     return key;
 }
 

@@ -23,8 +23,8 @@ struct ColumnRouting {
     std::array<std::array<std::array<std::int8_t, 2>, 14>, 14> quads{};
     std::array<std::array<std::int8_t, 14>, 14> fullHouse{};  // [trips rank][pair rank]
     std::array<std::int8_t, 14> trips{};
-    std::array<std::array<std::int8_t, 14>, 14> twoPair{};    // symmetric
-    std::array<std::int8_t, 14> pair{};                       // kNoColumn for a pair that pays nothing
+    std::array<std::array<std::int8_t, 14>, 14> twoPair{};  // symmetric
+    std::array<std::int8_t, 14> pair{};                     // kNoColumn for a pair that pays nothing
     // Straight flush by window: 1..9 the windows ace-to-five .. nine-to-king
     // by lowest rank, 10 the ten-to-ace window (the royal flush).
     std::array<std::int8_t, 11> straightFlush{};

@@ -10,10 +10,8 @@ std::unique_ptr<CounterFamily> makeCounterFamily(Family family)
     case Family::Base:
     case Family::Kicker:
     case Family::QualifiedQuads:
-    case Family::NinesAndSixes:
-        return std::make_unique<counters::ClosedFormFamily>(family);
-    case Family::OneJoker:
-        return nullptr;
+    case Family::NinesAndSixes: return std::make_unique<counters::ClosedFormFamily>(family);
+    case Family::OneJoker: return nullptr;
     }
     return nullptr;
 }

@@ -24,9 +24,6 @@ void Prepare_J2(Engine& e)
     e.heldMask = 0;
 }
 
-void Prepare_DB(Engine& e)
-{
-    Prepare_J2(e);
-}
+void Prepare_DB(Engine& e) { Prepare_J2(e); }
 
 }  // namespace Module_Count

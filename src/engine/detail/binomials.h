@@ -27,9 +27,6 @@ static_assert(kBinomial[47][5] == 1533939 && kBinomial[48][5] == 1712304);
 static_assert(kBinomial[13][13] == 1 && kBinomial[13][6] == 1716 && kBinomial[2][3] == 0);
 
 // C(n, k) from the table, for 0 <= n <= 48 and 0 <= k <= 13.
-constexpr std::int64_t binomial(int n, int k)
-{
-    return kBinomial[n][k];
-}
+constexpr std::int64_t binomial(int n, int k) { return kBinomial[n][k]; }
 
 }  // namespace engine

@@ -42,36 +42,48 @@ int bonusQuadsCode(const ModelFlags& f, int m, int k)
     int code;
     if (m == 1) {
         code = hand_rank::FourAces;
-        if (f.F_HighKicker && k >= 11) code = hand_rank::FourAcesHighKicker;
-        if (f.F_LowKicker && k <= 4) code = hand_rank::FourAcesLowKicker;
+        if (f.F_HighKicker && k >= 11)
+            code = hand_rank::FourAcesHighKicker;
+        if (f.F_LowKicker && k <= 4)
+            code = hand_rank::FourAcesLowKicker;
     } else if (m <= 4) {
         code = hand_rank::Four2sTo4s;
-        if (f.F_LowKicker && k <= 4) code = hand_rank::Four2sTo4sLowKicker;
-        if (f.F_AceKicker && k == 1) code = hand_rank::Four2sTo4sWithAce;
-        if (f.F_QuadsDetail && k >= 11) code = hand_rank::Four2sTo4sHighKicker;
+        if (f.F_LowKicker && k <= 4)
+            code = hand_rank::Four2sTo4sLowKicker;
+        if (f.F_AceKicker && k == 1)
+            code = hand_rank::Four2sTo4sWithAce;
+        if (f.F_QuadsDetail && k >= 11)
+            code = hand_rank::Four2sTo4sHighKicker;
     } else if (m <= 10) {
         code = hand_rank::Four5sTo10s;
         if (f.F_AceKicker) {
-            if (k == 1) code = hand_rank::Four5sTo10sWithAce;
-            if (f.F_LowKicker && k >= 2 && k <= 4) code = hand_rank::Four5sTo10sLowKicker;
-            if (f.F_HighKicker && k >= 11) code = hand_rank::Four5sTo10sHighKicker;
+            if (k == 1)
+                code = hand_rank::Four5sTo10sWithAce;
+            if (f.F_LowKicker && k >= 2 && k <= 4)
+                code = hand_rank::Four5sTo10sLowKicker;
+            if (f.F_HighKicker && k >= 11)
+                code = hand_rank::Four5sTo10sHighKicker;
         }
     } else {
         code = hand_rank::FourJacksToKings;
-        if (f.F_HighKicker && (k == 1 || k >= 11)) code = hand_rank::FourJacksToKingsHighKicker;
-        if (f.F_AceKicker && k == 1) code = hand_rank::FourJacksToKingsWithAce;
-        if (f.F_QuadsDetail && k >= 2 && k <= 4) code = hand_rank::FourJacksToKingsLowKicker;
+        if (f.F_HighKicker && (k == 1 || k >= 11))
+            code = hand_rank::FourJacksToKingsHighKicker;
+        if (f.F_AceKicker && k == 1)
+            code = hand_rank::FourJacksToKingsWithAce;
+        if (f.F_QuadsDetail && k >= 2 && k <= 4)
+            code = hand_rank::FourJacksToKingsLowKicker;
     }
     return code;
 }
 
 // Five natural cards (ranks d[1..5], suits e[1..5]); X, Y, Z are the qualified
 // ranks of the qualified-quads variants.
-int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit, const ModelFlags& f,
-                    Variant variant, int X, int Y, int Z)
+int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit, const ModelFlags& f, Variant variant,
+                    int X, int Y, int Z)
 {
     int S = 0;
-    for (int i = 1; i <= 5; ++i) S += d[i];
+    for (int i = 1; i <= 5; ++i)
+        S += d[i];
     int lo = d[5], hi = d[5];
     int P = 0, m = 0, F = 0;
     bool highMark = false, xMark = false, yMark = false;
@@ -80,21 +92,26 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
             if (d[i] == d[j]) {
                 ++P;
                 m = d[i];
-                if (isHigh(m)) highMark = true;
-                if (m == X) xMark = true;
-                else if (m == Y) yMark = true;
+                if (isHigh(m))
+                    highMark = true;
+                if (m == X)
+                    xMark = true;
+                else if (m == Y)
+                    yMark = true;
             }
         }
         hi = std::max(hi, d[i]);
         lo = std::min(lo, d[i]);
-        if (suit[i] == suit[i + 1]) ++F;
+        if (suit[i] == suit[i + 1])
+            ++F;
     }
     const bool qualified = variant != Variant::Natural;
 
     int code = hand_rank::Nothing;
     switch (P) {
     case 0:
-        if (F == 4) code = hand_rank::Flush;
+        if (F == 4)
+            code = hand_rank::Flush;
         if (lo == 1 && S == 47) {  // ace, ten, jack, queen, king
             code = (F == 4) ? hand_rank::RoyalFlush : hand_rank::Straight;
         } else if (hi == lo + 4) {
@@ -104,7 +121,8 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
                 code = hand_rank::StraightFlush;
                 if (f.F_WheelSF) {
                     if (variant == Variant::NinesAndSixes) {
-                        if (hi == 9 || hi == 10) code = hand_rank::StraightFlushNineOrTenHigh;
+                        if (hi == 9 || hi == 10)
+                            code = hand_rank::StraightFlushNineOrTenHigh;
                     } else if (hi == 5) {
                         code = hand_rank::WheelStraightFlush;
                     }
@@ -114,15 +132,19 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
         break;
     case 1:
         code = hand_rank::LowPair;
-        if (highMark && f.F_JacksorBetter) code = hand_rank::JacksOrBetter;
-        if ((m == 1 || m == 13) && f.F_KingsorBetter) code = hand_rank::KingsOrBetter;
-        if (qualified && (xMark || yMark) && !f.F_JacksorBetter) code = hand_rank::PairXorY;
+        if (highMark && f.F_JacksorBetter)
+            code = hand_rank::JacksOrBetter;
+        if ((m == 1 || m == 13) && f.F_KingsorBetter)
+            code = hand_rank::KingsOrBetter;
+        if (qualified && (xMark || yMark) && !f.F_JacksorBetter)
+            code = hand_rank::PairXorY;
         break;
     case 2:
         code = hand_rank::TwoPair;
         if (f.F_2PwJB) {
             if (variant == Variant::NinesAndSixes) {
-                if (xMark && yMark) code = hand_rank::TwoPairXandY;
+                if (xMark && yMark)
+                    code = hand_rank::TwoPairXandY;
             } else if (highMark) {
                 code = hand_rank::TwoPairJacksOrBetter;
             }
@@ -130,12 +152,19 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
         break;
     case 3:
         code = hand_rank::ThreeOfAKind;
-        if (isHigh(m) && f.F_ThreeJA) code = hand_rank::ThreeJacksToAces;
+        if (isHigh(m) && f.F_ThreeJA)
+            code = hand_rank::ThreeJacksToAces;
         if (f.F_Ranked3K) {
             if (variant == Variant::NinesAndSixes) {
-                code = (m == X) ? hand_rank::ThreeX : (m == Y) ? hand_rank::ThreeY : (m == Z) ? hand_rank::ThreeZ : hand_rank::ThreeOfAKind;
+                code = (m == X)   ? hand_rank::ThreeX
+                       : (m == Y) ? hand_rank::ThreeY
+                       : (m == Z) ? hand_rank::ThreeZ
+                                  : hand_rank::ThreeOfAKind;
             } else {
-                code = (m == 1) ? hand_rank::ThreeAces : (m <= 4) ? hand_rank::Three2sTo4s : (m <= 10) ? hand_rank::Three5sTo10s : hand_rank::ThreeJacksToKings;
+                code = (m == 1)    ? hand_rank::ThreeAces
+                       : (m <= 4)  ? hand_rank::Three2sTo4s
+                       : (m <= 10) ? hand_rank::Three5sTo10s
+                                   : hand_rank::ThreeJacksToKings;
             }
         }
         break;
@@ -146,8 +175,10 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
             const int a = d[1];
             int b = a;
             for (int i = 2; i <= 5; ++i)
-                if (d[i] != a) b = d[i];
-            if ((a == X && b == Y) || (a == Y && b == X)) code = hand_rank::FullHouseXandY;
+                if (d[i] != a)
+                    b = d[i];
+            if ((a == X && b == Y) || (a == Y && b == X))
+                code = hand_rank::FullHouseXandY;
         }
         break;
     }
@@ -161,7 +192,8 @@ int classifyNatural(const std::array<int, 6>& d, const std::array<int, 6>& suit,
             code = bonusQuadsCode(f, m, kicker);
         } else if (m == X || m == Y) {
             code = hand_rank::FourXorY;
-            if (f.F_HighKicker && (kicker == X || kicker == Y)) code = hand_rank::FourXorYWithTheOther;
+            if (f.F_HighKicker && (kicker == X || kicker == Y))
+                code = hand_rank::FourXorYWithTheOther;
         } else {
             code = (m == Z) ? hand_rank::FourZ : hand_rank::FourOfAKind;
         }
@@ -195,7 +227,8 @@ int classifyWild(const Engine& e, int W)
     int q[6] = {};  // the natural ranks, ascending
     for (int i = 1; i <= n; ++i) {
         q[i] = r[i];
-        for (int j = i; j > 1 && q[j] < q[j - 1]; --j) std::swap(q[j], q[j - 1]);
+        for (int j = i; j > 1 && q[j] < q[j - 1]; --j)
+            std::swap(q[j], q[j - 1]);
     }
     int P = 0, m = 0, F = 0;
     for (int i = 1; i < n; ++i) {
@@ -205,7 +238,8 @@ int classifyWild(const Engine& e, int W)
                 m = r[i];
             }
         }
-        if (s[i] == s[i + 1]) ++F;
+        if (s[i] == s[i + 1])
+            ++F;
     }
     const bool suited = (F == n - 1);
     const int royal = e.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
@@ -220,14 +254,18 @@ int classifyWild(const Engine& e, int W)
     case 1:
         switch (P) {
         case 0:
-            if (e.F_JokerAnything) code = hand_rank::JokerAlone;
-            if (suited) code = hand_rank::Flush;
-            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : hand_rank::Straight;
+            if (e.F_JokerAnything)
+                code = hand_rank::JokerAlone;
+            if (suited)
+                code = hand_rank::Flush;
+            if (q[1] == 1 && q[2] >= 10)
+                code = suited ? royal : hand_rank::Straight;
             if (q[4] - q[1] == 3 || q[4] - q[1] == 4)
                 code = !suited ? hand_rank::Straight : (q[1] >= 10) ? royal : hand_rank::StraightFlush;
             if (code == hand_rank::Nothing) {
                 if (e.F_JacksorBetter) {
-                    if (anyHigh) code = hand_rank::JacksOrBetter;
+                    if (anyHigh)
+                        code = hand_rank::JacksOrBetter;
                 } else if (e.F_KingsorBetter && anyKingOrAce) {
                     code = hand_rank::KingsOrBetter;
                 }
@@ -235,12 +273,23 @@ int classifyWild(const Engine& e, int W)
             break;
         case 1:
             code = hand_rank::ThreeOfAKind;
-            if (isHigh(m) && e.F_ThreeJA) code = hand_rank::ThreeJacksToAces;
-            else if (e.F_Ranked3K) code = groupCode(m, hand_rank::ThreeAces, hand_rank::Three2sTo4s, hand_rank::Three5sTo10s, hand_rank::ThreeJacksToKings);
+            if (isHigh(m) && e.F_ThreeJA)
+                code = hand_rank::ThreeJacksToAces;
+            else if (e.F_Ranked3K)
+                code = groupCode(m, hand_rank::ThreeAces, hand_rank::Three2sTo4s, hand_rank::Three5sTo10s,
+                                 hand_rank::ThreeJacksToKings);
             break;
         case 2: code = hand_rank::FullHouse; break;
-        case 3: code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s, hand_rank::FourJacksToKings) : hand_rank::FourOfAKind; break;
-        case 6: code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s, hand_rank::FiveJacksToKings) : hand_rank::FiveOfAKind; break;
+        case 3:
+            code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s,
+                                              hand_rank::FourJacksToKings)
+                                  : hand_rank::FourOfAKind;
+            break;
+        case 6:
+            code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s,
+                                              hand_rank::FiveJacksToKings)
+                                  : hand_rank::FiveOfAKind;
+            break;
         default: break;
         }
         break;
@@ -248,15 +297,27 @@ int classifyWild(const Engine& e, int W)
         switch (P) {
         case 0:
             code = hand_rank::ThreeOfAKind;
-            if (e.F_ThreeJA && anyHigh) code = hand_rank::ThreeJacksToAces;
-            if (suited) code = hand_rank::Flush;
+            if (e.F_ThreeJA && anyHigh)
+                code = hand_rank::ThreeJacksToAces;
+            if (suited)
+                code = hand_rank::Flush;
             if (q[3] - q[1] == 2 || q[3] - q[1] == 3)
                 code = !suited ? hand_rank::Straight : (q[1] >= 10) ? royal : hand_rank::StraightFlush;
-            if (q[3] - q[1] == 4) code = suited ? hand_rank::StraightFlush : hand_rank::Straight;
-            if (q[1] == 1 && q[2] >= 10) code = suited ? royal : hand_rank::Straight;
+            if (q[3] - q[1] == 4)
+                code = suited ? hand_rank::StraightFlush : hand_rank::Straight;
+            if (q[1] == 1 && q[2] >= 10)
+                code = suited ? royal : hand_rank::Straight;
             break;
-        case 1: code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s, hand_rank::FourJacksToKings) : hand_rank::FourOfAKind; break;
-        case 3: code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s, hand_rank::FiveJacksToKings) : hand_rank::FiveOfAKind; break;
+        case 1:
+            code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s,
+                                              hand_rank::FourJacksToKings)
+                                  : hand_rank::FourOfAKind;
+            break;
+        case 3:
+            code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s,
+                                              hand_rank::FiveJacksToKings)
+                                  : hand_rank::FiveOfAKind;
+            break;
         default: break;
         }
         break;
@@ -266,20 +327,23 @@ int classifyWild(const Engine& e, int W)
         } else {
             code = hand_rank::FourOfAKind;
             if (suited) {
-                if (q[2] - q[1] <= 4) code = hand_rank::StraightFlush;
-                if (q[1] >= 10) code = royal;
-                if (q[1] == 1 && q[2] >= 10) code = royal;
+                if (q[2] - q[1] <= 4)
+                    code = hand_rank::StraightFlush;
+                if (q[1] >= 10)
+                    code = royal;
+                if (q[1] == 1 && q[2] >= 10)
+                    code = royal;
             }
         }
         break;
     case 4:
         code = hand_rank::FiveOfAKind;
-        if (isHigh(q[1]) || q[1] == 10) code = royal;
-        if (e.R_DucesWild) code = hand_rank::FourWildDeuces;
+        if (isHigh(q[1]) || q[1] == 10)
+            code = royal;
+        if (e.R_DucesWild)
+            code = hand_rank::FourWildDeuces;
         break;
-    default:
-        code = hand_rank::FiveWildCards;
-        break;
+    default: code = hand_rank::FiveWildCards; break;
     }
     return code;
 }

@@ -6,13 +6,13 @@
 
 #include "engine/detail/counting_frame.h"
 
+#include "engine/counter_family.h"
 #include "engine/detail/availability.h"
 #include "engine/detail/binomials.h"
 #include "engine/detail/classifiers.h"
-#include "engine/counter_family.h"
-#include "engine/hold_index.h"
 #include "engine/detail/hold_order.h"
 #include "engine/detail/pricing.h"
+#include "engine/hold_index.h"
 #include "engine/rule_models.h"
 #include "engine/startup_tables.h"
 
@@ -27,15 +27,9 @@ using engine::HoldContext;
 // Copying a constant zero row compiles to a few vector stores.
 constexpr std::array<int, 31> kZeroRow{};
 
-void clearRow(std::array<int, 31>& row)
-{
-    std::memcpy(row.data(), kZeroRow.data(), sizeof row);
-}
+void clearRow(std::array<int, 31>& row) { std::memcpy(row.data(), kZeroRow.data(), sizeof row); }
 
-int drawsOf(int stock, int draw)
-{
-    return static_cast<int>(engine::binomial(stock, draw));
-}
+int drawsOf(int stock, int draw) { return static_cast<int>(engine::binomial(stock, draw)); }
 
 void countRow(Engine& e, engine::CounterFamily& family, const HoldContext& ctx, std::array<int, 31>& row,
               const engine::RowPlan& plan)
@@ -144,9 +138,7 @@ void classify(Engine& e, engine::Family family)
         forgetJokers(e);
         Description_96B(e);
         return;
-    case engine::Family::OneJoker:
-        Description(e);
-        return;
+    case engine::Family::OneJoker: Description(e); return;
     }
 }
 
@@ -169,15 +161,9 @@ bool countHoldAll(const Engine& e, std::array<int, 31>& row, const std::array<in
 
 }  // namespace
 
-bool Count_Hold5_DB(Engine& e)
-{
-    return countHoldAll(e, e.C_Count[31], e.Inv_C, e.C_N_HandswithReturn);
-}
+bool Count_Hold5_DB(Engine& e) { return countHoldAll(e, e.C_Count[31], e.Inv_C, e.C_N_HandswithReturn); }
 
-bool Count_Hold5_J2(Engine& e)
-{
-    return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J);
-}
+bool Count_Hold5_J2(Engine& e) { return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J); }
 
 AnalysisFault Seek_Strategy(Engine& e)
 {

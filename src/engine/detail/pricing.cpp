@@ -60,7 +60,8 @@ void Compose_Results_JW(Engine& e)
     int category[30];
     int hitMask[30];
     for (int k = 1; k <= n && k <= 30; ++k) {
-        if (C_RHO[k] == 0.0) continue;
+        if (C_RHO[k] == 0.0)
+            continue;
         category[count] = k;
         hitMask[count++] = (C_RHO[k] > 0.0) ? -1 : 0;
     }
@@ -102,7 +103,8 @@ RowPlan rowPlan(const Module_Count::Engine& e, bool jokerRows)
     for (int k = 1; k <= lastPaying && k <= 30; ++k) {
         const int column = columnOf[k];
         // Column 0 holds no draws; a column outside the table is no column.
-        if (column <= 0 || column > 30 || column == 10) continue;
+        if (column <= 0 || column > 30 || column == 10)
+            continue;
         const double pay = C_RHO[k];
         plan.column[plan.count] = column;
         plan.pay[plan.count] = pay;
@@ -124,7 +126,8 @@ RowPlan rowPlan(const Module_Count::Engine& e, bool jokerRows)
 void closeRow(std::array<int, 31>& row, int draws, const RowPlan& plan)
 {
     int paying = 0;
-    for (int i = 0; i < plan.count; ++i) paying += row[plan.column[i]];
+    for (int i = 0; i < plan.count; ++i)
+        paying += row[plan.column[i]];
     row[10] = draws - paying;
 }
 
@@ -147,7 +150,8 @@ void priceOneRow(Module_Count::Engine& e, int h, int draws, const RowPlan& plan)
             sum += c * plan.wholePay[i];
         }
         hits = paying;
-        if (close) row[10] = draws - paying;
+        if (close)
+            row[10] = draws - paying;
         sum += row[10] * plan.lastWholePay;
         value = static_cast<double>(sum);
     } else {
@@ -158,7 +162,8 @@ void priceOneRow(Module_Count::Engine& e, int h, int draws, const RowPlan& plan)
             value += c * plan.pay[i];
             hits += c & plan.hitMask[i];
         }
-        if (close) row[10] = draws - paying;
+        if (close)
+            row[10] = draws - paying;
         value += row[10] * plan.lastPay;
     }
     hits += row[10] & plan.lastHitMask;
@@ -176,9 +181,6 @@ void closeAndPriceRow(Module_Count::Engine& e, int h, int draws, const RowPlan& 
     priceOneRow<true>(e, h, draws, plan);
 }
 
-void priceRow(Module_Count::Engine& e, int h, const RowPlan& plan)
-{
-    priceOneRow<false>(e, h, 0, plan);
-}
+void priceRow(Module_Count::Engine& e, int h, const RowPlan& plan) { priceOneRow<false>(e, h, 0, plan); }
 
 }  // namespace engine

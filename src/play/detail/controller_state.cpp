@@ -6,7 +6,4 @@ play::detail::Controller theController;
 
 }  // namespace
 
-play::detail::Controller& play::detail::controller()
-{
-    return theController;
-}
+play::detail::Controller& play::detail::controller() { return theController; }

@@ -3,9 +3,9 @@
 
 #include "play/detail/pacing.h"
 
+#include "platform/services.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
-#include "platform/services.h"
 
 namespace play::detail {
 
@@ -15,15 +15,9 @@ void wait(long long ticks)
         platform::waitTicks(ticks);
 }
 
-void yield()
-{
-    platform::pump().yield();
-}
+void yield() { platform::pump().yield(); }
 
-bool commandHeld()
-{
-    return platform::keys().command();
-}
+bool commandHeld() { return platform::keys().command(); }
 
 void flashNotice(int times, int notice, int back)
 {

@@ -58,8 +58,7 @@ int wildCardWin(int win, WinAt at, bool* standIn)
     const Module1::Rules& r = Module1::rules();
     if (game->wildWin == rules::WildWin::JokerMultiplied && r.HN_Jokers == 1)
         return multiplyCredits(win, r.J_PayMulti[1]);
-    if (at == WinAt::Draw && game->wildWin == rules::WildWin::FirstJokerDoubles && r.HN_Jokers > 0
-        && holdsFirstJoker())
+    if (at == WinAt::Draw && game->wildWin == rules::WildWin::FirstJokerDoubles && r.HN_Jokers > 0 && holdsFirstJoker())
         return multiplyCredits(win, kFirstJokerFactor);
     if (at == WinAt::AutomaticGame && game->standInMultiplier && r.HN_Jokers == 1) {
         if (standIn)

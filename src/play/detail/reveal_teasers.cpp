@@ -6,10 +6,10 @@
 
 #include "play/detail/reveal_teasers.h"
 
+#include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/detail/pacing.h"
 #include "play/ports/ports.h"
-#include "platform/services.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
 
@@ -21,38 +21,25 @@ namespace {
 
 namespace hand_rank = rules::hand_rank;
 
-double rnd()
-{
-    return platform::random().next();
-}
+double rnd() { return platform::random().next(); }
 
-bool inRange(int code, int low, int high)
-{
-    return code >= low && code <= high;
-}
+bool inRange(int code, int low, int high) { return code >= low && code <= high; }
 
 // What the first four cards promise, by the deck's wild cards.
-bool hintNatural(std::string_view r4)
-{
-    return (!r4.empty() && r4[0] == '4') || r4 == "3K" || r4 == "2P";
-}
+bool hintNatural(std::string_view r4) { return (!r4.empty() && r4[0] == '4') || r4 == "3K" || r4 == "2P"; }
 
-bool hintDeuces(std::string_view r4)
-{
-    return r4.starts_with("4R") || r4 == "4SF" || r4 == "4K";
-}
+bool hintDeuces(std::string_view r4) { return r4.starts_with("4R") || r4 == "4SF" || r4 == "4K"; }
 
-bool hintJokers(std::string_view r4)
-{
-    return r4.starts_with("4R") || r4 == "4SF" || r4 == "3K" || r4 == "2P";
-}
+bool hintJokers(std::string_view r4) { return r4.starts_with("4R") || r4 == "4SF" || r4 == "3K" || r4 == "2P"; }
 
 enum class Deck { Natural, Deuces, Jokers };
 
 Deck deckKind()
 {
-    if (Module1::rules().N_Jokers == 0) return Deck::Natural;
-    if (Module1::rules().N_Jokers == 4) return Deck::Deuces;
+    if (Module1::rules().N_Jokers == 0)
+        return Deck::Natural;
+    if (Module1::rules().N_Jokers == 4)
+        return Deck::Deuces;
     return Deck::Jokers;
 }
 
@@ -68,12 +55,12 @@ bool hint(Deck deck, std::string_view r4)
 
 // The chances of one row of a teaser table.
 struct Chances {
-    int spinLow;        // final-hand codes that may spin: spinLow..royal flush
-    double spin;        // chance of that spin
-    double hintSpin;    // chance of a spin on a promising start (Direction on)
-    int pauseLow;       // final-hand codes that may pause: pauseLow..royal flush
-    double pause;       // chance of that pause
-    double directPause; // chance of a pause by Direction alone
+    int spinLow;         // final-hand codes that may spin: spinLow..royal flush
+    double spin;         // chance of that spin
+    double hintSpin;     // chance of a spin on a promising start (Direction on)
+    int pauseLow;        // final-hand codes that may pause: pauseLow..royal flush
+    double pause;        // chance of that pause
+    double directPause;  // chance of a pause by Direction alone
 };
 
 // The fifth card of the deal.
@@ -81,9 +68,13 @@ Chances dealChances(Deck deck, Variant variant)
 {
     const bool automatic = variant == Variant::Automatic;
     switch (deck) {
-    case Deck::Natural: return {hand_rank::Straight, 0.6, 0.6, hand_rank::FullHouse, automatic ? 0.6 : 0.8, automatic ? 0.2 : 0.1};
-    case Deck::Deuces: return {hand_rank::StraightFlush, automatic ? 0.5 : 0.6, 0.4, hand_rank::StraightFlush, automatic ? 0.6 : 0.8, 0.1};
-    case Deck::Jokers: return {hand_rank::FullHouse, 0.6, 0.6, hand_rank::FullHouse, automatic ? 0.6 : 0.8, automatic ? 0.2 : 0.1};
+    case Deck::Natural:
+        return {hand_rank::Straight, 0.6, 0.6, hand_rank::FullHouse, automatic ? 0.6 : 0.8, automatic ? 0.2 : 0.1};
+    case Deck::Deuces:
+        return {hand_rank::StraightFlush, automatic ? 0.5 : 0.6, 0.4,
+                hand_rank::StraightFlush, automatic ? 0.6 : 0.8, 0.1};
+    case Deck::Jokers:
+        return {hand_rank::FullHouse, 0.6, 0.6, hand_rank::FullHouse, automatic ? 0.6 : 0.8, automatic ? 0.2 : 0.1};
     }
     return {};
 }

@@ -12,15 +12,9 @@ void playSound(Sound s)
         sound().play(s);
 }
 
-bool soundPlaying(Sound s)
-{
-    return sound().isPlaying(s);
-}
+bool soundPlaying(Sound s) { return sound().isPlaying(s); }
 
-void stopSound(Sound s)
-{
-    sound().stop(s);
-}
+void stopSound(Sound s) { sound().stop(s); }
 
 void waitForBigWinSound()
 {

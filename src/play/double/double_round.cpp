@@ -4,6 +4,7 @@
 
 #include "play/double/double_round.h"
 
+#include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/detail/hand_accounting.h"
 #include "play/detail/pacing.h"
@@ -17,7 +18,6 @@
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 #include "rules/deal.h"
 #include "rules/evaluator.h"
@@ -48,21 +48,25 @@ void markDealerDeck(int jokers)
     const int deuces[] = {2, 15, 28, 41};
     switch (jokers) {
     case 0:
-        for (int c : threes) used[c] = 1;
+        for (int c : threes)
+            used[c] = 1;
         break;
     case 1:
-        for (int c : deuces) used[c] = 1;
+        for (int c : deuces)
+            used[c] = 1;
         used[53] = 1;
         break;
     case 2:
-        for (int c : deuces) used[c] = 1;
+        for (int c : deuces)
+            used[c] = 1;
         break;
     case 4:
-        for (int c : deuces) used[c] = 1;
-        for (int c : threes) used[c] = 1;
+        for (int c : deuces)
+            used[c] = 1;
+        for (int c : threes)
+            used[c] = 1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -74,6 +74,7 @@ void installRules(const DeckRules& deck, std::initializer_list<SpecialRow> rows)
 
 }  // namespace
 
+// clang-format off
 // Four aces and four jacks to kings share a row here, with a name of its own
 // (hand-name index 40): index 33 names the pay tables' four aces with a low
 // kicker.
@@ -104,13 +105,12 @@ void DD_Set_Rule_4J()
                  {{10, 200, {10}}, {59, 100, {59}}, {48, 25, {13}}, {9, 10, {9}}, {8, 5, {8}},
                   {7, 2, {7}}, {6, 2, {6}}, {5, 1, {5}}, {4, 1, {4}}, {39, 0, {0, 2, 3}}});
 }
+// clang-format on
 
 void DD_Set_Rule()
 {
     switch (Module1::rules().N_Jokers) {
-    case 0:
-        DD_Set_Rule_0J();
-        break;
+    case 0: DD_Set_Rule_0J(); break;
     case 1:
         DD_Set_Rule_1J();
         play::display().showCard53AsCard54();
@@ -119,11 +119,8 @@ void DD_Set_Rule()
         DD_Set_Rule_2J();
         play::display().showCard53AsCard54();
         break;
-    case 4:
-        DD_Set_Rule_4J();
-        break;
-    default:
-        break;
+    case 4: DD_Set_Rule_4J(); break;
+    default: break;
     }
 }
 

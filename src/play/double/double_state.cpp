@@ -6,7 +6,4 @@ Module_DoubleDown::DoubleDown theDoubleDown;
 
 }  // namespace
 
-Module_DoubleDown::DoubleDown& Module_DoubleDown::doubleDown()
-{
-    return theDoubleDown;
-}
+Module_DoubleDown::DoubleDown& Module_DoubleDown::doubleDown() { return theDoubleDown; }

@@ -96,10 +96,7 @@ void DD_Erase_Canvas()
     display().updateNow();
 }
 
-void DD_Draw_SpeOdds()
-{
-    drawSpecialOdds(Module1::rules().N_HandswithReturn);
-}
+void DD_Draw_SpeOdds() { drawSpecialOdds(Module1::rules().N_HandswithReturn); }
 
 void DD_Draw_DealerTable()
 {

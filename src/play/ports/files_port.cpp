@@ -6,10 +6,7 @@
 
 namespace play {
 
-void FilesPort::Read_Resume()
-{
-    Module1::Set_Games();
-}
+void FilesPort::Read_Resume() { Module1::Set_Games(); }
 
 LocalTime FilesPort::now()
 {

@@ -23,12 +23,12 @@ enum class Sound {
     Trimph,
     Newsintro,
     Fanfare,
-    Surprize,   // a double-up push
-    Puwa2,      // a card held or picked
-    Poi,        // a hold released
-    Rescue,     // a bonus draw
-    Switch,     // a multiplier drawn
-    PayMusic,   // music during the payout count-up, from "paymusic.wav"
+    Surprize,  // a double-up push
+    Puwa2,     // a card held or picked
+    Poi,       // a hold released
+    Rescue,    // a bonus draw
+    Switch,    // a multiplier drawn
+    PayMusic,  // music during the payout count-up, from "paymusic.wav"
 };
 
 class SoundPort {

@@ -38,9 +38,17 @@ public:
 
 // The table's texts whose italic and bold style the start-up sets.
 enum class StyledControl {
-    Card0, Card1, Card2, Card3, Card4,
-    BetMeter, WinMeter, CreditsMeter,
-    PayTable, TutorBox, InstructionLine,
+    Card0,
+    Card1,
+    Card2,
+    Card3,
+    Card4,
+    BetMeter,
+    WinMeter,
+    CreditsMeter,
+    PayTable,
+    TutorBox,
+    InstructionLine,
 };
 
 class TableDisplay {
@@ -48,8 +56,8 @@ public:
     virtual ~TableDisplay() = default;
 
     // --- start-up ------------------------------------------------------------
-    virtual void Set_Picture() {}   // cut the resource pictures
-    virtual void Set_Color() {}     // fill DrawColor and PenColor
+    virtual void Set_Picture() {}  // cut the resource pictures
+    virtual void Set_Color() {}    // fill DrawColor and PenColor
     // Fonts 1..3 and sizes 1..5 (DrawTextFont, DrawTextSize); italic on.
     virtual void Set_TextFont() {}
     virtual void setItalic(StyledControl control, bool on) {}

@@ -14,7 +14,8 @@ void installPays(int model, std::initializer_list<double> pays)
     e.C_gamekind = model;
     Module_Count::Set_Rule(e);
     int k = 1;
-    for (double pay : pays) e.C_RHO[k++] = pay;
+    for (double pay : pays)
+        e.C_RHO[k++] = pay;
 }
 
 TEST(OptimalReturn, JacksOrBetterNineSixIsPublishedFigure)

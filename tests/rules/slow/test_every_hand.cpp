@@ -18,10 +18,7 @@
 
 namespace rules {
 
-void PrintTo(const GameRecord& game, std::ostream* os)
-{
-    *os << game.ruleName;
-}
+void PrintTo(const GameRecord& game, std::ostream* os) { *os << game.ruleName; }
 
 }  // namespace rules
 
@@ -138,16 +135,16 @@ TEST(EveryHand, KnownCountsOfJacksOrBetterAndDeucesWild)
 {
     const Census jacks = classifyEveryHand(*findGame(1));
     const std::map<int, long> jacksCounts{
-        {10, 4},      {8, 36},       {7, 624},      {6, 3744},     {5, 5108},      {4, 10200},
-        {3, 54912},   {2, 123552},   {11, 337920},  {1, 760320},   {0, 1302540},
+        {10, 4},    {8, 36},     {7, 624},     {6, 3744},   {5, 5108},    {4, 10200},
+        {3, 54912}, {2, 123552}, {11, 337920}, {1, 760320}, {0, 1302540},
     };
     for (const auto& [code, count] : jacksCounts)
         EXPECT_EQ(jacks.evaluator[code], count) << "code " << code;
 
     const Census deuces = classifyEveryHand(*findGame(12));
     const std::map<int, long> deucesCounts{
-        {10, 4},     {59, 48},     {13, 480},    {9, 624},     {8, 2068},   {7, 31552},
-        {6, 12672},  {5, 14472},   {4, 62232},   {3, 355080},  {2, 95040},
+        {10, 4},    {59, 48},   {13, 480},  {9, 624},    {8, 2068},  {7, 31552},
+        {6, 12672}, {5, 14472}, {4, 62232}, {3, 355080}, {2, 95040},
     };
     for (const auto& [code, count] : deucesCounts)
         EXPECT_EQ(deuces.evaluator[code], count) << "code " << code;
