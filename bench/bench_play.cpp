@@ -38,8 +38,8 @@ void setUpGame(int kind, platform::RandomSource& random, StepClock& clock)
     Module1::settings() = {};
     Module1::settings().P_DuringVFPlay = 0;
     Module1::settings().P_PayoutSpeed = 0;
-    // No animations or teasers: the rare game shown plays out as it did
-    // before the options had start-up values of their own.
+    // No animations or teasers: they only stage the rare game that is shown,
+    // and their chances would draw from the seeded deals.
     Module_Animation::options() = {false, false, false};
 }
 

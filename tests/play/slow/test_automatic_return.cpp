@@ -30,6 +30,7 @@ namespace {
 TEST(AutomaticGameReturn, JacksOrBetterPlaysToItsOptimalReturnAndFrequencies)
 {
     testing_support::FakePlatform platform(987654321);
+    // No teasers: their chances would draw from the seeded deals.
     Module_Animation::options() = {false, false, false};
     Module1::rules().gamekind = 1;
     Module1::Set_Games();
