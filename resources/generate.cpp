@@ -1,0 +1,38 @@
+// Draws every picture sheet and synthesises every sound of the program into
+// the folder given on the command line. Run by the build; needs no display.
+
+#include "display/resource_layout.h"
+#include "pictures.h"
+#include "sounds.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // Fonts and painting need a GUI application, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "resource generator: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = gen::writePictures(folder) && gen::writeSounds(folder.toStdString());
+    if (!ok) return 1;
+    std::printf("resource generator: %zu pictures and %zu sounds in %lld ms\n",
+                display::resources::kPictures.size(), display::resources::kSounds.size(),
+                static_cast<long long>(timer.elapsed()));
+    return 0;
+}
