@@ -150,15 +150,24 @@ void paintFace(QPainter& p, int rank, const CourtPalette& c)
     // Neck, then the hair behind the head.
     shape(p, QPainterPath(polygon({{45, 50}, {55, 50}, {55, 62}, {45, 62}})), colour::kSkin, 1.2);
     if (rank == 12) {
+        // Long hair falling in waves to the shoulders.
         QPainterPath hair;
-        hair.moveTo(36, 26);
-        hair.cubicTo(26, 36, 26, 54, 24, 64);
-        hair.lineTo(34, 62);
-        hair.lineTo(66, 62);
-        hair.lineTo(76, 64);
-        hair.cubicTo(74, 54, 74, 36, 64, 26);
+        hair.moveTo(38, 24);
+        hair.cubicTo(28, 30, 31, 42, 28, 50);
+        hair.cubicTo(25, 57, 30, 62, 35, 62);
+        hair.lineTo(65, 62);
+        hair.cubicTo(70, 62, 75, 57, 72, 50);
+        hair.cubicTo(69, 42, 72, 30, 62, 24);
         hair.closeSubpath();
         shape(p, hair, c.hair, 1.3);
+        p.setPen(QPen(c.hair.darker(150), 0.8));
+        p.setBrush(Qt::NoBrush);
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath wave;
+            wave.moveTo(50 + side * 15, 34);
+            wave.cubicTo(50 + side * 19, 42, 50 + side * 15, 50, 50 + side * 19, 58);
+            p.drawPath(wave);
+        }
     } else {
         shape(p, ellipse(50, 38, 16, 15), c.hair, 1.3);
     }

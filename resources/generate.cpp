@@ -29,10 +29,11 @@ int main(int argc, char** argv)
     }
     QElapsedTimer timer;
     timer.start();
-    const bool ok = gen::writePictures(folder) && gen::writeSounds(folder.toStdString());
-    if (!ok) return 1;
-    std::printf("resource generator: %zu pictures and %zu sounds in %lld ms\n",
-                display::resources::kPictures.size(), display::resources::kSounds.size(),
-                static_cast<long long>(timer.elapsed()));
+    if (!gen::writePictures(folder)) return 1;
+    const qint64 pictureMs = timer.restart();
+    if (!gen::writeSounds(folder.toStdString())) return 1;
+    std::printf("resource generator: %zu pictures in %lld ms, %zu sounds in %lld ms\n",
+                display::resources::kPictures.size(), static_cast<long long>(pictureMs),
+                display::resources::kSounds.size(), static_cast<long long>(timer.elapsed()));
     return 0;
 }

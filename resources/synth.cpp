@@ -76,11 +76,14 @@ Buffer note(const Voice& voice, double hz, double length, double glideToHz)
         // Partials that would fold back above the Nyquist limit are left out.
         if (p.ratio * std::max(hz, endHz) * (1 + voice.vibratoDepth) > 0.45 * kRate) continue;
         double phase = 0;
+        double level = p.level / total;
+        const double fall = std::exp(-p.decay / kRate);
         for (size_t i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / kRate;
             double f = hz + (endHz - hz) * (t / length);
             if (voice.vibratoDepth > 0) f *= 1 + voice.vibratoDepth * std::sin(2 * M_PI * voice.vibratoRate * t);
-            out[i] += p.level / total * std::exp(-p.decay * t) * std::sin(phase);
+            out[i] += level * std::sin(phase);
+            level *= fall;
             phase += 2 * M_PI * p.ratio * f / kRate;
         }
     }
