@@ -243,11 +243,11 @@ QImage paintWildCard(int row)
     paintJester(p, QRectF(20, 8, 64, 128), costume);
     paintJokerIndex(p, ink);
     if (row == res::kWildRowDoublingJoker) {
-        // The doubling joker carries its "2X" seal.
+        // The doubling joker wears its "2X" seal on the chest.
         p.setPen(QPen(colour::kGoldDark, 1.5));
         p.setBrush(colour::kRed);
-        p.drawEllipse(QPointF(76, 118), 13, 13);
-        p.fillPath(fittedText("2X", pixelFont("DejaVu Sans", 30, QFont::Black), QRectF(67, 111, 18, 14)),
+        p.drawEllipse(QPointF(52, 118), 12, 12);
+        p.fillPath(fittedText("2X", pixelFont("DejaVu Sans", 30, QFont::Black), QRectF(43, 111, 18, 14)),
                    QColor(255, 230, 90));
     }
     return img;

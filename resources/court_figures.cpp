@@ -408,13 +408,14 @@ void paintJester(QPainter& p, const QRectF& box, int costume)
 
     // Pointed collar with bells.
     QPainterPath collar;
-    collar.moveTo(22, 110);
+    collar.moveTo(24, 114);
     const double tips[] = {22, 34, 50, 66, 78};
     for (int i = 0; i < 5; ++i) {
         collar.lineTo(tips[i], 132);
-        if (i < 4) collar.lineTo((tips[i] + tips[i + 1]) / 2, 116);
+        if (i < 4) collar.lineTo((tips[i] + tips[i + 1]) / 2, 118);
     }
-    collar.lineTo(78, 110);
+    collar.lineTo(76, 114);
+    collar.quadTo(50, 100, 24, 114);  // hugging the chin
     collar.closeSubpath();
     shape(p, collar, b, 1.5);
     for (double x : tips) shape(p, ellipse(x, 134, 3.2, 3.2), bell, 1.0);
