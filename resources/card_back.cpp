@@ -158,7 +158,7 @@ QImage drawTurnFrames()
     out.fill(Qt::white);
     QPainter p(&out);
     for (int k = 0; k < sheet.columns; ++k)
-        p.drawImage(k * sheet.cellWidth, 0, toColourKey(paintTurnedCard(back, face, kAngles[k])));
+        placeCell(p, sheet, {k, 0}, toColourKey(paintTurnedCard(back, face, kAngles[k])));
     return out;
 }
 

@@ -260,9 +260,8 @@ QImage drawCardFaceSheet()
     out.fill(Qt::white);
     QPainter p(&out);
     for (int code = 1; code <= 56; ++code) {
-        const res::Cell cell = res::cardCell(code);
         const QImage face = code <= 52 ? paintNaturalCard(code) : paintWildCard(code - 53);
-        p.drawImage(cell.column * sheet.cellWidth, cell.row * sheet.cellHeight, toColourKey(face));
+        placeCell(p, sheet, res::cardCell(code), toColourKey(face));
     }
     return out;
 }

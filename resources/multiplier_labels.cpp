@@ -75,7 +75,7 @@ QImage drawMultiplierLabels()
     out.fill(Qt::white);
     QPainter p(&out);
     for (int k = 0; k < sheet.rows; ++k)
-        p.drawImage(0, k * sheet.cellHeight, toColourKey(paintLabel(res::kMultipliers[static_cast<size_t>(k)])));
+        placeCell(p, sheet, {0, k}, toColourKey(paintLabel(res::kMultipliers[static_cast<size_t>(k)])));
     return out;
 }
 

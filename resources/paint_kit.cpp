@@ -155,6 +155,13 @@ QPainterPath cardOutline(const QRectF& box, double radius)
     return p;
 }
 
+void placeCell(QPainter& painter, const display::resources::Sheet& sheet, display::resources::Cell cell,
+               const QImage& picture)
+{
+    const display::resources::PixelRect r = display::resources::cellRect(sheet, cell);
+    painter.drawImage(r.x, r.y, picture);
+}
+
 bool savePicture(const QImage& image, const QString& folder, std::string_view file)
 {
     const QString path = QDir(folder).filePath(QString::fromUtf8(file.data(), static_cast<int>(file.size())));

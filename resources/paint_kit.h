@@ -4,9 +4,12 @@
 // flattening that makes pure white the only transparent colour, suit shapes,
 // fonts and the colours every picture draws with.
 
+#include "display/resource_layout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -54,6 +57,10 @@ QFont pixelFont(const QString& family, int pixelSize, int weight = QFont::Bold, 
 
 // The rounded outline of a card in a box.
 QPainterPath cardOutline(const QRectF& box, double radius);
+
+// Draws a finished cell picture into its place on a sheet.
+void placeCell(QPainter& painter, const display::resources::Sheet& sheet, display::resources::Cell cell,
+               const QImage& picture);
 
 // Writes a picture as PNG data under the given file name; false on failure.
 bool savePicture(const QImage& image, const QString& folder, std::string_view file);

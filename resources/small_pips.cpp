@@ -51,8 +51,7 @@ QImage drawSmallPips()
     out.fill(Qt::white);
     QPainter p(&out);
     for (int code = 1; code <= 52; ++code) {
-        const res::Cell cell = res::cardCell(code);
-        p.drawImage(cell.column * sheet.cellWidth, cell.row * sheet.cellHeight, toColourKey(paintSmallPip(code)));
+        placeCell(p, sheet, res::cardCell(code), toColourKey(paintSmallPip(code)));
     }
     return out;
 }

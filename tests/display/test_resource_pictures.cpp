@@ -30,7 +30,8 @@ bool isWhite(const QImage& img, int x, int y)
 
 QImage cell(const QImage& sheet, const res::Sheet& layout, int column, int row)
 {
-    return sheet.copy(column * layout.cellWidth, row * layout.cellHeight, layout.cellWidth, layout.cellHeight);
+    const res::PixelRect r = res::cellRect(layout, {column, row});
+    return sheet.copy(r.x, r.y, r.width, r.height);
 }
 
 // Pure-white pixels of a card-sized cell outside its four rounded corners.
@@ -92,6 +93,14 @@ TEST(ResourcePictures, CardCellsFollowTheCardCodes)
     EXPECT_EQ(res::cardCell(52).row, 3);
     EXPECT_EQ(res::cardCell(53).column, 13);
     EXPECT_EQ(res::cardCell(56).row, 3);
+    const res::PixelRect king = res::cellRect(res::kCardFaces, res::cardCell(52));
+    EXPECT_EQ(king.x, 1248);
+    EXPECT_EQ(king.y, 432);
+    const res::PixelRect wild = res::cellRect(res::kCardFaces, res::cardCell(54));
+    EXPECT_EQ(wild.x, 1352);
+    EXPECT_EQ(wild.y, 144);
+    EXPECT_EQ(wild.width, 104);
+    EXPECT_EQ(wild.height, 144);
 
     // Red suits are diamonds and hearts: the ace of diamonds' pip is red,
     // the ace of spades' black (its left lobe; the middle has a gold mark).
