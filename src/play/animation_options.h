@@ -12,6 +12,8 @@ struct Options {
 };
 
 // The program's one set.
-Options& options();
+// (The object itself; reach it through options(), which inlines to it.)
+extern Options theOptions;
+inline Options& options() { return theOptions; }
 
 }  // namespace Module_Animation

@@ -2,13 +2,7 @@
 
 #include "play/ports/ports.h"
 
-namespace {
-
-Module_Records::Records theRecords;
-
-}  // namespace
-
-Module_Records::Records& Module_Records::records() { return theRecords; }
+Module_Records::Records Module_Records::theRecords;
 
 namespace play {
 

@@ -33,7 +33,9 @@ struct Records {
 };
 
 // The program's one set of records.
-Records& records();
+// (The object itself; reach it through records(), which inlines to it.)
+extern Records theRecords;
+inline Records& records() { return theRecords; }
 
 }  // namespace Module_Records
 

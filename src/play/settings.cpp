@@ -1,9 +1,3 @@
 #include "play/settings.h"
 
-namespace {
-
-Module1::Settings theSettings;
-
-}  // namespace
-
-Module1::Settings& Module1::settings() { return theSettings; }
+Module1::Settings Module1::theSettings;

@@ -44,6 +44,8 @@ struct Settings {
 };
 
 // The program's one set of settings.
-Settings& settings();
+// (The object itself; reach it through settings(), which inlines to it.)
+extern Settings theSettings;
+inline Settings& settings() { return theSettings; }
 
 }  // namespace Module1

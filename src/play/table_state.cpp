@@ -1,9 +1,3 @@
 #include "play/table_state.h"
 
-namespace {
-
-Module1::Table theTable;
-
-}  // namespace
-
-Module1::Table& Module1::table() { return theTable; }
+Module1::Table Module1::theTable;

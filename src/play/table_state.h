@@ -72,6 +72,8 @@ struct Table {
 };
 
 // The program's one table.
-Table& table();
+// (The object itself; reach it through table(), which inlines to it.)
+extern Table theTable;
+inline Table& table() { return theTable; }
 
 }  // namespace Module1

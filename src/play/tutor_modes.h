@@ -17,6 +17,8 @@ struct Modes {
 };
 
 // The program's one set.
-Modes& modes();
+// (The object itself; reach it through modes(), which inlines to it.)
+extern Modes theModes;
+inline Modes& modes() { return theModes; }
 
 }  // namespace Module_StatStrategy

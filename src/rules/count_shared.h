@@ -33,6 +33,8 @@ struct Shared {
 };
 
 // The program's one copy.
-Shared& shared();
+// (The object itself; reach it through shared(), which inlines to it.)
+extern Shared theShared;
+inline Shared& shared() { return theShared; }
 
 }  // namespace Module_Count

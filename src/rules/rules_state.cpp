@@ -1,9 +1,3 @@
 #include "rules/rules_state.h"
 
-namespace {
-
-Module1::Rules theRules;
-
-}  // namespace
-
-Module1::Rules& Module1::rules() { return theRules; }
+Module1::Rules Module1::theRules;

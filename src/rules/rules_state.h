@@ -74,7 +74,9 @@ struct Rules : rules::RuleFlags {
 };
 
 // The program's one rules state.
-Rules& rules();
+// (The object itself; reach it through rules(), which inlines to it.)
+extern Rules theRules;
+inline Rules& rules() { return theRules; }
 
 // Expected number of each final hand over all 2,598,960 Jacks or Better deals
 // played perfectly, in the order of the Jacks or Better pay rows (royal flush

@@ -16,6 +16,8 @@ struct Controller {
     int bonusDraws = 0;
 };
 
-Controller& controller();
+// (The object itself; reach it through controller(), which inlines to it.)
+extern Controller theController;
+inline Controller& controller() { return theController; }
 
 }  // namespace play::detail

@@ -34,6 +34,8 @@ struct DoubleDown {
 };
 
 // The program's one double-or-nothing state.
-DoubleDown& doubleDown();
+// (The object itself; reach it through doubleDown(), which inlines to it.)
+extern DoubleDown theDoubleDown;
+inline DoubleDown& doubleDown() { return theDoubleDown; }
 
 }  // namespace Module_DoubleDown
