@@ -211,6 +211,24 @@ int groupCode(int rank, int ace, int low, int mid, int high)
     return (rank == 1) ? ace : (rank <= 4) ? low : (rank <= 10) ? mid : high;
 }
 
+// Four and five of a kind made with wild cards, by the rank group of the
+// natural cards' rank m where the model pays bonus quads.
+int wildFour(const Engine& e, int m)
+{
+    if (!e.F_BonusQuads)
+        return hand_rank::FourOfAKind;
+    return groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s,
+                     hand_rank::FourJacksToKings);
+}
+
+int wildFive(const Engine& e, int m)
+{
+    if (!e.F_BonusQuads)
+        return hand_rank::FiveOfAKind;
+    return groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s,
+                     hand_rank::FiveJacksToKings);
+}
+
 // A hand with W >= 1 wild cards and n = 5 - W natural cards.
 int classifyWild(const Engine& e, int W)
 {
@@ -280,16 +298,8 @@ int classifyWild(const Engine& e, int W)
                                  hand_rank::ThreeJacksToKings);
             break;
         case 2: code = hand_rank::FullHouse; break;
-        case 3:
-            code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s,
-                                              hand_rank::FourJacksToKings)
-                                  : hand_rank::FourOfAKind;
-            break;
-        case 6:
-            code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s,
-                                              hand_rank::FiveJacksToKings)
-                                  : hand_rank::FiveOfAKind;
-            break;
+        case 3: code = wildFour(e, m); break;
+        case 6: code = wildFive(e, m); break;
         default: break;
         }
         break;
@@ -308,16 +318,8 @@ int classifyWild(const Engine& e, int W)
             if (q[1] == 1 && q[2] >= 10)
                 code = suited ? royal : hand_rank::Straight;
             break;
-        case 1:
-            code = e.F_BonusQuads ? groupCode(m, hand_rank::FourAces, hand_rank::Four2sTo4s, hand_rank::Four5sTo10s,
-                                              hand_rank::FourJacksToKings)
-                                  : hand_rank::FourOfAKind;
-            break;
-        case 3:
-            code = e.F_BonusQuads ? groupCode(m, hand_rank::FiveAces, hand_rank::Five2sTo4s, hand_rank::Five5sTo10s,
-                                              hand_rank::FiveJacksToKings)
-                                  : hand_rank::FiveOfAKind;
-            break;
+        case 1: code = wildFour(e, m); break;
+        case 3: code = wildFive(e, m); break;
         default: break;
         }
         break;
