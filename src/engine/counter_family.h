@@ -70,6 +70,14 @@ enum class Family { Base, Kicker, OneJoker, QualifiedQuads, NinesAndSixes };
 // (for instance the brute-force family) with setCounterFamily.
 CounterFamily* counterFamily(Family family);
 void setCounterFamily(Family family, CounterFamily* counters);  // nullptr: the default again
+// Installed with setCounterFamily, leaves a family without counters, as a
+// family is until its counters are built.
+CounterFamily* noCounters();
+
+// The family of an engine rule model, and whether it has counters now: the
+// engine analyses a model's hands only when it has.
+Family familyOf(int model);
+bool hasCounters(int model);
 
 // The closed-form families of the program; defined with the counters.
 CounterFamily* defaultCounterFamily(Family family);

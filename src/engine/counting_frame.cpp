@@ -18,12 +18,39 @@ namespace {
 
 CounterFamily* g_installed[5] = {};
 
+// Stands for "no counters"; never asked to count.
+class NoCounters final : public CounterFamily {
+public:
+    void countRow(const HoldContext&) override {}
+};
+
 }  // namespace
+
+CounterFamily* noCounters()
+{
+    static NoCounters none;
+    return &none;
+}
 
 CounterFamily* counterFamily(Family family)
 {
     const int i = static_cast<int>(family);
+    if (g_installed[i] == noCounters()) return nullptr;
     return g_installed[i] ? g_installed[i] : defaultCounterFamily(family);
+}
+
+Family familyOf(int model)
+{
+    if (model <= 3) return Family::Base;
+    if (model <= 13) return Family::Kicker;
+    if (model <= 15) return Family::OneJoker;
+    if (model == 51) return Family::QualifiedQuads;
+    return Family::NinesAndSixes;
+}
+
+bool hasCounters(int model)
+{
+    return Module_Count::isEngineModel(model) && counterFamily(familyOf(model)) != nullptr;
 }
 
 void setCounterFamily(Family family, CounterFamily* counters)
@@ -68,15 +95,6 @@ void countRow(engine::CounterFamily& family, const HoldContext& ctx, std::array<
     clearRow(row);
     family.countRow(ctx);
     engine::closeRow(row, kDrawTotals.c[ctx.stock][ctx.draw], plan);
-}
-
-engine::Family familyOf(int model)
-{
-    if (model <= 3) return engine::Family::Base;
-    if (model <= 13) return engine::Family::Kicker;
-    if (model <= 15) return engine::Family::OneJoker;
-    if (model == 51) return engine::Family::QualifiedQuads;
-    return engine::Family::NinesAndSixes;
 }
 
 // Rows 0..30 of C_Count (and C_Count_J in the one-joker models) for the hand
@@ -159,7 +177,7 @@ void forgetJokers()
 
 AnalysisFault countAndPrice(bool oneJoker)
 {
-    engine::CounterFamily* family = engine::counterFamily(familyOf(C_gamekind));
+    engine::CounterFamily* family = engine::counterFamily(engine::familyOf(C_gamekind));
     if (family == nullptr) return AnalysisFault::NoCounters;
     if (oneJoker) Prepare_J2();
     else Prepare_DB();

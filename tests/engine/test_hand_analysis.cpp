@@ -96,13 +96,20 @@ TEST_F(HandAnalysis, RefusesAGameWithoutAModel)
 
 TEST_F(HandAnalysis, RefusesAModelWhoseCountersAreMissing)
 {
-    // The one-joker family has no closed-form counters yet.
-    engine::setCounterFamily(engine::Family::OneJoker, nullptr);
+    engine::setCounterFamily(engine::Family::OneJoker, engine::noCounters());
     ASSERT_EQ(engine::counterFamily(engine::Family::OneJoker), nullptr);
+    EXPECT_FALSE(engine::hasCounters(14));
+    EXPECT_TRUE(engine::hasCounters(1));
     install(14);
     analyse(hand("As Ks Qs Js 9d"));
     EXPECT_EQ(M::C_AnalysisFault, M::AnalysisFault::NoCounters);
     expectNothingLeft();
+
+    // The default counters again.
+    engine::setCounterFamily(engine::Family::OneJoker, nullptr);
+    EXPECT_TRUE(engine::hasCounters(14));
+    analyse(hand("As Ks Qs Js 9d"));
+    EXPECT_TRUE(M::C_Analysed);
 }
 
 // The hold-all row is found by the dealt hand's code; two categories with one

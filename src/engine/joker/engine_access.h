@@ -1,0 +1,27 @@
+#pragma once
+
+// The one place where the one-joker counters meet the engine's state: the
+// ranks and suits of the dealt positions, the joker count table they fill
+// and the installed model's flag. Everything else they work out from these.
+
+#include "engine/engine_state.h"
+
+#include <array>
+
+namespace engine::joker {
+
+struct EngineAccess {
+    const std::array<int, 6>& rank;  // D: rank 1..13 of dealt positions 1..5
+    const std::array<int, 6>& suit;  // E: suit 1..4, 5 for the joker
+    std::array<std::array<int, 31>, 33>& jokerCounts;  // C_Count_J
+    bool fourOfAKindByGroup;         // F_BonusQuads
+};
+
+// The engine's state as it stands now.
+inline EngineAccess engineAccess()
+{
+    using namespace Module_Count;
+    return {D, E, C_Count_J, F_BonusQuads};
+}
+
+}  // namespace engine::joker
