@@ -1,6 +1,7 @@
 // Which hands the engine analyses: one test for the deal, the tutor, Auto
 // Play's hold, the card palette and the automatic game.
 
+#include "engine/counter_family.h"
 #include "engine/engine.h"
 #include "play/game_controls.h"
 #include "play/internal.h"
@@ -16,7 +17,9 @@ bool isTutorEligible()
     if (N_Jokers >= 2 || F_BonusDraw || F_KickerBonusDraw)
         return false;
     const rules::GameRecord* game = rules::findGame(gamekind == 0 ? 1 : gamekind);
-    return game && Module_Count::isEngineModel(game->engineModel);
+    // A model whose counter family is not there yet analyses nothing, so
+    // automatic play, which holds the engine's best hold, is not offered.
+    return game && engine::hasCounters(game->engineModel);
 }
 
 void analyseCurrentHand()
