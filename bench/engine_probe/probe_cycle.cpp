@@ -1,5 +1,6 @@
 #include "probe.h"
 
+#include "engine/counter_family.h"
 #include "engine/engine.h"
 #include "engine/return_cycle.h"
 #include "rules/game_catalogue.h"
@@ -19,9 +20,10 @@ int probeCycle(int kind, std::ostream& out, std::ostream& err)
     Module_Count::COUNT_INITIALIZE();
     Module1::gamekind = kind;
     Module1::Set_Games();
-    if (game->jokers != 0 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw)) {
+    if (game->jokers > 1 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw) ||
+        !engine::hasCounters(game->engineModel)) {
         err << "cycle: " << game->caption << " is not supported: the whole-game return is computed for the games "
-            << "without wild cards that the tutor analyses\n";
+            << "with at most one joker that the tutor analyses\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

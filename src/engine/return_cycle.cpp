@@ -5,11 +5,25 @@
 
 namespace engine {
 
+namespace {
+
+const std::vector<DealClass>& classesOfDeck(bool joker)
+{
+    if (joker) {
+        static const std::vector<DealClass> withJoker = oneJokerDealClasses();
+        return withJoker;
+    }
+    static const std::vector<DealClass> natural = dealClasses();
+    return natural;
+}
+
+}  // namespace
+
 std::optional<double> optimalReturn()
 {
     using namespace Module_Count;
-    if (!isEngineModel(C_gamekind) || isOneJokerModel(C_gamekind)) return std::nullopt;
-    static const std::vector<DealClass> classes = dealClasses();
+    if (!isEngineModel(C_gamekind)) return std::nullopt;
+    const std::vector<DealClass>& classes = classesOfDeck(isOneJokerModel(C_gamekind));
     double total = 0.0;
     std::uint64_t deals = 0;
     for (const DealClass& deal : classes) {
