@@ -4,6 +4,9 @@
 
 #include "engine/counter_family.h"
 #include "engine/engine.h"
+#include "rules/game_catalogue.h"
+#include "rules/game_rules.h"
+#include "rules/module1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +71,31 @@ void BM_AnalyseHand(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyseHand)->ArgName("model")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)
     ->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(51)->Arg(52);
+
+// A game as the table plays it, with its factory pays: Jacks or Better
+// (kind 1) beside Joker Wild (kind 8), whose hands are dealt from 53 cards
+// and counted twice, without and with the joker.
+void BM_AnalyseGame(benchmark::State& state)
+{
+    installModel(1);  // the start-up tables
+    const int kind = static_cast<int>(state.range(0));
+    const rules::GameRecord* game = rules::findGame(kind);
+    Module1::gamekind = kind;
+    Module1::Set_Games();
+    const auto hands = randomHands(game->jokers == 1 ? 53 : 52, 1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& hand = hands[i++ & 1023];
+        for (int p = 0; p < 5; ++p) Module_Count::D_Cards[p + 1] = hand[p];
+        Module_Count::COUNT_HANDANALYSIS();
+        if (!Module_Count::C_Analysed) {
+            state.SkipWithError("this game's hands are not analysed");
+            break;
+        }
+        benchmark::DoNotOptimize(Module_Count::maxEVstrategy);
+    }
+}
+BENCHMARK(BM_AnalyseGame)->ArgName("kind")->Arg(1)->Arg(8);
 
 // Counters that count nothing: what is left is the frame's own work
 // (preparation, moves between holds, closing, pricing, order, flags, phrase).

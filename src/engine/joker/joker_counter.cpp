@@ -85,11 +85,10 @@ void JokerCounter::countNothingHeld(std::array<int, 31>& row, bool byGroup) cons
 
     std::int64_t straights = 0, royal = 0, straightFlush = 0, suited = 0;
     for (const StraightSet& set : kStraightSets.set) {
-        std::int64_t n = 1;
-        for (int r : set.ranks) n *= t.left[r];
-        straights += n;
-        for (int s = 1; s <= 4; ++s)
-            if ((set.mask & ~t.suitRanks[s]) == 0) ++(set.royal ? royal : straightFlush);
+        straights += t.left[set.ranks[0]] * t.left[set.ranks[1]] * t.left[set.ranks[2]] * t.left[set.ranks[3]];
+        int suits = 0;  // the suits that still hold all four cards
+        for (int s = 1; s <= 4; ++s) suits += (set.mask & ~t.suitRanks[s]) == 0;
+        (set.royal ? royal : straightFlush) += suits;
     }
     for (int s = 1; s <= 4; ++s) suited += C(t.suitLeft[s], 4);
     add(kRoyalFlush, royal);
