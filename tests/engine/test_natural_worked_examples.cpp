@@ -1,0 +1,429 @@
+// The draw counts of the natural-card families on worked examples: a dealt
+// hand, the positions kept, the rule flags, and the draws of that hold that
+// end in each hand column of C_Count. One table per family; the flag mixes
+// are the engine rule models' own, or a model with flags switched on or off.
+
+#include "engine_fixture.h"
+
+#include "engine/hold_index.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+using namespace engine_test;
+namespace M = Module_Count;
+
+namespace {
+
+enum Flag : unsigned {
+    kBonusQuads = 1, kHighKicker = 2, kLowKicker = 4, kAceKicker = 8, kQuadsDetail = 16,
+    kWheelSF = 32, kRanked3K = 64, kTwoPairJB = 128, kKingsOrBetter = 256, kJacksOrBetter = 512,
+};
+
+struct Flags {
+    int model;
+    unsigned on = 0;
+    unsigned off = 0;
+};
+
+// The flag sets the examples name.
+constexpr Flags kJacks{1};                 // no bonus quads
+constexpr Flags kLowKickerSet{4};          // bonus quads, low kicker
+constexpr Flags kHighKickerSet{5};         // bonus quads, high kicker
+constexpr Flags kKingsLowKicker{6};        // bonus quads, low kicker, kings or better
+constexpr Flags kFullSet{12};              // every kicker flag, wheel, ranked trips, two pair split
+constexpr Flags kFullSetKings{13};
+constexpr Flags kAceAndLowKicker{12, 0, kHighKicker | kQuadsDetail};
+
+struct Example {
+    Flags flags;
+    const char* dealt;
+    const char* kept;  // positions 1..5, "" for none
+    std::vector<std::pair<int, int>> columns;  // (hand column, draws)
+    std::vector<int> zeroElse = {};  // columns that are 0 unless listed
+};
+
+// The four-of-a-kind columns of the kicker family, and with the full house.
+const std::vector<int> kQuadsColumns = {3, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
+const std::vector<int> kSetColumns = {3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
+
+void applyFlags(const Flags& flags)
+{
+    install(flags.model);
+    const std::pair<Flag, bool*> all[] = {
+        {kBonusQuads, &M::F_BonusQuads},   {kHighKicker, &M::F_HighKicker}, {kLowKicker, &M::F_LowKicker},
+        {kAceKicker, &M::F_AceKicker},     {kQuadsDetail, &M::F_QuadsDetail}, {kWheelSF, &M::F_WheelSF},
+        {kRanked3K, &M::F_Ranked3K},       {kTwoPairJB, &M::F_2PwJB},       {kKingsOrBetter, &M::F_KingsorBetter},
+        {kJacksOrBetter, &M::F_JacksorBetter},
+    };
+    for (auto [flag, value] : all) {
+        if (flags.on & flag) *value = true;
+        if (flags.off & flag) *value = false;
+    }
+}
+
+class NaturalWorkedExamples : public EngineTest {
+protected:
+    void check(const std::vector<Example>& examples)
+    {
+        for (const Example& e : examples) {
+            SCOPED_TRACE(std::string("model ") + std::to_string(e.flags.model) + " on " + std::to_string(e.flags.on) +
+                         " off " + std::to_string(e.flags.off) + ", " + e.dealt + ", kept " + (*e.kept ? e.kept : "nothing"));
+            applyFlags(e.flags);
+            analyse(hand(e.dealt));
+            ASSERT_TRUE(M::C_Analysed);
+            unsigned mask = 0;
+            for (const char* p = e.kept; *p; ++p) mask |= 1u << (*p - '1');
+            const auto& row = M::C_Count[engine::kStrategyOfMask[mask]];
+            for (auto [column, count] : e.columns) EXPECT_EQ(row[column], count) << "column " << column;
+            for (int column : e.zeroElse) {
+                bool listed = false;
+                for (auto [c, n] : e.columns) listed = listed || c == column;
+                if (!listed) EXPECT_EQ(row[column], 0) << "column " << column;
+            }
+        }
+    }
+};
+
+// Models 4, 5, 6, 12 and 13, and their flags one by one.
+TEST_F(NaturalWorkedExamples, KickerFamily)
+{
+    const auto& Z = kSetColumns;
+    check({
+        // Nothing held.
+        {kFullSet, "As Kd 7c 7h 2s", "",
+         {{1, 2}, {19, 3}, {2, 20}, {3, 387}, {4, 2271}, {5, 2813}, {6, 6247}, {7, 16900}, {8, 36372}, {9, 184944},
+          {10, 1230494}, {12, 44}, {13, 90}, {14, 44}, {16, 14}, {18, 14}, {20, 6}, {21, 15}, {22, 6}, {23, 55},
+          {24, 55}, {25, 885}, {26, 7645}, {27, 37311}, {28, 7645}, {29, 22}, {30, 22}, {11, 0}, {15, 0}, {17, 0}}},
+        {kLowKickerSet, "As Kd 7c 7h 2s", "",
+         {{1, 2}, {2, 23}, {3, 387}, {4, 2271}, {5, 2813}, {6, 6247}, {7, 33075}, {8, 73683}, {9, 184944},
+          {10, 1230494}, {12, 66}, {13, 215}, {14, 86}, {16, 20}, {19, 0}}},
+        {kKingsLowKicker, "As Kd 7c 7h 2s", "", {{9, 64548}, {10, 1350890}}},
+        {kFullSet, "2s 2d 3c 3h 4s", "",
+         {{11, 24}, {15, 7}, {17, 12}, {13, 120}, {21, 24}, {23, 42}, {24, 72}, {14, 72}, {18, 24}, {22, 12},
+          {30, 21}, {12, 0}, {16, 0}, {20, 0}, {29, 0}}},
+
+        // One card held: royal, straight flushes, four of a kind.
+        {kFullSet, "7s Kd 9c 2h 3s", "1", {{3, 52}, {11, 1}, {12, 1}, {13, 23}, {14, 2}, {21, 4}, {23, 10}, {24, 11}}},
+        {kLowKickerSet, "7s Kd 9c 2h 3s", "1", {{3, 52}, {11, 1}, {12, 1}, {13, 48}, {14, 2}}},
+        {kFullSet, "5s 2d 3c 9h Kd", "1", {{19, 1}, {2, 4}}},
+        {kLowKickerSet, "5s 2d 3c 9h Kd", "1", {{2, 5}, {19, 0}}},
+        {kFullSet, "As 2s 9d 9c Kh", "1", {{2, 0}, {19, 0}}},
+        {kLowKickerSet, "Js 2d 3c 4h 5d", "1", {{1, 1}, {2, 3}}},
+        {kLowKickerSet, "Ts 8s 2d 3c 4h", "1", {{2, 1}}},
+        {kLowKickerSet, "7s 7d 2c 9h Kd", "1", {{3, 9}}},  // no four sevens: only the fives of other ranks
+        // One card held: full house to high pair.
+        {kFullSet, "As 4d 9h Td Qh", "1",
+         {{1, 1}, {19, 1}, {3, 52}, {4, 288}, {5, 493}, {6, 334}, {7, 722}, {25, 2658}, {26, 361}, {28, 361},
+          {8, 891}, {27, 7983}, {9, 43389}, {10, 120831}}},
+        {kFullSet, "As 4d 9h Td Qh", "5",
+         {{4, 288}, {5, 329}, {6, 431}, {7, 722}, {25, 41}, {26, 361}, {28, 2978}, {8, 891}, {27, 7983}, {9, 43389},
+          {10, 120899}}},
+        {kFullSet, "As 4d 9h Td Qh", "2",
+         {{4, 288}, {5, 326}, {6, 956}, {7, 722}, {25, 41}, {26, 2978}, {28, 361}, {8, 5823}, {27, 3051}, {9, 13290},
+          {10, 150473}}},
+        {kKingsLowKicker, "Ks Kd Kc 5h 2s", "1",
+         {{1, 1}, {2, 1}, {3, 10}, {4, 42}, {5, 328}, {6, 510}, {7, 1766}, {8, 4767}, {9, 17166}, {10, 153774}}},
+        {kKingsLowKicker, "Ks Kd Kc 5h 2s", "4",
+         {{4, 312}, {5, 490}, {6, 1147}, {7, 4290}, {8, 9369}, {9, 4338}, {10, 158360}}},
+        {kFullSet, "As Ad Ac Ah 7s", "1", {{4, 0}, {25, 0}, {8, 1152}, {27, 1026}, {9, 15120}}},
+        {kKingsLowKicker, "Jh Js Qd Qc As", "1", {{9, 6972}}},
+        {kFullSet, "Jh Js Qd Qc As", "1", {{9, 30852}}},
+
+        // Two cards held: royal, straight flushes, flush, straight.
+        {kLowKickerSet, "9s Ts 2d 2c 5h", "12", {{1, 0}, {2, 4}, {19, 0}, {5, 161}, {6, 252}}},
+        {kLowKickerSet, "9s Ts 8s Kd 2c", "12", {{2, 1}, {5, 119}, {6, 191}}},
+        {kLowKickerSet, "As Ks 4d 7c 9h", "12", {{1, 1}, {2, 0}, {19, 0}, {5, 164}, {6, 63}}},
+        {kFullSet, "4s 5s 9d 9c Qh", "12", {{2, 3}, {19, 1}, {5, 161}, {6, 252}}},
+        {kLowKickerSet, "4s 5s 9d 9c Qh", "12", {{2, 4}, {19, 0}, {5, 161}, {6, 252}}},
+        {kFullSet, "As 2s 9d 9c Qh", "12", {{2, 0}, {19, 1}, {5, 164}, {6, 63}}},
+        {kLowKickerSet, "As 2s 9d 9c Qh", "12", {{2, 1}, {19, 0}, {5, 164}, {6, 63}}},
+        {kLowKickerSet, "Js Qs 3d 7c 8h", "12", {{1, 1}, {2, 2}, {5, 162}, {6, 173}}},
+        {kLowKickerSet, "Js Qd 3s 7c 8h", "12", {{1, 0}, {2, 0}, {19, 0}, {5, 0}, {6, 176}}},
+        {kLowKickerSet, "As 7s 2d 3c 4h", "12", {{1, 0}, {2, 0}, {19, 0}, {6, 0}, {5, 165}}},
+        // Two cards held: a pair.
+        {kFullSet, "8s 8d 3c Jh As", "12",
+         {{3, 45}, {13, 20}, {21, 3}, {23, 11}, {24, 11}, {4, 165}, {7, 1854}, {8, 1848}, {27, 744}, {9, 0}}, Z},
+        {kLowKickerSet, "8s 8d 3c Jh As", "12", {{3, 45}, {13, 45}, {4, 165}, {7, 1854}, {8, 2592}, {27, 0}, {9, 0}}},
+        {kFullSet, "As Ad 4c Qh 9s", "12",
+         {{3, 45}, {11, 23}, {15, 11}, {17, 11}, {4, 165}, {25, 1854}, {8, 0}, {27, 2592}, {9, 11559}}},
+        {kFullSet, "2s 2d Ac Qh 9s", "12", {{12, 23}, {16, 8}, {20, 3}, {29, 11}, {26, 1854}, {8, 1848}, {27, 744}}},
+        {kFullSet, "Js Jd Ac Qh 9s", "12", {{14, 23}, {18, 7}, {22, 3}, {30, 12}, {28, 1854}, {8, 0}, {27, 2592}, {9, 11559}}},
+        {kKingsLowKicker, "Js Jd 3c Qh 9s", "12", {{14, 45}, {7, 1854}, {8, 2592}, {9, 0}}},
+        {kKingsLowKicker, "Qs Qd 3c Ah 9s", "12", {{9, 0}}},
+        {kFullSet, "6s 6d 6c 9h 9s", "12", {{3, 0}, {13, 0}, {4, 111}, {7, 968}, {8, 1808}, {27, 1008}}},
+        {kFullSet, "6s 6d 9c 9h 9s", "12",
+         {{3, 45}, {13, 17}, {21, 4}, {23, 12}, {24, 12}, {4, 176}, {7, 1848}, {8, 1722}, {27, 984}}},
+        {kFullSet, "Ks Kd Kc Kh 5s", "12", {{3, 0}, {4, 45}, {8, 0}, {27, 2970}, {9, 13200}}},
+        {kKingsLowKicker, "Ks Kd Kc Kh 5s", "12", {{4, 45}, {8, 2970}, {9, 13200}}},
+        {kFullSet, "7s 7d 7c 7h 5s", "12", {{4, 45}, {8, 1938}, {27, 1032}, {9, 0}}},
+        {kFullSet, "5s 5d Ac Ah As", "12", {{21, 1}}},
+        // Two cards held: four of a kind from two ranks.
+        {kFullSet, "As Kd 2c 5h 9s", "12", {{3, 2}, {17, 1}, {22, 1}, {11, 0}, {14, 0}, {18, 0}}},
+        {kHighKickerSet, "As Kd 2c 5h 9s", "12", {{3, 2}, {17, 1}, {18, 1}}},
+        {kLowKickerSet, "As Kd 2c 5h 9s", "12", {{3, 2}, {11, 1}, {14, 1}}},
+        {kFullSet, "7s 3d 7c 9h Kd", "12", {{3, 1}, {12, 1}}},
+        {kHighKickerSet, "7s 3d 7c 9h Kd", "12", {{3, 1}, {12, 1}}},
+        {kLowKickerSet, "7s 3d 7c 9h Kd", "12", {{3, 1}, {12, 1}}},
+        {kFullSet, "3s 4d 8c 9h Kd", "12", {{3, 2}, {16, 2}, {20, 0}}},
+        {kFullSet, "4s 3d 8c 9h Kd", "12", {{3, 2}, {16, 2}, {20, 0}}},
+        {kFullSet, "7s 3d 8c 9h Kd", "12", {{3, 2}, {23, 1}, {12, 1}}},
+        {kFullSet, "6s Qd 8c 9h 2c", "12", {{3, 2}, {24, 1}, {14, 1}}},
+        {kLowKickerSet, "7s 3d 8c 9h Kd", "12", {{13, 1}, {12, 1}}},
+        {kHighKickerSet, "6s Qd 8c 9h 2c", "12", {{13, 1}, {14, 1}}},
+        {kFullSet, "7s 3d 7c 3h Kd", "12", {}, kQuadsColumns},
+        // Two cards held: full house, three of a kind and two pair from two ranks.
+        {kFullSet, "9s Jd Kc Th 5s", "12", {{4, 18}, {7, 137}, {25, 4}, {26, 12}, {28, 128}, {27, 585}, {8, 126}}},
+        {kLowKickerSet, "9s Jd Kc Th 5s", "12", {{4, 18}, {7, 281}, {8, 711}}},
+        {kFullSet, "As 4d Ac Ah Ad", "12", {{4, 0}, {25, 0}, {26, 140}, {27, 54}, {8, 144}}},
+        {kFullSet, "Qs Kd Qc Kh 3s", "12", {{4, 4}, {27, 424}, {8, 0}}},
+        {kFullSet, "3s Ad 3c 3h Js", "12", {{4, 3}, {25, 129}, {27, 333}, {8, 48}}},
+        {kFullSet, "7s 8d 7c 2h Ks", "12", {{27, 105}, {8, 447}}},
+        // Two cards held: high pair and no win.
+        {kLowKickerSet, "As Kh 2d 7c 9s", "12", {{9, 5022}}},
+        {kKingsLowKicker, "As Kh 2d 7c 9s", "12", {{9, 4578}}},
+        {kLowKickerSet, "As Ks 2d 7c 9s", "12", {{9, 5022}}},
+        {kKingsLowKicker, "As Ks 2d 7c 9s", "12", {{9, 4578}}},
+        {kLowKickerSet, "5s 6h Ad Ac 9s", "12", {{9, 705}}},
+        {kKingsLowKicker, "5s 6h Ad Ac 9s", "12", {{9, 261}}},
+        {kLowKickerSet, "5s 6h 2d 7c 9s", "12", {{9, 888}, {10, 14135}}},
+        {kFullSet, "5s 6h 2d 7c 9s", "12", {{9, 888}, {10, 14135}}},
+        {kKingsLowKicker, "5s 6h 2d 7c 9s", "12", {{9, 444}, {10, 14579}}},
+        {kLowKickerSet, "Js 3h 2d 7c 9s", "12", {{9, 2955}}},
+        {kKingsLowKicker, "Js 3h 2d 7c 9s", "12", {{9, 444}}},
+        {kLowKickerSet, "Qs 4h Qd Qc Qh", "12", {{9, 720}}},
+        {kKingsLowKicker, "Qs 4h Qd Qc Qh", "12", {{9, 480}}},
+        {kLowKickerSet, "Ks 9h Kd Kc 8h", "12", {{9, 1542}}},
+        {kKingsLowKicker, "Ks 9h Kd Kc 8h", "12", {{9, 1074}}},
+        {kLowKickerSet, "As Kh Ad Kc Ah", "12", {{9, 3120}}},
+        {kKingsLowKicker, "As Kh Ad Kc Ah", "12", {{9, 2640}}},
+
+        // Three cards held: royal, straight flushes, flush.
+        {kLowKickerSet, "5s 6s 7s 8s 2d", "123", {{2, 1}, {5, 35}}},
+        {kLowKickerSet, "5s 6s 7s 8s Ks", "123", {{2, 1}, {5, 27}}},
+        {kFullSet, "As 2s 3s 9d Kc", "123", {{19, 1}, {2, 0}, {5, 44}}},
+        {kLowKickerSet, "As 2s 3s 9d Kc", "123", {{2, 1}, {19, 0}, {5, 44}}},
+        {kFullSet, "3s 4s 5s 9d Kc", "123", {{2, 2}, {19, 1}, {5, 42}}},
+        {kFullSet, "3s 4s 5s As Kc", "123", {{19, 0}, {2, 2}, {5, 34}}},
+        {kLowKickerSet, "Ts Js Qs 2d 3c", "123", {{1, 1}, {2, 2}, {5, 42}}},
+        {kLowKickerSet, "Ts Js Qs Ks 3c", "123", {{1, 0}, {2, 1}, {5, 35}}},
+        {kLowKickerSet, "As Js Qs 2d 3c", "123", {{1, 1}, {2, 0}}},
+        {kLowKickerSet, "As 3s 6s 9d Kc", "123", {{1, 0}, {2, 0}, {5, 45}}},
+        {kFullSet, "5s 5d 5c 9h Kd", "123", {{1, 0}, {2, 0}, {19, 0}, {5, 0}}},
+        // Three cards held: four of a kind and full house from trips.
+        {kFullSet, "7s 7d 7c 7h Kd", "123", {{4, 69}}, Z},
+        {kLowKickerSet, "7s 7d 7c 7h Kd", "123", {{4, 69}}, Z},
+        {kFullSet, "As Ad Ac 3h 9s", "123", {{3, 46}, {4, 66}, {17, 12}, {15, 11}, {11, 23}}, Z},
+        {kLowKickerSet, "As Ad Ac 3h 9s", "123", {{3, 46}, {4, 66}, {15, 11}, {11, 35}}, Z},
+        {kHighKickerSet, "As Ad Ac 3h 9s", "123", {{3, 46}, {4, 66}, {17, 12}, {11, 34}}, Z},
+        {kJacks, "As Ad Ac 3h 9s", "123", {{3, 46}, {4, 66}}, Z},
+        {kFullSet, "3s 3d 3c Ah 4s", "123", {{3, 46}, {4, 66}, {20, 3}, {16, 7}, {29, 12}, {12, 24}}, Z},
+        {kLowKickerSet, "3s 3d 3c Ah 4s", "123", {{3, 46}, {4, 66}, {16, 10}, {12, 36}}, Z},
+        {kHighKickerSet, "3s 3d 3c Ah 4s", "123", {{3, 46}, {4, 66}, {12, 46}}, Z},
+        {kFullSet, "8s 8d 8c 2h Ks", "123", {{3, 46}, {4, 66}, {21, 4}, {23, 11}, {24, 11}, {13, 20}}, Z},
+        {kLowKickerSet, "8s 8d 8c 2h Ks", "123", {{3, 46}, {4, 66}, {13, 46}}, Z},
+        {kHighKickerSet, "8s 8d 8c 2h Ks", "123", {{3, 46}, {4, 66}, {13, 46}}, Z},
+        {kFullSet, "Qs Qd Qc Ah Ks", "123", {{3, 46}, {4, 66}, {22, 3}, {18, 7}, {30, 12}, {14, 24}}, Z},
+        {kHighKickerSet, "Qs Qd Qc Ah Ks", "123", {{3, 46}, {4, 66}, {18, 10}, {14, 36}}, Z},
+        {kHighKickerSet, "Qs Qd Qc 5h 5s", "123", {{3, 46}, {4, 67}, {18, 12}, {14, 34}}, Z},
+        // Three cards held: four of a kind and full house from a pair.
+        {kFullSet, "As Kd Qc 2h 3s", "123", {}, Z},
+        {kFullSet, "7s 7d Qc 7h 2s", "123", {{4, 6}}, Z},
+        {kFullSet, "7s 7d Qc 7h 7c", "123", {{4, 3}}, Z},
+        {kFullSet, "7s 7d Qc Qh Qs", "123", {{3, 1}, {4, 2}, {24, 1}}, Z},
+        {kLowKickerSet, "7s 7d Qc Qh Qs", "123", {{3, 1}, {4, 2}, {13, 1}}, Z},
+        {kHighKickerSet, "7s 7d Qc Qh Qs", "123", {{3, 1}, {4, 2}, {13, 1}}, Z},
+        {kFullSet, "7s Qd Qc 7h Qs", "123", {{4, 3}}, Z},
+        {kFullSet, "As Ad Kc Kh Qs", "123", {{3, 1}, {4, 5}, {17, 1}}, Z},
+        {kHighKickerSet, "As Ad Kc Kh Qs", "123", {{3, 1}, {4, 5}, {17, 1}}, Z},
+        {kLowKickerSet, "As Ad Kc Kh Qs", "123", {{3, 1}, {4, 5}, {11, 1}}, Z},
+        {kJacks, "As Ad Kc Kh Qs", "123", {{3, 1}, {4, 5}}, Z},
+        {kFullSet, "As Kd Kc Ah Qs", "123", {{3, 1}, {4, 5}, {22, 1}}, Z},
+        {kHighKickerSet, "As Kd Kc Ah Qs", "123", {{3, 1}, {4, 5}, {18, 1}}, Z},
+        {kLowKickerSet, "As Kd Kc Ah Qs", "123", {{3, 1}, {4, 5}, {14, 1}}, Z},
+        {kFullSet, "As 5d 5c 7h 7s", "123", {{3, 1}, {4, 9}, {21, 1}}, Z},
+        {kLowKickerSet, "As 5d 5c 7h 7s", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kHighKickerSet, "As 5d 5c 7h 7s", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kFullSet, "As 3d 3c 9h Js", "123", {{3, 1}, {4, 9}, {20, 1}}, Z},
+        {kLowKickerSet, "As 3d 3c 9h Js", "123", {{3, 1}, {4, 9}, {16, 1}}, Z},
+        {kHighKickerSet, "As 3d 3c 9h Js", "123", {{3, 1}, {4, 9}, {12, 1}}, Z},
+        {kLowKickerSet, "2s 2d 4c 9h Js", "123", {{3, 1}, {4, 9}, {16, 1}}, Z},
+        {kFullSet, "2s 2d 4c 9h Js", "123", {{3, 1}, {4, 9}, {16, 1}}, Z},
+        {kHighKickerSet, "2s 2d 4c 9h Js", "123", {{3, 1}, {4, 9}, {12, 1}}, Z},
+        {kFullSet, "3s 3d Kc 9h 6s", "123", {{3, 1}, {4, 9}, {29, 1}}, Z},
+        {kLowKickerSet, "3s 3d Kc 9h 6s", "123", {{3, 1}, {4, 9}, {12, 1}}, Z},
+        {kHighKickerSet, "3s 3d Kc 9h 6s", "123", {{3, 1}, {4, 9}, {12, 1}}, Z},
+        {kFullSet, "3s Qd Qc 9h 6s", "123", {{3, 1}, {4, 9}, {30, 1}}, Z},
+        {kLowKickerSet, "3s Qd Qc 9h 6s", "123", {{3, 1}, {4, 9}, {14, 1}}, Z},
+        {kHighKickerSet, "3s Qd Qc 9h 6s", "123", {{3, 1}, {4, 9}, {14, 1}}, Z},
+        {kLowKickerSet, "As Ad 3c 9h 6s", "123", {{3, 1}, {4, 9}, {15, 1}}, Z},
+        {kFullSet, "As Ad 3c 9h 6s", "123", {{3, 1}, {4, 9}, {15, 1}}, Z},
+        {kHighKickerSet, "As Ad 3c 9h 6s", "123", {{3, 1}, {4, 9}, {11, 1}}, Z},
+        {kFullSet, "3s 8d 8c 9h Js", "123", {{3, 1}, {4, 9}, {23, 1}}, Z},
+        {kFullSet, "8s 8d Kc 9h 2s", "123", {{3, 1}, {4, 9}, {24, 1}}, Z},
+        {kLowKickerSet, "3s 8d 8c 9h Js", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kHighKickerSet, "8s 8d Kc 9h 2s", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kFullSet, "6s 6d 9c 2h Ks", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kLowKickerSet, "6s 6d 9c 2h Ks", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kHighKickerSet, "6s 6d 9c 2h Ks", "123", {{3, 1}, {4, 9}, {13, 1}}, Z},
+        {kFullSet, "Js Jd Qc 2h 5s", "123", {{3, 1}, {4, 9}, {18, 1}}, Z},
+        {kHighKickerSet, "Js Jd Qc 2h 5s", "123", {{3, 1}, {4, 9}, {18, 1}}, Z},
+        {kLowKickerSet, "Js Jd Qc 2h 5s", "123", {{3, 1}, {4, 9}, {14, 1}}, Z},
+        // Three cards held: straights and three of a kind.
+        {kLowKickerSet, "5s 6d 7c Jh Kd", "123", {{6, 48}}},
+        {kLowKickerSet, "5s 6d 7c 4h 8d", "123", {{6, 33}}},
+        {kLowKickerSet, "5s 6s 7s Jh Kd", "123", {{6, 45}}},
+        {kLowKickerSet, "Js Qs Ks 2h 5d", "123", {{6, 30}}},
+        {kFullSet, "As 2s 3s Jh Kd", "123", {{6, 15}}},
+        {kLowKickerSet, "As 2s 3s Jh Kd", "123", {{6, 15}}},
+        {kLowKickerSet, "As Td Kc 2h 5d", "123", {{6, 16}}},
+        {kLowKickerSet, "As 2d Kc 5h 9d", "123", {{6, 0}}},
+        {kLowKickerSet, "2s 7d 9c Jh Kd", "123", {{6, 0}}},
+        {kLowKickerSet, "4s 5d Tc Jh Kd", "123", {{6, 0}}},
+        {kLowKickerSet, "7s 7d 7c 2h Kd", "123", {{7, 969}}},
+        {kLowKickerSet, "7s 7d 7c 2h 2d", "123", {{7, 968}}},
+        {kLowKickerSet, "7s 7d 7c 7h Kd", "123", {{7, 1012}}},
+        {kLowKickerSet, "9s 9d 5c 2h Kd", "123", {{7, 84}}},
+        {kLowKickerSet, "9s 9d 5c 9h Kd", "123", {{7, 43}}},
+        {kLowKickerSet, "9s 9d 5c 9h 9c", "123", {{7, 0}}},
+        {kLowKickerSet, "5s 9d Kc 2h 3d", "123", {{7, 9}}},
+        {kFullSet, "5s 9d Kc 2h 3d", "123", {{7, 6}, {28, 3}}},
+        {kFullSet, "As Ad Ac 5h 9d", "123", {{25, 969}, {7, 0}}},
+        {kFullSet, "2s 2d 9c 5h Kd", "123", {{26, 84}, {7, 0}}},
+        {kFullSet, "Js Jd 3c 5h 9d", "123", {{28, 84}, {7, 0}}},
+        {kLowKickerSet, "Js Jd 3c 5h 9d", "123", {{7, 84}, {28, 0}}},
+        // Three cards held: two pair and high pair.
+        {kLowKickerSet, "Js Jd 5c 9h 2s", "123", {{8, 186}, {9, 801}}},
+        {kFullSet, "Js Jd 5c 9h 2s", "123", {{8, 0}, {27, 186}, {9, 801}}},
+        {kKingsLowKicker, "Js Jd 5c 9h 2s", "123", {{8, 186}, {9, 0}}},
+        {kLowKickerSet, "As Kd 7c 7h 3s", "123", {{8, 21}, {9, 246}}},
+        {kFullSet, "As Kd 7c 7h 3s", "123", {{8, 0}, {27, 21}}},
+        {kKingsLowKicker, "As Kd 7c 7h 3s", "123", {{9, 234}}},
+        {kFullSet, "3s 8d 8c 3h Ts", "123", {{27, 24}, {8, 125}, {9, 0}}},
+        {kLowKickerSet, "Qs 9d 4c Qh 6s", "123", {{8, 21}, {9, 96}}},
+        {kKingsLowKicker, "Qs 9d 4c Qh 6s", "123", {{9, 12}}},
+        {kFullSet, "Qs Qd Qc 4h 6s", "123", {{8, 0}, {27, 0}, {9, 0}}},
+
+        // Four cards held: royal, straight flushes, flush.
+        {kLowKickerSet, "Ts Js Qs Ks 2d", "1234", {{1, 1}, {2, 1}, {5, 7}}},
+        {kLowKickerSet, "Ts Js Qs Ks As", "1234", {{1, 0}, {2, 1}, {5, 7}}},
+        {kLowKickerSet, "As Js Qs Ks Ts", "1234", {{1, 0}, {2, 0}, {19, 0}, {5, 8}}},
+        {kLowKickerSet, "2s 3s 4s 5s Kd", "1234", {{2, 2}, {5, 7}}},
+        {kFullSet, "2s 3s 4s 5s Kd", "1234", {{19, 1}, {2, 1}, {5, 7}}},
+        {kFullSet, "2s 3s 4s 5s 6s", "1234", {{19, 1}, {2, 0}, {5, 7}}},
+        {kLowKickerSet, "2s 3s 4s 5s 6s", "1234", {{2, 1}}},
+        {kFullSet, "As 2s 3s 4s 5s", "1234", {{19, 0}, {2, 0}, {5, 8}}},
+        {kLowKickerSet, "3s 4s 5s 6s 9s", "1234", {{2, 2}, {5, 6}}},
+        {kLowKickerSet, "5s 6s 7s 9s 8d", "1234", {{2, 1}, {5, 8}}},
+        {kLowKickerSet, "As 2s 3s 7s Kd", "1234", {{1, 0}, {2, 0}, {19, 0}, {5, 9}}},
+        {kLowKickerSet, "Ts Js Qd Ks 2d", "1234", {{1, 0}, {2, 0}, {19, 0}, {5, 0}}},
+        // Four cards held: four of a kind and full house.
+        {kFullSet, "As Ad Ac Ah Qs", "1234", {{3, 47}, {17, 11}, {15, 12}, {11, 24}}, Z},
+        {kLowKickerSet, "As Ad Ac Ah Qs", "1234", {{3, 47}, {15, 12}, {11, 35}}, Z},
+        {kHighKickerSet, "As Ad Ac Ah Qs", "1234", {{3, 47}, {17, 11}, {11, 36}}, Z},
+        {kJacks, "As Ad Ac Ah Qs", "1234", {{3, 47}}, Z},
+        {kFullSet, "3s 3d 3c 3h As", "1234", {{3, 47}, {20, 3}, {16, 8}, {29, 12}, {12, 24}}, Z},
+        {kLowKickerSet, "3s 3d 3c 3h As", "1234", {{3, 47}, {16, 11}, {12, 36}}, Z},
+        {kHighKickerSet, "3s 3d 3c 3h As", "1234", {{3, 47}, {12, 47}}, Z},
+        {kAceAndLowKicker, "3s 3d 3c 3h As", "1234", {{3, 47}, {20, 3}, {16, 8}, {12, 36}}, Z},
+        {kFullSet, "8s 8d 8c 8h Ks", "1234", {{3, 47}, {21, 4}, {23, 12}, {24, 11}, {13, 20}}, Z},
+        {kLowKickerSet, "8s 8d 8c 8h Ks", "1234", {{3, 47}, {13, 47}}, Z},
+        {kHighKickerSet, "8s 8d 8c 8h Ks", "1234", {{3, 47}, {13, 47}}, Z},
+        {kAceAndLowKicker, "8s 8d 8c 8h Ks", "1234", {{3, 47}, {21, 4}, {23, 12}, {13, 31}}, Z},
+        {kFullSet, "Qs Qd Qc Qh As", "1234", {{3, 47}, {22, 3}, {18, 8}, {30, 12}, {14, 24}}, Z},
+        {kHighKickerSet, "Qs Qd Qc Qh As", "1234", {{3, 47}, {18, 11}, {14, 36}}, Z},
+        {kLowKickerSet, "Qs Qd Qc Qh As", "1234", {{3, 47}, {14, 47}}, Z},
+        {kAceAndLowKicker, "Qs Qd Qc Qh As", "1234", {{3, 47}, {22, 3}, {14, 44}}, Z},
+        {kFullSet, "Qs Qd Qc Qh 7s", "1234", {{3, 47}, {22, 4}, {18, 8}, {30, 12}, {14, 23}}, Z},
+        {kHighKickerSet, "Qs Qd Qc Qh 7s", "1234", {{3, 47}, {18, 12}, {14, 35}}, Z},
+        {kFullSet, "7s 7d 7c Kh 7h", "1234", {{4, 3}}, Z},
+        {kFullSet, "7s 7d 7c Kh Ks", "1234", {{3, 1}, {4, 2}, {24, 1}}, Z},
+        {kLowKickerSet, "7s 7d 7c Kh Ks", "1234", {{3, 1}, {4, 2}, {13, 1}}, Z},
+        {kHighKickerSet, "7s 7d 7c Kh Ks", "1234", {{3, 1}, {4, 2}, {13, 1}}, Z},
+        {kFullSet, "9s 9d 9c Kh 2s", "1234", {{3, 1}, {4, 3}, {24, 1}}, Z},
+        {kLowKickerSet, "9s 9d 9c Kh 2s", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kHighKickerSet, "9s 9d 9c Kh 2s", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kJacks, "9s 9d 9c Kh 2s", "1234", {{3, 1}, {4, 3}}, Z},
+        {kFullSet, "9s 9d 9c 2h Ks", "1234", {{3, 1}, {4, 3}, {23, 1}}, Z},
+        {kAceAndLowKicker, "9s 9d 9c 2h Ks", "1234", {{3, 1}, {4, 3}, {23, 1}}, Z},
+        {kLowKickerSet, "9s 9d 9c 2h Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kHighKickerSet, "9s 9d 9c 2h Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kFullSet, "8s 8d 8c Ah Ks", "1234", {{3, 1}, {4, 3}, {21, 1}}, Z},
+        {kLowKickerSet, "8s 8d 8c Ah Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kHighKickerSet, "8s 8d 8c Ah Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kFullSet, "6s 6d 6c 9h Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kLowKickerSet, "6s 6d 6c 9h Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kHighKickerSet, "6s 6d 6c 9h Ks", "1234", {{3, 1}, {4, 3}, {13, 1}}, Z},
+        {kFullSet, "3s 3d 3c Ah Ks", "1234", {{3, 1}, {4, 3}, {20, 1}}, Z},
+        {kLowKickerSet, "3s 3d 3c Ah Ks", "1234", {{3, 1}, {4, 3}, {16, 1}}, Z},
+        {kHighKickerSet, "3s 3d 3c Ah Ks", "1234", {{3, 1}, {4, 3}, {12, 1}}, Z},
+        {kFullSet, "2s 2d 2c 4h Ks", "1234", {{3, 1}, {4, 3}, {16, 1}}, Z},
+        {kLowKickerSet, "2s 2d 2c 4h Ks", "1234", {{3, 1}, {4, 3}, {16, 1}}, Z},
+        {kHighKickerSet, "2s 2d 2c 4h Ks", "1234", {{3, 1}, {4, 3}, {12, 1}}, Z},
+        {kFullSet, "3s 3d 3c Kh 9s", "1234", {{3, 1}, {4, 3}, {29, 1}}, Z},
+        {kLowKickerSet, "3s 3d 3c Kh 9s", "1234", {{3, 1}, {4, 3}, {12, 1}}, Z},
+        {kHighKickerSet, "3s 3d 3c Kh 9s", "1234", {{3, 1}, {4, 3}, {12, 1}}, Z},
+        {kFullSet, "Qs Qd Qc Ah 9s", "1234", {{3, 1}, {4, 3}, {22, 1}}, Z},
+        {kHighKickerSet, "Qs Qd Qc Ah 9s", "1234", {{3, 1}, {4, 3}, {18, 1}}, Z},
+        {kLowKickerSet, "Qs Qd Qc Ah 9s", "1234", {{3, 1}, {4, 3}, {14, 1}}, Z},
+        {kFullSet, "Js Jd Jc Qh 9s", "1234", {{3, 1}, {4, 3}, {18, 1}}, Z},
+        {kHighKickerSet, "Js Jd Jc Qh 9s", "1234", {{3, 1}, {4, 3}, {18, 1}}, Z},
+        {kLowKickerSet, "Js Jd Jc Qh 9s", "1234", {{3, 1}, {4, 3}, {14, 1}}, Z},
+        {kFullSet, "Qs Qd Qc 3h 9s", "1234", {{3, 1}, {4, 3}, {30, 1}}, Z},
+        {kLowKickerSet, "Qs Qd Qc 3h 9s", "1234", {{3, 1}, {4, 3}, {14, 1}}, Z},
+        {kHighKickerSet, "Qs Qd Qc 3h 9s", "1234", {{3, 1}, {4, 3}, {14, 1}}, Z},
+        {kFullSet, "As Ad Ac Kh 9s", "1234", {{3, 1}, {4, 3}, {17, 1}}, Z},
+        {kHighKickerSet, "As Ad Ac Kh 9s", "1234", {{3, 1}, {4, 3}, {17, 1}}, Z},
+        {kLowKickerSet, "As Ad Ac Kh 9s", "1234", {{3, 1}, {4, 3}, {11, 1}}, Z},
+        {kFullSet, "As Ad Ac 3h 9s", "1234", {{3, 1}, {4, 3}, {15, 1}}, Z},
+        {kLowKickerSet, "As Ad Ac 3h 9s", "1234", {{3, 1}, {4, 3}, {15, 1}}, Z},
+        {kHighKickerSet, "As Ad Ac 3h 9s", "1234", {{3, 1}, {4, 3}, {11, 1}}, Z},
+        {kFullSet, "5s 5d 9c 9h Ks", "1234", {{4, 4}}, Z},
+        {kFullSet, "5s 5d 9c 9h 5h", "1234", {{4, 3}}, Z},
+        {kFullSet, "As Ad Kc Qh 2s", "1234", {}, Z},
+        {kFullSet, "As Kd Qc Jh 2s", "1234", {}, Z},
+        // Four cards held: straights and three of a kind.
+        {kLowKickerSet, "As 2d 3c 4h Ks", "1234", {{6, 4}}},
+        {kLowKickerSet, "As 2d 3c 4h 5s", "1234", {{6, 3}}},
+        {kLowKickerSet, "2s 3d 4c 5h Ks", "1234", {{6, 8}}},
+        {kLowKickerSet, "2s 3d 4c 5h As", "1234", {{6, 7}}},
+        {kLowKickerSet, "Ts Jd Qc Kh 2s", "1234", {{6, 8}}},
+        {kLowKickerSet, "Js Qd Kc Ah 2s", "1234", {{6, 4}}},
+        {kLowKickerSet, "Ts Jd Qc Ah 2s", "1234", {{6, 4}}},
+        {kLowKickerSet, "5s 6d 8c 9h 2s", "1234", {{6, 4}}},
+        {kLowKickerSet, "5s 6d 8c 9h 7s", "1234", {{6, 3}}},
+        {kLowKickerSet, "Qs Kd Ac 2h 5s", "1234", {{6, 0}}},
+        {kLowKickerSet, "As 2d 3c 6h 9s", "1234", {{6, 0}}},
+        {kLowKickerSet, "3s 5d 7c 9h Ks", "1234", {{6, 0}}},
+        {kLowKickerSet, "Ts Js Qs Ks 2d", "1234", {{1, 1}, {2, 1}, {6, 6}}},
+        {kFullSet, "As 2s 3s 4s Kd", "1234", {{6, 3}}},
+        {kLowKickerSet, "As 2s 3s 4s Kd", "1234", {{6, 3}}},
+        {kLowKickerSet, "7s 7d 7c Kh 2s", "1234", {{7, 43}}},
+        {kLowKickerSet, "7s 7d 7c Kh 7h", "1234", {{7, 44}}},
+        {kLowKickerSet, "7s 7d 7c Kh Ks", "1234", {{7, 44}}},
+        {kLowKickerSet, "9s 9d 3c Qh 2s", "1234", {{7, 2}}},
+        {kLowKickerSet, "9s 9d 3c Qh 9h", "1234", {{7, 1}}},
+        {kFullSet, "As Ad Ac 5h 2s", "1234", {{25, 43}, {7, 0}}},
+        {kFullSet, "3s 3d 3c 9h Ks", "1234", {{26, 43}, {7, 0}}},
+        {kFullSet, "Ts Td Tc 4h 2s", "1234", {{7, 43}}},
+        {kFullSet, "Js Jd Jc 4h 2s", "1234", {{28, 43}, {7, 0}}},
+        {kFullSet, "2s 2d 9c Kh 5s", "1234", {{26, 2}, {7, 0}}},
+        {kLowKickerSet, "As Ad Ac 5h 2s", "1234", {{7, 43}, {25, 0}}},
+        // Four cards held: two pair and high pair.
+        {kLowKickerSet, "8s 8d Kc Kh 3s", "1234", {{8, 43}, {9, 0}}},
+        {kFullSet, "8s 8d Kc Kh 3s", "1234", {{27, 43}, {8, 0}}},
+        {kFullSet, "2s 2d Tc Th Ts", "1234", {{8, 44}, {27, 0}}},
+        {kFullSet, "Js Jd 4c 9h 4s", "1234", {{27, 5}, {8, 0}, {9, 40}}},
+        {kFullSetKings, "Js Jd 4c 9h 4s", "1234", {{9, 0}}},
+        {kKingsLowKicker, "Ks Kd 4c 9h 4s", "1234", {{9, 40}}},
+        {kFullSet, "5s 9d 9c Kh As", "1234", {{8, 3}, {27, 3}, {9, 0}}},
+        {kLowKickerSet, "Qs 9d 5c 2h Qd", "1234", {{9, 2}}},
+        {kKingsLowKicker, "Qs 9d 5c 2h Qd", "1234", {{9, 0}}},
+        {kLowKickerSet, "As Kd 7c 3h 7s", "1234", {{9, 6}}},
+        {kKingsLowKicker, "As Kd 7c 3h 7s", "1234", {{9, 6}}},
+        {kFullSet, "Qs Qd Qc 4h 9s", "1234", {{8, 0}, {27, 0}, {9, 0}}},
+    });
+}
+
+}  // namespace
