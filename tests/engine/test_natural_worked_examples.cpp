@@ -7,6 +7,7 @@
 
 #include "engine/hold_index.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ struct Flags {
     int model;
     unsigned on = 0;
     unsigned off = 0;
+    std::array<int, 3> qualified{};  // X, Y, Z when not the model's own
 };
 
 // The flag sets the examples name.
@@ -35,6 +37,18 @@ constexpr Flags kKingsLowKicker{6};        // bonus quads, low kicker, kings or 
 constexpr Flags kFullSet{12};              // every kicker flag, wheel, ranked trips, two pair split
 constexpr Flags kFullSetKings{13};
 constexpr Flags kAceAndLowKicker{12, 0, kHighKicker | kQuadsDetail};
+// Aces and eights: X ace, Y eight, Z seven; bonus quads, high kicker, jacks or better.
+constexpr Flags kAcesAndEights{51};
+// Nines and sixes as the game sets it: X six, Y nine, Z ace; wheel straight
+// flush, bonus quads, high kicker, ranked trips.
+constexpr Flags kNinesAndSixes{52, 0, 0, {6, 9, 1}};
+
+constexpr Flags with(Flags f, unsigned on, unsigned off = 0)
+{
+    f.on |= on;
+    f.off |= off;
+    return f;
+}
 
 struct Example {
     Flags flags;
@@ -47,6 +61,13 @@ struct Example {
 // The four-of-a-kind columns of the kicker family, and with the full house.
 const std::vector<int> kQuadsColumns = {3, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
 const std::vector<int> kSetColumns = {3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
+// Every hand column but the closing one.
+const std::vector<int> kEveryColumn = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16,
+                                       17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+// The four-of-a-kind, full-house and trips columns of the qualified-quads
+// families.
+const std::vector<int> kQualifiedSets = {3, 4, 11, 12, 15, 17};
+const std::vector<int> kQualifiedSetsAndTrips = {3, 4, 7, 11, 12, 15, 17, 25, 26, 28};
 
 void applyFlags(const Flags& flags)
 {
@@ -61,6 +82,8 @@ void applyFlags(const Flags& flags)
         if (flags.on & flag) *value = true;
         if (flags.off & flag) *value = false;
     }
+    if (flags.qualified[0] != 0)
+        for (int i = 0; i < 3; ++i) M::qualifiedquads[i + 1] = flags.qualified[i];
 }
 
 class NaturalWorkedExamples : public EngineTest {
@@ -423,6 +446,362 @@ TEST_F(NaturalWorkedExamples, KickerFamily)
         {kLowKickerSet, "As Kd 7c 3h 7s", "1234", {{9, 6}}},
         {kKingsLowKicker, "As Kd 7c 3h 7s", "1234", {{9, 6}}},
         {kFullSet, "Qs Qd Qc 4h 9s", "1234", {{8, 0}, {27, 0}, {9, 0}}},
+    });
+}
+
+// Model 51: four of a kind of X and Y apart (with a kicker of X or Y), of Z,
+// and full houses of X over Y.
+TEST_F(NaturalWorkedExamples, QualifiedQuadsFamily)
+{
+    const Flags qq = kAcesAndEights;
+    const auto& Z = kQualifiedSetsAndTrips;
+    check({
+        // Nothing held.
+        {qq, "As Ad Ac Ah 8s", "", {{7, 37840}, {10, 1220805}}},
+        {with(qq, kRanked3K), "As Ad Ac Ah 8s", "", {{7, 17680}, {26, 10080}, {28, 10080}, {10, 1240965}}},
+        {qq, "As 8d 7c 2h Ks", "",
+         {{1, 3}, {2, 22}, {3, 344}, {15, 6}, {4, 2118}, {5, 2813}, {6, 6503}, {7, 31502}, {8, 71802}, {9, 185616},
+          {10, 1233210}}, kEveryColumn},
+        {qq, "As Ad Ac Ah 8s", "",
+         {{1, 0}, {2, 27}, {3, 430}, {12, 43}, {4, 2838}, {5, 2811}, {6, 6885}, {7, 37840}, {8, 85140}, {9, 177120},
+          {10, 1220805}}, kEveryColumn},
+        {qq, "Ts Js Qs Ks As", "",
+         {{1, 3}, {2, 31}, {17, 3}, {11, 40}, {12, 43}, {3, 258}, {15, 18}, {4, 2106}, {5, 3883}, {6, 7173},
+          {7, 31502}, {8, 71802}, {9, 129552}, {10, 1287525}}, kEveryColumn},
+        {qq, "8s 8d 7c 7h 2s", "", {{11, 41}, {17, 2}, {12, 0}, {15, 4}, {1, 4}}},
+
+        // One card held.
+        {qq, "Ks As 8d 7c 2h", "1", {{1, 0}, {2, 1}, {5, 329}, {6, 447}}},
+        {qq, "Ah 3s 8d 7c 2d", "1", {{1, 1}, {2, 1}, {5, 493}, {6, 398}}},
+        {with(qq, kWheelSF), "Ah 3s 8d 7c 2d", "1", {{1, 1}, {19, 1}, {2, 0}, {5, 493}, {6, 398}}},
+        {qq, "7s 2d 3c 4h 5d", "1", {{2, 5}, {5, 490}, {6, 951}}},
+        {qq, "7s 5s 9s 2d Kc", "1", {{2, 0}, {5, 210}, {6, 912}}},
+        {qq, "Ts Jd 9c 2h 3s", "1", {{1, 1}, {2, 4}, {5, 325}, {6, 811}}},
+        {with(qq, kWheelSF), "4s 3h 8d 7c 2d", "1", {{19, 1}, {2, 3}, {5, 491}, {6, 572}}},
+        {with(qq, kWheelSF), "5s 3s 8d 7c 2d", "1", {{19, 0}, {2, 2}, {5, 328}}},
+        {qq, "As Ks 8d 7c 2h", "1",
+         {{3, 8}, {11, 41}, {17, 3}, {12, 0}, {15, 12}, {4, 276}, {7, 4102}, {8, 8874}, {9, 43389}, {10, 120947},
+          {2, 1}, {5, 329}, {6, 383}}},
+        {qq, "8d 2s 3c 5h Ks", "1", {{17, 5}, {11, 40}, {12, 1}, {3, 6}, {15, 30}}},
+        {qq, "7c As 8d 2h Ks", "1", {{12, 44}, {3, 8}, {11, 0}, {4, 288}}},
+        {qq, "8s As Ad Ac 7h", "1", {{11, 43}, {17, 1}, {15, 0}}},
+        {qq, "As Ad Ac Ah 8s", "1",
+         {{3, 10}, {12, 1}, {11, 0}, {17, 0}, {15, 0}, {4, 0}, {7, 1936}, {8, 2178}, {9, 15120}}},
+        {with(qq, 0, kHighKicker), "As Ks 8d 7c 2h", "1", {{11, 44}, {17, 0}}},
+        {with(qq, 0, kBonusQuads), "As Ks 8d 7c 2h", "1", {{3, 52}, {11, 0}, {12, 0}, {17, 0}}},
+        {with(qq, kTwoPairJB), "Js 5d 9c 2h 3s", "1", {{27, 8100}, {8, 774}}},
+        {with(qq, kTwoPairJB), "6s 5d 9c 2h 3s", "1", {{27, 3960}, {8, 4914}}},
+
+        // Two cards held.
+        {qq, "As Ks 2d 3c 4h", "12", {{1, 1}, {2, 0}, {5, 164}, {6, 63}}},
+        {qq, "Ts Js Qs 2d 3c", "12", {{1, 0}, {2, 1}, {5, 119}, {6, 207}}},
+        {qq, "4s 5s As 2s 3s", "12", {{2, 1}, {5, 55}, {6, 174}}},
+        {qq, "As 2s 3s 4s 5s", "12", {{2, 0}, {5, 56}, {6, 27}}},
+        {with(qq, kWheelSF), "As 3s 9d Jc Kh", "12", {{19, 1}, {2, 0}, {5, 164}}},
+        {qq, "As Ad 8c 7h Ks", "12", {{11, 42}, {17, 3}, {15, 7}, {4, 158}, {7, 1854}, {8, 2592}}},
+        {qq, "As Ad Ac Ah Ks", "12", {{15, 4}, {4, 41}, {8, 2970}, {11, 0}, {17, 0}, {7, 0}}},
+        {qq, "8s 8d 8c 8h As", "12", {{15, 1}, {4, 44}}},
+        {qq, "2s 2d 2c 2h Ks", "12", {{4, 45}}},
+        {qq, "7s 7d Ac 8h Ks", "12", {{12, 45}, {4, 165}, {7, 1854}, {8, 2592}}},
+        {qq, "Ks Kd Ac 8h 2s", "12", {{3, 45}, {4, 165}, {7, 1854}, {8, 2592}}},
+        {qq, "As Ad Ac 8h Ks", "12", {{15, 4}, {4, 104}, {7, 969}, {8, 2778}, {11, 0}, {17, 0}}},
+        {qq, "As 8d 2c 3h Ks", "12", {{17, 2}, {11, 0}, {15, 18}, {7, 281}, {8, 711}}},
+        {with(qq, 0, kHighKicker), "As 8d 2c 3h Ks", "12", {{11, 2}, {17, 0}}},
+        {with(qq, 0, kBonusQuads), "As 8d 2c 3h Ks", "12", {{3, 2}}},
+        {qq, "As 8h Ad Ac Ks", "12", {{17, 1}, {15, 3}, {7, 170}, {8, 381}}},
+        {qq, "As 8d Ac 8h Ks", "12", {{15, 4}, {7, 127}, {8, 424}, {11, 0}, {17, 0}}},
+        {qq, "Ad 8c 7s 7h 7d", "12", {{17, 2}, {15, 18}, {7, 286}, {8, 729}}},
+        {qq, "7s 8c Ad 7h 7d", "12", {{11, 1}, {4, 3}, {7, 170}, {8, 381}}},
+        {with(qq, kRanked3K), "As Kd Qc 7h 2s", "12", {{25, 123}, {28, 128}, {26, 9}, {7, 21}}},
+        {with(qq, kRanked3K), "3s 3d 8c 7h Js", "12", {{26, 1854}}},
+        {with(qq, kTwoPairJB), "As Kd Qc 7h 2s", "12", {{27, 711}, {8, 0}}},
+        {with(qq, kTwoPairJB), "3s 3d 8c 7h Js", "12", {{27, 864}, {8, 1728}}},
+        {with(qq, kTwoPairJB), "Ks Qc 5d Qh 2s", "12", {{27, 552}, {8, 0}}},
+        {qq, "As Kd 5c 8h 2s", "12", {{9, 5022}, {10, 10117}}},
+        {qq, "As Kd 5c 8h 2s", "34", {{9, 672}, {10, 14403}}},
+        {qq, "Js Jd 4c 9h 3s", "12", {{9, 11559}, {10, 0}}},
+        {qq, "Qs Qd Qc 8h Ks", "12", {{9, 12360}}},
+        {qq, "Js Jd Jc Jh 5s", "12", {{9, 13200}}},
+        {qq, "Ks Kd Kc Kh 2s", "15", {{9, 720}}},
+        {qq, "Qs Jd 5c 8h 2s", "12", {{9, 5022}}},
+        {with(qq, kKingsOrBetter), "Qs Jd 5c 8h 2s", "12", {{9, 444}}},
+        {with(qq, 0, kJacksOrBetter), "Ks Kd 4c 9h 3s", "12", {{9, 0}}},
+
+        // Three cards held.
+        {qq, "Ts Js Qs 2h 3d", "123", {{1, 1}, {2, 2}, {5, 42}, {6, 45}}},
+        {qq, "As Ks Qs 2h 3d", "123", {{1, 1}, {2, 0}, {5, 44}, {6, 15}}},
+        {qq, "As Ts Ks Js 3d", "123", {{1, 0}, {5, 36}, {6, 12}}},
+        {qq, "As 2s 3s 4h 5d", "123", {{2, 1}, {5, 44}, {6, 8}}},
+        {with(qq, kWheelSF), "As 2s 3s 4h 5d", "123", {{19, 1}, {2, 0}, {5, 44}, {6, 8}}},
+        {qq, "3s 4s 5s As 2s", "123", {{2, 1}, {5, 27}, {6, 36}}},
+        {qq, "9s Js Ks Ts Qd", "123", {{2, 0}, {5, 36}, {6, 9}}},
+        {qq, "Jd Qc Kh 2s 3s", "123", {{1, 0}, {2, 0}, {19, 0}, {5, 0}, {6, 32}}},
+        {qq, "Ad 3s 5c 2d 4h", "123", {{6, 9}}},
+        {qq, "As Ad Ac 8h Ks", "123", {{11, 43}, {17, 3}, {15, 3}, {4, 63}, {7, 969}}, Z},
+        {with(qq, 0, kHighKicker), "As Ad Ac 8h Ks", "123", {{11, 46}, {15, 3}, {4, 63}, {7, 969}}, Z},
+        {with(qq, 0, kBonusQuads), "As Ad Ac 8h Ks", "123", {{3, 46}, {15, 3}, {4, 63}, {7, 969}}, Z},
+        {qq, "As Ad Ac 8s 8d", "123", {{11, 44}, {17, 2}, {15, 1}, {4, 66}, {7, 968}}, Z},
+        {qq, "As 8s 8d Ad Ac", "123", {{17, 1}, {15, 2}, {7, 88}}, Z},
+        {qq, "As Ad Ac Ah 8s", "123", {{15, 3}, {4, 66}, {7, 1012}}, Z},
+        {qq, "As Ad 8s Ac Ah", "123", {{15, 3}}, Z},
+        {qq, "7s 7d 7c Ah Ks", "123", {{12, 46}, {4, 66}, {7, 969}}, Z},
+        {qq, "7s 7d 7c 7h 8s", "123", {{4, 69}, {7, 1012}}, Z},
+        {qq, "As Ad 8s 8d 7c", "123", {{17, 1}, {15, 5}, {7, 86}}, Z},
+        {qq, "As Ad 7c 8s 8d", "123", {{11, 1}, {4, 9}, {7, 84}}, Z},
+        {qq, "Js Jd 5c 9h 2s", "123", {{3, 1}, {4, 9}, {7, 84}}, Z},
+        {qq, "As 8d 7c 2h Ks", "123", {{7, 9}}, Z},
+        {with(qq, kRanked3K), "2c Qd As 8h 8s", "123", {{25, 3}, {26, 3}, {28, 3}, {7, 0}}},
+        {qq, "As 8d 7c 2h Ks", "123", {{8, 27}, {9, 129}, {10, 916}}},
+        {qq, "Js Jd 5c 9h 2s", "123", {{8, 186}, {9, 801}}},
+        {qq, "5s 5d Jc 9h 2s", "123", {{8, 186}, {9, 0}}},
+        {qq, "Ks Qd 5c 9h 2s", "123", {{8, 27}, {9, 240}}},
+        {qq, "7s 7d 7c 9h 2s", "123", {{8, 0}, {9, 0}, {27, 0}, {10, 0}}},
+        {with(qq, kKingsOrBetter), "Ks Qd 5c 9h 2s", "123", {{9, 120}}},
+        {with(qq, kKingsOrBetter), "Js Jd 5c 9h 2s", "123", {{9, 0}}},
+        {with(qq, kTwoPairJB), "5s 5d Jc 9h 2s", "123", {{27, 144}, {8, 42}}},
+        {with(qq, 0, kJacksOrBetter), "8s Kd 5c 9h 2s", "123", {{9, 120}}},
+        {with(qq, 0, kJacksOrBetter), "Ks Kd 5c 9h 2s", "123", {{9, 0}}},
+
+        // Four cards held.
+        {qq, "Ts Js Qs Ks 2h", "1234", {{1, 1}, {2, 1}, {5, 7}, {6, 6}}},
+        {qq, "As 2s 3s 4s 9d", "1234", {{2, 1}, {5, 8}, {6, 3}}},
+        {with(qq, kWheelSF), "As 2s 3s 4s 9d", "1234", {{19, 1}, {2, 0}}},
+        {qq, "As Ad Ac Ah 8s", "1234", {{17, 3}, {11, 44}}},
+        {qq, "As Ad Ac Ah Ks", "1234", {{17, 4}, {11, 43}}},
+        {qq, "7s 7d 7c 7h 2s", "1234", {{12, 47}}},
+        {qq, "3s 3d 3c 3h 2s", "1234", {{3, 47}}},
+        {qq, "8s 8d 8c As Ks", "1234", {{17, 1}, {15, 3}, {11, 0}, {4, 0}}},
+        {with(qq, 0, kHighKicker), "8s 8d 8c As Ks", "1234", {{11, 1}, {17, 0}}},
+        {qq, "As Ad Ac 8s 8d", "1234", {{17, 1}, {15, 2}}},
+        {qq, "7s 7d 7c Kh 2s", "1234", {{12, 1}, {4, 3}}},
+        {qq, "As Ad 8c 8h Ks", "1234", {{15, 4}, {4, 0}}},
+        {qq, "9s Jd Qc Kh 2s", "1234", {{6, 4}}},
+        {qq, "As Jd Qc Kh 2s", "1234", {{6, 4}}},
+        {qq, "As 2d 3c 5h 4s", "1234", {{6, 3}}},
+        {qq, "2s 3d 4c 5h 6s", "1234", {{6, 7}}},
+        {qq, "As Ad 8c Kh 3s", "1234", {{7, 2}, {8, 6}, {9, 39}, {25, 0}, {26, 0}, {28, 0}, {27, 0}, {10, 0}}},
+        {qq, "8s 8d 8c As 8h", "1234", {{7, 44}, {15, 3}, {10, 0}}},
+        {qq, "8s 8d 5c 2h Ks", "1234", {{9, 0}, {7, 2}, {8, 6}, {10, 39}}},
+        {with(qq, 0, kJacksOrBetter), "8s 8d 5c 2h Ks", "1234", {{9, 39}, {10, 0}}},
+        {qq, "As Jd 7c 2h Ad", "1234", {{9, 5}, {7, 0}, {8, 0}, {10, 42}}},
+        {qq, "Qs Qd 9c 9h 4s", "1234", {{8, 43}, {27, 0}, {4, 4}}},
+        {with(qq, kTwoPairJB), "Qs Qd 9c 9h 4s", "1234", {{27, 43}, {8, 0}, {4, 4}}},
+        {with(qq, kKingsOrBetter), "Js Jd 4c 9h 2s", "1234", {{9, 0}}},
+        {with(qq, kRanked3K), "2s 2d 2c 9h Ks", "1234", {{26, 43}, {7, 0}}},
+        {qq, "3s 3d 3c 3h 2s", "1234", {{7, 0}, {8, 0}, {9, 0}, {10, 0}}},
+        {qq, "As Jd 7c 2h Kd", "1234", {{7, 0}, {8, 0}}},
+    });
+}
+
+// Model 52: sixes and nines (X and Y) apart in four of a kind, full house,
+// three of a kind and the paying pair, the aces (Z) in four of a kind, and
+// the straight flushes five to nine and six to ten apart.
+TEST_F(NaturalWorkedExamples, NinesAndSixesFamily)
+{
+    const Flags ns = kNinesAndSixes;
+    const unsigned twoPair = kTwoPairJB, jacks = kJacksOrBetter, kings = kKingsOrBetter;
+    const auto& Z = kQualifiedSets;
+    check({
+        // Nothing held.
+        {ns, "6s 9s 6d 9d Ah", "",
+         {{1, 3}, {19, 4}, {2, 15}, {17, 0}, {11, 0}, {12, 0}, {3, 430}, {15, 0}, {4, 2422}, {5, 2981}, {6, 5098},
+          {25, 0}, {26, 0}, {28, 884}, {7, 33760}, {8, 75595}, {9, 23040}, {10, 1389707}}},
+        {ns, "2c 3c 4c 5c 7h", "",
+         {{1, 4}, {19, 5}, {2, 21}, {17, 8}, {11, 78}, {12, 43}, {3, 215}, {15, 48}, {4, 2076}, {5, 3462}, {6, 6558},
+          {25, 3384}, {26, 3384}, {28, 3384}, {7, 21350}, {8, 71802}, {9, 120840}, {10, 1297277}}},
+
+        // One card held.
+        {ns, "6s 9h 2d Kc 5s", "1",
+         {{1, 0}, {2, 0}, {19, 1}, {3, 7}, {11, 41}, {17, 3}, {12, 1}, {15, 12}, {4, 276}, {7, 1243}, {25, 2658},
+          {26, 41}, {28, 160}, {5, 329}, {6, 863}, {8, 8874}, {9, 34677}, {10, 129179}}},
+        {with(ns, 0, kHighKicker), "6s 9h 2d Kc 5s", "1", {{11, 44}, {17, 0}, {3, 7}, {12, 1}, {15, 12}}},
+        {with(ns, 0, kBonusQuads | kHighKicker | kWheelSF | kRanked3K), "6s 9h 2d Kc 5s", "1",
+         {{2, 1}, {19, 0}, {3, 52}, {11, 0}, {17, 0}, {12, 0}, {15, 12}, {4, 276}, {7, 4102}, {25, 0}, {26, 0}, {28, 0}}},
+        {with(ns, twoPair), "6s 9h 2d Kc 5s", "1", {{27, 369}, {8, 8505}}},
+        {with(ns, jacks), "6s 9h 2d Kc 5s", "1", {{9, 15357}}},
+        {with(ns, jacks | kings), "6s 9h 2d Kc 5s", "1", {{9, 6645}}},
+        {ns, "5s 4s 2d Kc Qh", "1",
+         {{2, 0}, {19, 1}, {3, 49}, {11, 2}, {17, 0}, {12, 1}, {15, 0}, {4, 288}, {7, 3622}, {25, 160}, {26, 160},
+          {28, 160}}},
+        {ns, "Th 6c 7d 8s 2d", "1",
+         {{1, 1}, {2, 3}, {19, 1}, {3, 50}, {11, 1}, {17, 0}, {12, 1}, {15, 0}, {4, 288}, {7, 3741}, {25, 41},
+          {26, 160}, {28, 160}}},
+        {ns, "9s 6d 6c Ad Ac", "1",
+         {{2, 3}, {19, 2}, {3, 10}, {11, 42}, {17, 2}, {12, 0}, {15, 3}, {4, 303}, {7, 1600}, {25, 0}, {26, 2652},
+          {28, 0}, {5, 490}, {6, 1019}, {8, 9193}, {9, 32960}, {10, 130086}}},
+        {with(ns, twoPair), "9s 6d 6c Ad Ac", "1", {{27, 126}, {8, 9067}}},
+        {ns, "6s 9d Ac Kh 5s", "3", {{6, 382}, {5, 493}, {8, 8874}, {9, 4578}}},
+        {with(ns, jacks), "6s 9d Ac Kh 5s", "3", {{9, 43389}}},
+        {with(ns, jacks | kings), "6s 9d Ac Kh 5s", "3", {{9, 34677}}},
+        {ns, "6s 6h 6d 6c 2s", "1", {{5, 326}, {6, 1212}, {8, 2178}, {9, 5040}}},
+        {with(ns, twoPair), "6s 6h 6d 6c 2s", "1", {{27, 0}, {8, 2178}}},
+
+        // Two cards held.
+        {ns, "6s 6d 7s 8s 9c", "12",
+         {{11, 42}, {17, 3}, {15, 7}, {4, 158}, {25, 1854}, {8, 2592}, {3, 0}, {12, 0}, {7, 0}, {26, 0}, {28, 0}, {27, 0}}},
+        {with(ns, twoPair), "6s 6d 7s 8s 9c", "12", {{27, 126}, {8, 2466}}},
+        {with(ns, 0, kBonusQuads | kHighKicker | kWheelSF | kRanked3K), "6s 6d 7s 8s 9c", "12",
+         {{3, 45}, {7, 1854}, {15, 7}, {4, 158}, {8, 2592}}},
+        {ns, "6s 7s 6d 8s 9c", "12", {{2, 1}, {19, 0}, {5, 119}}},
+        {ns, "As Ks 2d 5c 9h", "12", {{1, 1}, {2, 0}, {5, 164}}},
+        {ns, "Js Qs 2d 5c 9h", "12", {{1, 1}, {2, 2}, {5, 162}}},
+        {ns, "As 5s 2d 9c Kh", "12", {{1, 0}, {2, 1}, {5, 164}}},
+        {ns, "5s 6s 2s 3s 4s", "12", {{19, 1}, {2, 0}, {5, 55}}},
+        {ns, "6s Ts 2c Kd Jh", "12", {{19, 1}, {2, 0}, {5, 164}}},
+        {ns, "6s 8s 2c Kd Jh", "12", {{19, 2}, {2, 1}, {5, 162}}},
+        {ns, "9c 9d 4h 9s 9h", "12", {{15, 4}, {4, 41}, {8, 2970}, {3, 0}, {11, 0}, {17, 0}, {26, 0}}},
+        {with(ns, twoPair), "9s 9d 6c 2h Ks", "12", {{11, 42}, {17, 3}, {15, 7}, {4, 158}, {26, 1854}, {27, 126}, {8, 2466}}},
+        {ns, "As Ad 7s 8s 9c", "12", {{12, 45}, {4, 165}, {28, 1854}, {8, 2592}}},
+        {with(ns, 0, kBonusQuads | kHighKicker | kWheelSF | kRanked3K), "As Ad 7s 8s 9c", "12",
+         {{3, 45}, {7, 1854}, {4, 165}, {8, 2592}}},
+        {ns, "7s 7d 7c 8s 9c", "12", {{3, 0}, {4, 108}, {7, 969}, {8, 2778}}},
+        {ns, "6s 9h 2d 7c Ks", "12",
+         {{17, 2}, {11, 0}, {15, 18}, {25, 123}, {26, 123}, {28, 4}, {7, 31}, {8, 711}, {6, 96}, {9, 4578}, {10, 10529}}},
+        {with(ns, twoPair), "6s 9h 2d 7c Ks", "12", {{27, 369}, {8, 342}}},
+        {with(ns, 0, kBonusQuads | kHighKicker | kRanked3K), "6s 9h 2d 7c Ks", "12",
+         {{3, 2}, {7, 281}, {15, 18}, {8, 711}, {6, 96}}},
+        {ns, "9h 6s 6d 2c Kh", "12",
+         {{17, 1}, {11, 0}, {15, 9}, {25, 42}, {26, 126}, {28, 4}, {7, 34}, {8, 552}, {6, 128}}},
+        {ns, "As Ks Td 3c 4h", "12",
+         {{12, 1}, {3, 1}, {4, 18}, {28, 123}, {25, 4}, {26, 4}, {7, 150}, {8, 711}, {6, 47}}},
+        {ns, "As Ks Ts 3c 4h", "12", {{1, 0}, {6, 48}}},
+        {ns, "2s 3s 9d Jc Kh", "12", {{6, 126}}},
+        {ns, "Ts Jd 2c 5h 5d", "12", {{6, 256}}},
+        {ns, "As 3d 9c Jh Kd", "12", {{6, 64}}},
+        {ns, "As 5s 9c Jh Kd", "12", {{6, 63}}},
+        {ns, "As Td 9c Jh Kd", "12", {{6, 36}}},
+        {ns, "7s 8d 7c 7h Kd", "12", {{3, 1}, {4, 3}, {7, 158}, {8, 381}, {6, 256}}},
+        {ns, "6s 9d 2c 7h Ks", "34", {{9, 228}}},
+        {ns, "2s 7d 4c 3h Ks", "12", {{9, 444}}},
+        {ns, "6s 2d 6c 9h Ks", "12", {{9, 1719}}},
+        {ns, "6s 6d 2c 7h Ks", "12", {{9, 11559}, {10, 0}}},
+        {ns, "6s 6d 6c 7h Ks", "12", {{9, 12360}}},
+        {ns, "6s 6d 6c 6h 9s", "12", {{15, 1}, {4, 44}, {8, 2970}, {9, 13200}, {10, 0}}},
+        {ns, "7s 7d 2c 3h Ks", "12", {{9, 0}}},
+        {with(ns, jacks), "6s 9d 2c 7h Ks", "12", {{9, 780}}},
+        {with(ns, jacks | kings), "6s 9d 2c 7h Ks", "12", {{9, 336}}},
+        {with(ns, jacks), "6s 2d 6c 9h Ks", "12", {{9, 801}}},
+        {with(ns, jacks | kings), "6s 2d 6c 9h Ks", "12", {{9, 345}}},
+
+        // Three cards held.
+        {ns, "5h 6h 7h 2s 3d", "123", {{1, 0}, {2, 2}, {19, 1}, {5, 42}}},
+        {ns, "5h 6h 7h 4h 3d", "123", {{2, 0}, {19, 1}, {5, 35}}},
+        {ns, "6h 7h 9h 2s 3d", "123", {{2, 0}, {19, 2}, {5, 43}}},
+        {with(ns, 0, kWheelSF), "6h 7h 9h 2s 3d", "123", {{2, 2}, {19, 0}, {5, 43}}},
+        {ns, "5h 8h 9h 2s 3d", "123", {{2, 0}, {19, 1}, {5, 44}}},
+        {ns, "6h 7h Th 2s 3d", "123", {{2, 0}, {19, 1}, {5, 44}}},
+        {ns, "9s Ts Js 2h 3d", "123", {{2, 3}, {19, 0}, {5, 42}}},
+        {ns, "Ts Js Qs 2h 3d", "123", {{1, 1}, {2, 2}, {5, 42}}},
+        {ns, "Js Qs Ks 2h 3d", "123", {{1, 1}, {2, 1}, {5, 43}}},
+        {ns, "Js Qs Ks As 3d", "123", {{1, 0}, {2, 1}, {5, 35}}},
+        {ns, "As Js Ks 2h 3d", "123", {{1, 1}, {2, 0}, {5, 44}}},
+        {ns, "Ad 2d 3d 7s 8c", "123", {{2, 1}}},
+        {ns, "2d 3d 4d 7s 8c", "123", {{2, 2}}},
+        {ns, "2d 5d 6d 9s Kc", "123", {{2, 1}}},
+        {ns, "2d 7d 8d 9s Kc", "123", {{2, 0}, {5, 45}}},
+        {ns, "6s 6d 6c 2h Ks", "123", {{17, 4}, {11, 42}, {15, 6}, {4, 60}}, Z},
+        {ns, "6s 6d 6c 6h 9s", "123", {{15, 3}, {4, 66}}, Z},
+        {ns, "6s 6d 6c 9h 9s", "123", {{17, 2}, {11, 44}, {15, 1}, {4, 66}}, Z},
+        {ns, "As Ad Ac 5h 7s", "123", {{12, 46}, {4, 66}}, Z},
+        {ns, "4s 4d 4c 2h Ks", "123", {{3, 46}, {4, 66}}, Z},
+        {ns, "6s 6d 9c 2h Ks", "123", {{17, 1}, {15, 9}}, Z},
+        {ns, "9s 9d 6c 2h Ks", "123", {{17, 1}, {15, 9}}, Z},
+        {ns, "9s 9d 6c 3h 6h", "123", {{17, 1}, {15, 5}}, Z},
+        {ns, "6s 6d Kc 2h Qs", "123", {{11, 1}, {4, 9}}, Z},
+        {ns, "6s 6d Kc 6h Ks", "123", {{4, 3}}, Z},
+        {ns, "6s 9d Kc 2h 3s", "123", {}, Z},
+        {with(ns, 0, kHighKicker), "6s 6d 6c 2h Ks", "123", {{11, 46}, {15, 6}, {4, 60}}, Z},
+        {with(ns, 0, kBonusQuads), "6s 6d 6c 2h Ks", "123", {{3, 46}, {15, 6}, {4, 60}}, Z},
+        {Flags{52, 0, 0, {9, 6, 1}}, "6s 6d 6c 2h Ks", "123", {{17, 4}, {11, 42}, {15, 6}, {4, 60}}, Z},
+        {ns, "5s 6d 7h 2c 9c", "123", {{6, 44}}},
+        {ns, "5s 6s 7s 9c Kd", "123", {{6, 41}}},
+        {ns, "Ts Jd Qh 9c 9d", "123", {{6, 32}}},
+        {ns, "2s 3d 6h 4c 4d", "123", {{6, 8}}},
+        {ns, "As Ts Ks Qs 5d", "123", {{6, 12}}},
+        {ns, "6s 6d 6c 9h As", "123", {{25, 969}}},
+        {with(ns, 0, kRanked3K), "6s 6d 6c 9h As", "123", {{7, 969}, {25, 0}}},
+        {ns, "9s 9d 9c 9h Ks", "123", {{26, 1012}}},
+        {ns, "7s 7d 7c 2h 3s", "123", {{7, 969}}},
+        {ns, "6s 6d Kc 2h 3s", "123", {{25, 84}}},
+        {ns, "6s 6d Kc 6h Ks", "123", {{25, 44}}},
+        {ns, "6s 6d Kc 6h 6c", "123", {{25, 0}, {26, 0}, {28, 0}, {7, 0}}},
+        {ns, "6s 9d Ac 2h 3s", "123", {{25, 3}, {26, 3}, {28, 3}, {7, 0}}},
+        {with(ns, 0, kRanked3K), "6s 9d Ac 2h 3s", "123", {{7, 9}}},
+        {ns, "6s 9d Ac 6h 9s", "123", {{25, 1}, {26, 1}, {28, 3}}},
+        {ns, "6s 6d 9c Kh 2s", "123", {{8, 186}, {9, 801}}},
+        {with(ns, twoPair), "6s 6d 9c Kh 2s", "123", {{27, 126}, {8, 60}}},
+        {ns, "6s 6d Kc 2h 4s", "123", {{8, 186}}},
+        {with(ns, twoPair), "6s 6d Kc 2h 4s", "123", {{27, 6}, {8, 180}}},
+        {ns, "6s 9d Kc 2h 3s", "123", {{8, 27}, {9, 228}}},
+        {with(ns, twoPair), "6s 9d Kc 2h 3s", "123", {{27, 9}, {8, 18}}},
+        {ns, "6s 9d Kc 6h 9s", "123", {{8, 16}}},
+        {with(ns, twoPair), "6s 9d Kc 6h 9s", "123", {{27, 4}, {8, 12}}},
+        {ns, "Qs Qd 5c Qh 5s", "123", {{8, 154}}},
+        {ns, "7s 7d 7c 2h 3s", "123", {{8, 0}, {27, 0}}},
+        {ns, "9s 9d 9c 6h 2s", "124", {{9, 840}}},
+        {ns, "6s 6d 6c 9h Ks", "345", {{9, 160}}},
+        {ns, "6s 6d Jc Kh Qs", "345", {{9, 7}}},
+        {ns, "2s 3d 4c 5h 8s", "123", {{9, 12}}},
+        {ns, "6s 6d 6c 9h Ks", "123", {{9, 0}}},
+        {ns, "As Ad 6c 9h Ks", "125", {{9, 0}}},
+        {with(ns, jacks), "Js Jd 4c 7h 2s", "123", {{9, 801}}},
+        {with(ns, jacks | kings), "Js Jd 4c 7h 2s", "123", {{9, 0}}},
+        {with(ns, jacks), "As Qd Kc 2h 3s", "123", {{9, 348}}},
+        {with(ns, jacks | kings), "As Qd Kc 2h 3s", "123", {{9, 228}}},
+        {with(ns, jacks), "As 4d 7c Qh 2s", "234", {{9, 129}}},
+        {with(ns, jacks | kings), "As 4d 7c Qh 2s", "234", {{9, 9}}},
+
+        // Four cards held.
+        {ns, "5h 6h 7h 8h 2s", "1234", {{2, 1}, {19, 1}, {5, 7}}},
+        {ns, "6h 7h 8h 9h 2s", "1234", {{2, 0}, {19, 2}, {5, 7}}},
+        {with(ns, 0, kWheelSF), "6h 7h 8h 9h 2s", "1234", {{2, 2}, {19, 0}}},
+        {ns, "Tc Jc Qc Kc 2s", "1234", {{1, 1}, {2, 1}, {5, 7}}},
+        {ns, "Ac Tc Jc Qc 2s", "1234", {{1, 1}, {2, 0}, {5, 8}}},
+        {ns, "As 2s 3s 5s 4s", "1234", {{1, 0}, {2, 0}, {19, 0}, {5, 8}}},
+        {ns, "7h 8h Th Jh 9h", "1234", {{1, 0}, {2, 0}, {19, 0}, {5, 8}}},
+        {ns, "9s 9d 9c 9h Ks", "1234", {{11, 43}, {17, 4}, {10, 0}}},
+        {ns, "6s 6d 6c 6h 9s", "1234", {{11, 44}, {17, 3}}, Z},
+        {ns, "6s 6d 6c 6h Ks", "1234", {{11, 43}, {17, 4}}, Z},
+        {ns, "As Ad Ac Ah 6s", "1234", {{12, 47}}, Z},
+        {ns, "Ks Kd Kc Kh 2s", "1234", {{3, 47}}, Z},
+        {ns, "6s 6d 6c 9h 9s", "1234", {{17, 1}, {15, 2}}, Z},
+        {ns, "6s 6d 6c 9h 6h", "1234", {{15, 3}}, Z},
+        {ns, "9s 9d 9c 6h 2s", "1234", {{17, 1}, {15, 3}}, Z},
+        {ns, "9s 9d 9c Kh Ks", "1234", {{11, 1}, {4, 2}}, Z},
+        {ns, "As Ad Ac 6h 2s", "1234", {{12, 1}, {4, 3}}, Z},
+        {ns, "6s 6d 9c 9h Ks", "1234", {{15, 4}}, Z},
+        {ns, "6s 6d 9c 9h 9s", "1234", {{15, 3}}, Z},
+        {ns, "6s 6d Kc Kh 6h", "1234", {{4, 3}}, Z},
+        {ns, "5s 5d 8c 8h 8s", "1234", {{4, 3}}, Z},
+        {ns, "6s 6d 9c Kh 2s", "1234", {}, Z},
+        {ns, "6s 9d Kc 2h 3s", "1234", {}, Z},
+        {with(ns, 0, kHighKicker), "6s 6d 6c 6h 9s", "1234", {{11, 47}}, Z},
+        {with(ns, 0, kBonusQuads), "6s 6d 6c 6h 9s", "1234", {{3, 47}}, Z},
+        {Flags{52, 0, 0, {9, 6, 1}}, "6s 6d 6c 6h 9s", "1234", {{11, 44}, {17, 3}}, Z},
+        {ns, "Th Jh Qh Kh 9h", "1234", {{6, 6}}},
+        {ns, "As Jd Qc Kh Ts", "1234", {{6, 3}}},
+        {ns, "As 2d 3c 4h 5s", "1234", {{6, 3}}},
+        {ns, "Qs Kd Ac 2h 5s", "1234", {{6, 0}}},
+        {ns, "6s 6d 6c Kh 2s", "1234", {{25, 43}}},
+        {ns, "6s 6d 6c Kh Ks", "1234", {{25, 44}}},
+        {ns, "9s 9d 5c 7h 9c", "1234", {{26, 1}}},
+        {ns, "2s 5d 7c 7h Qs", "1234", {{7, 2}}},
+        {ns, "6s 6d 6c 6h Ks", "1234", {{25, 0}, {26, 0}, {28, 0}, {7, 0}}},
+        {ns, "6s 6d 9c 9h Ks", "1234", {{25, 0}, {26, 0}, {28, 0}, {7, 0}}},
+        {ns, "2s 5d 7c 9h Ks", "1234", {{25, 0}, {26, 0}, {28, 0}, {7, 0}}},
+        {ns, "5s 5d 8c 8h 5h", "1234", {{8, 44}}},
+        {ns, "9s 9d 6c 6h 3s", "1234", {{8, 43}}},
+        {with(ns, twoPair), "9s 9d 6c 6h 3s", "1234", {{27, 43}, {8, 0}}},
+        {ns, "6s 6d 9c Kh 2s", "1234", {{8, 6}, {9, 39}}},
+        {with(ns, twoPair), "6s 6d 9c Kh 2s", "1234", {{27, 3}, {8, 3}}},
+        {ns, "6s 6d 9c Kh 6h", "1234", {{9, 40}}},
+        {ns, "6s 9d Kc 2h 3s", "1234", {{9, 6}}},
+        {ns, "6s 9d Kc 2h 6h", "1234", {{9, 5}}},
+        {ns, "9s 9d Kc Kh 3s", "1234", {{9, 0}}},
+        {ns, "5s 5d 9c Kh 2s", "1234", {{9, 0}}},
+        {ns, "6s 6d 6c 9h 2s", "1234", {{9, 0}}},
+        {with(ns, jacks), "Js Jd 4c 7h 2s", "1234", {{9, 39}}},
+        {with(ns, jacks | kings), "Js Jd 4c 7h 2s", "1234", {{9, 0}}},
     });
 }
 
