@@ -58,8 +58,11 @@ TEST_F(JokerCounts, WorkedExamples)
             for (int c = 1; c <= 18; ++c) {
                 if (c == 9 || (!splitKnown && isSplit(c))) continue;
                 const auto it = expected.find(c);
-                if (it != expected.end()) EXPECT_EQ(row[c], it->second) << "column " << c;
-                else if (example.complete) EXPECT_EQ(row[c], 0) << "column " << c;
+                if (it != expected.end()) {
+                    EXPECT_EQ(row[c], it->second) << "column " << c;
+                } else if (example.complete) {
+                    EXPECT_EQ(row[c], 0) << "column " << c;
+                }
             }
 
             // Every draw of the hold that brings the joker, or every draw of

@@ -103,7 +103,9 @@ protected:
             for (int column : e.zeroElse) {
                 bool listed = false;
                 for (auto [c, n] : e.columns) listed = listed || c == column;
-                if (!listed) EXPECT_EQ(row[column], 0) << "column " << column;
+                if (!listed) {
+                    EXPECT_EQ(row[column], 0) << "column " << column;
+                }
             }
         }
     }
