@@ -5,6 +5,10 @@
 #include "engine/counter_family.h"
 #include "engine/hand_analysis.h"
 #include "engine/rule_models.h"
+#include "rules/count_shared.h"
+#include "rules/game_catalogue.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +78,33 @@ BENCHMARK(BM_AnalyseHand)
     ->Arg(15)
     ->Arg(51)
     ->Arg(52);
+
+// A game as the table plays it, with its factory pays: Jacks or Better
+// (kind 1) beside Joker Wild (kind 8), whose hands are dealt from 53 cards
+// and counted twice, without and with the joker.
+void BM_AnalyseGame(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const rules::GameRecord* game = rules::findGame(kind);
+    Module1::rules().gamekind = kind;
+    Module1::Set_Games();
+    Module_Count::Engine e;
+    Module_Count::installModel(e, Module_Count::shared());
+    const auto hands = randomHands(game->jokers == 1 ? 53 : 52, 1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& hand = hands[i++ & 1023];
+        for (int p = 0; p < 5; ++p)
+            e.D_Cards[p + 1] = hand[p];
+        Module_Count::COUNT_HANDANALYSIS(e);
+        if (!e.C_Analysed) {
+            state.SkipWithError("this game's hands are not analysed");
+            break;
+        }
+        benchmark::DoNotOptimize(e.maxEVstrategy);
+    }
+}
+BENCHMARK(BM_AnalyseGame)->ArgName("kind")->Arg(1)->Arg(8);
 
 // Counters that count nothing: what is left is the frame's own work
 // (preparation, moves between holds, closing, pricing, order, flags, phrase).

@@ -71,4 +71,14 @@ public:
 // The counter families of the engine rule models, by family.
 enum class Family { Base, Kicker, OneJoker, QualifiedQuads, NinesAndSixes };
 
+// Installed with Engine::setCounterFamily, leaves a family of that engine
+// without counters, as a family is until its counters are built. Never
+// asked to count.
+CounterFamily* noCounters();
+
+// The family of an engine rule model, and whether the engine has counters
+// for it now: an engine analyses a model's hands only when it has.
+Family familyOf(int model);
+bool hasCounters(Module_Count::Engine& e, int model);
+
 }  // namespace engine

@@ -19,4 +19,9 @@ struct DealClass {
 // The 134,459 classes of five-card deals; their weights add up to 2,598,960.
 std::vector<DealClass> dealClasses();
 
+// The same for the 53-card deck of the one-joker games: the classes above and
+// those of the joker (code 53, first) with four natural cards, which renaming
+// suits maps among themselves just the same. Weights add up to 2,869,685.
+std::vector<DealClass> oneJokerDealClasses();
+
 }  // namespace engine

@@ -17,6 +17,8 @@ Engine& Engine::operator=(Engine&&) noexcept = default;
 engine::CounterFamily* Engine::counterFamily(engine::Family family)
 {
     const int f = static_cast<int>(family);
+    if (installed_[f] == engine::noCounters())
+        return nullptr;
     return installed_[f] ? installed_[f] : own_[f].get();
 }
 

@@ -127,7 +127,8 @@ struct Engine : ModelFlags, Shared {
     // the family has no counters.
     engine::CounterFamily* counterFamily(engine::Family family);
     // Counts this engine's draws of a family with `counters` (kept alive by
-    // the caller); nullptr puts the engine's own back.
+    // the caller); nullptr puts the engine's own back, engine::noCounters()
+    // leaves the family without counters.
     void setCounterFamily(engine::Family family, engine::CounterFamily* counters);
 
 private:

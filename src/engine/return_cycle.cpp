@@ -14,18 +14,21 @@ namespace engine {
 
 namespace {
 
-const std::vector<DealClass>& allDealClasses()
+const std::vector<DealClass>& classesOfDeck(bool joker)
 {
-    static const std::vector<DealClass> classes = dealClasses();
-    return classes;
+    if (joker) {
+        static const std::vector<DealClass> withJoker = oneJokerDealClasses();
+        return withJoker;
+    }
+    static const std::vector<DealClass> natural = dealClasses();
+    return natural;
 }
 
 // The best hold's return of every deal class in [first, last), with an
 // engine of its own set up like `model`; false when a deal is refused.
-bool analyseClasses(const Module_Count::Engine& model, std::size_t first, std::size_t last, std::vector<double>& best,
-                    const std::atomic<bool>& failed)
+bool analyseClasses(const Module_Count::Engine& model, const std::vector<DealClass>& classes, std::size_t first,
+                    std::size_t last, std::vector<double>& best, const std::atomic<bool>& failed)
 {
-    const std::vector<DealClass>& classes = allDealClasses();
     Module_Count::Engine e;
     Module_Count::installModel(e, model);
     for (std::size_t i = first; i < last && !failed.load(std::memory_order_relaxed); ++i) {
@@ -43,9 +46,9 @@ bool analyseClasses(const Module_Count::Engine& model, std::size_t first, std::s
 
 std::optional<double> optimalReturn(const Module_Count::Engine& model, int threads)
 {
-    if (!Module_Count::isEngineModel(model.C_gamekind) || Module_Count::isOneJokerModel(model.C_gamekind))
+    if (!Module_Count::isEngineModel(model.C_gamekind))
         return std::nullopt;
-    const std::vector<DealClass>& classes = allDealClasses();
+    const std::vector<DealClass>& classes = classesOfDeck(Module_Count::isOneJokerModel(model.C_gamekind));
     std::vector<double> best(classes.size());
     std::atomic<bool> failed = false;
 
@@ -54,7 +57,7 @@ std::optional<double> optimalReturn(const Module_Count::Engine& model, int threa
     auto run = [&](std::size_t w) {
         const std::size_t first = std::min(classes.size(), w * share);
         const std::size_t last = std::min(classes.size(), first + share);
-        if (!analyseClasses(model, first, last, best, failed))
+        if (!analyseClasses(model, classes, first, last, best, failed))
             failed = true;
     };
     std::vector<std::thread> pool;

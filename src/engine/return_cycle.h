@@ -9,14 +9,14 @@
 
 namespace engine {
 
-// The mean, over all 2,598,960 deals of a 52-card deck, of the best hold's
-// expected return under the engine rule model and pays installed in `model`
-// (its C_gamekind, qualified ranks, C_RHO and C_RHOM). Deals are taken once
-// per class of suit renaming, shared among `threads` threads (at least one),
-// each with an engine of its own; the sum is formed in one fixed order, so
-// the figure does not depend on the number of threads. Empty when the model
-// is not one of the models without wild cards, or a deal cannot be
-// analysed.
+// The mean, over all deals of the model's deck (2,598,960 of 52 cards, or
+// 2,869,685 of 53 with the joker in the one-joker models), of the best
+// hold's expected return under the engine rule model and pays installed in
+// `model` (its C_gamekind, qualified ranks, C_RHO and C_RHOM). Deals are
+// taken once per class of suit renaming, shared among `threads` threads (at
+// least one), each with an engine of its own; the sum is formed in one fixed
+// order, so the figure does not depend on the number of threads. Empty when
+// the model is no engine rule model, or a deal cannot be analysed.
 std::optional<double> optimalReturn(const Module_Count::Engine& model, int threads = 1);
 
 }  // namespace engine

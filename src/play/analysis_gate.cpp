@@ -3,7 +3,7 @@
 
 #include "play/analysis_gate.h"
 
-#include "engine/rule_models.h"
+#include "engine/counter_family.h"
 #include "play/detail/controller_state.h"
 #include "play/table_engine.h"
 #include "rules/evaluator.h"
@@ -19,7 +19,9 @@ bool isTutorEligible()
     if (r.N_Jokers >= 2 || r.F_BonusDraw || r.F_KickerBonusDraw)
         return false;
     const rules::GameRecord* game = rules::currentGame();
-    return game && Module_Count::isEngineModel(game->engineModel);
+    // A model whose counter family is not there yet analyses nothing, so
+    // automatic play, which holds the engine's best hold, is not offered.
+    return game && engine::hasCounters(tableEngine(), game->engineModel);
 }
 
 bool currentHandAnalysed() { return detail::controller().handAnalysed; }

@@ -1,5 +1,6 @@
 #include "probe/cycle_probe.h"
 
+#include "engine/counter_family.h"
 #include "engine/return_cycle.h"
 #include "probe/game_engine.h"
 #include "rules/game_catalogue.h"
@@ -18,9 +19,10 @@ int cycle(int kind, int threads, std::ostream& out, std::ostream& err)
     }
     Module_Count::Engine model;
     const bool analysed = setUpGameEngine(kind, model);
-    if (game->jokers != 0 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw)) {
+    if (game->jokers > 1 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw) ||
+        !engine::hasCounters(model, game->engineModel)) {
         err << "cycle: " << game->caption << " is not supported: the whole-game return is computed for the games "
-            << "without wild cards that the tutor analyses\n";
+            << "with at most one joker that the tutor analyses\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -107,13 +107,20 @@ TEST_F(HandAnalysis, RefusesAGameWithoutAModel)
 
 TEST_F(HandAnalysis, RefusesAModelWhoseCountersAreMissing)
 {
-    // The one-joker family has no closed-form counters yet.
-    eng().setCounterFamily(engine::Family::OneJoker, nullptr);
+    eng().setCounterFamily(engine::Family::OneJoker, engine::noCounters());
     ASSERT_EQ(eng().counterFamily(engine::Family::OneJoker), nullptr);
+    EXPECT_FALSE(engine::hasCounters(eng(), 14));
+    EXPECT_TRUE(engine::hasCounters(eng(), 1));
     install(14);
     analyse(hand("As Ks Qs Js 9d"));
     EXPECT_EQ(eng().C_AnalysisFault, M::AnalysisFault::NoCounters);
     expectNothingLeft();
+
+    // The engine's own counters again.
+    eng().setCounterFamily(engine::Family::OneJoker, nullptr);
+    EXPECT_TRUE(engine::hasCounters(eng(), 14));
+    analyse(hand("As Ks Qs Js 9d"));
+    EXPECT_TRUE(eng().C_Analysed);
 }
 
 // The hold-all row is found by the dealt hand's code; two categories with one

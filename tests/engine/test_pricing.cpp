@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 #include "support/brute_force_family.h"
 
+#include <optional>
 #include <random>
 
 using namespace engine_test;
@@ -89,10 +90,15 @@ TEST_F(Pricing, OrderRunsFromTheBestReturnWithHigherIndicesFirstAmongEquals)
 }
 
 // The worked examples of the one-joker merge: a joker-made win pays its
-// category's pay times the joker multiplier.
-TEST_F(Pricing, OneJokerMergeWorkedExamples)
+// category's pay times the joker multiplier. With the brute-force counters
+// and with the program's own.
+class OneJokerMerge : public EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneJokerMerge, WorkedExamples)
 {
-    testing_support::UseBruteForce bruteForce{eng()};
+    std::optional<testing_support::UseBruteForce> bruteForce;
+    if (GetParam())
+        bruteForce.emplace(eng());
     install(14);
     const double pays[] = {0, 1000, 100, 100, 50, 20, 8, 6, 5, 2, 1, 1, 0};
     for (int k = 1; k <= 12; ++k)
@@ -135,8 +141,12 @@ TEST_F(Pricing, OneJokerMergeWorkedExamples)
         eng().C_RHOM[k] = 1.0;
     analyse(hand("Ks Qs Js Ts 3d"));
     EXPECT_DOUBLE_EQ(eng().C_EV[26], 1222.0 / 48.0);
-    for (const auto& v : bruteForce.family.violations)
-        ADD_FAILURE() << v;
+    if (bruteForce)
+        for (const auto& v : bruteForce->family.violations)
+            ADD_FAILURE() << v;
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCounters, OneJokerMerge, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "BruteForce" : "ClosedForm"; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "play_fixture.h"
 
+#include "engine/counter_family.h"
 #include "engine/engine.h"
 #include "engine/hold_index.h"
 #include "play/analysis_gate.h"
@@ -294,6 +295,36 @@ TEST_F(AutomaticGameTest, ASessionIsRefusedWhereItCouldLoseAHandOrCannotHold)
     EXPECT_FALSE(play::canStartAutomaticPlay());
     setGame(2);
     EXPECT_TRUE(play::canStartAutomaticPlay());
+}
+
+// A game is offered automatic play only while its engine model has counters:
+// the hold of automatic play is the engine's best hold.
+TEST_F(AutomaticGameTest, AutomaticPlayOnlyWhereTheEngineCounts)
+{
+    setGame(8);  // Joker Wild: one joker
+    EXPECT_TRUE(play::isTutorEligible());
+    EXPECT_TRUE(play::canStartAutomaticPlay());
+    play::tableEngine().setCounterFamily(engine::Family::OneJoker, engine::noCounters());
+    EXPECT_FALSE(play::isTutorEligible());
+    EXPECT_FALSE(play::canStartAutomaticPlay());
+    EXPECT_FALSE(play::AutomaticSession());
+    play::tableEngine().setCounterFamily(engine::Family::OneJoker, nullptr);
+    EXPECT_TRUE(play::canStartAutomaticPlay());
+}
+
+TEST_F(AutomaticGameTest, AOneJokerGameHoldsTheEnginesBestHold)
+{
+    setGame(8);
+    Module1::table().VeryFast = true;
+    // The joker dealt: keeping it with the three spades beats everything else.
+    dealNext("W Ks Qs Js 3d 4c 5h 6d 7s 8c");
+    ASSERT_TRUE(Module1::Play_1Game());
+    EXPECT_TRUE(play::currentHandAnalysed());
+    EXPECT_EQ(play::tableEngine().maxEVstrategy, 26);
+    const std::array<bool, 6> held = Module_DoubleDown::doubleDown().Btn_Select;
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(held[p], p < 4) << p;
+    EXPECT_EQ(hand(), fiveCards("W Ks Qs Js 4c"));
 }
 
 TEST_F(AutomaticGameTest, AGameChangeReturnsTheWagerOrCollectsTheWin)

@@ -90,6 +90,35 @@ TEST_F(EngineProbe, FactoryPaysOfTheGameKinds)
               (std::array{6, 9, 1}));
 }
 
+// The one-joker games, with the program's own counters: the joker dealt or
+// not, the output agrees with the engine's analysis of the same hand.
+TEST_F(EngineProbe, OneJokerGames)
+{
+    for (int kind : {7, 8, 9, 10, 20, 41}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(run(kind, "53 13 12 11 29\n13 12 11 10 29\n"), 0) << err.str();
+        EXPECT_TRUE(err.str().empty());
+        std::vector<std::string> lines;
+        std::istringstream all(out.str());
+        for (std::string line; std::getline(all, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 66u);
+        // The last hand's results are the engine's.
+        for (int h = 0; h <= 31; ++h) {
+            std::istringstream fields(lines[33 + h]);
+            int index = -1;
+            std::string mask;
+            double ev = 0, hit = 0;
+            fields >> index >> mask >> ev >> hit;
+            EXPECT_EQ(index, h);
+            EXPECT_NEAR(ev, eng().C_EV[h], 1e-9);
+            EXPECT_NEAR(hit, eng().C_Hit[h], 1e-9);
+        }
+        EXPECT_EQ(lines[65], "best " + std::to_string(eng().maxEVstrategy) + " second " + std::to_string(eng().max2EVstrategy));
+        // The joker and three spades to a royal: keep the four.
+        EXPECT_EQ(lines[32].substr(0, 7), "best 26");
+    }
+}
+
 TEST_F(EngineProbe, BadInput)
 {
     testing_support::UseBruteForce bruteForce{eng()};

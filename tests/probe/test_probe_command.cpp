@@ -61,7 +61,7 @@ TEST(ProbeCommand, RefusesBadArguments)
         EXPECT_EQ(r.out, "");
     }
     // A game the cycle does not cover is refused before any work.
-    const Outcome wild = run({"cycle", "8", "--threads", "4"});
+    const Outcome wild = run({"cycle", "11", "--threads", "4"});  // two jokers
     EXPECT_EQ(wild.status, 2);
     EXPECT_NE(wild.err.find("is not supported"), std::string::npos) << wild.err;
 }

@@ -1,6 +1,7 @@
 #include "engine/counters/default_families.h"
 
 #include "engine/counters/closed_form_family.h"
+#include "engine/joker/one_joker_family.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ std::unique_ptr<CounterFamily> makeCounterFamily(Family family)
     case Family::Kicker:
     case Family::QualifiedQuads:
     case Family::NinesAndSixes: return std::make_unique<counters::ClosedFormFamily>(family);
-    case Family::OneJoker: return nullptr;
+    case Family::OneJoker: return std::make_unique<joker::OneJokerFamily>();
     }
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include "engine/detail/binomials.h"
 #include "engine/hold_index.h"
 
+#include <algorithm>
+
 namespace Module_Count {
 
 namespace {
@@ -29,54 +31,79 @@ void Calc_EV(Engine& e)
 
 void Compose_Results_JW(Engine& e)
 {
-    const int n = e.C_N_HandswithReturn;
+    const int n = std::min(e.C_N_HandswithReturn, 30);
     const bool jokerDealt = e.HN_Jokers != 0;
     const auto& C_RHO = e.C_RHO;
+    const auto& C_RHOM = e.C_RHOM;
+
+    // The weight of a category's draws without and with the joker. When all
+    // paying categories share one joker multiplier, as in every one-joker
+    // game, it is applied once to the sum: with whole pays both sums are
+    // whole numbers well inside a double's exact range, so holds with the
+    // same counts get the same return.
+    double plainPay[31] = {}, jokerPay[31] = {};
+    int hitMask[31] = {};
+    bool oneMultiplier = true, first = true;
+    double multiplier = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        if (C_RHO[k] == 0.0) continue;
+        if (first) multiplier = C_RHOM[k];
+        first = false;
+        oneMultiplier = oneMultiplier && C_RHOM[k] == multiplier;
+    }
+    if (!oneMultiplier) multiplier = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        plainPay[k] = C_RHO[k];
+        jokerPay[k] = oneMultiplier ? C_RHO[k] : C_RHO[k] * C_RHOM[k];
+        hitMask[k] = (C_RHO[k] > 0.0) ? -1 : 0;
+    }
+
+    // The counts again by category, holds side by side, for the returns.
+    alignas(16) int totalOf[31][32];
+    alignas(16) int jokerOf[31][32];
+    int hits[32];
     for (int h = 0; h <= 31; ++h) {
+        // With the joker dealt, a hold that keeps it has only joker-made
+        // draws (row Comp_JW(h) of C_Count_J) and one that throws it away
+        // none (row h of C_Count); without it, both rows of h add up.
+        const int keptRow = jokerDealt ? e.Comp_JW[h] : 32;
+        const int plainOn = (jokerDealt && keptRow != 32) ? 0 : -1;
+        const int jokerOn = (jokerDealt && keptRow == 32) ? 0 : -1;
+        const auto& plain = e.C_Count[h];
+        const auto& joker = e.C_Count_J[plainOn ? h : keptRow];
         auto& total = e.C_Count_T[h];
         auto& withJoker = e.C_Count_Multi[h];
-        const auto& plain = e.C_Count[h];
+        int hit = 0;
         for (int k = 1; k < n; ++k) {
-            int t, m;
-            if (!jokerDealt) {
-                m = e.C_Count_J[h][e.Inv_C_J[k]];
-                t = plain[e.Inv_C[k]] + m;
-            } else if (e.Comp_JW[h] == 32) {
-                t = plain[e.Inv_C[k]];
-                m = 0;
-            } else {
-                t = m = e.C_Count_J[e.Comp_JW[h]][e.Inv_C_J[k]];
-            }
+            const int m = joker[e.Inv_C_J[k]] & jokerOn;
+            const int t = (plain[e.Inv_C[k]] & plainOn) + m;
             total[k] = t;
             withJoker[k] = m;
+            totalOf[k][h] = t;
+            jokerOf[k][h] = m;
+            hit += t & hitMask[k];
         }
         // No paying hand: joker-free draws only; a joker draw that makes
         // nothing better is "Joker Alone".
-        total[n] = (jokerDealt && e.Comp_JW[h] != 32) ? 0 : plain[10];
-        withJoker[n] = 0;
+        total[n] = totalOf[n][h] = plain[10] & plainOn;
+        withJoker[n] = jokerOf[n][h] = 0;
+        hits[h] = hit + (total[n] & hitMask[n]);
     }
 
-    int count = 0;
-    int category[30];
-    int hitMask[30];
-    for (int k = 1; k <= n && k <= 30; ++k) {
-        if (C_RHO[k] == 0.0)
-            continue;
-        category[count] = k;
-        hitMask[count++] = (C_RHO[k] > 0.0) ? -1 : 0;
+    // The returns category by category, all holds side by side.
+    double plainValue[32] = {}, jokerValue[32] = {};
+    for (int k = 1; k <= n; ++k) {
+        if (C_RHO[k] == 0.0) continue;
+        for (int h = 0; h <= 31; ++h) {
+            const int t = totalOf[k][h], m = jokerOf[k][h];
+            plainValue[h] += (t - m) * plainPay[k];
+            jokerValue[h] += m * jokerPay[k];
+        }
     }
     for (int h = 0; h <= 31; ++h) {
-        double value = 0.0;
-        int hits = 0;
-        for (int i = 0; i < count; ++i) {
-            const int k = category[i];
-            const int t = e.C_Count_T[h][k], m = e.C_Count_Multi[h][k];
-            value += (t - m) * C_RHO[k] + m * C_RHO[k] * e.C_RHOM[k];
-            hits += t & hitMask[i];
-        }
         const double perDraw = kPerDraw<48>[5 - engine::kHolds[h].held];
-        e.C_EV[h] = value * perDraw;
-        e.C_Hit[h] = hits * perDraw;
+        e.C_EV[h] = (plainValue[h] + jokerValue[h] * multiplier) * perDraw;
+        e.C_Hit[h] = hits[h] * perDraw;
     }
 }
 

@@ -1,0 +1,36 @@
+#include "engine/counter_family.h"
+
+#include "engine/engine_state.h"
+#include "engine/model_catalogue.h"
+#include "engine/rule_models.h"
+
+namespace engine {
+
+namespace {
+
+// Stands for "no counters"; an engine never hands it a row.
+class NoCounters final : public CounterFamily {
+public:
+    void countRow(Module_Count::Engine&, const HoldContext&) override {}
+};
+
+}  // namespace
+
+CounterFamily* noCounters()
+{
+    static NoCounters none;
+    return &none;
+}
+
+Family familyOf(int model)
+{
+    const ModelRecord* record = findModel(model);
+    return record ? record->family : Family::Base;
+}
+
+bool hasCounters(Module_Count::Engine& e, int model)
+{
+    return Module_Count::isEngineModel(model) && e.counterFamily(familyOf(model)) != nullptr;
+}
+
+}  // namespace engine
