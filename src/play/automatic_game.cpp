@@ -3,6 +3,7 @@
 // pay. The hand is settled before anything is shown; a game worth showing
 // is then played out on the table with the interactive game's reveals.
 
+#include "engine/analysis_cache.h"
 #include "engine/engine.h"
 #include "play/double_state.h"
 #include "play/game_controls.h"
@@ -299,8 +300,11 @@ bool Play_1Game()
     dealHand(hand);
     drawHand(hand);
 
-    if (shownGame())
+    if (shownGame()) {
+        // The table shows the tutor's view of the whole analysis.
+        engine::completeCachedAnalysis();
         showGame(hand);
+    }
 
     // The statistics and the tutor's tallies.
     countFrequency();

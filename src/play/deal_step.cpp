@@ -2,6 +2,7 @@
 // a bonus draw), the engine's analysis of the dealt five, the hard-hand
 // re-deals, and the reveal of the five cards with its teasers.
 
+#include "engine/analysis_cache.h"
 #include "engine/engine.h"
 #include "play/game_controls.h"
 #include "play/hold_toggles.h"
@@ -43,7 +44,7 @@ void dealUntilHard()
         gap = 0.0;
         handAnalysed = false;
         if (eligible) {
-            Module_Count::COUNT_HANDANALYSIS();
+            engine::analyseDealtHand();
             handAnalysed = Module_Count::C_Analysed;
             if (handAnalysed)
                 gap = Module_Count::C_EV[Module_Count::maxEVstrategy] - Module_Count::C_EV[Module_Count::max2EVstrategy];

@@ -1,0 +1,57 @@
+// Every deal of 52 cards decided from the engine's table and by the full
+// analysis: the same decision and the same addition to the running sums.
+
+#include "engine/analysis_cache.h"
+#include "engine/engine.h"
+#include "engine/engine_fixture.h"
+
+namespace {
+
+using namespace engine_test;
+
+class AnalysisCacheAllDeals : public EngineTest {
+protected:
+    void TearDown() override
+    {
+        engine::clearAnalysisCache();
+        EngineTest::TearDown();
+    }
+
+    void expectEveryDeal(int model)
+    {
+        using namespace Module_Count;
+        install(model);
+        engine::clearAnalysisCache();
+        engine::CachedAnalysisScope scope;
+        long mismatches = 0;
+        std::array<int, 5> c;
+        for (c[0] = 1; c[0] <= 48; ++c[0])
+            for (c[1] = c[0] + 1; c[1] <= 49; ++c[1])
+                for (c[2] = c[1] + 1; c[2] <= 50; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] <= 51; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] <= 52; ++c[4]) {
+                            F_Count = {};
+                            analyse(c);
+                            const int best = maxEVstrategy, second = max2EVstrategy;
+                            const double bestReturn = C_EV[best], secondReturn = C_EV[second], hit = C_Hit[best];
+                            const auto sums = F_Count;
+                            F_Count = {};
+                            deal(c);
+                            engine::analyseDealtHand();
+                            if (maxEVstrategy != best || max2EVstrategy != second || C_EV[best] != bestReturn
+                                || C_EV[second] != secondReturn || C_Hit[best] != hit || F_Count != sums
+                                || !C_Analysed)
+                                ++mismatches;
+                        }
+        EXPECT_EQ(mismatches, 0) << "model " << model;
+        const auto counts = engine::analysisCacheCounts();
+        EXPECT_EQ(counts.fromTable + counts.analysed, 2598960);
+        EXPECT_LE(counts.classes, 134459);
+    }
+};
+
+TEST_F(AnalysisCacheAllDeals, JacksOrBetter) { expectEveryDeal(1); }
+
+TEST_F(AnalysisCacheAllDeals, DoubleDoubleBonus) { expectEveryDeal(4); }
+
+}  // namespace

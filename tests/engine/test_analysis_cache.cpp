@@ -1,0 +1,150 @@
+// The engine's decisions from its table against the full analysis: the same
+// best and second hold, returns, chance and running sums for every deal of a
+// class, whatever its suits and the order of its cards.
+
+#include "engine/analysis_cache.h"
+#include "engine/engine.h"
+#include "engine_fixture.h"
+#include "rules/evaluator.h"
+#include "rules/module1.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using namespace engine_test;
+
+struct Decided {
+    int best, second, handRank;
+    double bestReturn, secondReturn, bestHit;
+    std::array<bool, 6> held;
+    bool analysed;
+    bool operator==(const Decided&) const = default;
+};
+
+Decided decided()
+{
+    using namespace Module_Count;
+    return {maxEVstrategy, max2EVstrategy, HRank, C_EV[maxEVstrategy], C_EV[max2EVstrategy],
+            C_Hit[maxEVstrategy], Hold_EVstrategy, C_Analysed};
+}
+
+// Deals of the same classes over and over: a random deal, then the same
+// deal with its suits renamed and its cards in another order.
+std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count)
+{
+    std::mt19937_64 random(seed);
+    std::vector<std::array<int, 5>> deals;
+    while (static_cast<int>(deals.size()) < count) {
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::array<int, 5> base{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        for (int variant = 0; variant < 4; ++variant) {
+            std::array<int, 4> suits{0, 1, 2, 3};
+            std::shuffle(suits.begin(), suits.end(), random);
+            std::array<int, 5> d;
+            for (int p = 0; p < 5; ++p) d[p] = suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
+            std::shuffle(d.begin(), d.end(), random);
+            deals.push_back(d);
+        }
+    }
+    return deals;
+}
+
+class AnalysisCache : public EngineTest {
+protected:
+    void SetUp() override { engine::clearAnalysisCache(); }
+    void TearDown() override
+    {
+        engine::clearAnalysisCache();
+        EngineTest::TearDown();
+    }
+
+    // Every deal decided by the full analysis and from the table, each way
+    // from the same running sums.
+    void expectSameDecisions(const std::vector<std::array<int, 5>>& deals)
+    {
+        for (const auto& d : deals) {
+            Module_Count::F_Count = {};
+            analyse(d);
+            const Decided full = decided();
+            const auto fullSums = Module_Count::F_Count;
+            const auto fullReturns = Module_Count::C_EV;
+            const auto fullOrder = Module_Count::Order;
+            const auto fullPhrase = Module_Count::Predrawhand;
+
+            Module_Count::F_Count = {};
+            engine::CachedAnalysisScope scope;
+            deal(d);
+            engine::analyseDealtHand();
+            ASSERT_EQ(decided(), full) << Module_Count::Dealthand_long;
+            ASSERT_EQ(Module_Count::F_Count, fullSums) << Module_Count::Dealthand_long;
+            engine::completeCachedAnalysis();
+            ASSERT_EQ(Module_Count::C_EV, fullReturns);
+            ASSERT_EQ(Module_Count::Order, fullOrder);
+            ASSERT_EQ(Module_Count::Predrawhand, fullPhrase);
+            ASSERT_EQ(Module_Count::F_Count, fullSums);  // the completion adds nothing
+        }
+    }
+};
+
+TEST_F(AnalysisCache, EveryModelWithoutJokers)
+{
+    for (int model : kModels) {
+        if (Module_Count::isOneJokerModel(model)) continue;
+        install(model);
+        expectSameDecisions(dealsWithRepeats(static_cast<std::uint64_t>(model), 400));
+        const auto counts = engine::analysisCacheCounts();
+        EXPECT_GT(counts.fromTable, 250) << "model " << model;
+    }
+}
+
+TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTime)
+{
+    install(1);
+    // Nothing pays: every hold returns 0 and the highest strategy index
+    // (keep all five) is the best, the next one the runner-up.
+    for (int k = 1; k <= Module_Count::C_N_HandswithReturn; ++k) Module_Count::C_RHO[k] = 0.0;
+    expectSameDecisions(dealsWithRepeats(3, 40));
+    EXPECT_EQ(Module_Count::maxEVstrategy, 31);
+    EXPECT_EQ(Module_Count::max2EVstrategy, 30);
+    EXPECT_EQ(engine::analysisCacheCounts().fromTable, 0);
+}
+
+TEST_F(AnalysisCache, CompletingLeavesTheCardsInPlayAsTheyAre)
+{
+    install(1);
+    engine::CachedAnalysisScope scope;
+    const auto first = hand("As Ad 7c 8h 2s");
+    deal(first);
+    engine::analyseDealtHand();
+    deal(hand("Ah Ac 7s 8d 2h"));  // the same class, from the table
+    engine::analyseDealtHand();
+    EXPECT_EQ(engine::analysisCacheCounts().fromTable, 1);
+    // The draw puts other cards in play and decodes them.
+    const auto drawn = hand("Ah Ac Kd Qd Js");
+    deal(drawn);
+    Module1::Description_Or_Report();
+    const auto ranks = Module_Count::D;
+    const auto suits = Module_Count::E;
+    engine::completeCachedAnalysis();
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(Module_Count::D_Cards[p + 1], drawn[p]);
+    EXPECT_EQ(Module_Count::D, ranks);
+    EXPECT_EQ(Module_Count::E, suits);
+    EXPECT_EQ(Module_Count::Dealthand_long.substr(0, 2), "Ah");
+}
+
+TEST_F(AnalysisCache, WithoutAScopeEveryHandIsAnalysed)
+{
+    install(1);
+    for (const auto& d : dealsWithRepeats(8, 20)) {
+        deal(d);
+        engine::analyseDealtHand();
+    }
+    EXPECT_EQ(engine::analysisCacheCounts().fromTable, 0);
+    EXPECT_EQ(engine::analysisCacheCounts().classes, 0);
+}
+
+}  // namespace
