@@ -18,7 +18,7 @@ std::optional<double> returnPerCredit(std::int64_t creditsWon, std::int64_t game
 // Ends the run after a sample: true when it must stop.
 bool stopAfterSample(RunObserver& observer, RunResult& result)
 {
-    const StopRequest stop = observer.stopRequest();
+    const StopRequest stop = observer.stopRequestAfterSample();
     if (stop == StopRequest::None)
         return false;
     result.broken = true;

@@ -43,8 +43,10 @@ public:
     virtual ~RunObserver() = default;
     // After every game: lets the event loop run now and then.
     virtual void afterGame() = 0;
-    // Polled after every sample, and after every game of a bankruptcy sample.
+    // Polled after every game of a bankruptcy sample: the current sample ends.
     virtual StopRequest stopRequest() = 0;
+    // Polled after every sample: the run ends.
+    virtual StopRequest stopRequestAfterSample() { return stopRequest(); }
     // A sample has been counted: the chart and the progress are redrawn.
     virtual void sampleTaken(const Histogram& histogram) = 0;
     // The run breaks at the player's request ("Breaked by user.").

@@ -1,0 +1,170 @@
+// The simulators on the live automatic game: what a run holds for its
+// length, and seeded runs whose returns agree with the game's exact return.
+
+#include "live_game.h"
+
+#include "play/double_state.h"
+#include "play/play_state.h"
+#include "rules/module1.h"
+#include "tools/module_statics.h"
+#include "tools/simulator_link.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Jacks or Better 9/6 with the best hold: its exact return, and the standard
+// deviation of one game's return.
+constexpr double kJacksReturn = 0.99543904;
+constexpr double kJacksDeviation = 4.42;
+
+// Every yield reaches the fake event loop, so that a scripted key is seen at once.
+constexpr tools::Pacing kEveryYield{1, 1};
+
+class Observer final : public tools::LiveRunObserver {
+public:
+    using LiveRunObserver::LiveRunObserver;
+    void afterGame() override
+    {
+        LiveRunObserver::afterGame();
+        if (onGame) onGame();
+    }
+    void sampleTaken(const tools::Histogram& h) override
+    {
+        ++samples;
+        if (onSample) onSample(h);
+    }
+    int samples = 0;
+    std::function<void(const tools::Histogram&)> onSample;
+    std::function<void()> onGame;
+};
+
+class LiveRuns : public tools_test::LiveGameTest {};
+
+TEST_F(LiveRuns, ASessionHoldsTheGameForItsWholeRun)
+{
+    platform::EventPump* before = platform::services().pump;
+    Module1::VeryFast = false;
+    {
+        tools::SimulatorSession session(kEveryYield);
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(Module_Count::F_Game_Busy);
+        EXPECT_TRUE(Module1::VeryFast);
+        EXPECT_NE(platform::services().pump, before);
+        EXPECT_FALSE(tools::canStartSimulator());
+        tools::SimulatorSession second;
+        EXPECT_FALSE(second);  // one run at a time
+    }
+    EXPECT_FALSE(Module_Count::F_Game_Busy);
+    EXPECT_FALSE(Module1::VeryFast);
+    EXPECT_EQ(platform::services().pump, before);
+
+    Module1::VeryFast = true;  // whatever it was before, a run leaves it off
+    { tools::SimulatorSession session; }
+    EXPECT_FALSE(Module1::VeryFast);
+}
+
+TEST_F(LiveRuns, NoRunWithCardsOnTheTableOrInAGameTheEngineDoesNotAnalyse)
+{
+    Module1::GameStatus = 2;
+    EXPECT_FALSE(tools::SimulatorSession());
+    EXPECT_FALSE(Module1::VeryFast);
+    Module1::GameStatus = 0;
+    setGame(11);  // two jokers
+    EXPECT_FALSE(tools::SimulatorSession());
+    setGame(1);
+    EXPECT_TRUE(tools::SimulatorSession());
+}
+
+TEST_F(LiveRuns, APendingWinIsCollectedFirst)
+{
+    Module1::GameStatus = 3;
+    Module1::N_Win = 40;
+    Module1::N_Credits = 10;
+    {
+        tools::SimulatorSession session;
+        ASSERT_TRUE(session);
+        EXPECT_EQ(Module1::N_Credits, 50);
+    }
+}
+
+TEST_F(LiveRuns, ShortSessionsReturnWhatTheGameReturns)
+{
+    reseed(424242);
+    tools::SimulatorSession session;
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kSessionReturnScale);
+    tools::LiveTable table;
+    const tools::RunResult r = tools::runShortSessions({100, 100}, table, observer, h);
+    EXPECT_EQ(r.games, 10000);
+    EXPECT_EQ(Module1::N_GamePlayed, 10000);
+    EXPECT_EQ(h.samples(), 100);
+    EXPECT_EQ(observer.samples, 100);
+    ASSERT_TRUE(r.grandReturn);
+    EXPECT_DOUBLE_EQ(*r.grandReturn, 1.0 + Module1::N_Credits / 10000.0);
+    EXPECT_NEAR(*r.grandReturn, kJacksReturn, 4 * kJacksDeviation / std::sqrt(10000.0));
+    EXPECT_TRUE(platform.messages.messages.empty());
+}
+
+TEST_F(LiveRuns, BankruptcyLosesTheBankrollEverySample)
+{
+    reseed(777);
+    Module_Statics::Calc_Originalpo();  // no frequencies known yet: figure 0
+    tools::SimulatorSession session;
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    tools::LiveTable table;
+    const tools::RunResult r = tools::runBankruptcy({50, 10}, table, observer, h);
+    EXPECT_EQ(Module1::N_Credits, -500);
+    EXPECT_EQ(h.samples(), 10);
+    EXPECT_GE(*h.minimum(), 1.0);
+    EXPECT_EQ(r.games, Module1::N_GamePlayed);
+    EXPECT_DOUBLE_EQ(*r.grandReturn, 1.0 - 500.0 / static_cast<double>(r.games));
+    EXPECT_NEAR(*r.grandReturn, kJacksReturn, 4 * kJacksDeviation / std::sqrt(static_cast<double>(r.games)));
+}
+
+TEST_F(LiveRuns, CtrlEndsTheSampleAndTheRunWithOneMessage)
+{
+    reseed(31);
+    tools::SimulatorSession session(kEveryYield);
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    int gamesIntoSeventh = 0;
+    observer.onGame = [&] {
+        // Held from the third game of the seventh sample.
+        if (h.samples() == 6 && ++gamesIntoSeventh == 3) platform.keys.commandHeld = true;
+    };
+    tools::LiveTable table;
+    const int before = Module1::N_Credits;
+    const tools::RunResult r = tools::runBankruptcy({5, 100}, table, observer, h);
+    EXPECT_TRUE(r.broken);
+    EXPECT_EQ(h.samples(), 7);
+    // The key is seen when the events next run: after the next game here.
+    EXPECT_LE(gamesIntoSeventh, 4);
+    EXPECT_GT(Module1::N_Credits, before - 7 * 5);
+    EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Breaked by user."}));
+}
+
+TEST_F(LiveRuns, AReturnFigureOfOneSamplesUntilAhead)
+{
+    reseed(5);
+    Module_Statics::figures.mainpototal = 1.0;
+    tools::SimulatorSession session;
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    tools::LiveTable table;
+    int credits = Module1::N_Credits;
+    observer.onSample = [&](const tools::Histogram&) {
+        EXPECT_GT(Module1::N_Credits, credits);
+        credits = Module1::N_Credits;
+    };
+    tools::runBankruptcy({50, 5}, table, observer, h);
+    EXPECT_EQ(h.samples(), 5);
+}
+
+}  // namespace
