@@ -6,8 +6,11 @@
 
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace engine {
 
@@ -38,44 +41,103 @@ std::array<const void*, 5> families()
             counterFamily(Family::QualifiedQuads), counterFamily(Family::NinesAndSixes)};
 }
 
+// What the analysis of a hand without a joker reads besides the cards: the
+// model, its flags and qualified ranks, the counter families, and pay
+// categories 0..C_N_HandswithReturn with their hand-rank codes, hand
+// columns and pays. (The joker columns and multipliers belong to the
+// one-joker models, which the table does not serve.)
 struct EngineInputs {
     int model = 0;
     int installed = 0;
     int categories = 0;
-    int jokerCategories = 0;
     std::array<bool, kFlagCount> flags{};
     std::array<const void*, 5> counters{};
-    std::array<int, 71> codes{};
-    std::array<int, 31> columns{};
-    std::array<int, 31> jokerColumns{};
-    std::array<double, 71> pays{};
-    std::array<double, 71> multipliers{};
     std::array<int, 5> qualified{};
+    std::array<int, 31> codes{};
+    std::array<int, 31> columns{};
+    std::array<double, 31> pays{};
+
+    static int categoriesInForce() { return C_N_HandswithReturn >= 0 && C_N_HandswithReturn <= 30 ? C_N_HandswithReturn : -1; }
 
     static EngineInputs now()
     {
-        return {C_gamekind, C_InstalledModel, C_N_HandswithReturn, C_N_HandswithReturn_J, modelFlags(),
-                families(), C_RH, Inv_C, Inv_C_J, C_RHO, C_RHOM, qualifiedquads};
+        EngineInputs in;
+        in.model = C_gamekind;
+        in.installed = C_InstalledModel;
+        in.categories = categoriesInForce();
+        in.flags = modelFlags();
+        in.counters = families();
+        in.qualified = qualifiedquads;
+        for (int k = 0; k <= in.categories; ++k) {
+            in.codes[k] = C_RH[k];
+            in.columns[k] = Inv_C[k];
+            in.pays[k] = C_RHO[k];
+        }
+        return in;
     }
 
     // Compared bit for bit, so that a pay written again with the same value
     // keeps the table and any other change empties it.
     bool stillInForce() const
     {
-        return model == C_gamekind && installed == C_InstalledModel && categories == C_N_HandswithReturn
-               && jokerCategories == C_N_HandswithReturn_J && same(pays, C_RHO) && same(codes, C_RH)
-               && same(columns, Inv_C) && same(flags, modelFlags()) && same(multipliers, C_RHOM)
-               && same(jokerColumns, Inv_C_J) && same(qualified, qualifiedquads) && same(counters, families());
+        if (model != C_gamekind || installed != C_InstalledModel || categories != categoriesInForce()
+            || categories < 1 || !same(flags, modelFlags()) || !same(qualified, qualifiedquads)
+            || !same(counters, families()))
+            return false;
+        const std::size_t n = static_cast<std::size_t>(categories) + 1;
+        return std::memcmp(pays.data(), C_RHO.data(), n * sizeof(double)) == 0
+               && std::memcmp(codes.data(), C_RH.data(), n * sizeof(int)) == 0
+               && std::memcmp(columns.data(), Inv_C.data(), n * sizeof(int)) == 0;
     }
 };
 
 // --- classes of deals ---------------------------------------------------------
 
-// A deal up to the renaming of suits: the rank sets of its suits in falling
-// order, and where each dealt position lands among the cards of the class
-// written in that order.
+// Each suit's ranks in a deal as a 13-bit set. Sets of k ranks are numbered
+// 0 .. C(13, k) - 1 in the combinatorial number system; the table holds
+// k << 16 | number, which orders suits by their cards, then their numbers.
+struct RankSetNumbers {
+    std::array<std::uint32_t, 8192> sizeAndNumber{};
+    constexpr RankSetNumbers()
+    {
+        for (unsigned m = 0; m < 8192; ++m) {
+            unsigned n = 0, k = 0;
+            for (unsigned bit = 0; bit < 13; ++bit)
+                if (m & (1u << bit)) n += binomial(bit, ++k);
+            sizeAndNumber[m] = k << 16 | n;
+        }
+    }
+    static constexpr unsigned binomial(unsigned n, unsigned k)
+    {
+        if (k > n) return 0;
+        unsigned long long r = 1;
+        for (unsigned i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+        return static_cast<unsigned>(r);
+    }
+};
+constexpr RankSetNumbers kRankSets;
+
+// Pairs and triples of numbers taken with repetition, largest first.
+constexpr unsigned pairNumber(unsigned a, unsigned b) { return a * (a + 1) / 2 + b; }
+constexpr unsigned tripleNumber(unsigned a, unsigned b, unsigned c)
+{
+    return a * (a + 1) * (a + 2) / 6 + pairNumber(b, c);
+}
+
+// The classes of each shape (cards per suit, most first) come one after the
+// other: 5; 4 1; 3 2; 3 1 1; 2 2 1; 2 1 1 1. Their numbers fill 0 .. 134,458.
+constexpr unsigned kShapeStart[6] = {0, 1287, 1287 + 9295, 1287 + 9295 + 22308, 1287 + 9295 + 22308 + 26026,
+                                     1287 + 9295 + 22308 + 26026 + 40053};
+constexpr std::size_t kClassCount = 1287 + 9295 + 22308 + 26026 + 40053 + 35490;
+static_assert(kClassCount == 134459);
+
+// A deal up to the renaming of suits: its suits in a canonical order (more
+// cards first, then the higher-numbered rank set), the class number, and
+// where each dealt position lands among the cards of the class written in
+// that order.
 struct DealClassOf {
-    std::uint64_t key = 0;
+    std::uint64_t key = 0;     // the four rank sets in canonical order
+    std::uint32_t number = 0;  // 0 .. 134,458
     std::array<int, 5> canonical{};  // canonical position 0..4 of each dealt position
     std::array<int, 5> dealt{};      // dealt position of each canonical position
 
@@ -108,20 +170,39 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
         ranks[suit] |= 1u << rank;
         code[p] = card - 1;
     }
-    // Suits in falling order of their rank sets; equal sets keep their order.
+    // Suits ordered by their number of cards, then by their rank set's
+    // number; equal suits keep their order.
+    unsigned order_key[4];
+    for (int s = 0; s < 4; ++s)
+        order_key[s] = kRankSets.sizeAndNumber[ranks[s]];
     int order[4] = {0, 1, 2, 3};
     for (int i = 1; i < 4; ++i)
-        for (int j = i; j > 0 && ranks[order[j]] > ranks[order[j - 1]]; --j)
+        for (int j = i; j > 0 && order_key[order[j]] > order_key[order[j - 1]]; --j)
             std::swap(order[j], order[j - 1]);
     int renamed[4];
     for (int i = 0; i < 4; ++i) renamed[order[i]] = i;
     c.key = ranks[order[0]] | (std::uint64_t{ranks[order[1]]} << 13) | (std::uint64_t{ranks[order[2]]} << 26)
             | (std::uint64_t{ranks[order[3]]} << 39);
+
+    unsigned n[4], k[4];
+    for (int i = 0; i < 4; ++i) {
+        n[i] = order_key[order[i]] & 0xFFFFu;
+        k[i] = order_key[order[i]] >> 16;
+    }
+    if (k[0] == 5) c.number = kShapeStart[0] + n[0];
+    else if (k[0] == 4) c.number = kShapeStart[1] + n[0] * 13 + n[1];
+    else if (k[0] == 3 && k[1] == 2) c.number = kShapeStart[2] + n[0] * 78 + n[1];
+    else if (k[0] == 3) c.number = kShapeStart[3] + n[0] * 91 + pairNumber(n[1], n[2]);
+    else if (k[1] == 2) c.number = kShapeStart[4] + pairNumber(n[0], n[1]) * 13 + n[2];
+    else c.number = kShapeStart[5] + n[0] * 455 + tripleNumber(n[1], n[2], n[3]);
+
+    // The cards of the class in canonical order: by renamed suit, then rank.
     int canonicalCode[5];
     for (int p = 0; p < 5; ++p) canonicalCode[p] = renamed[code[p] / 13] * 13 + code[p] % 13;
     for (int p = 0; p < 5; ++p) {
-        int q = 0;
-        for (int r = 0; r < 5; ++r) q += canonicalCode[r] < canonicalCode[p];
+        const int x = canonicalCode[p];
+        const int q = (canonicalCode[0] < x) + (canonicalCode[1] < x) + (canonicalCode[2] < x)
+                      + (canonicalCode[3] < x) + (canonicalCode[4] < x);
         c.canonical[p] = q;
         c.dealt[q] = p;
     }
@@ -132,12 +213,13 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
 
 // One class's decision, in canonical positions. The holds tied for the best
 // return (and, when the best is alone, those of the runner-up's return) are
-// sets of hold masks: bit m stands for the hold of mask m.
+// sets of hold masks: bit m stands for the hold of mask m. The best hold's
+// counts per pay category follow it in the record.
 struct Decision {
+    std::uint64_t key;
     double bestReturn;
     double secondReturn;
     double bestHit;
-    double bestDraws;   // draws of the best hold, dividing its counts in F_Count
     std::uint32_t best;
     std::uint32_t second;
     std::int32_t handRank;
@@ -146,9 +228,42 @@ struct Decision {
 constexpr std::size_t kHeader = sizeof(Decision) / sizeof(std::int32_t);
 static_assert(sizeof(Decision) % sizeof(std::int32_t) == 0);
 
-struct Slot {
-    std::uint64_t key = 0;  // 0: empty (a deal always has cards)
-    std::uint32_t record = 0;
+// Memory for the table, on large pages where the system offers them: a
+// decision is one look into a table of about twelve megabytes, and with
+// small pages most looks would miss the address cache as well.
+template <class T>
+class LargePages {
+public:
+    LargePages() = default;
+    LargePages(const LargePages&) = delete;
+    LargePages& operator=(const LargePages&) = delete;
+    ~LargePages() { std::free(data_); }
+
+    // Room for n elements, all zero.
+    void reset(std::size_t n)
+    {
+        if (n > capacity_) {
+            std::free(data_);
+            constexpr std::size_t kLarge = std::size_t{2} << 20;
+            const std::size_t bytes = (n * sizeof(T) + kLarge - 1) / kLarge * kLarge;
+            data_ = static_cast<T*>(std::aligned_alloc(kLarge, bytes));
+            if (!data_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+            madvise(data_, bytes, MADV_HUGEPAGE);
+#endif
+            capacity_ = bytes / sizeof(T);
+        }
+        if (n > 0) std::memset(static_cast<void*>(data_), 0, n * sizeof(T));
+        size_ = n;
+    }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 class Table {
@@ -157,6 +272,7 @@ public:
     void open() { ++scopes_; }
     void close() { --scopes_; }
 
+    void prepare();
     void decide();
     void complete();
     void clear();
@@ -164,7 +280,7 @@ public:
 
 private:
     void ensureInputs();
-    const std::int32_t* find(std::uint64_t key) const;
+    const std::int32_t* find(const DealClassOf& c) const;
     void insert(const DealClassOf& c);
     void applyDecision(const DealClassOf& c, const Decision& d, const std::int32_t* counts);
 
@@ -172,14 +288,18 @@ private:
     bool haveInputs_ = false;
     EngineInputs inputs_;
     std::size_t stride_ = kHeader;
-    std::vector<Slot> slots_;
-    std::vector<std::int32_t> records_;
+    LargePages<std::int32_t> records_;  // one record per class number
     std::size_t classes_ = 0;
     std::int64_t fromTable_ = 0;
     std::int64_t analysed_ = 0;
 
     bool pending_ = false;
     std::array<int, 5> pendingCards_{};
+
+    // The class of the hand prepared last, and its cards.
+    bool prepared_ = false;
+    DealClassOf preparedClass_;
+    std::array<int, 14> preparedCards_{};
 };
 
 Table& table()
@@ -188,17 +308,9 @@ Table& table()
     return t;
 }
 
-constexpr std::size_t kSlotBits = 18;  // 262,144 slots for at most 134,459 classes
-
-std::size_t slotOf(std::uint64_t key)
-{
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
-}
-
 void Table::clear()
 {
-    slots_.assign(std::size_t{1} << kSlotBits, Slot{});
-    records_.clear();
+    records_.reset(0);
     classes_ = 0;
     fromTable_ = analysed_ = 0;
     haveInputs_ = false;
@@ -214,17 +326,16 @@ void Table::ensureInputs()
     analysed_ = full;
     inputs_ = EngineInputs::now();
     haveInputs_ = true;
-    stride_ = kHeader + static_cast<std::size_t>(C_N_HandswithReturn > 0 ? C_N_HandswithReturn : 0);
+    stride_ = kHeader + static_cast<std::size_t>(inputs_.categories > 0 ? inputs_.categories : 0);
+    records_.reset(kClassCount * stride_);
 }
 
-const std::int32_t* Table::find(std::uint64_t key) const
+const std::int32_t* Table::find(const DealClassOf& c) const
 {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = slotOf(key);; s = (s + 1) & mask) {
-        const Slot& slot = slots_[s];
-        if (slot.key == key) return records_.data() + slot.record * stride_;
-        if (slot.key == 0) return nullptr;
-    }
+    const std::int32_t* record = records_.data() + c.number * stride_;
+    std::uint64_t key;
+    std::memcpy(&key, record, sizeof key);
+    return key == c.key ? record : nullptr;  // 0: not worked out yet
 }
 
 // The dealt strategy indexes of the holds in a set of canonical masks: the
@@ -263,13 +374,13 @@ void orderedBest(const DealClassOf& c, const Decision& d, int& best, int& second
 void Table::insert(const DealClassOf& c)
 {
     const int n = C_N_HandswithReturn;
-    if (n < 1 || n > 30 || static_cast<std::size_t>(n) + kHeader != stride_) return;
+    if (n < 1 || static_cast<std::size_t>(n) + kHeader != stride_ || c.number >= kClassCount) return;
     const int best = maxEVstrategy;
     Decision d{};
+    d.key = c.key;
     d.bestReturn = C_EV[best];
     d.secondReturn = C_EV[max2EVstrategy];
     d.bestHit = C_Hit[best];
-    d.bestDraws = C_Variation[best];
     d.handRank = HRank;
     if (d.bestReturn != d.bestReturn || d.secondReturn != d.secondReturn) return;  // not a number
 
@@ -282,23 +393,16 @@ void Table::insert(const DealClassOf& c)
         for (int k = 1; k <= n && alike; ++k) alike = C_Count[h][Inv_C[k]] == C_Count[best][Inv_C[k]];
         if (!alike) d.analyseAlways = 1;
     }
-    if (std::popcount(d.best) < 2)
+    if ((d.best & (d.best - 1)) == 0)  // the best hold is alone
         for (int h = 0; h < 32; ++h)
             if (C_EV[h] == d.secondReturn) d.second |= 1u << c.toCanonical(kHolds[h].mask);
     int b = -1, s = -1;
     orderedBest(c, d, b, s);
     if (b != best || s != max2EVstrategy) d.analyseAlways = 1;
 
-    if (classes_ * 2 >= slots_.size()) return;  // full; cannot happen with 52 cards
-    const std::size_t record = records_.size() / stride_;
-    records_.resize(records_.size() + stride_);
-    std::int32_t* r = records_.data() + record * stride_;
+    std::int32_t* r = records_.data() + c.number * stride_;
     std::memcpy(r, &d, sizeof d);
     for (int k = 1; k <= n; ++k) r[kHeader + k - 1] = C_Count[best][Inv_C[k]];
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = slotOf(c.key);
-    while (slots_[slot].key != 0) slot = (slot + 1) & mask;
-    slots_[slot] = {c.key, static_cast<std::uint32_t>(record)};
     ++classes_;
 }
 
@@ -314,23 +418,39 @@ void Table::applyDecision(const DealClassOf& c, const Decision& d, const std::in
     HRank = d.handRank;
     HN_Jokers = 0;
     XJoker.fill(0);
+    // As the engine adds the best hold's chances: its counts over its draws.
+    const double draws = C_Variation[best];
     const int n = C_N_HandswithReturn;
-    for (int k = 1; k <= n; ++k) F_Count[k] += counts[k - 1] / d.bestDraws;
+    for (int k = 1; k <= n; ++k) F_Count[k] += counts[k - 1] / draws;
     MaxEVstgy_2_holdcard(best);
     C_AnalysisFault = AnalysisFault::None;
     C_Analysed = true;
 }
 
+void Table::prepare()
+{
+    prepared_ = enabled() && haveInputs_ && classOf(D_Cards, preparedClass_);
+    if (!prepared_) return;
+    preparedCards_ = D_Cards;
+    const std::int32_t* record = records_.data() + preparedClass_.number * stride_;
+    __builtin_prefetch(record);
+    __builtin_prefetch(reinterpret_cast<const char*>(record) + 64);
+}
+
 void Table::decide()
 {
     DealClassOf c;
-    if (!enabled() || isOneJokerModel(C_gamekind) || !classOf(D_Cards, c)) {
+    const bool known = prepared_ && preparedCards_ == D_Cards;
+    prepared_ = false;
+    if (known)
+        c = preparedClass_;
+    if (!enabled() || isOneJokerModel(C_gamekind) || !(known || classOf(D_Cards, c))) {
         complete();
         COUNT_HANDANALYSIS();
         return;
     }
     ensureInputs();
-    const std::int32_t* record = find(c.key);
+    const std::int32_t* record = find(c);
     Decision d{};
     if (record)
         std::memcpy(&d, record, sizeof d);
@@ -369,7 +489,18 @@ void Table::complete()
 
 }  // namespace
 
+void prepareDealtHand() { table().prepare(); }
+
 void analyseDealtHand() { table().decide(); }
+
+std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards)
+{
+    std::array<int, 14> hand{};
+    for (int p = 0; p < 5; ++p) hand[p + 1] = cards[p];
+    DealClassOf c;
+    if (!classOf(hand, c)) return std::nullopt;
+    return c.number;
+}
 
 void completeCachedAnalysis() { table().complete(); }
 

@@ -22,13 +22,20 @@
 // one-joker models and classes whose best holds tie with different chances
 // always get the full analysis.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
 // Analyses the hand in Module_Count::D_Cards like COUNT_HANDANALYSIS(), from
 // the table while a scope is open.
 void analyseDealtHand();
+
+// Starts fetching the decision of the hand in Module_Count::D_Cards, so
+// that work done before analyseDealtHand() (evaluating the hand) hides the
+// wait for memory. Changes nothing else.
+void prepareDealtHand();
 
 // The full analysis of the last hand decided from the table, when its
 // results are not complete yet; the engine's running sums and the decoded
@@ -55,5 +62,10 @@ AnalysisCacheCounts analysisCacheCounts();
 
 // Empties the table (and the counts); the next decisions are worked out anew.
 void clearAnalysisCache();
+
+// The number 0 .. 134,458 of the class of five distinct cards 1..52 (deals
+// that differ only by the names of their suits share it); none for other
+// hands.
+std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards);
 
 }  // namespace engine

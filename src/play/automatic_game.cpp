@@ -52,7 +52,7 @@ struct AutomaticHand {
 bool shownGame()
 {
     using namespace Module1;
-    if (N_Win < 1)
+    if (N_Win < 1 || quietSessions > 0)
         return false;
     return !VeryFast || rowOf(HRank) <= P_DuringVFPlay + 1;
 }

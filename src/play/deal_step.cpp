@@ -40,6 +40,8 @@ void dealUntilHard()
             Module_Count::D_Cards[p + 1] = RowCards[p];
             H_cards[p + 1] = RowCards[p];
         }
+        if (eligible)
+            engine::prepareDealtHand();
         Description_Or_Report();
         gap = 0.0;
         handAnalysed = false;

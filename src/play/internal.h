@@ -17,8 +17,10 @@ enum class Variant { Interactive, Automatic };
 inline bool handAnalysed = false;
 // An automatic game is running: hold toggles wait until it has ended.
 inline bool automaticGameRunning = false;
-// Automatic sessions open (the run of a fast mode or a simulator).
+// Automatic sessions open (the run of a fast mode or a simulator), and
+// those of them that show no game on the table.
 inline int automaticSessions = 0;
+inline int quietSessions = 0;
 // Bonus draws made in the hand being played.
 inline int bonusDraws = 0;
 

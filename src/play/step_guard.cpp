@@ -41,13 +41,16 @@ bool Prepare_GameChange()
     return true;
 }
 
-AutomaticSession::AutomaticSession()
+AutomaticSession::AutomaticSession(ShowGames show)
 {
     if (!canStartAutomaticPlay())
         return;
     active_ = true;
+    quiet_ = show == ShowGames::Never;
     Module_Count::F_Game_Busy = true;
     ++detail::automaticSessions;
+    if (quiet_)
+        ++detail::quietSessions;
 
     detail::settlePendingHand();
 
@@ -70,6 +73,8 @@ AutomaticSession::~AutomaticSession()
     if (!active_)
         return;
     --detail::automaticSessions;
+    if (quiet_)
+        --detail::quietSessions;
     Module_Count::F_Game_Busy = false;
 }
 

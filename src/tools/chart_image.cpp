@@ -50,4 +50,14 @@ void ChartImage::draw(const std::array<int, kColumns>& counts)
     }
 }
 
+void ChartImage::drawGrowth(int column, int before, int after)
+{
+    if (column < 0 || column >= kColumns)
+        return;
+    const int from = std::clamp(before, 0, kCellsHigh);
+    const int to = std::clamp(after, 0, kCellsHigh);
+    for (int j = from + 1; j <= to; ++j)
+        drawCell(column, j, lit_);
+}
+
 }  // namespace tools

@@ -35,6 +35,8 @@ public:
     // Redraws every cell from the counts: cells 1..count lit, the rest
     // unlit; a column of more than 40 samples shows 40 lit cells.
     void draw(const std::array<int, kColumns>& counts);
+    // The cells of one column whose count has grown from `before` to `after`.
+    void drawGrowth(int column, int before, int after);
 
     std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * kChartWidth + x]; }
     const std::uint32_t* data() const { return pixels_.data(); }

@@ -23,6 +23,7 @@ void Histogram::clear()
 {
     counts_.fill(0);
     samples_ = 0;
+    lastColumn_ = -1;
     min_ = max_ = 0.0;
 }
 
@@ -30,6 +31,7 @@ int Histogram::add(double sample)
 {
     const int column = columnOf(sample, scale_);
     ++counts_[column];
+    lastColumn_ = column;
     if (samples_ == 0) {
         min_ = max_ = sample;
     } else {

@@ -51,6 +51,8 @@ public:
     int add(double sample);
 
     const std::array<int, kColumns>& counts() const { return counts_; }
+    // The column of the sample added last (-1 before any).
+    int lastColumn() const { return lastColumn_; }
     std::int64_t samples() const { return samples_; }
     const HistogramScale& scale() const { return scale_; }
     std::optional<double> minimum() const;
@@ -65,6 +67,7 @@ private:
     HistogramScale scale_;
     std::array<int, kColumns> counts_{};
     std::int64_t samples_ = 0;
+    int lastColumn_ = -1;
     double min_ = 0.0;
     double max_ = 0.0;
 };

@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 struct SimulatorSession::Parts {
-    explicit Parts(Pacing pacing) : pump(platform::pump(), pacing) {}
+    explicit Parts(Pacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
     play::AutomaticSession session;
     PacedPump pump;
     std::optional<engine::CachedAnalysisScope> decisions;

@@ -34,9 +34,9 @@ struct Pacing {
 bool canStartSimulator();
 
 // One run of a simulator, for its whole length: the busy flag (a pending
-// win collected, an undealt wager returned), Very Fast on, the engine's
-// decision table, and an event pump that lets events run about every
-// 16 ms instead of on every game. At its end Very Fast is off, whatever it
+// win collected, an undealt wager returned), Very Fast on with no game shown
+// on the table, the engine's decision table, and an event pump that lets
+// events run about every 16 ms instead of on every game. At its end Very Fast is off, whatever it
 // was, and the game counter and the credits are redrawn.
 class SimulatorSession {
 public:

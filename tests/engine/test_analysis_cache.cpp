@@ -3,6 +3,7 @@
 // class, whatever its suits and the order of its cards.
 
 #include "engine/analysis_cache.h"
+#include "engine/deal_classes.h"
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/evaluator.h"
@@ -134,6 +135,29 @@ TEST_F(AnalysisCache, CompletingLeavesTheCardsInPlayAsTheyAre)
     EXPECT_EQ(Module_Count::D, ranks);
     EXPECT_EQ(Module_Count::E, suits);
     EXPECT_EQ(Module_Count::Dealthand_long.substr(0, 2), "Ah");
+}
+
+TEST(DealClassNumbers, OneNumberPerClassAndTheSameForEveryDealOfIt)
+{
+    std::vector<bool> seen(134459, false);
+    for (const engine::DealClass& c : engine::dealClasses()) {
+        const auto number = engine::dealClassNumber(c.cards);
+        ASSERT_TRUE(number);
+        ASSERT_LT(*number, 134459u);
+        EXPECT_FALSE(seen[*number]) << *number;
+        seen[*number] = true;
+    }
+    for (const auto& d : dealsWithRepeats(11, 200)) {
+        std::array<int, 5> sorted = d;
+        std::sort(sorted.begin(), sorted.end());
+        std::array<int, 4> suitsRenamed{2, 0, 3, 1};
+        std::array<int, 5> renamed;
+        for (int p = 0; p < 5; ++p) renamed[p] = suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
+        EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(sorted));
+        EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(renamed));
+    }
+    EXPECT_FALSE(engine::dealClassNumber({1, 1, 2, 3, 4}));
+    EXPECT_FALSE(engine::dealClassNumber({53, 1, 2, 3, 4}));
 }
 
 TEST_F(AnalysisCache, WithoutAScopeEveryHandIsAnalysed)

@@ -107,6 +107,7 @@ void resetPlayState()
     play::detail::handAnalysed = false;
     play::detail::automaticGameRunning = false;
     play::detail::automaticSessions = 0;
+    play::detail::quietSessions = 0;
     play::detail::bonusDraws = 0;
     Module_Count::F_Game_Busy = false;
 }

@@ -158,4 +158,18 @@ TEST(ChartImage, CellsLitFromTheBottom)
     EXPECT_EQ(chart.pixel(6, 117), unlit);     // column 1 empty
 }
 
+TEST(ChartImage, GrowingAColumnDrawsWhatAWholeDrawingDraws)
+{
+    tools::ChartImage grown, whole;
+    Histogram h(kBankrollScale);
+    for (double sample : {0.5, 3.2, 3.9, 40.0, 3.5, 1.0}) {
+        h.add(sample);
+        const int k = h.lastColumn();
+        grown.drawGrowth(k, h.counts()[k] - 1, h.counts()[k]);
+    }
+    whole.draw(h.counts());
+    for (int y = 0; y < tools::kChartHeight; ++y)
+        for (int x = 0; x < tools::kChartWidth; ++x) ASSERT_EQ(grown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+}
+
 }  // namespace

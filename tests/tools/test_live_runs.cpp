@@ -2,8 +2,10 @@
 // length, and seeded runs whose returns agree with the game's exact return.
 
 #include "live_game.h"
+#include "support/fake_play_ports.h"
 
 #include "play/double_state.h"
+#include "play/game_controls.h"
 #include "play/play_state.h"
 #include "rules/module1.h"
 #include "tools/module_statics.h"
@@ -88,6 +90,34 @@ TEST_F(LiveRuns, APendingWinIsCollectedFirst)
         ASSERT_TRUE(session);
         EXPECT_EQ(Module1::N_Credits, 50);
     }
+}
+
+// Very Fast shows a royal flush on the table with its reveals; a run of a
+// simulator, many times faster, shows none.
+TEST_F(LiveRuns, NoGameIsShownOnTheTableDuringARun)
+{
+    testing_support::FakePlayPorts ports;
+    const auto dealRoyalFlush = [&] {
+        for (int code : {10, 11, 12, 13, 1, 20, 21, 22, 23, 24, 25, 26, 27})
+            platform.random.script.push_back(code / 53.0);
+    };
+    Module1::VeryFast = true;
+    dealRoyalFlush();
+    ASSERT_TRUE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::HRank, 10);
+    EXPECT_GT(ports.log.countPrefix("Show_Cardi"), 0);
+
+    ports.log.clear();
+    const int credits = Module1::N_Credits;
+    {
+        tools::SimulatorSession session;
+        ASSERT_TRUE(session);
+        dealRoyalFlush();
+        ASSERT_TRUE(Module1::Play_1Game());
+    }
+    EXPECT_EQ(Module1::HRank, 10);
+    EXPECT_EQ(Module1::N_Credits, credits - 1 + 800);
+    EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 0);
 }
 
 TEST_F(LiveRuns, ShortSessionsReturnWhatTheGameReturns)
