@@ -12,6 +12,10 @@
 
 namespace Module_Statics {
 
+// The bonus-deal statistics window is open (its own flag; the play
+// statistics window has Module1::F_ShowStatics).
+inline bool F_ShowStatics = false;
+
 // Bet size (1, 5 or 10) in which the odds fields of the statistics window
 // show the pays; 0 until that window first opens.
 inline int betsize = 0;
