@@ -18,7 +18,12 @@ std::string_view trimmed(std::string_view text)
 
 std::string rangeMessage(std::string_view name, long long most)
 {
-    return "\"" + std::string(name) + "\" must be a whole number from 1 to " + std::to_string(most) + ".";
+    std::string message = "\"";
+    message.append(name);
+    message.append("\" must be a whole number from 1 to ");
+    message.append(std::to_string(most));
+    message.append(".");
+    return message;
 }
 
 std::optional<int> field(std::string_view text, std::string_view name, long long most, std::string& message)
