@@ -66,7 +66,7 @@ struct AutomaticHand {
 bool shownGame()
 {
     const Module1::Table& t = Module1::table();
-    if (t.N_Win < 1)
+    if (t.N_Win < 1 || detail::controller().quietSessions > 0)
         return false;
     return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1;
 }
@@ -284,8 +284,11 @@ bool Play_1Game()
     dealHand(hand);
     drawHand(hand);
 
-    if (shownGame())
+    if (shownGame()) {
+        // The table shows the tutor's view of the whole analysis.
+        play::tableDecisions().complete();
         showGame(hand);
+    }
 
     // The statistics and the tutor's tallies.
     countFrequency();

@@ -51,11 +51,13 @@ void dealUntilHard()
             Module_Count::shared().D_Cards[p + 1] = rs.RowCards[p];
             rs.H_cards[p + 1] = rs.RowCards[p];
         }
+        if (eligible)
+            prepareDealtOnTable();
         Module1::Description_Or_Report();
         gap = 0.0;
         ctl.handAnalysed = false;
         if (eligible) {
-            analyseOnTable();
+            analyseDealtOnTable();
             ctl.handAnalysed = e.C_Analysed;
             if (ctl.handAnalysed)
                 gap = e.C_EV[e.maxEVstrategy] - e.C_EV[e.max2EVstrategy];

@@ -41,14 +41,17 @@ bool Prepare_GameChange()
     return true;
 }
 
-AutomaticSession::AutomaticSession()
+AutomaticSession::AutomaticSession(ShowGames show)
 {
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     if (!canStartAutomaticPlay())
         return;
     active_ = true;
+    quiet_ = show == ShowGames::Never;
     Module1::table().F_Game_Busy = true;
     ++detail::controller().automaticSessions;
+    if (quiet_)
+        ++detail::controller().quietSessions;
 
     detail::settlePendingHand();
 
@@ -71,6 +74,8 @@ AutomaticSession::~AutomaticSession()
     if (!active_)
         return;
     --detail::controller().automaticSessions;
+    if (quiet_)
+        --detail::controller().quietSessions;
     Module1::table().F_Game_Busy = false;
 }
 

@@ -44,9 +44,14 @@ bool Prepare_GameChange();
 // double-up belongs to the hand, loads the game afresh (rules and factory
 // pays) and puts the pay table back. Inactive otherwise. Between the games
 // of the run the caller polls the keys and calls Module1::Play_1Game().
+// The simulators' runs show no game on the table (ShowGames::Never): at
+// their pace a win shown with its reveals would stop the run for seconds
+// many times a minute.
+enum class ShowGames { AsTheModeSays, Never };
+
 class AutomaticSession {
 public:
-    AutomaticSession();
+    explicit AutomaticSession(ShowGames show = ShowGames::AsTheModeSays);
     ~AutomaticSession();
     AutomaticSession(const AutomaticSession&) = delete;
     AutomaticSession& operator=(const AutomaticSession&) = delete;
@@ -55,6 +60,7 @@ public:
 
 private:
     bool active_ = false;
+    bool quiet_ = false;
 };
 
 }  // namespace play

@@ -32,16 +32,35 @@ Module_Count::Engine& tableEngine()
     return engine;
 }
 
+engine::AnalysisCache& tableDecisions()
+{
+    static engine::AnalysisCache decisions;
+    return decisions;
+}
+
 void analyseOnTable()
 {
     Module_Count::Engine& e = tableEngine();
+    // A decision from the table is made whole first, so that it cannot
+    // overwrite this analysis later.
+    tableDecisions().complete();
     takeHandAndModel(e);
     Module_Count::COUNT_HANDANALYSIS(e);
 }
 
+void analyseDealtOnTable()
+{
+    Module_Count::Engine& e = tableEngine();
+    takeHandAndModel(e);
+    tableDecisions().analyse(e);
+}
+
+void prepareDealtOnTable() { tableDecisions().prepare(Module_Count::shared().D_Cards); }
+
 void describeOnTable()
 {
     Module_Count::Engine& e = tableEngine();
+    tableDecisions().complete();
     e.D_Cards = Module_Count::shared().D_Cards;
     Module_Count::Textize_5Cards(e);
     Module_Count::Generate_Index(e);

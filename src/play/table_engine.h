@@ -6,6 +6,7 @@
 // engine takes them before every analysis, so a game switch or an edited
 // pay table reaches it without a call of its own.
 
+#include "engine/analysis_cache.h"
 #include "engine/engine_state.h"
 
 namespace play {
@@ -18,6 +19,19 @@ Module_Count::Engine& tableEngine();
 // Analyses the current hand (Module_Count::shared().D_Cards) with the
 // table's engine under the model and pays the game in force asks for.
 void analyseOnTable();
+
+// The decision table of the table's engine (engine/analysis_cache.h). The
+// simulators open it (engine::CachedAnalysisScope) for their runs.
+engine::AnalysisCache& tableDecisions();
+
+// The deal's analysis: as analyseOnTable(), from the decision table while
+// it is open. The engine takes the game's model and pays first, so the
+// table is checked against the pays in force at every deal.
+void analyseDealtOnTable();
+
+// Starts fetching the decision of the dealt hand (shared().D_Cards) while
+// it is evaluated; changes nothing else.
+void prepareDealtOnTable();
 
 // The hand's texts and hold pictures (Dealthand, C_Hands) in the table's
 // engine, for a hand it does not analyse.

@@ -10,8 +10,10 @@ struct Controller {
     bool handAnalysed = false;
     // An automatic game is running: hold toggles wait until it has ended.
     bool automaticGameRunning = false;
-    // Automatic sessions open (the run of a fast mode or a simulator).
+    // Automatic sessions open (the run of a fast mode or a simulator), and
+    // those of them that show no game on the table.
     int automaticSessions = 0;
+    int quietSessions = 0;
     // Bonus draws made in the hand being played.
     int bonusDraws = 0;
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+// Decisions of the automatic game remembered per class of deal. The best
+// hold of a deal, the returns the hard-hand deal mode compares and the
+// chances the engine adds to its running sums depend only on the deal up
+// to a renaming of the suits and on the engine's rule model and pays. While
+// a CachedAnalysisScope is open on an AnalysisCache, analyse() works each
+// class out once with the full analysis and then takes its decision from
+// the table, mapped back onto the positions of the cards as dealt.
+//
+// A decision from the table fills what the automatic game reads of the
+// engine's analysis: C_Analysed, maxEVstrategy and max2EVstrategy with
+// their C_EV, C_Hit of the best hold, Hold_EVstrategy, the dealt hand's
+// HRank and the running sums F_Count. The rest of the per-hand results (the
+// other holds' returns, the order, the texts) is brought up to date by
+// complete(), which the cache's users call before anything else may read it
+// (events, a game shown on the table, the scope's end).
+//
+// The table belongs to one set of engine inputs as the engine holds them
+// when it analyses (model, rule flags, pay categories and pays, qualified
+// ranks, counter families): any change of them empties it before the next
+// decision, so a change of pays never leaves a stale decision. Deals with a
+// joker, the one-joker models and classes whose best holds tie with
+// different chances always get the full analysis.
+//
+// One cache serves one engine at a time (the play layer keeps the table
+// engine's, play::tableDecisions()); it is not shared between threads.
+
+#include "engine/engine_state.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+struct AnalysisCacheCounts {
+    std::int64_t fromTable = 0;  // decisions taken from the table
+    std::int64_t analysed = 0;   // full analyses while a scope was open
+    std::int64_t classes = 0;    // classes in the table now
+};
+
+class AnalysisCache {
+public:
+    AnalysisCache();
+    ~AnalysisCache();
+    AnalysisCache(const AnalysisCache&) = delete;
+    AnalysisCache& operator=(const AnalysisCache&) = delete;
+
+    // Analyses the hand in e.D_Cards like COUNT_HANDANALYSIS(e), from the
+    // table while a scope is open.
+    void analyse(Module_Count::Engine& e);
+
+    // Starts fetching the decision of the hand `cards` (positions 1..5), so
+    // that work done before analyse() (evaluating the hand) hides the wait
+    // for memory. Changes nothing else.
+    void prepare(const std::array<int, 14>& cards);
+
+    // The full analysis of the last hand decided from the table, on the
+    // engine it was decided for, when its results are not complete yet; the
+    // engine's running sums and decoded cards (D_Cards, D, E) are left as
+    // they are. Does nothing otherwise.
+    void complete();
+
+    // Empties the table (and the counts) after completing the last decision;
+    // the next decisions are worked out anew.
+    void clear();
+
+    AnalysisCacheCounts counts() const;
+
+private:
+    friend class CachedAnalysisScope;
+    class Table;
+    std::unique_ptr<Table> table_;
+};
+
+// Switches a cache's table on for its lifetime (scopes nest) and completes
+// the last decision when the last one closes. While one is open, only the
+// cache's analyse() may analyse hands with the engine it serves.
+class CachedAnalysisScope {
+public:
+    explicit CachedAnalysisScope(AnalysisCache& cache);
+    ~CachedAnalysisScope();
+    CachedAnalysisScope(const CachedAnalysisScope&) = delete;
+    CachedAnalysisScope& operator=(const CachedAnalysisScope&) = delete;
+
+private:
+    AnalysisCache& cache_;
+};
+
+// The number 0 .. 134,458 of the class of five distinct cards 1..52 (deals
+// that differ only by the names of their suits share it); none for other
+// hands.
+std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards);
+
+}  // namespace engine

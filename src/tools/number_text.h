@@ -1,0 +1,35 @@
+#pragma once
+
+// Texts of the tools' figures. A figure is written in plain decimals with
+// as many digits as it takes to give the value back exactly, never in
+// exponent form; a whole value has no decimals. A figure that could not be
+// computed (nothing to divide by) is shown as "-".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+inline constexpr std::string_view kNoFigure = "-";
+
+// The decimal text of a finite value; "-" for an infinite or undefined one.
+std::string numberText(double value);
+
+// The text cut to its first `width` characters, but never inside the whole
+// part of the number (a cut there would change its size), and without the
+// zeros or the decimal point the cut leaves at its end.
+std::string cutText(std::string_view text, std::size_t width);
+
+// numberText() cut to `width` characters.
+std::string shortNumberText(double value, std::size_t width);
+
+// A figure that may be missing: the text of its value, or "-".
+std::string figureText(std::optional<double> value);
+std::string shortFigureText(std::optional<double> value, std::size_t width);
+
+// A number typed by a person: the whole text must be a finite decimal number
+// (blanks around it allowed). Nothing for anything else.
+std::optional<double> parseNumber(std::string_view text);
+
+}  // namespace tools

@@ -1,0 +1,143 @@
+#include "tools/qt/simulator_window.h"
+
+#include "platform/services.h"
+#include "play/analysis_gate.h"
+#include "play/step_guard.h"
+#include "tools/number_text.h"
+#include "tools/qt/tool_layout.h"
+#include "tools/simulator_link.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tools {
+
+// Draws each sample as it is counted and moves the progress bar.
+class SimulatorWindow::Observer final : public LiveRunObserver {
+public:
+    Observer(SimulatorSession& session, SimulatorWindow& window) : LiveRunObserver(session), window_(window) {}
+    void sampleTaken(const Histogram& h) override
+    {
+        const int k = h.lastColumn();
+        window_.chart_->grow(k, h.counts()[k] - 1, h.counts()[k]);
+        window_.progress_->setValue(static_cast<int>(h.samples()));
+    }
+
+private:
+    SimulatorWindow& window_;
+};
+
+SimulatorWindow::SimulatorWindow(const HistogramScale& scale, QPoint canvasAt, ChartAxes axes, const char* title)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      histogram_(scale)
+{
+    setWindowTitle(title);
+    setFixedSize(320, 500);
+    setAttribute(Qt::WA_DeleteOnClose);
+    chart_ = new ChartCanvas(this);
+    chart_->move(canvasAt);
+    addChartAxes(this, canvasAt, axes);
+}
+
+void SimulatorWindow::Analyze()
+{
+    if (running_)
+        return;
+    if (!canStartSimulator()) {
+        platform::messageBox().show(play::isTutorEligible()
+                                        ? "A simulation can start once the hand in play is finished."
+                                        : "This game cannot be simulated: its hands are not analysed.");
+        return;
+    }
+    if (!readSettings())
+        return;
+    prepareRun();
+    running_ = true;
+    analyze_->setEnabled(false);
+    done_->setEnabled(false);
+    LiveTable table;
+    RunResult result;
+    {
+        SimulatorSession session;
+        histogram_.clear();
+        chart_->showCounts(histogram_.counts());
+        progress_->setMaximum(samples());
+        progress_->setValue(0);
+        progress_->setVisible(true);
+        Observer observer(session, *this);
+        observer_ = &observer;
+        result = run(table, observer, histogram_);
+        observer_ = nullptr;
+    }
+    progress_->setValue(0);
+    progress_->setVisible(false);
+    showResults(result);
+    running_ = false;
+    analyze_->setEnabled(true);
+    done_->setEnabled(true);
+    if (quitAfterRun_)
+        toolHost().quit();
+    else if (closeAfterRun_)
+        close();
+}
+
+void SimulatorWindow::showResults(const RunResult& r)
+{
+    if (r.refused)
+        platform::messageBox().show("The game could not be played; the simulation has stopped.");
+    played_->setText(QString::number(r.games));
+    const HistogramScale& scale = histogram_.scale();
+    results_[2]->setText(QString::fromStdString(
+        r.grandReturn ? shortNumberText(*r.grandReturn * 100.0, 8) + "%" : std::string(kNoFigure)));
+    results_[3]->setText(QString::fromStdString(statisticText(histogram_.minimum(), scale)));
+    results_[4]->setText(QString::fromStdString(statisticText(histogram_.maximum(), scale)));
+    const std::optional<Quartiles> q = histogram_.quartiles();
+    const auto part = [&](double Quartiles::*member) -> std::optional<double> {
+        if (!q) return std::nullopt;
+        return (*q).*member;
+    };
+    results_[5]->setText(QString::fromStdString(statisticText(part(&Quartiles::q1), scale)));
+    results_[6]->setText(QString::fromStdString(statisticText(part(&Quartiles::q2), scale)));
+    results_[7]->setText(QString::fromStdString(statisticText(part(&Quartiles::q3), scale)));
+    const std::optional<double> spread = q ? std::optional<double>(q->q3 - q->q1) : std::nullopt;
+    results_[8]->setText(QString::fromStdString(statisticText(spread, scale)));
+}
+
+std::vector<std::string_view> SimulatorWindow::enabledMenuItems() const
+{
+    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+}
+
+bool SimulatorWindow::handleMenuCommand(std::string_view item)
+{
+    if (item == menu::kAbout) toolHost().showAboutWindow();
+    else if (item == menu::kClose) close();
+    else if (item == menu::kQuit) {
+        if (running_) {
+            quitAfterRun_ = true;
+            if (observer_) observer_->requestClose();
+        } else {
+            toolHost().quit();
+        }
+    } else if (item == menu::kShowMainWindow) toolHost().showMainWindow();
+    else if (item == menu::kShowStatics) showStatics();
+    else return false;
+    return true;
+}
+
+void SimulatorWindow::closeEvent(QCloseEvent* event)
+{
+    // A run in progress ends after its current game; the window closes then.
+    if (running_) {
+        closeAfterRun_ = true;
+        if (observer_) observer_->requestClose();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace tools

@@ -1,0 +1,31 @@
+#include "tools/qt/tool_host.h"
+
+#include "play/ports/ports.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tools {
+
+void ToolHost::showMainWindow() { play::window().showMainWindow(); }
+void ToolHost::showAboutWindow() { play::window().showAboutWindow(); }
+void ToolHost::showPlayStatistics() { play::tutor().redrawStatisticsWindow(); }
+void ToolHost::quit() { QCoreApplication::quit(); }
+
+namespace {
+
+ToolHost* g_host = nullptr;
+
+}  // namespace
+
+ToolHost& toolHost()
+{
+    static ToolHost fallback;
+    return g_host ? *g_host : fallback;
+}
+
+void setToolHost(ToolHost* host) { g_host = host; }
+
+MenuTarget* activeToolWindow() { return dynamic_cast<MenuTarget*>(QApplication::activeWindow()); }
+
+}  // namespace tools

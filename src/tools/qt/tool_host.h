@@ -1,0 +1,50 @@
+#pragma once
+
+// What the tool windows ask of the rest of the program, and how the main
+// window reaches their menu commands. The main window installs its own host
+// (quitting through its close, so that the resume file is written once);
+// without one, the play controller's window port and the application's
+// quit are used.
+
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+class ToolHost {
+public:
+    virtual ~ToolHost() = default;
+    virtual void showMainWindow();
+    virtual void showAboutWindow();
+    // The play-statistics window ("Statics" of the main window), opened and redrawn.
+    virtual void showPlayStatistics();
+    virtual void quit();
+};
+
+ToolHost& toolHost();
+// Installs a host (nullptr: the default again); the caller keeps it alive.
+void setToolHost(ToolHost* host);
+
+// Menu item names the tool windows handle.
+namespace menu {
+inline constexpr std::string_view kAbout = "About";
+inline constexpr std::string_view kClose = "File_Close";
+inline constexpr std::string_view kQuit = "File_Quit";
+inline constexpr std::string_view kShowMainWindow = "Control_Mainwindow";
+inline constexpr std::string_view kClearStatics = "Option_Clearstatics";
+inline constexpr std::string_view kShowStatics = "Option_showstatics";
+}  // namespace menu
+
+// A tool window's menu commands while it is the front window: the items it
+// enables, and the handler of each (false for an item it does not handle).
+class MenuTarget {
+public:
+    virtual ~MenuTarget() = default;
+    virtual std::vector<std::string_view> enabledMenuItems() const = 0;
+    virtual bool handleMenuCommand(std::string_view item) = 0;
+};
+
+// The tool window in front, if the active window is one.
+MenuTarget* activeToolWindow();
+
+}  // namespace tools

@@ -1,0 +1,167 @@
+#include "tool_window_fixture.h"
+
+#include "engine/engine_state.h"
+#include "play/table_state.h"
+#include "rules/rules_state.h"
+#include "tools/module_statics.h"
+#include "tools/number_text.h"
+#include "tools/qt/tool_windows.h"
+#include "tools/qt/window_statics.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+using namespace tools_qt_test;
+
+class StaticsWindow : public ToolWindowTest {
+protected:
+    tools::Window_Statics* open()
+    {
+        tools::openStaticsWindow();
+        return tools::staticsWindow();
+    }
+};
+
+TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
+{
+    tools::Window_Statics* w = open();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Statics");
+    EXPECT_EQ(w->size(), QSize(320, 480));
+    EXPECT_TRUE(Module_Statics::statics().F_ShowStatics);
+    EXPECT_FALSE(Module1::table().F_ShowStatics);  // the play statistics' own flag
+    EXPECT_EQ(Module_Statics::statics().betsize, 1);
+    // Jacks or Better is in force: its pays fill the odds fields.
+    for (int r = 1; r <= 11; ++r) EXPECT_EQ(text(w->EditField1(r)), tools::numberText(Module1::rules().RHO[r])) << r;
+    EXPECT_EQ(text(w->EditField1(1)), "800");
+    EXPECT_EQ(text(w->StaticText5(1)), "64.34575");
+    EXPECT_EQ(text(w->StaticText5(6)), "29184.56225");
+    EXPECT_EQ(text(w->StaticText5(12)), "2598960");
+    EXPECT_EQ(text(w->StaticText6(1)), "0");
+    EXPECT_EQ(text(w->StaticText6(12)), "0");
+    EXPECT_EQ(text(w->StaticText9()), tools::numberText(Module_Statics::statics().figures.mainpototal * 100.0));
+    EXPECT_EQ(text(w->StaticText10()), "0");  // first filled by a refresh
+    EXPECT_EQ(text(w->StaticText8(6)), "0");
+}
+
+TEST_F(StaticsWindow, ApplyDividesTheOddsByTheBetSize)
+{
+    tools::Window_Statics* w = open();
+    w->PopupMenu1()->setCurrentIndex(1);  // "5 Bet": the texts stay
+    EXPECT_EQ(text(w->EditField1(1)), "800");
+    EXPECT_EQ(Module_Statics::statics().betsize, 5);
+    w->EditField1(1)->setText("500");
+    w->EditField2(1)->setText("100");
+    w->PushButton1_Action();
+    EXPECT_EQ(Module1::rules().RHO[1], 100.0);
+    EXPECT_EQ(Module1::rules().RHO[2], 10.0);  // 50 shown, divided by 5
+    EXPECT_EQ(Module1::rules().RHO[12], 100.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[1], 100.0);  // the engine prices the table that pays
+    EXPECT_EQ(text(w->EditField1(1)), "500");  // the fields keep what was typed
+    EXPECT_EQ(text(w->StaticText10()), "-");   // nothing played yet
+    EXPECT_TRUE(platform.messages.messages.empty());
+}
+
+TEST_F(StaticsWindow, ApplyRefusesAFieldThatIsNoPayAndChangesNothing)
+{
+    tools::Window_Statics* w = open();
+    const auto before = Module1::rules().RHO;
+    w->EditField1(1)->setText("1000");
+    w->EditField1(4)->setText("lots");
+    w->PushButton1_Action();
+    EXPECT_EQ(platform.messages.messages,
+              (std::vector<std::string>{"\"FOUR OF A KIND\": please enter a pay from 0 to 1000000 per credit."}));
+    EXPECT_EQ(Module1::rules().RHO, before);
+    w->EditField1(4)->setText("25");
+    w->EditField2(3)->setText("-1");
+    w->PushButton1_Action();
+    EXPECT_EQ(Module1::rules().RHO, before);
+    EXPECT_EQ(platform.messages.messages.size(), 2u);
+}
+
+TEST_F(StaticsWindow, SetDefaultShowsTheDefaultsAtTheBetSize)
+{
+    tools::Window_Statics* w = open();
+    w->PopupMenu1()->setCurrentIndex(2);  // "10 Bet"
+    w->PushButton4_Action();
+    EXPECT_EQ(text(w->EditField1(1)), "5000");
+    EXPECT_EQ(text(w->EditField1(11)), "0");
+    EXPECT_EQ(text(w->EditField2(1)), "100");
+    EXPECT_EQ(text(w->EditField2(5)), "5");
+    for (int r = 1; r <= 16; ++r) EXPECT_EQ(Module1::rules().RHO[r], tools::kDefaultPays[r]) << r;
+}
+
+TEST_F(StaticsWindow, ViewsFollowThePopups)
+{
+    tools::Window_Statics* w = open();
+    Module1::table().N_GamePlayed = 1000;
+    Module1::table().S0_FREQ[9] = 150;
+    Module1::table().S0_FREQ[1] = 2;
+    w->PopupMenu3()->setCurrentIndex(1);  // "Prob. %"
+    EXPECT_EQ(text(w->StaticText6(9)), "15");
+    EXPECT_EQ(text(w->StaticText5(1)), tools::numberText(64.34575 * 100.0 / 3162510.0));
+    w->PopupMenu2()->setCurrentIndex(1);  // free plays: none played
+    EXPECT_EQ(text(w->StaticText6(9)), "-");
+    w->PopupMenu2()->setCurrentIndex(0);
+    w->PopupMenu3()->setCurrentIndex(2);  // "Occurs Every"
+    EXPECT_EQ(text(w->StaticText6(1)), "500");
+    EXPECT_EQ(text(w->StaticText6(2)), "-");
+    w->PopupMenu3()->setCurrentIndex(3);  // "Return %"
+    EXPECT_EQ(text(w->StaticText6(9)), "15");  // row 9 pays 1 in Jacks or Better
+}
+
+TEST_F(StaticsWindow, AStaleMainReturnIsReportedOnce)
+{
+    tools::Window_Statics* w = open();
+    Module1::rules().RHO[10] = 5.0;  // changed outside the window
+    w->PopupMenu3()->setCurrentIndex(3);
+    EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Error in calcuation of main p/o%"}));
+    EXPECT_EQ(text(w->StaticText7(1)), "-");
+}
+
+TEST_F(StaticsWindow, HiddenKeepsItsStateClosedStartsAfresh)
+{
+    tools::Window_Statics* w = open();
+    w->PopupMenu1()->setCurrentIndex(1);
+    w->EditField1(3)->setText("77");
+    w->PushButton2_Action();  // Done hides
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(open(), w);
+    EXPECT_EQ(text(w->EditField1(3)), "77");
+    EXPECT_EQ(w->PopupMenu1()->currentIndex(), 1);
+
+    w->close();  // the close box
+    EXPECT_FALSE(Module_Statics::statics().F_ShowStatics);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tools::Window_Statics* again = open();
+    EXPECT_EQ(again->PopupMenu1()->currentIndex(), 0);
+    EXPECT_EQ(text(again->EditField1(3)), tools::numberText(Module1::rules().RHO[3]));
+}
+
+TEST_F(StaticsWindow, ClearStaticsAndBusyPays)
+{
+    tools::Window_Statics* w = open();
+    Module1::table().N_GamePlayed = 12;
+    Module1::table().S0_FREQ[3] = 4;
+    w->PushButton3_Action();
+    EXPECT_EQ(Module1::table().N_GamePlayed, 0);
+    EXPECT_EQ(Module1::table().S0_FREQ[3], 0.0);
+
+    const auto before = Module1::rules().RHO;
+    Module1::table().F_Game_Busy = true;
+    w->EditField1(1)->setText("1");
+    w->PushButton1_Action();
+    w->PushButton4_Action();
+    Module1::table().F_Game_Busy = false;
+    EXPECT_EQ(Module1::rules().RHO, before);
+    EXPECT_EQ(platform.messages.messages.size(), 2u);
+    EXPECT_EQ(w->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
+                                                                     "Control_Mainwindow", "Option_Clearstatics"}));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The simulators on the live automatic game: what a run holds for its
+// length, and seeded runs whose returns agree with the game's exact return.
+
+#include "live_game.h"
+#include "support/fake_play_ports.h"
+
+#include "play/double/double_state.h"
+#include "play/automatic_game.h"
+#include "play/table_state.h"
+#include "rules/rules_state.h"
+#include "tools/module_statics.h"
+#include "tools/simulator_link.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Jacks or Better 9/6 with the best hold: its exact return, and the standard
+// deviation of one game's return.
+constexpr double kJacksReturn = 0.99543904;
+constexpr double kJacksDeviation = 4.42;
+
+// Every yield reaches the fake event loop, so that a scripted key is seen at once.
+constexpr tools::Pacing kEveryYield{1, 1};
+
+class Observer final : public tools::LiveRunObserver {
+public:
+    using LiveRunObserver::LiveRunObserver;
+    void afterGame() override
+    {
+        LiveRunObserver::afterGame();
+        if (onGame) onGame();
+    }
+    void sampleTaken(const tools::Histogram& h) override
+    {
+        ++samples;
+        if (onSample) onSample(h);
+    }
+    int samples = 0;
+    std::function<void(const tools::Histogram&)> onSample;
+    std::function<void()> onGame;
+};
+
+class LiveRuns : public tools_test::LiveGameTest {};
+
+TEST_F(LiveRuns, ASessionHoldsTheGameForItsWholeRun)
+{
+    platform::EventPump* before = platform::services().pump;
+    Module1::table().VeryFast = false;
+    {
+        tools::SimulatorSession session(kEveryYield);
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(Module1::table().F_Game_Busy);
+        EXPECT_TRUE(Module1::table().VeryFast);
+        EXPECT_NE(platform::services().pump, before);
+        EXPECT_FALSE(tools::canStartSimulator());
+        tools::SimulatorSession second;
+        EXPECT_FALSE(second);  // one run at a time
+    }
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_EQ(platform::services().pump, before);
+
+    Module1::table().VeryFast = true;  // whatever it was before, a run leaves it off
+    { tools::SimulatorSession session; }
+    EXPECT_FALSE(Module1::table().VeryFast);
+}
+
+TEST_F(LiveRuns, NoRunWithCardsOnTheTableOrInAGameTheEngineDoesNotAnalyse)
+{
+    Module1::table().GameStatus = Module1::game_status::Dealt;
+    EXPECT_FALSE(tools::SimulatorSession());
+    EXPECT_FALSE(Module1::table().VeryFast);
+    Module1::table().GameStatus = Module1::game_status::Ready;
+    setGame(11);  // two jokers
+    EXPECT_FALSE(tools::SimulatorSession());
+    setGame(1);
+    EXPECT_TRUE(tools::SimulatorSession());
+}
+
+TEST_F(LiveRuns, APendingWinIsCollectedFirst)
+{
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = 40;
+    Module1::table().N_Credits = 10;
+    {
+        tools::SimulatorSession session;
+        ASSERT_TRUE(session);
+        EXPECT_EQ(Module1::table().N_Credits, 50);
+    }
+}
+
+// Very Fast shows a royal flush on the table with its reveals; a run of a
+// simulator, many times faster, shows none.
+TEST_F(LiveRuns, NoGameIsShownOnTheTableDuringARun)
+{
+    testing_support::FakePlayPorts ports;
+    const auto dealRoyalFlush = [&] {
+        for (int code : {10, 11, 12, 13, 1, 20, 21, 22, 23, 24, 25, 26, 27})
+            platform.random.script.push_back(code / 53.0);
+    };
+    Module1::table().VeryFast = true;
+    dealRoyalFlush();
+    ASSERT_TRUE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::rules().HRank, 10);
+    EXPECT_GT(ports.log.countPrefix("Show_Cardi"), 0);
+
+    ports.log.clear();
+    const int credits = Module1::table().N_Credits;
+    {
+        tools::SimulatorSession session;
+        ASSERT_TRUE(session);
+        dealRoyalFlush();
+        ASSERT_TRUE(Module1::Play_1Game());
+    }
+    EXPECT_EQ(Module1::rules().HRank, 10);
+    EXPECT_EQ(Module1::table().N_Credits, credits - 1 + 800);
+    EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 0);
+}
+
+TEST_F(LiveRuns, ShortSessionsReturnWhatTheGameReturns)
+{
+    reseed(424242);
+    tools::SimulatorSession session;
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kSessionReturnScale);
+    tools::LiveTable table;
+    const tools::RunResult r = tools::runShortSessions({100, 100}, table, observer, h);
+    EXPECT_EQ(r.games, 10000);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 10000);
+    EXPECT_EQ(h.samples(), 100);
+    EXPECT_EQ(observer.samples, 100);
+    ASSERT_TRUE(r.grandReturn);
+    EXPECT_DOUBLE_EQ(*r.grandReturn, 1.0 + Module1::table().N_Credits / 10000.0);
+    EXPECT_NEAR(*r.grandReturn, kJacksReturn, 4 * kJacksDeviation / std::sqrt(10000.0));
+    EXPECT_TRUE(platform.messages.messages.empty());
+}
+
+TEST_F(LiveRuns, BankruptcyLosesTheBankrollEverySample)
+{
+    reseed(777);
+    Module_Statics::Calc_Originalpo();  // no frequencies known yet: figure 0
+    tools::SimulatorSession session;
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    tools::LiveTable table;
+    const tools::RunResult r = tools::runBankruptcy({50, 10}, table, observer, h);
+    EXPECT_EQ(Module1::table().N_Credits, -500);
+    EXPECT_EQ(h.samples(), 10);
+    EXPECT_GE(*h.minimum(), 1.0);
+    EXPECT_EQ(r.games, Module1::table().N_GamePlayed);
+    EXPECT_DOUBLE_EQ(*r.grandReturn, 1.0 - 500.0 / static_cast<double>(r.games));
+    EXPECT_NEAR(*r.grandReturn, kJacksReturn, 4 * kJacksDeviation / std::sqrt(static_cast<double>(r.games)));
+}
+
+TEST_F(LiveRuns, CtrlEndsTheSampleAndTheRunWithOneMessage)
+{
+    reseed(31);
+    tools::SimulatorSession session(kEveryYield);
+    ASSERT_TRUE(session);
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    int gamesIntoSeventh = 0;
+    observer.onGame = [&] {
+        // Held from the third game of the seventh sample.
+        if (h.samples() == 6 && ++gamesIntoSeventh == 3) platform.keys.commandHeld = true;
+    };
+    tools::LiveTable table;
+    const int before = Module1::table().N_Credits;
+    const tools::RunResult r = tools::runBankruptcy({5, 100}, table, observer, h);
+    EXPECT_TRUE(r.broken);
+    EXPECT_EQ(h.samples(), 7);
+    // The key is seen when the events next run: after the next game here.
+    EXPECT_LE(gamesIntoSeventh, 4);
+    EXPECT_GT(Module1::table().N_Credits, before - 7 * 5);
+    EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Breaked by user."}));
+}
+
+TEST_F(LiveRuns, AReturnFigureOfOneSamplesUntilAhead)
+{
+    reseed(5);
+    Module_Statics::statics().figures.mainpototal = 1.0;
+    tools::SimulatorSession session;
+    Observer observer(session);
+    tools::Histogram h(tools::kBankrollScale);
+    tools::LiveTable table;
+    int credits = Module1::table().N_Credits;
+    observer.onSample = [&](const tools::Histogram&) {
+        EXPECT_GT(Module1::table().N_Credits, credits);
+        credits = Module1::table().N_Credits;
+    };
+    tools::runBankruptcy({50, 5}, table, observer, h);
+    EXPECT_EQ(h.samples(), 5);
+}
+
+}  // namespace
