@@ -5,10 +5,10 @@
 // games), and the games per second once the table is full.
 
 #include "engine/hand_analysis.h"
+#include "platform/services.h"
+#include "play/settings.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
-#include "play/settings.h"
-#include "platform/services.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "tools/chart_image.h"
@@ -99,9 +99,11 @@ void BM_ShortSession10000Games(benchmark::State& state)
 {
     setUpJacksOrBetter();
     const bool emptyTable = state.range(0) != 0;
-    if (!emptyTable) shortSessionRun(100, 2000);  // the table after a long run
+    if (!emptyTable)
+        shortSessionRun(100, 2000);  // the table after a long run
     for (auto _ : state) {
-        if (emptyTable) play::tableDecisions().clear();
+        if (emptyTable)
+            play::tableDecisions().clear();
         benchmark::DoNotOptimize(shortSessionRun(100, 100).games);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
@@ -113,14 +115,22 @@ void BM_SimulatorGamesPerSecond(benchmark::State& state)
 {
     setUpJacksOrBetter();
     shortSessionRun(1000, 2000);
-    for (auto _ : state) benchmark::DoNotOptimize(shortSessionRun(100, 1000).games);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shortSessionRun(100, 1000).games);
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BankruptcyDefaultRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(BM_BankruptcyDefaultRun)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShortSession10000Games)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(7)
+BENCHMARK(BM_ShortSession10000Games)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimulatorGamesPerSecond)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

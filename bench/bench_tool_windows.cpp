@@ -4,11 +4,11 @@
 // with the Qt program only.
 
 #include "engine/hand_analysis.h"
-#include "play/table_engine.h"
-#include "play/table_state.h"
-#include "play/settings.h"
 #include "platform/qt/qt_services.h"
 #include "platform/services.h"
+#include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "tools/qt/tool_windows.h"
@@ -82,7 +82,8 @@ void BM_ShortSessionWindow10000Games(benchmark::State& state)
         tools::shortSessionWindow()->settingField(1)->setText("100");
     }
     for (auto _ : state) {
-        if (emptyTable) play::tableDecisions().clear();
+        if (emptyTable)
+            play::tableDecisions().clear();
         tools::shortSessionWindow()->Analyze();
     }
     state.SetItemsProcessed(state.iterations() * 10000);
@@ -90,7 +91,14 @@ void BM_ShortSessionWindow10000Games(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_BankruptcyWindowDefaultRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+BENCHMARK(BM_BankruptcyWindowDefaultRun)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShortSessionWindow10000Games)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ShortSessionWindow10000Games)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

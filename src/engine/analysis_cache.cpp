@@ -81,14 +81,14 @@ struct EngineInputs {
     // keeps the table and any other change empties it.
     bool stillInForce(Engine& e) const
     {
-        if (model != e.C_gamekind || installed != e.C_InstalledModel || categories != categoriesInForce(e) ||
-            categories < 1 || !(flags == modelFlags(e)) || !same(qualified, e.qualifiedquads) ||
-            !same(counters, families(e)))
+        if (model != e.C_gamekind || installed != e.C_InstalledModel || categories != categoriesInForce(e)
+            || categories < 1 || !(flags == modelFlags(e)) || !same(qualified, e.qualifiedquads)
+            || !same(counters, families(e)))
             return false;
         const std::size_t n = static_cast<std::size_t>(categories) + 1;
-        return std::memcmp(pays.data(), e.C_RHO.data(), n * sizeof(double)) == 0 &&
-               std::memcmp(codes.data(), e.C_RH.data(), n * sizeof(int)) == 0 &&
-               std::memcmp(columns.data(), e.Inv_C.data(), n * sizeof(int)) == 0;
+        return std::memcmp(pays.data(), e.C_RHO.data(), n * sizeof(double)) == 0
+               && std::memcmp(codes.data(), e.C_RH.data(), n * sizeof(int)) == 0
+               && std::memcmp(columns.data(), e.Inv_C.data(), n * sizeof(int)) == 0;
     }
 };
 
@@ -104,15 +104,18 @@ struct RankSetNumbers {
         for (unsigned m = 0; m < 8192; ++m) {
             unsigned n = 0, k = 0;
             for (unsigned bit = 0; bit < 13; ++bit)
-                if (m & (1u << bit)) n += binomial(bit, ++k);
+                if (m & (1u << bit))
+                    n += binomial(bit, ++k);
             sizeAndNumber[m] = k << 16 | n;
         }
     }
     static constexpr unsigned binomial(unsigned n, unsigned k)
     {
-        if (k > n) return 0;
+        if (k > n)
+            return 0;
         unsigned long long r = 1;
-        for (unsigned i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+        for (unsigned i = 1; i <= k; ++i)
+            r = r * (n - k + i) / i;
         return static_cast<unsigned>(r);
     }
 };
@@ -127,8 +130,8 @@ constexpr unsigned tripleNumber(unsigned a, unsigned b, unsigned c)
 
 // The classes of each shape (cards per suit, most first) come one after the
 // other: 5; 4 1; 3 2; 3 1 1; 2 2 1; 2 1 1 1. Their numbers fill 0 .. 134,458.
-constexpr unsigned kShapeStart[6] = {0, 1287, 1287 + 9295, 1287 + 9295 + 22308, 1287 + 9295 + 22308 + 26026,
-                                     1287 + 9295 + 22308 + 26026 + 40053};
+constexpr unsigned kShapeStart[6] = {
+    0, 1287, 1287 + 9295, 1287 + 9295 + 22308, 1287 + 9295 + 22308 + 26026, 1287 + 9295 + 22308 + 26026 + 40053};
 constexpr std::size_t kClassCount = 1287 + 9295 + 22308 + 26026 + 40053 + 35490;
 static_assert(kClassCount == 134459);
 
@@ -137,8 +140,8 @@ static_assert(kClassCount == 134459);
 // where each dealt position lands among the cards of the class written in
 // that order.
 struct DealClassOf {
-    std::uint64_t key = 0;     // the four rank sets in canonical order
-    std::uint32_t number = 0;  // 0 .. 134,458
+    std::uint64_t key = 0;           // the four rank sets in canonical order
+    std::uint32_t number = 0;        // 0 .. 134,458
     std::array<int, 5> canonical{};  // canonical position 0..4 of each dealt position
     std::array<int, 5> dealt{};      // dealt position of each canonical position
 
@@ -146,14 +149,16 @@ struct DealClassOf {
     {
         unsigned m = 0;
         for (int p = 0; p < 5; ++p)
-            if (mask & (1u << p)) m |= 1u << canonical[p];
+            if (mask & (1u << p))
+                m |= 1u << canonical[p];
         return m;
     }
     unsigned toDealt(unsigned mask) const
     {
         unsigned m = 0;
         for (int q = 0; q < 5; ++q)
-            if (mask & (1u << q)) m |= 1u << dealt[q];
+            if (mask & (1u << q))
+                m |= 1u << dealt[q];
         return m;
     }
 };
@@ -165,9 +170,11 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
     int code[5];
     for (int p = 0; p < 5; ++p) {
         const int card = cards[p + 1];
-        if (card < 1 || card > 52) return false;
+        if (card < 1 || card > 52)
+            return false;
         const int suit = (card - 1) / 13, rank = (card - 1) % 13;
-        if (ranks[suit] & (1u << rank)) return false;
+        if (ranks[suit] & (1u << rank))
+            return false;
         ranks[suit] |= 1u << rank;
         code[p] = card - 1;
     }
@@ -181,7 +188,8 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
         for (int j = i; j > 0 && order_key[order[j]] > order_key[order[j - 1]]; --j)
             std::swap(order[j], order[j - 1]);
     int renamed[4];
-    for (int i = 0; i < 4; ++i) renamed[order[i]] = i;
+    for (int i = 0; i < 4; ++i)
+        renamed[order[i]] = i;
     c.key = ranks[order[0]] | (std::uint64_t{ranks[order[1]]} << 13) | (std::uint64_t{ranks[order[2]]} << 26)
             | (std::uint64_t{ranks[order[3]]} << 39);
 
@@ -190,20 +198,27 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
         n[i] = order_key[order[i]] & 0xFFFFu;
         k[i] = order_key[order[i]] >> 16;
     }
-    if (k[0] == 5) c.number = kShapeStart[0] + n[0];
-    else if (k[0] == 4) c.number = kShapeStart[1] + n[0] * 13 + n[1];
-    else if (k[0] == 3 && k[1] == 2) c.number = kShapeStart[2] + n[0] * 78 + n[1];
-    else if (k[0] == 3) c.number = kShapeStart[3] + n[0] * 91 + pairNumber(n[1], n[2]);
-    else if (k[1] == 2) c.number = kShapeStart[4] + pairNumber(n[0], n[1]) * 13 + n[2];
-    else c.number = kShapeStart[5] + n[0] * 455 + tripleNumber(n[1], n[2], n[3]);
+    if (k[0] == 5)
+        c.number = kShapeStart[0] + n[0];
+    else if (k[0] == 4)
+        c.number = kShapeStart[1] + n[0] * 13 + n[1];
+    else if (k[0] == 3 && k[1] == 2)
+        c.number = kShapeStart[2] + n[0] * 78 + n[1];
+    else if (k[0] == 3)
+        c.number = kShapeStart[3] + n[0] * 91 + pairNumber(n[1], n[2]);
+    else if (k[1] == 2)
+        c.number = kShapeStart[4] + pairNumber(n[0], n[1]) * 13 + n[2];
+    else
+        c.number = kShapeStart[5] + n[0] * 455 + tripleNumber(n[1], n[2], n[3]);
 
     // The cards of the class in canonical order: by renamed suit, then rank.
     int canonicalCode[5];
-    for (int p = 0; p < 5; ++p) canonicalCode[p] = renamed[code[p] / 13] * 13 + code[p] % 13;
+    for (int p = 0; p < 5; ++p)
+        canonicalCode[p] = renamed[code[p] / 13] * 13 + code[p] % 13;
     for (int p = 0; p < 5; ++p) {
         const int x = canonicalCode[p];
-        const int q = (canonicalCode[0] < x) + (canonicalCode[1] < x) + (canonicalCode[2] < x)
-                      + (canonicalCode[3] < x) + (canonicalCode[4] < x);
+        const int q = (canonicalCode[0] < x) + (canonicalCode[1] < x) + (canonicalCode[2] < x) + (canonicalCode[3] < x)
+                      + (canonicalCode[4] < x);
         c.canonical[p] = q;
         c.dealt[q] = p;
     }
@@ -248,13 +263,15 @@ public:
             constexpr std::size_t kLarge = std::size_t{2} << 20;
             const std::size_t bytes = (n * sizeof(T) + kLarge - 1) / kLarge * kLarge;
             data_ = static_cast<T*>(std::aligned_alloc(kLarge, bytes));
-            if (!data_) throw std::bad_alloc();
+            if (!data_)
+                throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
             madvise(data_, bytes, MADV_HUGEPAGE);
 #endif
             capacity_ = bytes / sizeof(T);
         }
-        if (n > 0) std::memset(static_cast<void*>(data_), 0, n * sizeof(T));
+        if (n > 0)
+            std::memset(static_cast<void*>(data_), 0, n * sizeof(T));
         size_ = n;
     }
     T* data() { return data_; }
@@ -417,8 +434,7 @@ void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
     ++classes_;
 }
 
-void AnalysisCache::Table::applyDecision(const DealClassOf& c, const Decision& d, const std::int32_t* counts,
-                                         Engine& e)
+void AnalysisCache::Table::applyDecision(const DealClassOf& c, const Decision& d, const std::int32_t* counts, Engine& e)
 {
     int best = 0, second = 0;
     orderedBest(c, d, best, second);

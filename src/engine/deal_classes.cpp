@@ -16,19 +16,24 @@ void naturalClasses(Add add)
     auto visit = [&](auto&& self, int i, int from) -> void {
         if (i == size) {
             std::uint32_t ranks[4] = {};
-            for (int code : c) ranks[(code - 1) / 13] |= 1u << ((code - 1) % 13);
-            if (ranks[0] < ranks[1] || ranks[1] < ranks[2] || ranks[2] < ranks[3]) return;
+            for (int code : c)
+                ranks[(code - 1) / 13] |= 1u << ((code - 1) % 13);
+            if (ranks[0] < ranks[1] || ranks[1] < ranks[2] || ranks[2] < ranks[3])
+                return;
             std::uint32_t orderings = 24;
             for (int a = 0; a < 4;) {
                 int b = a;
-                while (b < 4 && ranks[b] == ranks[a]) ++b;
-                for (int k = 2; k <= b - a; ++k) orderings /= k;
+                while (b < 4 && ranks[b] == ranks[a])
+                    ++b;
+                for (int k = 2; k <= b - a; ++k)
+                    orderings /= k;
                 a = b;
             }
             add(c, orderings);
             return;
         }
-        for (c[i] = from; c[i] <= 52 - (size - 1 - i); ++c[i]) self(self, i + 1, c[i] + 1);
+        for (c[i] = from; c[i] <= 52 - (size - 1 - i); ++c[i])
+            self(self, i + 1, c[i] + 1);
     };
     visit(visit, 0, 1);
 }

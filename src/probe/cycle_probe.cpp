@@ -19,8 +19,8 @@ int cycle(int kind, int threads, std::ostream& out, std::ostream& err)
     }
     Module_Count::Engine model;
     const bool analysed = setUpGameEngine(kind, model);
-    if (game->jokers > 1 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw) ||
-        !engine::hasCounters(model, game->engineModel)) {
+    if (game->jokers > 1 || game->deucesWild || game->has(rules::BonusDraw) || game->has(rules::KickerBonusDraw)
+        || !engine::hasCounters(model, game->engineModel)) {
         err << "cycle: " << game->caption << " is not supported: the whole-game return is computed for the games "
             << "with at most one joker that the tutor analyses\n";
         return 2;

@@ -23,9 +23,21 @@ using RowValues = std::array<double, kStatisticsRows + 1>;
 // Labels of rows 1..16 (index 0 empty).
 inline constexpr std::array<std::string_view, kStatisticsRows + 1> kRowLabels{
     "",
-    "FIVE OF A KIND", "ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE",
-    "FLUSH", "STRAIGHT", "THREE OF A KIND", "TWO PAIR", "JOKER ALONE", "GARBAGE",
-    "FIVE Colored Faces", "Any FIVE Faces", "FOUR Colored Faces", "Any FOUR Faces",
+    "FIVE OF A KIND",
+    "ROYAL FLUSH",
+    "STRAIGHT FLUSH",
+    "FOUR OF A KIND",
+    "FULL HOUSE",
+    "FLUSH",
+    "STRAIGHT",
+    "THREE OF A KIND",
+    "TWO PAIR",
+    "JOKER ALONE",
+    "GARBAGE",
+    "FIVE Colored Faces",
+    "Any FIVE Faces",
+    "FOUR Colored Faces",
+    "Any FOUR Faces",
     "THREE Colored Faces",
 };
 

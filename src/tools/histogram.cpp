@@ -35,8 +35,10 @@ int Histogram::add(double sample)
     if (samples_ == 0) {
         min_ = max_ = sample;
     } else {
-        if (sample > max_) max_ = sample;
-        if (sample < min_) min_ = sample;
+        if (sample > max_)
+            max_ = sample;
+        if (sample < min_)
+            min_ = sample;
     }
     ++samples_;
     return column;
@@ -44,13 +46,15 @@ int Histogram::add(double sample)
 
 std::optional<double> Histogram::minimum() const
 {
-    if (samples_ == 0) return std::nullopt;
+    if (samples_ == 0)
+        return std::nullopt;
     return min_;
 }
 
 std::optional<double> Histogram::maximum() const
 {
-    if (samples_ == 0) return std::nullopt;
+    if (samples_ == 0)
+        return std::nullopt;
     return max_;
 }
 
@@ -64,7 +68,8 @@ std::optional<Quartiles> Histogram::quartiles() const
     std::int64_t rank[3];
     for (int i = 0; i < 3; ++i) {
         rank[i] = static_cast<std::int64_t>(std::floor(static_cast<double>((i + 1) * n) / 4.0));
-        if (rank[i] < 1) rank[i] = 1;
+        if (rank[i] < 1)
+            rank[i] = 1;
     }
     double q[3] = {};
     bool set[3] = {};
@@ -78,8 +83,9 @@ std::optional<Quartiles> Histogram::quartiles() const
             // The rank-th sample, the column's samples spread evenly over it;
             // column 0 reaches one width below the base.
             const double lower = scale_.base + scale_.width * (k - 1);
-            q[i] = lower + scale_.width * static_cast<double>(2 * (count - (cum - rank[i])) - 1)
-                               / static_cast<double>(2 * count);
+            q[i] = lower
+                   + scale_.width * static_cast<double>(2 * (count - (cum - rank[i])) - 1)
+                         / static_cast<double>(2 * count);
             set[i] = true;
         }
     }

@@ -35,8 +35,7 @@ void Set_freq()
 
 void Calc_Originalpo()
 {
-    statics().figures =
-        tools::theoreticalReturn(statics().freq, rows(Module1::rules().RHO), rows(Module1::T0_FREQ));
+    statics().figures = tools::theoreticalReturn(statics().freq, rows(Module1::rules().RHO), rows(Module1::T0_FREQ));
 }
 
 double returnFigure()

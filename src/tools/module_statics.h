@@ -60,10 +60,10 @@ namespace tools {
 
 // Everything the views of the statistics window read, taken at one moment.
 struct StaticsSources {
-    RowValues pays{};               // Module1::rules().RHO rows 1..16
-    RowValues t0{}, t1{}, t2{};     // final-hand frequencies by row
-    RowValues freq{};               // Module_Statics::statics().freq
-    ReturnFigures figures{};        // Module_Statics::statics().figures
+    RowValues pays{};            // Module1::rules().RHO rows 1..16
+    RowValues t0{}, t1{}, t2{};  // final-hand frequencies by row
+    RowValues freq{};            // Module_Statics::statics().freq
+    ReturnFigures figures{};     // Module_Statics::statics().figures
     // Hands counted in play by pay-table row: main games by wild cards
     // (none, one, two or more), then the same for free plays.
     RowValues s0{}, s1{}, s2{}, f0{}, f1{}, f2{};

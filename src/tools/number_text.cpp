@@ -35,15 +35,9 @@ std::string cutText(std::string_view text, std::size_t width)
     return std::string(text.substr(0, keep));
 }
 
-std::string shortNumberText(double value, std::size_t width)
-{
-    return cutText(numberText(value), width);
-}
+std::string shortNumberText(double value, std::size_t width) { return cutText(numberText(value), width); }
 
-std::string figureText(std::optional<double> value)
-{
-    return value ? numberText(*value) : std::string(kNoFigure);
-}
+std::string figureText(std::optional<double> value) { return value ? numberText(*value) : std::string(kNoFigure); }
 
 std::string shortFigureText(std::optional<double> value, std::size_t width)
 {

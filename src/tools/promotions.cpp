@@ -54,9 +54,12 @@ PromotionFigures promotionFigures(const Promotion& p)
 
 std::array<std::string, 6> promotionTexts(const PromotionFigures& f)
 {
-    return {shortNumberText(100.0 * f.offReturn, kCut), shortNumberText(100.0 * f.onReturn, kCut),
-            shortNumberText(100.0 * f.totalReturn, kCut), shortNumberText(f.games, kCut),
-            minutesText(f.minutes), minutesText(f.cycleMinutes)};
+    return {shortNumberText(100.0 * f.offReturn, kCut),
+            shortNumberText(100.0 * f.onReturn, kCut),
+            shortNumberText(100.0 * f.totalReturn, kCut),
+            shortNumberText(f.games, kCut),
+            minutesText(f.minutes),
+            minutesText(f.cycleMinutes)};
 }
 
 std::array<std::string, 3> promotionTotals(double promotionsReturn, double originalReturn)
@@ -84,8 +87,8 @@ PromotionParse parsePromotion(int hand, int jokerCondition, const PromotionField
     for (const Field& f : list) {
         const std::optional<double> v = parseNumber(*f.text);
         if (!v || *v < 0.0 || *v > kLargestField) {
-            return {std::nullopt, "Promotion " + std::to_string(row) + ", " + f.name
-                                      + ": please enter a number from 0 to 1000000."};
+            return {std::nullopt,
+                    "Promotion " + std::to_string(row) + ", " + f.name + ": please enter a number from 0 to 1000000."};
         }
         *f.value = *v;
     }

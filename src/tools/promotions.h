@@ -15,15 +15,15 @@ namespace tools {
 
 // Hands a promotion can pay for: index 0 "None", then statistics rows 1..10.
 inline constexpr std::array<std::string_view, 11> kPromotionHands{
-    "None", "FIVE OF A KIND", "ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE",
-    "FLUSH", "STRAIGHT", "THREE OF A KIND", "TWO PAIR", "JOKER ALONE",
+    "None",  "FIVE OF A KIND", "ROYAL FLUSH",     "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE",
+    "FLUSH", "STRAIGHT",       "THREE OF A KIND", "TWO PAIR",       "JOKER ALONE",
 };
 inline constexpr std::array<std::string_view, 5> kJokerConditions{
     "All", "w/o Joker Only", "w/ Joker Only", "w/1 Joker Only", "w/2 Jokers Only",
 };
 inline constexpr std::array<std::string_view, 8> kRankFilters{
-    "All", "A's, 2's-10's Only", "2-10's Only", "J's-K's Only", "7's Only", "Jacks Only",
-    "Black Colored Only", "Red Colored Only",
+    "All",      "A's, 2's-10's Only", "2-10's Only",        "J's-K's Only",
+    "7's Only", "Jacks Only",         "Black Colored Only", "Red Colored Only",
 };
 
 // No promotion is paid on the deal that starts a Bonus Game nor during it,
@@ -33,8 +33,8 @@ inline constexpr double kEligiblePlays = 1.0177144103892162;  // 3,218,532 / 3,1
 inline constexpr double kGamesPerMinute = 10.0;               // 600 games an hour
 
 struct Promotion {
-    int hand = 0;           // index into kPromotionHands
-    int jokerCondition = 0; // index into kJokerConditions
+    int hand = 0;            // index into kPromotionHands
+    int jokerCondition = 0;  // index into kJokerConditions
     double payoutOff = 0.0;
     double periodOff = 0.0;
     double payoutOn = 0.0;
@@ -46,12 +46,12 @@ struct Promotion {
 int promotionDeals(int hand, int jokerCondition);
 
 struct PromotionFigures {
-    double offReturn = 0.0;   // per credit
+    double offReturn = 0.0;  // per credit
     double onReturn = 0.0;
-    double totalReturn = 0.0; // the two weighted by their periods
-    double games = 0.0;       // games between two occurrences
-    double minutes = 0.0;     // the same in minutes, not rounded
-    double cycleMinutes = 0.0;// one Off and On cycle, not rounded
+    double totalReturn = 0.0;   // the two weighted by their periods
+    double games = 0.0;         // games between two occurrences
+    double minutes = 0.0;       // the same in minutes, not rounded
+    double cycleMinutes = 0.0;  // one Off and On cycle, not rounded
 };
 PromotionFigures promotionFigures(const Promotion& p);
 

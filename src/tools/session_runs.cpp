@@ -47,10 +47,10 @@ RunResult runShortSessions(const ShortSessionSettings& settings, SessionTable& t
         if (result.refused)
             break;
         const std::int64_t won = table.credits() - sessionStart;
-        const double sample = static_cast<double>(won)
-                                  / static_cast<double>(static_cast<std::int64_t>(settings.sessionPeriod)
-                                                        * std::max(1, table.wager()))
-                              + 1.0;
+        const double sample =
+            static_cast<double>(won)
+                / static_cast<double>(static_cast<std::int64_t>(settings.sessionPeriod) * std::max(1, table.wager()))
+            + 1.0;
         histogram.add(sample);
         observer.sampleTaken(histogram);
         if (stopAfterSample(observer, result))

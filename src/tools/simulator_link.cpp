@@ -117,13 +117,15 @@ void LiveRunObserver::afterGame() { platform::pump().yield(); }
 
 StopRequest LiveRunObserver::stopRequest()
 {
-    if (closing_) return StopRequest::Close;
+    if (closing_)
+        return StopRequest::Close;
     return session_.stopKeyHeld() ? StopRequest::Key : StopRequest::None;
 }
 
 StopRequest LiveRunObserver::stopRequestAfterSample()
 {
-    if (closing_) return StopRequest::Close;
+    if (closing_)
+        return StopRequest::Close;
     return session_.stopKeyHeldNow() ? StopRequest::Key : StopRequest::None;
 }
 

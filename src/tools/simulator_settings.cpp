@@ -59,9 +59,11 @@ Checked<ShortSessionSettings> checkShortSession(std::string_view sessionPeriod, 
 {
     Checked<ShortSessionSettings> c;
     const auto period = field(sessionPeriod, "Session Period", kMostGamesPerSession, c.message);
-    if (!period) return c;
+    if (!period)
+        return c;
     const auto count = field(samples, "n/o samples", kMostSamples, c.message);
-    if (!count) return c;
+    if (!count)
+        return c;
     if (static_cast<long long>(*period) * *count > kMostPerRun) {
         c.message = "A run may play at most " + std::to_string(kMostPerRun)
                     + " games: lower \"Session Period\" or \"n/o samples\".";
@@ -75,9 +77,11 @@ Checked<BankruptcySettings> checkBankruptcy(std::string_view bankroll, std::stri
 {
     Checked<BankruptcySettings> c;
     const auto credits = field(bankroll, "Bankroll (BR)", kMostBankroll, c.message);
-    if (!credits) return c;
+    if (!credits)
+        return c;
     const auto count = field(samples, "n/o samples", kMostSamples, c.message);
-    if (!count) return c;
+    if (!count)
+        return c;
     if (static_cast<long long>(*credits) * *count > kMostPerRun) {
         c.message = "A run may lose at most " + std::to_string(kMostPerRun)
                     + " credits: lower \"Bankroll (BR)\" or \"n/o samples\".";

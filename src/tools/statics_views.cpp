@@ -82,20 +82,17 @@ ColumnTexts theoreticalFrequency(const StaticsSources& s, StaticsMode mode)
     const double a = s.figures.addfree;
     const auto deals = [&](int r) { return r <= kHandRows ? s.freq[r] : s.t0[r]; };
     switch (mode) {
-    case StaticsMode::MainGame:
-        return column([&](int r) { return deals(r); }, cut, itself);
-    case StaticsMode::BonusGame:
-        return column([&](int r) { return (deals(r) * a) / (1.0 - a); }, cut, itself);
-    case StaticsMode::TotalGame:
-        break;
+    case StaticsMode::MainGame: return column([&](int r) { return deals(r); }, cut, itself);
+    case StaticsMode::BonusGame: return column([&](int r) { return (deals(r) * a) / (1.0 - a); }, cut, itself);
+    case StaticsMode::TotalGame: break;
     }
     return column([&](int r) { return deals(r) / (1.0 - a); }, cut, itself);
 }
 
 ColumnTexts theoreticalReturnColumn(const StaticsSources& s)
 {
-    ColumnTexts c = column([&](int r) { return (100.0 * s.pays[r]) * theoreticalDeals(s, r) / kAllDeals; },
-                           whole, itself);
+    ColumnTexts c =
+        column([&](int r) { return (100.0 * s.pays[r]) * theoreticalDeals(s, r) / kAllDeals; }, whole, itself);
     c.main[12] = whole(100.0 * s.figures.mainpototal);
     for (int j = 1; j <= kBonusDeals; ++j)
         c.bonus[j] = std::string(kNoFigure);
@@ -142,14 +139,12 @@ ColumnTexts experimentalReturnColumn(const StaticsSources& s)
 ColumnTexts theoreticalColumn(const StaticsSources& s, StaticsMeasure measure, StaticsMode mode)
 {
     switch (measure) {
-    case StaticsMeasure::Frequency:
-        return theoreticalFrequency(s, mode);
+    case StaticsMeasure::Frequency: return theoreticalFrequency(s, mode);
     case StaticsMeasure::Probability:
         return column([&](int r) { return theoreticalDeals(s, r) * 100.0 / kAllDeals; }, whole, itself);
     case StaticsMeasure::OccursEvery:
         return column([&](int r) { return kAllDeals / theoreticalDeals(s, r); }, cut, occurrences);
-    case StaticsMeasure::Return:
-        break;
+    case StaticsMeasure::Return: break;
     }
     return theoreticalReturnColumn(s);
 }
@@ -157,14 +152,12 @@ ColumnTexts theoreticalColumn(const StaticsSources& s, StaticsMeasure measure, S
 ColumnTexts experimentalColumn(const StaticsSources& s, StaticsMeasure measure, StaticsMode mode)
 {
     switch (measure) {
-    case StaticsMeasure::Frequency:
-        return column([&](int r) { return countOf(s, mode, r); }, cut, itself);
+    case StaticsMeasure::Frequency: return column([&](int r) { return countOf(s, mode, r); }, cut, itself);
     case StaticsMeasure::Probability:
         return column([&](int r) { return countOf(s, mode, r) * 100.0 / gamesOf(s, mode); }, whole, itself);
     case StaticsMeasure::OccursEvery:
         return column([&](int r) { return gamesOf(s, mode) / countOf(s, mode, r); }, cut, occurrences);
-    case StaticsMeasure::Return:
-        break;
+    case StaticsMeasure::Return: break;
     }
     return experimentalReturnColumn(s);
 }

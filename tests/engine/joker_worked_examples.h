@@ -15,16 +15,17 @@ using ColumnCounts = std::vector<std::pair<int, int>>;  // (joker hand column, d
 
 struct JokerExample {
     const char* dealt;
-    const char* kept;          // positions 1..5, "" for none
-    ColumnCounts jokerWild;    // model 14 (four and five of a kind in columns 3 and 8)
+    const char* kept;        // positions 1..5, "" for none
+    ColumnCounts jokerWild;  // model 14 (four and five of a kind in columns 3 and 8)
     // Model 15, where it differs: four and five of a kind by rank group
     // (columns 11..18). Empty where no figures are given for it.
     ColumnCounts byGroup;
-    bool complete;             // every joker hand column not listed is 0
+    bool complete;  // every joker hand column not listed is 0
 };
 
 inline const std::vector<JokerExample>& jokerExamples()
 {
+    // clang-format off
     static const std::vector<JokerExample> all = {
         // Nothing kept: the joker and four of 47 naturals.
         {"As 5d 9c Qh Ks", "", {{1, 11}, {2, 99}, {3, 1596}, {4, 1818}, {5, 1705}, {6, 7122}, {7, 53898}, {8, 8}, {10, 112108}},
@@ -111,6 +112,7 @@ inline const std::vector<JokerExample>& jokerExamples()
         {"5s 5d 9c 9h 2d", "1234", {{4, 1}}, {}, true},
         {"5s 5d 9c Kh 2d", "1234", {{7, 1}}, {}, true},
     };
+    // clang-format on
     return all;
 }
 

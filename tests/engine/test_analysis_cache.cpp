@@ -25,7 +25,7 @@ struct Decided {
 Decided decided()
 {
     const Module_Count::Engine& e = eng();
-    return {e.maxEVstrategy,         e.max2EVstrategy,           e.HRank,           e.C_EV[e.maxEVstrategy],
+    return {e.maxEVstrategy,          e.max2EVstrategy,         e.HRank,           e.C_EV[e.maxEVstrategy],
             e.C_EV[e.max2EVstrategy], e.C_Hit[e.maxEVstrategy], e.Hold_EVstrategy, e.C_Analysed};
 }
 
@@ -37,14 +37,16 @@ std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count)
     std::vector<std::array<int, 5>> deals;
     while (static_cast<int>(deals.size()) < count) {
         std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+        for (int i = 0; i < 52; ++i)
+            deck[i] = i + 1;
         std::shuffle(deck.begin(), deck.end(), random);
         std::array<int, 5> base{deck[0], deck[1], deck[2], deck[3], deck[4]};
         for (int variant = 0; variant < 4; ++variant) {
             std::array<int, 4> suits{0, 1, 2, 3};
             std::shuffle(suits.begin(), suits.end(), random);
             std::array<int, 5> d;
-            for (int p = 0; p < 5; ++p) d[p] = suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
+            for (int p = 0; p < 5; ++p)
+                d[p] = suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
             std::shuffle(d.begin(), d.end(), random);
             deals.push_back(d);
         }
@@ -93,7 +95,8 @@ protected:
 TEST_F(AnalysisCache, EveryModelWithoutJokers)
 {
     for (int model : kModels) {
-        if (Module_Count::isOneJokerModel(model)) continue;
+        if (Module_Count::isOneJokerModel(model))
+            continue;
         install(model);
         expectSameDecisions(dealsWithRepeats(static_cast<std::uint64_t>(model), 400));
         const auto counts = cache.counts();
@@ -106,7 +109,8 @@ TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTim
     install(1);
     // Nothing pays: every hold returns 0 and the highest strategy index
     // (keep all five) is the best, the next one the runner-up.
-    for (int k = 1; k <= eng().C_N_HandswithReturn; ++k) eng().C_RHO[k] = 0.0;
+    for (int k = 1; k <= eng().C_N_HandswithReturn; ++k)
+        eng().C_RHO[k] = 0.0;
     expectSameDecisions(dealsWithRepeats(3, 40));
     EXPECT_EQ(eng().maxEVstrategy, 31);
     EXPECT_EQ(eng().max2EVstrategy, 30);
@@ -130,7 +134,8 @@ TEST_F(AnalysisCache, CompletingLeavesTheCardsInPlayAsTheyAre)
     const auto ranks = eng().D;
     const auto suits = eng().E;
     cache.complete();
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(eng().D_Cards[p + 1], drawn[p]);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(eng().D_Cards[p + 1], drawn[p]);
     EXPECT_EQ(eng().D, ranks);
     EXPECT_EQ(eng().E, suits);
     EXPECT_EQ(eng().Dealthand_long.substr(0, 2), "Ah");
@@ -177,7 +182,8 @@ TEST(DealClassNumbers, OneNumberPerClassAndTheSameForEveryDealOfIt)
         std::sort(sorted.begin(), sorted.end());
         std::array<int, 4> suitsRenamed{2, 0, 3, 1};
         std::array<int, 5> renamed;
-        for (int p = 0; p < 5; ++p) renamed[p] = suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
+        for (int p = 0; p < 5; ++p)
+            renamed[p] = suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
         EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(sorted));
         EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(renamed));
     }

@@ -41,18 +41,21 @@ TEST(DealClasses, TheJokerDeckAddsTheJokerWithFourNaturals)
         if (deal.cards[0] == 53) {
             withJoker += deal.weight;
             ++jokerClasses;
-            for (int i = 1; i < 5; ++i) EXPECT_LE(deal.cards[i], 52);
+            for (int i = 1; i < 5; ++i)
+                EXPECT_LE(deal.cards[i], 52);
         }
     }
-    EXPECT_EQ(total, 2869685u);   // C(53, 5)
+    EXPECT_EQ(total, 2869685u);     // C(53, 5)
     EXPECT_EQ(withJoker, 270725u);  // C(52, 4)
     EXPECT_EQ(classes.size() - jokerClasses, 134459u);
     // The joker and four aces: a single class of one deal.
     int fourAces = 0;
     for (const auto& deal : classes) {
-        if (deal.cards[0] != 53) continue;
+        if (deal.cards[0] != 53)
+            continue;
         int aces = 0;
-        for (int i = 1; i < 5; ++i) aces += ((deal.cards[i] - 1) % 13 == 0);
+        for (int i = 1; i < 5; ++i)
+            aces += ((deal.cards[i] - 1) % 13 == 0);
         if (aces == 4) {
             ++fourAces;
             EXPECT_EQ(deal.weight, 1u);

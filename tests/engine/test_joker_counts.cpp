@@ -20,14 +20,16 @@ namespace {
 long long choose(int n, int k)
 {
     long long c = 1;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
     return c;
 }
 
 int strategyOf(const char* kept)
 {
     unsigned mask = 0;
-    for (const char* p = kept; *p; ++p) mask |= 1u << (*p - '1');
+    for (const char* p = kept; *p; ++p)
+        mask |= 1u << (*p - '1');
     return engine::kStrategyOfMask[mask];
 }
 
@@ -38,8 +40,8 @@ TEST_F(JokerCounts, WorkedExamples)
     for (int model : {14, 15}) {
         install(model);
         for (const JokerExample& example : jokerExamples()) {
-            SCOPED_TRACE(std::string("model ") + std::to_string(model) + ", " + example.dealt + ", kept " +
-                         (*example.kept ? example.kept : "nothing"));
+            SCOPED_TRACE(std::string("model ") + std::to_string(model) + ", " + example.dealt + ", kept "
+                         + (*example.kept ? example.kept : "nothing"));
             const auto cards = hand(example.dealt);
             analyse(cards);
             ASSERT_TRUE(eng().C_Analysed);
@@ -50,13 +52,15 @@ TEST_F(JokerCounts, WorkedExamples)
                 splitKnown = !example.byGroup.empty() || (expected[3] == 0 && expected[8] == 0);
                 expected.erase(3);
                 expected.erase(8);
-                for (const auto& [column, count] : example.byGroup) expected[column] = count;
+                for (const auto& [column, count] : example.byGroup)
+                    expected[column] = count;
             }
             auto isSplit = [](int c) { return c == 3 || c == 8 || c >= 11; };
             const int h = strategyOf(example.kept);
             const auto& row = eng().C_Count_J[h];
             for (int c = 1; c <= 18; ++c) {
-                if (c == 9 || (!splitKnown && isSplit(c))) continue;
+                if (c == 9 || (!splitKnown && isSplit(c)))
+                    continue;
                 const auto it = expected.find(c);
                 if (it != expected.end()) {
                     EXPECT_EQ(row[c], it->second) << "column " << c;
@@ -70,7 +74,8 @@ TEST_F(JokerCounts, WorkedExamples)
             const bool jokerDealt = std::find(cards.begin(), cards.end(), 53) != cards.end();
             const int naturalsKept = engine::kHolds[h].held - (jokerDealt ? 1 : 0);
             long long total = 0;
-            for (int c = 0; c <= 30; ++c) total += row[c];
+            for (int c = 0; c <= 30; ++c)
+                total += row[c];
             EXPECT_EQ(total, choose(jokerDealt ? 48 : 47, 4 - naturalsKept));
         }
     }
@@ -108,7 +113,8 @@ TEST_F(JokerCounts, EverySetOfFourKeptNaturals)
                         counter.countRow(ctx, access);
                         int found = 10, columns = 0;  // "Joker Alone" when no class applies
                         for (int col = 1; col <= 30; ++col) {
-                            if (counts[26][col] == 0) continue;
+                            if (counts[26][col] == 0)
+                                continue;
                             EXPECT_EQ(counts[26][col], 1);
                             found = col;
                             ++columns;
@@ -116,9 +122,11 @@ TEST_F(JokerCounts, EverySetOfFourKeptNaturals)
                         ASSERT_LE(columns, 1) << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
                         ++tally[found];
                     }
-        std::map<int, long long> expected = {{1, 20}, {2, 144}, {4, 2808}, {5, 2696}, {6, 10332}, {7, 82368}, {10, 169848}};
+        std::map<int, long long> expected = {{1, 20},    {2, 144},   {4, 2808},   {5, 2696},
+                                             {6, 10332}, {7, 82368}, {10, 169848}};
         if (byGroup) {
-            for (auto [col, n] : {std::pair{11, 192}, {12, 576}, {13, 1152}, {14, 576}, {15, 1}, {16, 3}, {17, 6}, {18, 3}})
+            for (auto [col, n] :
+                 {std::pair{11, 192}, {12, 576}, {13, 1152}, {14, 576}, {15, 1}, {16, 3}, {17, 6}, {18, 3}})
                 expected[col] = n;
         } else {
             expected[3] = 2496;

@@ -34,17 +34,20 @@ protected:
     void checkModel(int model, double multiplier)
     {
         install(model);
-        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k) eng().C_RHOM[k] = multiplier;
+        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k)
+            eng().C_RHOM[k] = multiplier;
         for (const char* four : kFourCards) {
             const auto base = hand(std::string(four) + " W");
             for (const char* fifth : kFifthCards) {
                 const auto extra = hand(std::string(four) + " " + fifth)[4];
-                if (std::find(base.begin(), base.begin() + 4, extra) != base.begin() + 4) continue;
+                if (std::find(base.begin(), base.begin() + 4, extra) != base.begin() + 4)
+                    continue;
                 if (extra == 53) {
                     // The joker at each position.
                     for (int at = 0; at < 5; ++at) {
                         std::array<int, 5> cards{};
-                        for (int i = 0, j = 0; i < 5; ++i) cards[i] = (i == at) ? 53 : base[j++];
+                        for (int i = 0, j = 0; i < 5; ++i)
+                            cards[i] = (i == at) ? 53 : base[j++];
                         expectAgreesWithOracle(cards);
                     }
                 } else {
@@ -64,7 +67,8 @@ TEST_F(JokerVsOracle, SeededHands)
     for (int model : {14, 15}) {
         install(model);
         std::mt19937_64 random(4400 + model);
-        for (int i = 0; i < 6; ++i) expectAgreesWithOracle(biasedHand(random, true));
+        for (int i = 0; i < 6; ++i)
+            expectAgreesWithOracle(biasedHand(random, true));
     }
 }
 

@@ -18,8 +18,16 @@ namespace M = Module_Count;
 namespace {
 
 enum Flag : unsigned {
-    kBonusQuads = 1, kHighKicker = 2, kLowKicker = 4, kAceKicker = 8, kQuadsDetail = 16,
-    kWheelSF = 32, kRanked3K = 64, kTwoPairJB = 128, kKingsOrBetter = 256, kJacksOrBetter = 512,
+    kBonusQuads = 1,
+    kHighKicker = 2,
+    kLowKicker = 4,
+    kAceKicker = 8,
+    kQuadsDetail = 16,
+    kWheelSF = 32,
+    kRanked3K = 64,
+    kTwoPairJB = 128,
+    kKingsOrBetter = 256,
+    kJacksOrBetter = 512,
 };
 
 struct Flags {
@@ -30,11 +38,11 @@ struct Flags {
 };
 
 // The flag sets the examples name.
-constexpr Flags kJacks{1};                 // no bonus quads
-constexpr Flags kLowKickerSet{4};          // bonus quads, low kicker
-constexpr Flags kHighKickerSet{5};         // bonus quads, high kicker
-constexpr Flags kKingsLowKicker{6};        // bonus quads, low kicker, kings or better
-constexpr Flags kFullSet{12};              // every kicker flag, wheel, ranked trips, two pair split
+constexpr Flags kJacks{1};           // no bonus quads
+constexpr Flags kLowKickerSet{4};    // bonus quads, low kicker
+constexpr Flags kHighKickerSet{5};   // bonus quads, high kicker
+constexpr Flags kKingsLowKicker{6};  // bonus quads, low kicker, kings or better
+constexpr Flags kFullSet{12};        // every kicker flag, wheel, ranked trips, two pair split
 constexpr Flags kFullSetKings{13};
 constexpr Flags kAceAndLowKicker{12, 0, kHighKicker | kQuadsDetail};
 // Aces and eights: X ace, Y eight, Z seven; bonus quads, high kicker, jacks or better.
@@ -53,9 +61,9 @@ constexpr Flags with(Flags f, unsigned on, unsigned off = 0)
 struct Example {
     Flags flags;
     const char* dealt;
-    const char* kept;  // positions 1..5, "" for none
+    const char* kept;                          // positions 1..5, "" for none
     std::vector<std::pair<int, int>> columns;  // (hand column, draws)
-    std::vector<int> zeroElse = {};  // columns that are 0 unless listed
+    std::vector<int> zeroElse = {};            // columns that are 0 unless listed
 };
 
 // The four-of-a-kind columns of the kicker family, and with the full house.
@@ -73,17 +81,21 @@ void applyFlags(const Flags& flags)
 {
     install(flags.model);
     const std::pair<Flag, bool*> all[] = {
-        {kBonusQuads, &eng().F_BonusQuads},   {kHighKicker, &eng().F_HighKicker}, {kLowKicker, &eng().F_LowKicker},
-        {kAceKicker, &eng().F_AceKicker},     {kQuadsDetail, &eng().F_QuadsDetail}, {kWheelSF, &eng().F_WheelSF},
-        {kRanked3K, &eng().F_Ranked3K},       {kTwoPairJB, &eng().F_2PwJB},       {kKingsOrBetter, &eng().F_KingsorBetter},
-        {kJacksOrBetter, &eng().F_JacksorBetter},
+        {kBonusQuads, &eng().F_BonusQuads},       {kHighKicker, &eng().F_HighKicker},
+        {kLowKicker, &eng().F_LowKicker},         {kAceKicker, &eng().F_AceKicker},
+        {kQuadsDetail, &eng().F_QuadsDetail},     {kWheelSF, &eng().F_WheelSF},
+        {kRanked3K, &eng().F_Ranked3K},           {kTwoPairJB, &eng().F_2PwJB},
+        {kKingsOrBetter, &eng().F_KingsorBetter}, {kJacksOrBetter, &eng().F_JacksorBetter},
     };
     for (auto [flag, value] : all) {
-        if (flags.on & flag) *value = true;
-        if (flags.off & flag) *value = false;
+        if (flags.on & flag)
+            *value = true;
+        if (flags.off & flag)
+            *value = false;
     }
     if (flags.qualified[0] != 0)
-        for (int i = 0; i < 3; ++i) eng().qualifiedquads[i + 1] = flags.qualified[i];
+        for (int i = 0; i < 3; ++i)
+            eng().qualifiedquads[i + 1] = flags.qualified[i];
 }
 
 class NaturalWorkedExamples : public EngineTest {
@@ -91,18 +103,22 @@ protected:
     void check(const std::vector<Example>& examples)
     {
         for (const Example& e : examples) {
-            SCOPED_TRACE(std::string("model ") + std::to_string(e.flags.model) + " on " + std::to_string(e.flags.on) +
-                         " off " + std::to_string(e.flags.off) + ", " + e.dealt + ", kept " + (*e.kept ? e.kept : "nothing"));
+            SCOPED_TRACE(std::string("model ") + std::to_string(e.flags.model) + " on " + std::to_string(e.flags.on)
+                         + " off " + std::to_string(e.flags.off) + ", " + e.dealt + ", kept "
+                         + (*e.kept ? e.kept : "nothing"));
             applyFlags(e.flags);
             analyse(hand(e.dealt));
             ASSERT_TRUE(eng().C_Analysed);
             unsigned mask = 0;
-            for (const char* p = e.kept; *p; ++p) mask |= 1u << (*p - '1');
+            for (const char* p = e.kept; *p; ++p)
+                mask |= 1u << (*p - '1');
             const auto& row = eng().C_Count[engine::kStrategyOfMask[mask]];
-            for (auto [column, count] : e.columns) EXPECT_EQ(row[column], count) << "column " << column;
+            for (auto [column, count] : e.columns)
+                EXPECT_EQ(row[column], count) << "column " << column;
             for (int column : e.zeroElse) {
                 bool listed = false;
-                for (auto [c, n] : e.columns) listed = listed || c == column;
+                for (auto [c, n] : e.columns)
+                    listed = listed || c == column;
                 if (!listed) {
                     EXPECT_EQ(row[column], 0) << "column " << column;
                 }
@@ -115,6 +131,7 @@ protected:
 TEST_F(NaturalWorkedExamples, KickerFamily)
 {
     const auto& Z = kSetColumns;
+    // clang-format off
     check({
         // Nothing held.
         {kFullSet, "As Kd 7c 7h 2s", "",
@@ -449,6 +466,7 @@ TEST_F(NaturalWorkedExamples, KickerFamily)
         {kKingsLowKicker, "As Kd 7c 3h 7s", "1234", {{9, 6}}},
         {kFullSet, "Qs Qd Qc 4h 9s", "1234", {{8, 0}, {27, 0}, {9, 0}}},
     });
+    // clang-format on
 }
 
 // Model 51: four of a kind of X and Y apart (with a kicker of X or Y), of Z,
@@ -457,6 +475,7 @@ TEST_F(NaturalWorkedExamples, QualifiedQuadsFamily)
 {
     const Flags qq = kAcesAndEights;
     const auto& Z = kQualifiedSetsAndTrips;
+    // clang-format off
     check({
         // Nothing held.
         {qq, "As Ad Ac Ah 8s", "", {{7, 37840}, {10, 1220805}}},
@@ -593,6 +612,7 @@ TEST_F(NaturalWorkedExamples, QualifiedQuadsFamily)
         {qq, "3s 3d 3c 3h 2s", "1234", {{7, 0}, {8, 0}, {9, 0}, {10, 0}}},
         {qq, "As Jd 7c 2h Kd", "1234", {{7, 0}, {8, 0}}},
     });
+    // clang-format on
 }
 
 // Model 52: sixes and nines (X and Y) apart in four of a kind, full house,
@@ -603,6 +623,7 @@ TEST_F(NaturalWorkedExamples, NinesAndSixesFamily)
     const Flags ns = kNinesAndSixes;
     const unsigned twoPair = kTwoPairJB, jacks = kJacksOrBetter, kings = kKingsOrBetter;
     const auto& Z = kQualifiedSets;
+    // clang-format off
     check({
         // Nothing held.
         {ns, "6s 9s 6d 9d Ah", "",
@@ -805,6 +826,7 @@ TEST_F(NaturalWorkedExamples, NinesAndSixesFamily)
         {with(ns, jacks), "Js Jd 4c 7h 2s", "1234", {{9, 39}}},
         {with(ns, jacks | kings), "Js Jd 4c 7h 2s", "1234", {{9, 0}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(EngineProbe, OneJokerGames)
         EXPECT_TRUE(err.str().empty());
         std::vector<std::string> lines;
         std::istringstream all(out.str());
-        for (std::string line; std::getline(all, line);) lines.push_back(line);
+        for (std::string line; std::getline(all, line);)
+            lines.push_back(line);
         ASSERT_EQ(lines.size(), 66u);
         // The last hand's results are the engine's.
         for (int h = 0; h <= 31; ++h) {
@@ -113,7 +114,8 @@ TEST_F(EngineProbe, OneJokerGames)
             EXPECT_NEAR(ev, eng().C_EV[h], 1e-9);
             EXPECT_NEAR(hit, eng().C_Hit[h], 1e-9);
         }
-        EXPECT_EQ(lines[65], "best " + std::to_string(eng().maxEVstrategy) + " second " + std::to_string(eng().max2EVstrategy));
+        EXPECT_EQ(lines[65],
+                  "best " + std::to_string(eng().maxEVstrategy) + " second " + std::to_string(eng().max2EVstrategy));
         // The joker and three spades to a royal: keep the four.
         EXPECT_EQ(lines[32].substr(0, 7), "best 26");
     }

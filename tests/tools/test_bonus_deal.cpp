@@ -13,7 +13,8 @@ long long sum(const tools::DealtHandTable& t, int weight = 1)
 {
     long long s = 0;
     for (const auto& row : t)
-        for (int v : row) s += static_cast<long long>(v) * weight;
+        for (int v : row)
+            s += static_cast<long long>(v) * weight;
     return s;
 }
 
@@ -33,17 +34,20 @@ TEST(DealtHandTables, WeightedClassesAndRows)
     const int classes[6] = {3106488, 12, 780, 1260, 19530, 34440};
     for (int c = 0; c < 6; ++c) {
         int s = 0;
-        for (int row = 0; row <= 16; ++row) s += weighted(row, c);
+        for (int row = 0; row <= 16; ++row)
+            s += weighted(row, c);
         EXPECT_EQ(s, classes[c]) << "class " << c;
     }
     const int rows[12] = {0, 78, 84, 540, 9360, 9360, 11388, 34704, 232968, 123552, 339696, 2400780};
     for (int row = 0; row <= 11; ++row) {
         int s = 0;
-        for (int c = 0; c < 6; ++c) s += weighted(row, c);
+        for (int c = 0; c < 6; ++c)
+            s += weighted(row, c);
         EXPECT_EQ(s, rows[row]) << "row " << row;
     }
     for (int row : {0, 12, 13, 14, 15, 16})
-        for (int c = 0; c < 6; ++c) EXPECT_EQ(weighted(row, c), 0);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(weighted(row, c), 0);
 }
 
 TEST(RowFrequencies, WeighOneJokerTwiceAndTakeBonusDealsFromNoJokerDeals)
@@ -79,7 +83,8 @@ TEST(TheoreticalReturn, NothingKnownGivesZeroEverywhere)
 TEST(TheoreticalReturn, JacksOrBetterFrequencies)
 {
     RowValues freq{};
-    for (int i = 1; i <= 10; ++i) freq[i] = Module1::T0_FREQ[i];
+    for (int i = 1; i <= 10; ++i)
+        freq[i] = Module1::T0_FREQ[i];
     const RowValues pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1, 0, 0};
     const tools::ReturnFigures r = tools::theoreticalReturn(freq, pays, RowValues{});
     EXPECT_DOUBLE_EQ(r.freqtotal, 2598960.0);
@@ -98,7 +103,7 @@ TEST(TheoreticalReturn, FreePlaysAwardFreePlays)
     freq[1] = 0.45 * 3162510.0;  // hit 0.45
     pays[1] = 2.0;               // main return 0.9
     bonus[12] = 0.5 * 3162510.0;
-    pays[12] = 1.0;              // half a free play per game
+    pays[12] = 1.0;  // half a free play per game
     const tools::ReturnFigures r = tools::theoreticalReturn(freq, pays, bonus);
     EXPECT_DOUBLE_EQ(r.addfree, 0.5);
     EXPECT_DOUBLE_EQ(r.mainpototal, 0.9);
@@ -128,15 +133,19 @@ TEST(ModuleStatics, FrequenciesFromTheGameCoreAndReturnFromThePayTable)
     Module_Statics::statics().freq = {};
     Module_Statics::statics().freq[5] = 99.0;
     Module_Statics::Set_freq();
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(Module_Statics::statics().freq[i], Module1::T0_FREQ[i]);
-    for (int i = 11; i <= 16; ++i) EXPECT_EQ(Module_Statics::statics().freq[i], 0.0);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(Module_Statics::statics().freq[i], Module1::T0_FREQ[i]);
+    for (int i = 11; i <= 16; ++i)
+        EXPECT_EQ(Module_Statics::statics().freq[i], 0.0);
 
     Module1::rules().RHO = {};
-    for (int i = 1; i <= 16; ++i) Module1::rules().RHO[i] = tools::kDefaultPays[i];
+    for (int i = 1; i <= 16; ++i)
+        Module1::rules().RHO[i] = tools::kDefaultPays[i];
     Module1::rules().RHO[17] = 1e6;  // rows above 16 are no part of the game
     Module_Statics::Calc_Originalpo();
     double expected = 0.0;
-    for (int i = 1; i <= 10; ++i) expected += tools::kDefaultPays[i] * Module1::T0_FREQ[i];
+    for (int i = 1; i <= 10; ++i)
+        expected += tools::kDefaultPays[i] * Module1::T0_FREQ[i];
     EXPECT_DOUBLE_EQ(Module_Statics::statics().figures.mainpototal, expected / 3162510.0);
     EXPECT_EQ(Module_Statics::statics().figures.freepototal, 0.0);  // no bonus deal is known
     EXPECT_EQ(Module_Statics::returnFigure(), Module_Statics::statics().figures.mainpototal);

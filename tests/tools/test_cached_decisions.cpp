@@ -115,10 +115,7 @@ protected:
     bool hardHands = false;
 };
 
-TEST_F(CachedDecisions, JacksOrBetter)
-{
-    expectSameGames(1, 1500, 20240611);
-}
+TEST_F(CachedDecisions, JacksOrBetter) { expectSameGames(1, 1500, 20240611); }
 
 TEST_F(CachedDecisions, HardHandDeals)
 {

@@ -126,7 +126,8 @@ TEST(Quartiles, HundredSamplesSpreadOverTenColumns)
 {
     Histogram h(kBankrollScale);
     for (int column = 1; column <= 10; ++column)
-        for (int i = 0; i < 10; ++i) h.add(column + 0.5);
+        for (int i = 0; i < 10; ++i)
+            h.add(column + 0.5);
     const auto q = h.quartiles();  // ranks 25, 50, 75
     EXPECT_DOUBLE_EQ(q->q1, 3.45);
     EXPECT_DOUBLE_EQ(q->q2, 5.95);
@@ -143,19 +144,20 @@ TEST(ChartImage, CellsLitFromTheBottom)
     const std::uint32_t unlit = tools::unlitCell()[0];
     // Before any run every cell is unlit.
     for (int x = 0; x < tools::kChartWidth; x += 6)
-        for (int y = 0; y < tools::kChartHeight; y += 3) EXPECT_EQ(chart.pixel(x, y), unlit);
+        for (int y = 0; y < tools::kChartHeight; y += 3)
+            EXPECT_EQ(chart.pixel(x, y), unlit);
 
     std::array<int, tools::kColumns> counts{};
     counts[0] = 1;
     counts[15] = 3;
     counts[31] = 45;  // more than the 40 cells
     chart.draw(counts);
-    EXPECT_EQ(chart.pixel(0, 117), lit);       // column 0, cell 1 spans y 117..119
-    EXPECT_EQ(chart.pixel(0, 114), unlit);     // its cell 2
-    EXPECT_EQ(chart.pixel(90, 111), lit);      // column 15, cell 3
-    EXPECT_EQ(chart.pixel(90, 108), unlit);    // its cell 4
-    EXPECT_EQ(chart.pixel(186, 0), lit);       // column 31 full to the top
-    EXPECT_EQ(chart.pixel(6, 117), unlit);     // column 1 empty
+    EXPECT_EQ(chart.pixel(0, 117), lit);     // column 0, cell 1 spans y 117..119
+    EXPECT_EQ(chart.pixel(0, 114), unlit);   // its cell 2
+    EXPECT_EQ(chart.pixel(90, 111), lit);    // column 15, cell 3
+    EXPECT_EQ(chart.pixel(90, 108), unlit);  // its cell 4
+    EXPECT_EQ(chart.pixel(186, 0), lit);     // column 31 full to the top
+    EXPECT_EQ(chart.pixel(6, 117), unlit);   // column 1 empty
 }
 
 TEST(ChartImage, GrowingAColumnDrawsWhatAWholeDrawingDraws)
@@ -169,7 +171,8 @@ TEST(ChartImage, GrowingAColumnDrawsWhatAWholeDrawingDraws)
     }
     whole.draw(h.counts());
     for (int y = 0; y < tools::kChartHeight; ++y)
-        for (int x = 0; x < tools::kChartWidth; ++x) ASSERT_EQ(grown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < tools::kChartWidth; ++x)
+            ASSERT_EQ(grown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace

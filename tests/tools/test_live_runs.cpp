@@ -4,8 +4,8 @@
 #include "live_game.h"
 #include "support/fake_play_ports.h"
 
-#include "play/double/double_state.h"
 #include "play/automatic_game.h"
+#include "play/double/double_state.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
 #include "tools/module_statics.h"
@@ -31,12 +31,14 @@ public:
     void afterGame() override
     {
         LiveRunObserver::afterGame();
-        if (onGame) onGame();
+        if (onGame)
+            onGame();
     }
     void sampleTaken(const tools::Histogram& h) override
     {
         ++samples;
-        if (onSample) onSample(h);
+        if (onSample)
+            onSample(h);
     }
     int samples = 0;
     std::function<void(const tools::Histogram&)> onSample;
@@ -64,7 +66,9 @@ TEST_F(LiveRuns, ASessionHoldsTheGameForItsWholeRun)
     EXPECT_EQ(platform::services().pump, before);
 
     Module1::table().VeryFast = true;  // whatever it was before, a run leaves it off
-    { tools::SimulatorSession session; }
+    {
+        tools::SimulatorSession session;
+    }
     EXPECT_FALSE(Module1::table().VeryFast);
 }
 
@@ -167,7 +171,8 @@ TEST_F(LiveRuns, CtrlEndsTheSampleAndTheRunWithOneMessage)
     int gamesIntoSeventh = 0;
     observer.onGame = [&] {
         // Held from the third game of the seventh sample.
-        if (h.samples() == 6 && ++gamesIntoSeventh == 3) platform.keys.commandHeld = true;
+        if (h.samples() == 6 && ++gamesIntoSeventh == 3)
+            platform.keys.commandHeld = true;
     };
     tools::LiveTable table;
     const int before = Module1::table().N_Credits;

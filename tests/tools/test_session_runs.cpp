@@ -17,14 +17,16 @@ class ScriptedTable final : public tools::SessionTable {
 public:
     bool playGame() override
     {
-        if (refuseAfter >= 0 && played >= refuseAfter) return false;
+        if (refuseAfter >= 0 && played >= refuseAfter)
+            return false;
         ++played;
         credits_ = credits_ - 1;
         if (!wins.empty()) {
             credits_ += wins.front();
             wins.pop_front();
         }
-        if (afterGame) afterGame();
+        if (afterGame)
+            afterGame();
         return true;
     }
     int credits() override { return static_cast<int>(credits_); }
@@ -46,7 +48,8 @@ public:
     void sampleTaken(const tools::Histogram& h) override
     {
         samples.push_back(h.samples());
-        if (onSample) onSample(h);
+        if (onSample)
+            onSample(h);
     }
     void runBroken() override { ++breaks; }
 
@@ -83,7 +86,8 @@ TEST(ShortSessions, TheKeyStopsTheRunAfterTheSessionIsCounted)
     ScriptedTable table;
     RecordingObserver observer;
     observer.onSample = [&](const tools::Histogram& h) {
-        if (h.samples() == 3) observer.stop = StopRequest::Key;
+        if (h.samples() == 3)
+            observer.stop = StopRequest::Key;
     };
     tools::Histogram h(tools::kSessionReturnScale);
     const tools::RunResult r = tools::runShortSessions({100, 100}, table, observer, h);
@@ -144,7 +148,8 @@ TEST(Bankruptcy, TheKeyEndsTheSampleAfterAGameAndThenTheRun)
     table.wins = std::deque<int>(100000, 1);  // never loses: only the key ends a sample
     RecordingObserver observer;
     table.afterGame = [&] {
-        if (table.played == 30) observer.stop = StopRequest::Key;
+        if (table.played == 30)
+            observer.stop = StopRequest::Key;
     };
     tools::Histogram h(tools::kBankrollScale);
     const tools::RunResult r = tools::runBankruptcy({50, 100}, table, observer, h);
@@ -163,7 +168,8 @@ TEST(Bankruptcy, CreditsAtTheBottomOfTheirRangeEndTheSample)
     tools::Histogram h(tools::kBankrollScale);
     // A game at the bottom cannot lose more: the fake saturates like the money rules.
     table.afterGame = [&] {
-        if (table.credits_ < INT_MIN) table.credits_ = INT_MIN;
+        if (table.credits_ < INT_MIN)
+            table.credits_ = INT_MIN;
     };
     const tools::RunResult r = tools::runBankruptcy({50, 2}, table, observer, h);
     EXPECT_EQ(r.games, 3);

@@ -37,8 +37,7 @@ TEST(SimulatorSettings, BankruptcyDefaultsAndLimits)
     ASSERT_TRUE(ok.settings);
     EXPECT_EQ(ok.settings->bankroll, 50);
     EXPECT_EQ(ok.settings->samples, 100);
-    EXPECT_EQ(tools::checkBankruptcy("", "100").message,
-              "\"Bankroll (BR)\" must be a whole number from 1 to 1000000.");
+    EXPECT_EQ(tools::checkBankruptcy("", "100").message, "\"Bankroll (BR)\" must be a whole number from 1 to 1000000.");
     EXPECT_FALSE(tools::checkBankruptcy("50", "0").settings);
     EXPECT_FALSE(tools::checkBankruptcy("1000000", "1001").settings);
     EXPECT_NE(tools::checkBankruptcy("1000000", "1001").message.find("lose at most"), std::string::npos);

@@ -22,7 +22,8 @@ StaticsSources theorySources()
 {
     StaticsSources s;
     s.pays = tools::kDefaultPays;
-    for (int i = 1; i <= 10; ++i) s.t0[i] = Module1::T0_FREQ[i];
+    for (int i = 1; i <= 10; ++i)
+        s.t0[i] = Module1::T0_FREQ[i];
     s.freq = tools::rowFrequencies(s.t0, s.t1, s.t2);
     s.figures = tools::theoreticalReturn(s.freq, s.pays, s.t0);
     return s;
@@ -103,8 +104,8 @@ TEST(StaticsViews, ExperimentalFiguresOfAKnownTable)
 
     const ColumnTexts every = tools::experimentalColumn(s, StaticsMeasure::OccursEvery, StaticsMode::MainGame);
     EXPECT_EQ(every.main[1], "500");
-    EXPECT_EQ(every.main[9], "6.6666666666");  // 1000 / 150, cut to 12 characters
-    EXPECT_EQ(every.main[2], "-");             // never seen
+    EXPECT_EQ(every.main[9], "6.6666666666");            // 1000 / 150, cut to 12 characters
+    EXPECT_EQ(every.main[2], "-");                       // never seen
     EXPECT_NEAR(valueOf(every.main[12]), 0.655, 1e-12);  // occurrences per game of the rows seen
     EXPECT_EQ(every.bonus[1], "250");
     EXPECT_NEAR(valueOf(every.bonus[6]), 0.004, 1e-15);
@@ -115,7 +116,8 @@ TEST(StaticsViews, ExperimentalFiguresOfAKnownTable)
     EXPECT_EQ(ret.main[10], "0.3");
     EXPECT_EQ(ret.main[11], "0");
     EXPECT_EQ(ret.main[12], "130.3");
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(ret.bonus[j], "-");
+    for (int j = 1; j <= 5; ++j)
+        EXPECT_EQ(ret.bonus[j], "-");
     EXPECT_EQ(ret.bonus[6], "0");
 
     const tools::ExperimentalTotals totals = tools::experimentalTotals(s);
@@ -184,7 +186,8 @@ TEST(StaticsViews, TheoreticalProbabilityOccurrenceAndReturn)
     const ColumnTexts ret = tools::theoreticalColumn(s, StaticsMeasure::Return, StaticsMode::MainGame);
     EXPECT_EQ(ret.main[1], tools::numberText((100.0 * 500.0) * 64.34575 / 3162510.0));
     EXPECT_EQ(ret.main[12], tools::numberText(100.0 * s.figures.mainpototal));
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(ret.bonus[j], "-");
+    for (int j = 1; j <= 5; ++j)
+        EXPECT_EQ(ret.bonus[j], "-");
     EXPECT_EQ(ret.bonus[6], "0");
     EXPECT_FALSE(tools::mainReturnMismatch(s));
 }

@@ -46,12 +46,15 @@ void Compose_Results_JW(Engine& e)
     bool oneMultiplier = true, first = true;
     double multiplier = 1.0;
     for (int k = 1; k <= n; ++k) {
-        if (C_RHO[k] == 0.0) continue;
-        if (first) multiplier = C_RHOM[k];
+        if (C_RHO[k] == 0.0)
+            continue;
+        if (first)
+            multiplier = C_RHOM[k];
         first = false;
         oneMultiplier = oneMultiplier && C_RHOM[k] == multiplier;
     }
-    if (!oneMultiplier) multiplier = 1.0;
+    if (!oneMultiplier)
+        multiplier = 1.0;
     for (int k = 1; k <= n; ++k) {
         plainPay[k] = C_RHO[k];
         jokerPay[k] = oneMultiplier ? C_RHO[k] : C_RHO[k] * C_RHOM[k];
@@ -93,7 +96,8 @@ void Compose_Results_JW(Engine& e)
     // The returns category by category, all holds side by side.
     double plainValue[32] = {}, jokerValue[32] = {};
     for (int k = 1; k <= n; ++k) {
-        if (C_RHO[k] == 0.0) continue;
+        if (C_RHO[k] == 0.0)
+            continue;
         for (int h = 0; h <= 31; ++h) {
             const int t = totalOf[k][h], m = jokerOf[k][h];
             plainValue[h] += (t - m) * plainPay[k];

@@ -11,10 +11,10 @@
 namespace engine::joker {
 
 struct EngineAccess {
-    const std::array<int, 6>& rank;  // D: rank 1..13 of dealt positions 1..5
-    const std::array<int, 6>& suit;  // E: suit 1..4, 5 for the joker
+    const std::array<int, 6>& rank;                    // D: rank 1..13 of dealt positions 1..5
+    const std::array<int, 6>& suit;                    // E: suit 1..4, 5 for the joker
     std::array<std::array<int, 31>, 33>& jokerCounts;  // C_Count_J
-    bool fourOfAKindByGroup;         // F_BonusQuads
+    bool fourOfAKindByGroup;                           // F_BonusQuads
 };
 
 // The state of the engine being counted for, as it stands now.

@@ -16,7 +16,8 @@ struct Binomials {
     {
         for (int n = 0; n <= 13; ++n) {
             c[n][0] = 1;
-            for (int k = 1; k <= 4; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+            for (int k = 1; k <= 4; ++k)
+                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
         }
     }
 };
@@ -42,14 +43,16 @@ void JokerCounter::prepareHand(const EngineAccess& engine)
 {
     HandTables& t = hand_;
     t = HandTables{};
-    for (int r = 1; r <= 13; ++r) t.left[r] = 4;
+    for (int r = 1; r <= 13; ++r)
+        t.left[r] = 4;
     for (int s = 1; s <= 4; ++s) {
         t.suitRanks[s] = kAllRanks;
         t.suitLeft[s] = 13;
     }
     for (int p = 1; p <= 5; ++p) {
         const int r = engine.rank[p], s = engine.suit[p];
-        if (s < 1 || s > 4 || r < 1 || r > 13) continue;  // the joker is no natural card
+        if (s < 1 || s > 4 || r < 1 || r > 13)
+            continue;  // the joker is no natural card
         --t.left[r];
         t.suitRanks[s] = static_cast<RankMask>(t.suitRanks[s] & ~rankBit(r));
         --t.suitLeft[s];
@@ -67,7 +70,8 @@ void JokerCounter::prepareHand(const EngineAccess& engine)
         t.tripsOfGroup[rankGroup(r)] += t.trips[r];
         t.fivesOfGroup[rankGroup(r)] += C(n, 4);
     }
-    for (int r = 1; r <= 13; ++r) t.quadsOfGroup[rankGroup(r)] += t.trips[r] * (t.stock - t.left[r]);
+    for (int r = 1; r <= 13; ++r)
+        t.quadsOfGroup[rankGroup(r)] += t.trips[r] * (t.stock - t.left[r]);
 }
 
 void JokerCounter::countNothingHeld(std::array<int, 31>& row, bool byGroup) const
@@ -87,10 +91,12 @@ void JokerCounter::countNothingHeld(std::array<int, 31>& row, bool byGroup) cons
     for (const StraightSet& set : kStraightSets.set) {
         straights += t.left[set.ranks[0]] * t.left[set.ranks[1]] * t.left[set.ranks[2]] * t.left[set.ranks[3]];
         int suits = 0;  // the suits that still hold all four cards
-        for (int s = 1; s <= 4; ++s) suits += (set.mask & ~t.suitRanks[s]) == 0;
+        for (int s = 1; s <= 4; ++s)
+            suits += (set.mask & ~t.suitRanks[s]) == 0;
         (set.royal ? royal : straightFlush) += suits;
     }
-    for (int s = 1; s <= 4; ++s) suited += C(t.suitLeft[s], 4);
+    for (int s = 1; s <= 4; ++s)
+        suited += C(t.suitLeft[s], 4);
     add(kRoyalFlush, royal);
     add(kStraightFlush, straightFlush);
     add(kFlush, suited - royal - straightFlush);
@@ -124,16 +130,19 @@ void JokerCounter::countRow(const HoldContext& ctx, const EngineAccess& engine)
     for (int i = 0; i < ctx.held; ++i) {
         const int p = ctx.positions[i];
         const int r = engine.rank[p];
-        if (count[r]++ == 0) ranks[distinct++] = r;
+        if (count[r]++ == 0)
+            ranks[distinct++] = r;
         heldRanks = static_cast<RankMask>(heldRanks | rankBit(r));
-        if (engine.suit[p] != heldSuit) heldSuit = 0;
+        if (engine.suit[p] != heldSuit)
+            heldSuit = 0;
     }
 
     if (distinct == 1) {
         const int r = ranks[0], c = count[r], g = rankGroup(r);
         const std::int64_t n = left[r], others = t.stock - n;
         add(fiveOfAKindColumn(g, byGroup), C(n, 4 - c));
-        if (c <= 3) add(fourOfAKindColumn(g, byGroup), C(n, 3 - c) * others);
+        if (c <= 3)
+            add(fourOfAKindColumn(g, byGroup), C(n, 3 - c) * others);
         if (c == 1)  // the held card is the fifth card of another rank's four
             for (int q = 0; q < 4; ++q)
                 add(fourOfAKindColumn(q, byGroup), t.tripsOfGroup[q] - (q == g ? t.trips[r] : 0));
@@ -147,24 +156,31 @@ void JokerCounter::countRow(const HoldContext& ctx, const EngineAccess& engine)
         for (int pass = 0; pass < 2; ++pass) {
             const int a = ranks[pass], b = ranks[1 - pass];
             const int ca = count[a], cb = count[b];
-            if (ca <= 3 && cb <= 1) add(fourOfAKindColumn(rankGroup(a), byGroup), C(left[a], 3 - ca) * C(left[b], 1 - cb));
-            if (ca <= 2 && cb == 1) add(kThreeOfAKind, C(left[a], 2 - ca) * (t.stock - left[a] - left[b]));
+            if (ca <= 3 && cb <= 1)
+                add(fourOfAKindColumn(rankGroup(a), byGroup), C(left[a], 3 - ca) * C(left[b], 1 - cb));
+            if (ca <= 2 && cb == 1)
+                add(kThreeOfAKind, C(left[a], 2 - ca) * (t.stock - left[a] - left[b]));
         }
         const int x = ranks[0], y = ranks[1];
-        if (count[x] <= 2 && count[y] <= 2) add(kFullHouse, C(left[x], 2 - count[x]) * C(left[y], 2 - count[y]));
-        if (count[x] == 1 && count[y] == 1) add(kThreeOfAKind, t.pairSum - t.pairs[x] - t.pairs[y]);
+        if (count[x] <= 2 && count[y] <= 2)
+            add(kFullHouse, C(left[x], 2 - count[x]) * C(left[y], 2 - count[y]));
+        if (count[x] == 1 && count[y] == 1)
+            add(kThreeOfAKind, t.pairSum - t.pairs[x] - t.pairs[y]);
     } else if (distinct == 3) {
         for (int i = 0; i < 3; ++i) {
             const int a = ranks[i], b = ranks[(i + 1) % 3], c = ranks[(i + 2) % 3];
-            if (count[a] <= 2 && count[b] == 1 && count[c] == 1) add(kThreeOfAKind, C(left[a], 2 - count[a]));
+            if (count[a] <= 2 && count[b] == 1 && count[c] == 1)
+                add(kThreeOfAKind, C(left[a], 2 - count[a]));
         }
     }
-    if (distinct != ctx.held) return;  // a held pair rules out straights and flushes
+    if (distinct != ctx.held)
+        return;  // a held pair rules out straights and flushes
 
     // Four different ranks: the straight sets that keep every held rank.
     std::uint64_t sets = kAllSets;
     std::int64_t factor[14];
-    for (int r = 1; r <= 13; ++r) factor[r] = left[r];
+    for (int r = 1; r <= 13; ++r)
+        factor[r] = left[r];
     for (int i = 0; i < distinct; ++i) {
         sets &= kStraightSets.holding[ranks[i]];
         factor[ranks[i]] = 1;
@@ -174,7 +190,8 @@ void JokerCounter::countRow(const HoldContext& ctx, const EngineAccess& engine)
     for (; sets; sets &= sets - 1) {
         const StraightSet& set = kStraightSets.set[std::countr_zero(sets)];
         straights += factor[set.ranks[0]] * factor[set.ranks[1]] * factor[set.ranks[2]] * factor[set.ranks[3]];
-        if (heldSuit && (set.mask & ~heldSuitLeft) == 0) ++(set.royal ? royal : straightFlush);
+        if (heldSuit && (set.mask & ~heldSuitLeft) == 0)
+            ++(set.royal ? royal : straightFlush);
     }
     if (heldSuit) {
         add(kRoyalFlush, royal);

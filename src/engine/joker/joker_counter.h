@@ -34,20 +34,20 @@ public:
 private:
     // The stock of the dealt hand and the sums over its ranks.
     struct HandTables {
-        std::int64_t left[14]{};      // natural cards of each rank in the stock
-        std::int64_t pairs[14]{};     // C(left, 2)
-        std::int64_t trips[14]{};     // C(left, 3)
-        std::int64_t stock = 0;       // e1: all of them
-        std::int64_t odd2 = 0;        // e2: two cards of two different ranks
-        std::int64_t pairSum = 0;     // sum of C(left, 2)
-        std::int64_t pairSquares = 0; // sum of C(left, 2)^2
-        std::int64_t pairLeft = 0;    // sum of C(left, 2) * left
-        std::int64_t pairLeft2 = 0;   // sum of C(left, 2) * left^2
+        std::int64_t left[14]{};         // natural cards of each rank in the stock
+        std::int64_t pairs[14]{};        // C(left, 2)
+        std::int64_t trips[14]{};        // C(left, 3)
+        std::int64_t stock = 0;          // e1: all of them
+        std::int64_t odd2 = 0;           // e2: two cards of two different ranks
+        std::int64_t pairSum = 0;        // sum of C(left, 2)
+        std::int64_t pairSquares = 0;    // sum of C(left, 2)^2
+        std::int64_t pairLeft = 0;       // sum of C(left, 2) * left
+        std::int64_t pairLeft2 = 0;      // sum of C(left, 2) * left^2
         std::int64_t tripsOfGroup[4]{};  // sum of C(left, 3) per rank group
         std::int64_t quadsOfGroup[4]{};  // sum of C(left, 3) * (stock - left) per rank group
         std::int64_t fivesOfGroup[4]{};  // ranks with all four left, per rank group
-        std::uint16_t suitRanks[5]{}; // ranks of each suit in the stock
-        int suitLeft[5]{};            // natural cards of each suit in the stock
+        std::uint16_t suitRanks[5]{};    // ranks of each suit in the stock
+        int suitLeft[5]{};               // natural cards of each suit in the stock
     };
 
     void prepareHand(const EngineAccess& engine);

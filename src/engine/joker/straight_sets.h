@@ -50,20 +50,23 @@ struct StraightSets {
             s.royal = (s.mask & ~kRoyalRanks) == 0;
             ++n;
         };
-        for (int low = 1; low <= 10; ++low) add({low, low + 1, low + 2, low + 3});
+        for (int low = 1; low <= 10; ++low)
+            add({low, low + 1, low + 2, low + 3});
         for (int low = 1; low <= 9; ++low)
             for (int gap = 1; gap <= 3; ++gap) {
                 std::array<int, 4> ranks{};
                 int i = 0;
                 for (int r = low; r <= low + 4; ++r)
-                    if (r != low + gap) ranks[i++] = r;
+                    if (r != low + gap)
+                        ranks[i++] = r;
                 add(ranks);
             }
         for (int left = 10; left <= 13; ++left) {
             std::array<int, 4> ranks{1, 0, 0, 0};
             int i = 1;
             for (int r = 10; r <= 13; ++r)
-                if (r != left) ranks[i++] = r;
+                if (r != left)
+                    ranks[i++] = r;
             add(ranks);
         }
     }
@@ -71,7 +74,6 @@ struct StraightSets {
 
 inline constexpr StraightSets kStraightSets{};
 
-static_assert(kStraightSets.set[kStraightSetCount - 1].mask ==
-              (rankBit(1) | rankBit(10) | rankBit(11) | rankBit(12)));
+static_assert(kStraightSets.set[kStraightSetCount - 1].mask == (rankBit(1) | rankBit(10) | rankBit(11) | rankBit(12)));
 
 }  // namespace engine::joker

@@ -90,13 +90,14 @@ void SimulatorWindow::showResults(const RunResult& r)
         platform::messageBox().show("The game could not be played; the simulation has stopped.");
     played_->setText(QString::number(r.games));
     const HistogramScale& scale = histogram_.scale();
-    results_[2]->setText(QString::fromStdString(
-        r.grandReturn ? shortNumberText(*r.grandReturn * 100.0, 8) + "%" : std::string(kNoFigure)));
+    results_[2]->setText(QString::fromStdString(r.grandReturn ? shortNumberText(*r.grandReturn * 100.0, 8) + "%"
+                                                              : std::string(kNoFigure)));
     results_[3]->setText(QString::fromStdString(statisticText(histogram_.minimum(), scale)));
     results_[4]->setText(QString::fromStdString(statisticText(histogram_.maximum(), scale)));
     const std::optional<Quartiles> q = histogram_.quartiles();
     const auto part = [&](double Quartiles::*member) -> std::optional<double> {
-        if (!q) return std::nullopt;
+        if (!q)
+            return std::nullopt;
         return (*q).*member;
     };
     results_[5]->setText(QString::fromStdString(statisticText(part(&Quartiles::q1), scale)));
@@ -113,18 +114,24 @@ std::vector<std::string_view> SimulatorWindow::enabledMenuItems() const
 
 bool SimulatorWindow::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout) toolHost().showAboutWindow();
-    else if (item == menu::kClose) close();
+    if (item == menu::kAbout)
+        toolHost().showAboutWindow();
+    else if (item == menu::kClose)
+        close();
     else if (item == menu::kQuit) {
         if (running_) {
             quitAfterRun_ = true;
-            if (observer_) observer_->requestClose();
+            if (observer_)
+                observer_->requestClose();
         } else {
             toolHost().quit();
         }
-    } else if (item == menu::kShowMainWindow) toolHost().showMainWindow();
-    else if (item == menu::kShowStatics) showStatics();
-    else return false;
+    } else if (item == menu::kShowMainWindow)
+        toolHost().showMainWindow();
+    else if (item == menu::kShowStatics)
+        showStatics();
+    else
+        return false;
     return true;
 }
 
@@ -133,7 +140,8 @@ void SimulatorWindow::closeEvent(QCloseEvent* event)
     // A run in progress ends after its current game; the window closes then.
     if (running_) {
         closeAfterRun_ = true;
-        if (observer_) observer_->requestClose();
+        if (observer_)
+            observer_->requestClose();
         event->ignore();
         return;
     }

@@ -52,7 +52,8 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
 QComboBox* popup(QWidget* parent, std::initializer_list<const char*> items, int x, int y, int w, int h)
 {
     auto* p = new QComboBox(parent);
-    for (const char* item : items) p->addItem(QString::fromUtf8(item));
+    for (const char* item : items)
+        p->addItem(QString::fromUtf8(item));
     p->setGeometry(x, y, w, h);
     p->setFont(systemFont());
     p->setCurrentIndex(0);
@@ -81,9 +82,6 @@ QFrame* separator(QWidget* parent, int x, int y, int w, int h)
     return f;
 }
 
-QFrame* line(QWidget* parent, const QColor& colour, int x, int y, int w)
-{
-    return band(parent, colour, x, y, w, 1);
-}
+QFrame* line(QWidget* parent, const QColor& colour, int x, int y, int w) { return band(parent, colour, x, y, w, 1); }
 
 }  // namespace tools::layout

@@ -19,7 +19,8 @@ QPointer<Window_Statics> g_statics;
 template <class Window>
 Window* open(QPointer<Window>& instance)
 {
-    if (!instance) instance = new Window();
+    if (!instance)
+        instance = new Window();
     instance->show();
     instance->raise();
     instance->activateWindow();

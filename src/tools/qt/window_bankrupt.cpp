@@ -14,7 +14,8 @@ namespace tools {
 
 using namespace layout;
 
-Window_Bankrupt::Window_Bankrupt() : SimulatorWindow(kBankrollScale, {122, 249}, ChartAxes::Bankrolls, "Bankruptcy Analysis")
+Window_Bankrupt::Window_Bankrupt()
+    : SimulatorWindow(kBankrollScale, {122, 249}, ChartAxes::Bankrolls, "Bankruptcy Analysis")
 {
     label(this, "Simulation Setteings :", 5, 5, 150, 18);
     label(this, "Bankroll (BR)", 5, 25, 80, 18);

@@ -20,7 +20,8 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 QComboBox* choice(QWidget* parent, const auto& items, int x, int y, int w, int h)
 {
     auto* p = new QComboBox(parent);
-    for (std::string_view item : items) p->addItem(qs(item));
+    for (std::string_view item : items)
+        p->addItem(qs(item));
     p->setGeometry(x, y, w, h);
     p->setFont(layout::systemFont());
     return p;
@@ -60,10 +61,11 @@ Window_Promotion::Window_Promotion()
         totals_[i] = value(this, 290, totals[i].top, 80, 14);
         separator(this, 4, totals[i].top + 13, 472, 4);
     }
-    QLabel* note = label(this,
-                         QString::fromUtf8("全てのプロモーションは、Bonus Gameのトリガーゲーム及び、Bonus Game中については支払われ"
-                                           "ません。ただし、Bonus Gameのラストゲームについては、プロモーションの支払いの対象とします。"),
-                         10, 195, 200, 84, Qt::AlignLeft | Qt::AlignTop);
+    QLabel* note = label(
+        this,
+        QString::fromUtf8("全てのプロモーションは、Bonus Gameのトリガーゲーム及び、Bonus Game中については支払われ"
+                          "ません。ただし、Bonus Gameのラストゲームについては、プロモーションの支払いの対象とします。"),
+        10, 195, 200, 84, Qt::AlignLeft | Qt::AlignTop);
     note->setWordWrap(true);
     separator(this, 4, 280, 472, 4);
     label(this, "*OEs are calcurated for playing 600 games per an hour.", 10, 293, 270, 14);
@@ -88,7 +90,8 @@ void Window_Promotion::layOutRow(int row, int top)
     popups_[i][2]->setVisible(false);
     popups_[i][2]->setEnabled(false);
     const char* captions[] = {"Off mode :", "On mode :", "Total :"};
-    for (int k = 0; k < 3; ++k) label(this, captions[k], 160, top + 20 * k, 50, 14, Qt::AlignRight | Qt::AlignVCenter);
+    for (int k = 0; k < 3; ++k)
+        label(this, captions[k], 160, top + 20 * k, 50, 14, Qt::AlignRight | Qt::AlignVCenter);
     const char* initial[2][4] = {{"10", "4", "50", "1"}, {"500", "1", "0", "0"}};
     fields_[i][0] = layout::field(this, initial[i][0], 215, top, 40, 14);
     fields_[i][1] = layout::field(this, initial[i][1], 260, top, 25, 14);
@@ -105,7 +108,8 @@ void Window_Promotion::layOutRow(int row, int top)
 void Window_Promotion::Event_Open()
 {
     for (auto& row : popups_)
-        for (QComboBox* p : row) p->setCurrentIndex(0);
+        for (QComboBox* p : row)
+            p->setCurrentIndex(0);
     Module_Statics::Set_freq();
     Module_Statics::Calc_Originalpo();
     Calc_Prom();
@@ -130,11 +134,13 @@ void Window_Promotion::Calc_Prom()
     for (int i = 0; i < 2; ++i) {
         const PromotionFigures figures = promotionFigures(promotions[i]);
         const auto texts = promotionTexts(figures);
-        for (int k = 0; k < 6; ++k) results_[i][k]->setText(QString::fromStdString(texts[k]));
+        for (int k = 0; k < 6; ++k)
+            results_[i][k]->setText(QString::fromStdString(texts[k]));
         promotionsReturn += figures.totalReturn;
     }
     const auto totals = promotionTotals(promotionsReturn, Module_Statics::returnFigure());
-    for (int k = 0; k < 3; ++k) totals_[k]->setText(QString::fromStdString(totals[k]));
+    for (int k = 0; k < 3; ++k)
+        totals_[k]->setText(QString::fromStdString(totals[k]));
 }
 
 std::vector<std::string_view> Window_Promotion::enabledMenuItems() const
@@ -144,12 +150,18 @@ std::vector<std::string_view> Window_Promotion::enabledMenuItems() const
 
 bool Window_Promotion::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout) toolHost().showAboutWindow();
-    else if (item == menu::kClose) hide();
-    else if (item == menu::kQuit) toolHost().quit();
-    else if (item == menu::kShowMainWindow) toolHost().showMainWindow();
-    else if (item == menu::kShowStatics) openStaticsWindow();
-    else return false;
+    if (item == menu::kAbout)
+        toolHost().showAboutWindow();
+    else if (item == menu::kClose)
+        hide();
+    else if (item == menu::kQuit)
+        toolHost().quit();
+    else if (item == menu::kShowMainWindow)
+        toolHost().showMainWindow();
+    else if (item == menu::kShowStatics)
+        openStaticsWindow();
+    else
+        return false;
     return true;
 }
 

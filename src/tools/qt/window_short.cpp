@@ -12,7 +12,8 @@ namespace tools {
 
 using namespace layout;
 
-Window_Short::Window_Short() : SimulatorWindow(kSessionReturnScale, {122, 260}, ChartAxes::SessionReturn, "Short Session Analysis")
+Window_Short::Window_Short()
+    : SimulatorWindow(kSessionReturnScale, {122, 260}, ChartAxes::SessionReturn, "Short Session Analysis")
 {
     label(this, "Simulation Setteings :", 5, 5, 150, 16);
     label(this, "Session Period", 5, 25, 120, 18);
@@ -32,8 +33,8 @@ Window_Short::Window_Short() : SimulatorWindow(kSessionReturnScale, {122, 260}, 
     progress_->setVisible(false);
     label(this, "Grand Total p/o%", 5, 117, 100, 16);
     results_[2] = value(this, 235, 115, 80, 18);
-    const char* captions[] = {"Minimum p/o%", "Maximum p/o%", "Q1 p/o%", "Q2 p/o% (Median)", "Q3 p/o%",
-                              "Range of Quantile"};
+    const char* captions[] = {"Minimum p/o%",     "Maximum p/o%", "Q1 p/o%",
+                              "Q2 p/o% (Median)", "Q3 p/o%",      "Range of Quantile"};
     const int tops[] = {133, 151, 171, 189, 207, 225};
     for (int i = 0; i < 6; ++i) {
         label(this, captions[i], i == 5 ? 6 : 5, tops[i], 100, 18);

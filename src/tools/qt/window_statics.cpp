@@ -1,8 +1,8 @@
 #include "tools/qt/window_statics.h"
 
+#include "platform/services.h"
 #include "play/statistics_reset.h"
 #include "play/table_state.h"
-#include "platform/services.h"
 #include "tools/module_statics.h"
 #include "tools/number_text.h"
 #include "tools/qt/tool_layout.h"
@@ -23,8 +23,10 @@ constexpr double kLargestPay = 1000000.0;
 
 void setTexts(const ColumnTexts& c, std::array<QLabel*, 13>& main, std::array<QLabel*, 7>& bonus)
 {
-    for (int r = 1; r <= 12; ++r) main[r]->setText(QString::fromStdString(c.main[r]));
-    for (int b = 1; b <= 6; ++b) bonus[b]->setText(QString::fromStdString(c.bonus[b]));
+    for (int r = 1; r <= 12; ++r)
+        main[r]->setText(QString::fromStdString(c.main[r]));
+    for (int b = 1; b <= 6; ++b)
+        bonus[b]->setText(QString::fromStdString(c.bonus[b]));
 }
 
 }  // namespace
@@ -36,8 +38,8 @@ Window_Statics::Window_Statics()
     setFixedSize(320, 480);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    mode_ = popup(this, {"Show statics of Main Game", "Show statics of Bonus Game", "Show statics of Total Game"}, 5,
-                  3, 175, 16);
+    mode_ = popup(this, {"Show statics of Main Game", "Show statics of Bonus Game", "Show statics of Total Game"}, 5, 3,
+                  175, 16);
     measure_ = popup(this, {"Frequency", "Prob. %", "Occurs Every", "Return %"}, 190, 3, 125, 16);
 
     const QColor header(0xc1, 0xc1, 0xcc), total(0xcc, 0xc7, 0xc1);
@@ -93,8 +95,10 @@ Window_Statics::Window_Statics()
 
     // Tab order: the odds fields, then the bonus-times fields.
     QWidget* previous = odds_[1];
-    for (int r = 2; r <= kHandRows; ++r) setTabOrder(previous, odds_[r]), previous = odds_[r];
-    for (int b = 1; b <= kBonusDeals; ++b) setTabOrder(previous, times_[b]), previous = times_[b];
+    for (int r = 2; r <= kHandRows; ++r)
+        setTabOrder(previous, odds_[r]), previous = odds_[r];
+    for (int b = 1; b <= kBonusDeals; ++b)
+        setTabOrder(previous, times_[b]), previous = times_[b];
 
     Event_Open();
 
@@ -178,10 +182,12 @@ void Window_Statics::showTheoretical()
     }
     // The rows and the stored main return first; a disagreement between
     // them is reported before the bonus rows are written.
-    for (int r = 1; r <= 12; ++r) theoryMain_[r]->setText(QString::fromStdString(c.main[r]));
+    for (int r = 1; r <= 12; ++r)
+        theoryMain_[r]->setText(QString::fromStdString(c.main[r]));
     if (mainReturnMismatch(s))
         platform::messageBox().show(std::string(kMainReturnMismatch));
-    for (int b = 1; b <= 6; ++b) theoryBonus_[b]->setText(QString::fromStdString(c.bonus[b]));
+    for (int b = 1; b <= 6; ++b)
+        theoryBonus_[b]->setText(QString::fromStdString(c.bonus[b]));
 }
 
 void Window_Statics::showExperimental()
@@ -224,9 +230,10 @@ void Window_Statics::PushButton1_Action()
         const double v = typed ? (row <= kHandRows ? *typed / bet : *typed) : -1.0;
         if (!typed || !(v >= 0.0 && v <= kLargestPay)) {
             const std::string name(kRowLabels[row]);
-            platform::messageBox().show("\"" + name + "\": " +
-                                        (row <= kHandRows ? "please enter a pay from 0 to 1000000 per credit."
-                                                          : "please enter a number of free plays from 0 to 1000000."));
+            platform::messageBox().show("\"" + name + "\": "
+                                        + (row <= kHandRows
+                                               ? "please enter a pay from 0 to 1000000 per credit."
+                                               : "please enter a number of free plays from 0 to 1000000."));
             f->setFocus();
             return;
         }
@@ -258,12 +265,18 @@ std::vector<std::string_view> Window_Statics::enabledMenuItems() const
 
 bool Window_Statics::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout) toolHost().showAboutWindow();
-    else if (item == menu::kClose) hide();
-    else if (item == menu::kQuit) toolHost().quit();
-    else if (item == menu::kShowMainWindow) toolHost().showMainWindow();
-    else if (item == menu::kClearStatics) Module1::Clear_Statics();
-    else return false;
+    if (item == menu::kAbout)
+        toolHost().showAboutWindow();
+    else if (item == menu::kClose)
+        hide();
+    else if (item == menu::kQuit)
+        toolHost().quit();
+    else if (item == menu::kShowMainWindow)
+        toolHost().showMainWindow();
+    else if (item == menu::kClearStatics)
+        Module1::Clear_Statics();
+    else
+        return false;
     return true;
 }
 

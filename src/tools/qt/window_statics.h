@@ -25,8 +25,8 @@ public:
     ~Window_Statics() override;
 
     // Controls by the names of the layout; arrays by their index.
-    QLineEdit* EditField1(int r) const { return odds_[r]; }   // hand rows 1..11
-    QLineEdit* EditField2(int b) const { return times_[b]; }  // bonus deals 1..5
+    QLineEdit* EditField1(int r) const { return odds_[r]; }      // hand rows 1..11
+    QLineEdit* EditField2(int b) const { return times_[b]; }     // bonus deals 1..5
     QLabel* StaticText5(int r) const { return theoryMain_[r]; }  // 1..12
     QLabel* StaticText6(int r) const { return seenMain_[r]; }
     QLabel* StaticText7(int b) const { return theoryBonus_[b]; }  // 1..6

@@ -33,8 +33,7 @@ protected:
                             e.F_Count = {};
                             analyse(c);
                             const int best = e.maxEVstrategy, second = e.max2EVstrategy;
-                            const double bestReturn = e.C_EV[best], secondReturn = e.C_EV[second],
-                                         hit = e.C_Hit[best];
+                            const double bestReturn = e.C_EV[best], secondReturn = e.C_EV[second], hit = e.C_Hit[best];
                             const auto sums = e.F_Count;
                             e.F_Count = {};
                             deal(c);

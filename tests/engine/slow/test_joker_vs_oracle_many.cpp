@@ -18,7 +18,8 @@ protected:
     void installWithMultiplier(int model, double multiplier)
     {
         install(model);
-        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k) eng().C_RHOM[k] = multiplier;
+        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k)
+            eng().C_RHOM[k] = multiplier;
     }
 };
 
@@ -52,7 +53,8 @@ TEST_P(JokerVsOracleMany, TheJokerAtEveryPosition)
 TEST_P(JokerVsOracleMany, WorkedExampleHands)
 {
     installWithMultiplier(GetParam(), 2.0);
-    for (const JokerExample& example : jokerExamples()) expectAgreesWithOracle(hand(example.dealt));
+    for (const JokerExample& example : jokerExamples())
+        expectAgreesWithOracle(hand(example.dealt));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneJokerModels, JokerVsOracleMany, ::testing::Values(14, 15));

@@ -79,12 +79,14 @@ TEST(OptimalReturn, JokerDealsBySuitClassesAreAllDeals)
     };
     double byClass = 0.0, all = 0.0;
     for (const auto& deal : engine::oneJokerDealClasses())
-        if (deal.cards[0] == 53) byClass += deal.weight * best(deal.cards);
+        if (deal.cards[0] == 53)
+            byClass += deal.weight * best(deal.cards);
     int c[4];
     for (c[0] = 1; c[0] <= 52; ++c[0])
         for (c[1] = c[0] + 1; c[1] <= 52; ++c[1])
             for (c[2] = c[1] + 1; c[2] <= 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] <= 52; ++c[3]) all += best({c[0], c[1], 53, c[2], c[3]});
+                for (c[3] = c[2] + 1; c[3] <= 52; ++c[3])
+                    all += best({c[0], c[1], 53, c[2], c[3]});
     EXPECT_NEAR(byClass / 270725.0, all / 270725.0, 1e-9);  // sums in another order
 }
 

@@ -24,8 +24,10 @@ TEST_F(PromotionWindow, ItsCommandOpensItWithNothingPromoted)
     EXPECT_EQ(w->windowTitle().toStdString(), "Promotions");
     EXPECT_EQ(w->size(), QSize(480, 320));
     for (int row : {1, 2}) {
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(text(w->result(row, k)), "0");
-        for (int k = 3; k < 6; ++k) EXPECT_EQ(text(w->result(row, k)), "-");  // the hand never comes
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(text(w->result(row, k)), "0");
+        for (int k = 3; k < 6; ++k)
+            EXPECT_EQ(text(w->result(row, k)), "-");  // the hand never comes
         EXPECT_FALSE(w->popup(row, 2)->isVisible());
     }
     EXPECT_EQ(text(w->field(1, 0)), "10");
@@ -41,8 +43,8 @@ TEST_F(PromotionWindow, AnalyzePricesThePromotions)
 {
     tools::Tool_Promotion_Action();
     tools::Window_Promotion* w = tools::promotionWindow();
-    w->popup(1, 0)->setCurrentIndex(4);  // FOUR OF A KIND, "All"
-    w->popup(2, 0)->setCurrentIndex(2);  // ROYAL FLUSH
+    w->popup(1, 0)->setCurrentIndex(4);     // FOUR OF A KIND, "All"
+    w->popup(2, 0)->setCurrentIndex(2);     // ROYAL FLUSH
     EXPECT_EQ(text(w->result(1, 4)), "-");  // nothing changes before "Analyze"
     w->Calc_Prom();
     EXPECT_NEAR(std::stod(text(w->result(1, 0))), 2.89625, 1e-5);

@@ -31,7 +31,8 @@ int litCells(const tools::ChartCanvas* chart)
 {
     int lit = 0;
     for (int k = 0; k < 32; ++k)
-        for (int j = 1; j <= 40; ++j) lit += cell(chart, k, j) == tools::chartCells().lit[0];
+        for (int j = 1; j <= 40; ++j)
+            lit += cell(chart, k, j) == tools::chartCells().lit[0];
     return lit;
 }
 
@@ -47,7 +48,8 @@ TEST_F(SimulatorWindows, ShortSessionWindowOpensWithItsDefaults)
     EXPECT_EQ(text(w->settingField(0)), "100");
     EXPECT_EQ(text(w->settingField(1)), "100");
     EXPECT_EQ(text(w->result(0)), "0");
-    for (int e = 2; e <= 8; ++e) EXPECT_EQ(text(w->result(e)), "0");
+    for (int e = 2; e <= 8; ++e)
+        EXPECT_EQ(text(w->result(e)), "0");
     EXPECT_FALSE(w->progress()->isVisible());
     EXPECT_EQ(w->chart()->pos(), QPoint(122, 260));
     EXPECT_EQ(litCells(w->chart()), 0);
@@ -75,7 +77,8 @@ TEST_F(SimulatorWindows, AShortSessionRunFillsTheChartAndTheResults)
     EXPECT_EQ(w->histogram().samples(), 12);
     const double grand = 1.0 + Module1::table().N_Credits / 240.0;
     EXPECT_EQ(text(w->result(2)), tools::shortNumberText(grand * 100.0, 8) + "%");
-    for (int e = 3; e <= 8; ++e) EXPECT_EQ(text(w->result(e)).back(), '%') << e;
+    for (int e = 3; e <= 8; ++e)
+        EXPECT_EQ(text(w->result(e)).back(), '%') << e;
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_FALSE(Module1::table().F_Game_Busy);
     EXPECT_FALSE(w->progress()->isVisible());
@@ -108,7 +111,8 @@ TEST_F(SimulatorWindows, CtrlAtTheEndOfASessionBreaksTheRun)
     w->settingField(0)->setText("10");
     int passes = 0;
     pump.hook = [&] {
-        if (++passes == 3) platform.keys.commandHeld = true;
+        if (++passes == 3)
+            platform.keys.commandHeld = true;
     };
     w->Analyze();
     EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Breaked by user."}));
@@ -124,7 +128,8 @@ TEST_F(SimulatorWindows, ClosingDuringARunEndsItAndThenCloses)
     QPointer<tools::Window_Short> w = tools::shortSessionWindow();
     w->settingField(0)->setText("10");
     pump.hook = [&] {
-        if (w && w->histogram().samples() == 2) w->close();
+        if (w && w->histogram().samples() == 2)
+            w->close();
     };
     w->Analyze();
     EXPECT_TRUE(platform.messages.messages.empty());
@@ -169,7 +174,7 @@ TEST_F(SimulatorWindows, MenuCommands)
     tools::Tool_Short_Action();
     tools::Window_Short* s = tools::shortSessionWindow();
     EXPECT_EQ(s->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
-                                                                     "Control_Mainwindow", "Option_showstatics"}));
+                                                                    "Control_Mainwindow", "Option_showstatics"}));
     EXPECT_TRUE(s->handleMenuCommand("Option_showstatics"));
     EXPECT_TRUE(s->handleMenuCommand("Control_Mainwindow"));
     EXPECT_TRUE(s->handleMenuCommand("About"));

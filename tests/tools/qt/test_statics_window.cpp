@@ -9,7 +9,6 @@
 #include "tools/qt/window_statics.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +36,8 @@ TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
     EXPECT_FALSE(Module1::table().F_ShowStatics);  // the play statistics' own flag
     EXPECT_EQ(Module_Statics::statics().betsize, 1);
     // Jacks or Better is in force: its pays fill the odds fields.
-    for (int r = 1; r <= 11; ++r) EXPECT_EQ(text(w->EditField1(r)), tools::numberText(Module1::rules().RHO[r])) << r;
+    for (int r = 1; r <= 11; ++r)
+        EXPECT_EQ(text(w->EditField1(r)), tools::numberText(Module1::rules().RHO[r])) << r;
     EXPECT_EQ(text(w->EditField1(1)), "800");
     EXPECT_EQ(text(w->StaticText5(1)), "64.34575");
     EXPECT_EQ(text(w->StaticText5(6)), "29184.56225");
@@ -62,8 +62,8 @@ TEST_F(StaticsWindow, ApplyDividesTheOddsByTheBetSize)
     EXPECT_EQ(Module1::rules().RHO[2], 10.0);  // 50 shown, divided by 5
     EXPECT_EQ(Module1::rules().RHO[12], 100.0);
     EXPECT_EQ(Module_Count::shared().C_RHO[1], 100.0);  // the engine prices the table that pays
-    EXPECT_EQ(text(w->EditField1(1)), "500");  // the fields keep what was typed
-    EXPECT_EQ(text(w->StaticText10()), "-");   // nothing played yet
+    EXPECT_EQ(text(w->EditField1(1)), "500");           // the fields keep what was typed
+    EXPECT_EQ(text(w->StaticText10()), "-");            // nothing played yet
     EXPECT_TRUE(platform.messages.messages.empty());
 }
 
@@ -93,7 +93,8 @@ TEST_F(StaticsWindow, SetDefaultShowsTheDefaultsAtTheBetSize)
     EXPECT_EQ(text(w->EditField1(11)), "0");
     EXPECT_EQ(text(w->EditField2(1)), "100");
     EXPECT_EQ(text(w->EditField2(5)), "5");
-    for (int r = 1; r <= 16; ++r) EXPECT_EQ(Module1::rules().RHO[r], tools::kDefaultPays[r]) << r;
+    for (int r = 1; r <= 16; ++r)
+        EXPECT_EQ(Module1::rules().RHO[r], tools::kDefaultPays[r]) << r;
 }
 
 TEST_F(StaticsWindow, ViewsFollowThePopups)
@@ -111,7 +112,7 @@ TEST_F(StaticsWindow, ViewsFollowThePopups)
     w->PopupMenu3()->setCurrentIndex(2);  // "Occurs Every"
     EXPECT_EQ(text(w->StaticText6(1)), "500");
     EXPECT_EQ(text(w->StaticText6(2)), "-");
-    w->PopupMenu3()->setCurrentIndex(3);  // "Return %"
+    w->PopupMenu3()->setCurrentIndex(3);       // "Return %"
     EXPECT_EQ(text(w->StaticText6(9)), "15");  // row 9 pays 1 in Jacks or Better
 }
 
@@ -161,7 +162,7 @@ TEST_F(StaticsWindow, ClearStaticsAndBusyPays)
     EXPECT_EQ(Module1::rules().RHO, before);
     EXPECT_EQ(platform.messages.messages.size(), 2u);
     EXPECT_EQ(w->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
-                                                                     "Control_Mainwindow", "Option_Clearstatics"}));
+                                                                    "Control_Mainwindow", "Option_Clearstatics"}));
 }
 
 }  // namespace

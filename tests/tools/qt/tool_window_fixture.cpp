@@ -1,10 +1,10 @@
 #include "tool_window_fixture.h"
 
 #include "engine/hand_analysis.h"
-#include "play/table_engine.h"
 #include "play/double/double_state.h"
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "tools/module_statics.h"
@@ -101,8 +101,10 @@ QImage ToolWindowTest::picture(QWidget* window)
 
 std::string ToolWindowTest::text(const QWidget* w)
 {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-    if (auto* f = qobject_cast<const QLineEdit*>(w)) return f->text().toStdString();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().toStdString();
+    if (auto* f = qobject_cast<const QLineEdit*>(w))
+        return f->text().toStdString();
     return "?";
 }
 

@@ -3,9 +3,9 @@
 // errors, and the bankruptcy run loses exactly its bankrolls.
 
 #include "engine/hand_analysis.h"
+#include "play/settings.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
-#include "play/settings.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
