@@ -127,6 +127,7 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
         }
 
         resetStoredState();
+        test.ports.window.checks.clear();
         test.platform.messages.messages.clear();
         storage::ProgramFiles files;
         read(files);
