@@ -1,4 +1,4 @@
-#include "storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include "rules/game_catalogue.h"
 #include "storage/default_pay_file.h"

@@ -1,4 +1,4 @@
-#include "storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include "play/settings.h"
 #include "storage/preferences_file.h"

@@ -1,4 +1,4 @@
-#include "storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include "play/records.h"
 #include "storage/records_file.h"

@@ -1,4 +1,4 @@
-#include "storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include "play/double_state.h"
 #include "play/game_controls.h"

@@ -5,6 +5,7 @@
 // texts from files shown as plain text, never interpreted as markup.
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -21,6 +22,16 @@ inline void setUpDialog(QDialog* dialog, const char* title, int width, int heigh
     QFont font = dialog->font();
     font.setPixelSize(12);
     dialog->setFont(font);
+}
+
+// Shows a dialog in front of the program's other windows.
+inline void bringToFront(QDialog* dialog)
+{
+    dialog->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 // Places a new control, names it after its role and returns it.

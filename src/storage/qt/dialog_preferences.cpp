@@ -62,8 +62,7 @@ Dialog_Preferences* Dialog_Preferences::open(ProgramFiles& files, TableHost& hos
         instance_ = new Dialog_Preferences(files, host.parentWindow());
         instance_->Event_Open();
     }
-    instance_->show();
-    instance_->raise();
+    bringToFront(instance_);
     return instance_;
 }
 
@@ -181,9 +180,9 @@ void Dialog_Preferences::reject()
 
 void Dialog_Preferences::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        instance_ = nullptr;
+    // Not QDialog::closeEvent, which would reject() instead of closing.
+    event->accept();
+    instance_ = nullptr;
 }
 
 }  // namespace storage::qt

@@ -16,8 +16,7 @@ Dialog_Records* Dialog_Records::open(ProgramFiles& files, TableHost& host)
         instance_ = new Dialog_Records(files, host.parentWindow());
         instance_->Event_Open();
     }
-    instance_->show();
-    instance_->raise();
+    bringToFront(instance_);
     return instance_;
 }
 
@@ -92,9 +91,9 @@ void Dialog_Records::_File_Close_Action()
 void Dialog_Records::closeEvent(QCloseEvent* event)
 {
     files_.Write_Records();
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        instance_ = nullptr;  // the next opening creates a new dialog
+    // Not QDialog::closeEvent, which would reject() instead of closing.
+    event->accept();
+    instance_ = nullptr;  // the next opening creates a new dialog
 }
 
 void Dialog_Records::reject()

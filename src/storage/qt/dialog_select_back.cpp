@@ -74,8 +74,7 @@ Dialog_SelectBack* Dialog_SelectBack::open(ProgramFiles& files, TableHost& host)
         instance_ = new Dialog_SelectBack(files, host);
         instance_->Event_Open();
     }
-    instance_->show();
-    instance_->raise();
+    bringToFront(instance_);
     return instance_;
 }
 
@@ -195,9 +194,9 @@ void Dialog_SelectBack::reject()
 
 void Dialog_SelectBack::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        instance_ = nullptr;
+    // Not QDialog::closeEvent, which would reject() instead of closing.
+    event->accept();
+    instance_ = nullptr;
 }
 
 }  // namespace storage::qt

@@ -19,8 +19,7 @@ Dialog_SetCredits* Dialog_SetCredits::open(TableHost& host)
         instance_ = new Dialog_SetCredits(host);
         instance_->Event_Open();
     }
-    instance_->show();
-    instance_->raise();
+    bringToFront(instance_);
     return instance_;
 }
 
@@ -72,9 +71,9 @@ void Dialog_SetCredits::reject()
 
 void Dialog_SetCredits::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        instance_ = nullptr;
+    // Not QDialog::closeEvent, which would reject() instead of closing.
+    event->accept();
+    instance_ = nullptr;
 }
 
 }  // namespace storage::qt

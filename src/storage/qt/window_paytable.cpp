@@ -17,8 +17,7 @@ Window_Paytable* Window_Paytable::open(ProgramFiles& files, TableHost& host)
         instance_ = new Window_Paytable(files, host);
         instance_->drawcurrentpay();
     }
-    instance_->show();
-    instance_->raise();
+    bringToFront(instance_);
     return instance_;
 }
 
@@ -126,9 +125,9 @@ void Window_Paytable::reject()
 
 void Window_Paytable::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        instance_ = nullptr;
+    // Not QDialog::closeEvent, which would reject() instead of closing.
+    event->accept();
+    instance_ = nullptr;
 }
 
 }  // namespace storage::qt

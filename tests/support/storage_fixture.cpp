@@ -1,4 +1,4 @@
-#include "storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include "engine/engine.h"
 #include "play/double_state.h"
