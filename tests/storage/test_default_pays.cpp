@@ -126,6 +126,9 @@ TEST_F(DefaultPayTest, DamagedFiles)
         {"not readable", factoryText(),
          {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
          expect(factory()), Shape::NotReadable},
+        {"larger than any default-pay file", std::string(300 * 1024, '1'),
+         {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
+         expect(factory())},
     };
     const int run = runDamagedFiles(*this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
                                     [](storage::ProgramFiles& f) { f.Write_DefaultPay(); });

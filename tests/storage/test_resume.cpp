@@ -258,6 +258,8 @@ TEST_F(ResumeTest, DamagedFiles)
          expect(allOff()), Shape::Folder},
         {"not readable", kGoodFile, {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
          expect(allOff()), Shape::NotReadable},
+        {"larger than any resume file", std::string(300 * 1024, '7'),
+         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."}, expect(allOff())},
     };
     const int run = runDamagedFiles(*this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
                                     [](storage::ProgramFiles& f) { f.Write_Resume(); });
