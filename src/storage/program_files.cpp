@@ -308,6 +308,31 @@ void storePaysAsDefault(ProgramFiles& files, const std::vector<double>& pays)
     files.Write_DefaultPay();
 }
 
+rules::Rgb backgroundColour()
+{
+    return Module1::back_color;
+}
+
+void setBackgroundColour(rules::Rgb colour)
+{
+    Module1::back_color = colour;
+}
+
+bool backPictureShown()
+{
+    return Module1::F_Use_BackPicture;
+}
+
+void setBackPictureShown(bool shown)
+{
+    Module1::F_Use_BackPicture = shown;
+}
+
+int currentCredits()
+{
+    return Module1::N_Credits;
+}
+
 void setCredits(int credits)
 {
     Module1::N_Credits = credits;

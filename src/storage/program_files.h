@@ -67,7 +67,16 @@ void restoreDefaultPays();
 // applyPays, then the pays in force become the game's default pays, written.
 void storePaysAsDefault(ProgramFiles& files, const std::vector<double>& pays);
 
+// --- the background dialog -----------------------------------------------------
+// Two of the settings: the background colour chosen and whether the table
+// shows the background picture.
+rules::Rgb backgroundColour();
+void setBackgroundColour(rules::Rgb colour);
+bool backPictureShown();
+void setBackPictureShown(bool shown);
+
 // --- the set-credits dialog ----------------------------------------------------
+int currentCredits();
 // The credits become `credits` and the meter is redrawn.
 void setCredits(int credits);
 

@@ -1,7 +1,6 @@
 #include "storage/qt/dialog_select_back.h"
 
 #include "platform/services.h"
-#include "play/settings.h"
 #include "storage/program_files.h"
 #include "storage/qt/background_picture.h"
 #include "storage/qt/dialog_look.h"
@@ -37,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), toQColor(Module1::back_color));
+        painter.fillRect(rect(), toQColor(backgroundColour()));
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -112,14 +111,14 @@ Dialog_SelectBack::Dialog_SelectBack(ProgramFiles& files, TableHost& host)
 
 void Dialog_SelectBack::Event_Open()
 {
-    usePicture_->setChecked(Module1::F_Use_BackPicture);
+    usePicture_->setChecked(backPictureShown());
 }
 
 void Dialog_SelectBack::Canvas1_MouseDown()
 {
     // The picker starts from the colour chosen, which the swatch shows.
-    if (const std::optional<QColor> picked = chooseColour(toQColor(Module1::back_color))) {
-        Module1::back_color = toRgb(*picked);
+    if (const std::optional<QColor> picked = chooseColour(toQColor(backgroundColour()))) {
+        setBackgroundColour(toRgb(*picked));
         swatch_->update();
     }
 }
@@ -142,7 +141,7 @@ void Dialog_SelectBack::PushButton3_Action()
 
 void Dialog_SelectBack::PushButton5_Action()
 {
-    Module1::back_color = {0x33, 0x33, 0x33};
+    setBackgroundColour({0x33, 0x33, 0x33});
     host_.backPicture() = readPicture(platform::dataFolder().readOnlyFile(kDefaultBackFile)).picture;
     swatch_->update();
     preview_->update();
@@ -152,8 +151,8 @@ void Dialog_SelectBack::PushButton4_Action()
 {
     const QImage& picture = host_.backPicture();
     if (usePicture_->isChecked()) {
-        Module1::F_Use_BackPicture = true;
-        host_.setBackColor(toQColor(Module1::back_color));
+        setBackPictureShown(true);
+        host_.setBackColor(toQColor(backgroundColour()));
         host_.setBackdrop(picture);
         // With no picture the backdrop goes, and the saved one stays.
         if (!picture.isNull() && !writeCurrentBack(picture, platform::dataFolder().writableFile(kCurrentBackFile))) {
@@ -164,19 +163,19 @@ void Dialog_SelectBack::PushButton4_Action()
             }
         }
     } else {
-        Module1::F_Use_BackPicture = false;
+        setBackPictureShown(false);
         host_.setBackdrop(QImage());
-        host_.setBackColor(toQColor(Module1::back_color));
+        host_.setBackColor(toQColor(backgroundColour()));
     }
 }
 
 void Dialog_SelectBack::PushButton1_Action()
 {
     if (usePicture_->isChecked()) {
-        Module1::F_Use_BackPicture = true;
+        setBackPictureShown(true);
         host_.setBackdrop(host_.backPicture());
     } else {
-        Module1::F_Use_BackPicture = false;
+        setBackPictureShown(false);
     }
     files_.Write_Preferences();
     close();

@@ -1,6 +1,5 @@
 #include "storage/qt/dialog_set_credits.h"
 
-#include "play/play_state.h"
 #include "platform/services.h"
 #include "storage/limits.h"
 #include "storage/program_files.h"
@@ -42,7 +41,7 @@ Dialog_SetCredits::Dialog_SetCredits(TableHost& host) : QDialog(host.parentWindo
 
 void Dialog_SetCredits::Event_Open()
 {
-    field_->setText(QString::number(Module1::N_Credits));
+    field_->setText(QString::number(currentCredits()));
 }
 
 void Dialog_SetCredits::PushButton1_Action()
