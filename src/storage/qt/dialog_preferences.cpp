@@ -18,7 +18,7 @@ namespace {
 
 enum Tab { Display, Limits, Language };
 
-struct PopupSpec {
+struct PopupLayout {
     const char* name;
     const char* label;       // nullptr: none
     const char* labelName;
@@ -28,7 +28,7 @@ struct PopupSpec {
     std::vector<const char*> items;
 };
 
-const PopupSpec kPopups[] = {
+const PopupLayout kPopups[] = {
     {"PopupMenu1", "Deal/Draw Speed :", "StaticText1", 64, 180, 60, Display, {"Faster", "Fast", "Normal", "Slow"}},
     {"PopupMenu2", "Flip Speed :", "StaticText7", 92, 180, 88, Display, {"Fast", "Normal", "Slow"}},
     {"PopupMenu3", "Payout Speed :", "StaticText2", 120, 180, 116, Display, {"Skip", "Fast", "Normal", "Slow"}},
@@ -38,7 +38,7 @@ const PopupSpec kPopups[] = {
     {"PopupMenu5", nullptr, nullptr, 0, 100, 80, Language, {"Japanese", "English"}},
 };
 
-struct LimitSpec {
+struct LimitLayout {
     const char* name;
     const char* label;
     const char* labelName;
@@ -48,7 +48,7 @@ struct LimitSpec {
     LimitRange range;
 };
 
-const LimitSpec kLimits[] = {
+const LimitLayout kLimits[] = {
     {"EditField1", "Max Bet :", "StaticText4", "Max Bet", 60, "50", kMaxBetRange},
     {"EditField2", "Max Ride Bet :", "StaticText5", "Max Ride Bet", 80, "500", kRideMaxRange},
     {"EditField3", "Max Double-game Bet :", "StaticText6", "Max Double-game Bet", 100, "5000", kDoubleMaxRange},
@@ -78,21 +78,21 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
         tabs_->addTab(new QWidget(tabs_), QString::fromUtf8(title));
 
     for (std::size_t i = 0; i < std::size(kPopups); ++i) {
-        const PopupSpec& spec = kPopups[i];
-        if (spec.label) {
-            QLabel* label = placeLabel(this, spec.labelName, 20, spec.labelTop, 150, 20, QString::fromUtf8(spec.label));
-            onTab_[spec.tab].push_back(label);
+        const PopupLayout& layout = kPopups[i];
+        if (layout.label) {
+            QLabel* label = placeLabel(this, layout.labelName, 20, layout.labelTop, 150, 20, QString::fromUtf8(layout.label));
+            onTab_[layout.tab].push_back(label);
         }
-        auto* popup = place<QComboBox>(this, spec.name, spec.left, spec.top, 140, 20);
-        for (const char* item : spec.items)
+        auto* popup = place<QComboBox>(this, layout.name, layout.left, layout.top, 140, 20);
+        for (const char* item : layout.items)
             popup->addItem(QString::fromUtf8(item));
         popups_[i + 1] = popup;
-        onTab_[spec.tab].push_back(popup);
+        onTab_[layout.tab].push_back(popup);
     }
     for (std::size_t i = 0; i < std::size(kLimits); ++i) {
-        const LimitSpec& spec = kLimits[i];
-        QLabel* label = placeLabel(this, spec.labelName, 20, spec.top + 1, 150, 20, QString::fromUtf8(spec.label));
-        auto* field = place<QLineEdit>(this, spec.name, 230, spec.top, 80, 16, QString::fromUtf8(spec.startText));
+        const LimitLayout& layout = kLimits[i];
+        QLabel* label = placeLabel(this, layout.labelName, 20, layout.top + 1, 150, 20, QString::fromUtf8(layout.label));
+        auto* field = place<QLineEdit>(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
         field->setAlignment(Qt::AlignRight);
         limits_[i + 1] = field;
         onTab_[Limits].push_back(label);
