@@ -60,7 +60,8 @@ inline bool VeryFast = false;     // Auto Very Fast Play (and the simulators) ru
 inline bool AutoFast = false;     // Auto Fast Play running
 inline bool F_ShowControlPalette = false;
 inline bool F_ShowCounter = false;
-inline bool F_ShowStatics = false;  // a statistics window is open
+inline bool F_ShowStatics = false;  // the bonus-deal statistics window is open (the session
+                                    // statistics window keeps a flag of its own)
 
 }  // namespace Module1
 
