@@ -9,8 +9,8 @@ void drawStatBox(TutorBoxSurface& surface, const BoxLook& look, bool tutored)
     surface.fillRect(0, 0, box::kWidth, box::kHeight, look.background);
     surface.frameRect(0, 0, box::kWidth, box::kHeight, box::kFrame);
     const rules::Rgb caption = tutored ? box::kCaption : box::kCaptionOff;
-    surface.drawText("Your Play Return:", 2, 14, 118, true, look.font, look.size, caption);
-    surface.drawText("Best Play Return:", 2, 28, 118, true, look.font, look.size, caption);
+    surface.drawText("Your Play Return:", 2, 14, box::kCaptionWidth, true, look.font, look.size, caption);
+    surface.drawText("Best Play Return:", 2, 28, box::kCaptionWidth, true, look.font, look.size, caption);
 }
 
 void clearReturn(TutorBoxSurface& surface, const BoxLook& look)

@@ -55,6 +55,9 @@ inline constexpr rules::Rgb kCaption{255, 255, 255};
 inline constexpr rules::Rgb kCaptionOff{95, 95, 95};  // a game the tutor does not analyse
 inline constexpr rules::Rgb kValue{255, 255, 255};
 inline constexpr int kValueX = 100, kValueY = 1, kValueWidth = 55, kValueHeight = 28;
+// The captions are squeezed to end before the value area, which is cleared
+// on its own and would otherwise cut off their last letters.
+inline constexpr int kCaptionWidth = kValueX - 2;
 inline constexpr int kGradeX = 1, kGradeY = 31;
 inline constexpr int kPictureWidth = 155, kPictureHeight = 28;
 }  // namespace box

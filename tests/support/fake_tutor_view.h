@@ -1,7 +1,7 @@
 #pragma once
 
 // A recording fake of the tutor's windows: the tutor box logs what is drawn
-// on it ("box text \"Your Play Return:\" 2,14 wrap 118 condensed 255,255,255",
+// on it ("box text \"Your Play Return:\" 2,14 wrap 98 condensed 255,255,255",
 // "box picture 3 1,31"), the warning dialog logs its grade and gives the
 // scripted answers, and the statistics window counts its redraws. Lines go
 // to the shared play log, so their order against the controller's is seen.

@@ -65,8 +65,8 @@ TEST(TutorBox, FrameCaptionsValuesAndPictures)
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "box fill 0,0,157,60 51,51,51",
                              "box frame 0,0,157,60 127,127,127",
-                             "box text \"Your Play Return:\" 2,14 wrap 118 condensed 255,255,255",
-                             "box text \"Best Play Return:\" 2,28 wrap 118 condensed 255,255,255",
+                             "box text \"Your Play Return:\" 2,14 wrap 98 condensed 255,255,255",
+                             "box text \"Best Play Return:\" 2,28 wrap 98 condensed 255,255,255",
                              "box fill 100,1,55,28 51,51,51",
                              "box picture 0 1,31",
                              "box text \"1.532\" 120,14 wrap 37 255,255,255",
@@ -79,7 +79,7 @@ TEST(TutorBox, FrameCaptionsValuesAndPictures)
     log.clear();
     tutor::drawStatBox(box, look, false);
     tutor::showGrade(box, tutor::DecisionGrade::Best);
-    EXPECT_TRUE(log.has("box text \"Your Play Return:\" 2,14 wrap 118 condensed 95,95,95"));
+    EXPECT_TRUE(log.has("box text \"Your Play Return:\" 2,14 wrap 98 condensed 95,95,95"));
     EXPECT_EQ(log.countPrefix("box picture"), 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(TutorBoxAtTheTable, AGameTheTutorDoesNotAnalyseGetsGreyCaptionsAndNoValue
     log.clear();
     tutor.Draw_StatBox();
     tutor.Draw_StatStrategy();
-    EXPECT_TRUE(log.has("box text \"Best Play Return:\" 2,28 wrap 118 condensed 95,95,95"));
+    EXPECT_TRUE(log.has("box text \"Best Play Return:\" 2,28 wrap 98 condensed 95,95,95"));
     EXPECT_EQ(log.countPrefix("box text \""), 2);  // the captions only
     EXPECT_EQ(log.countPrefix("box picture"), 0);
 
