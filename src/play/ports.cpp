@@ -3,6 +3,7 @@
 #include "engine/engine_state.h"
 #include "engine/hold_index.h"
 #include "play/double_state.h"
+#include "play/game_controls.h"
 #include "rules/game_rules.h"
 
 #include <ctime>
@@ -46,8 +47,9 @@ int TutorPort::Calc_YourPlay()
 
 void TutorPort::Auto_Hold()
 {
-    // Without an analysis of this hand there is no best hold to apply.
-    if (!Module_Count::C_Analysed) return;
+    // Without an analysis of this very hand there is no best hold to apply:
+    // the engine's arrays may still hold an earlier hand's results.
+    if (!currentHandAnalysed()) return;
     const int best = Module_Count::maxEVstrategy;
     if (best < 0 || best > 31) return;
     const engine::HoldShape& hold = engine::kHolds[best];

@@ -6,7 +6,7 @@
 // and the session tallies and statistics window.
 //
 // Play calls the box and the marks only for a hand the engine analysed
-// (tutor-eligible game, Module_Count::C_Analysed). The default port draws
+// (tutor-eligible game, play::currentHandAnalysed()). The default port draws
 // nothing and records nothing, but its Calc_YourPlay and Auto_Hold do the
 // real work, so that the automatic game plays the best hold headless.
 
