@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
+#include <string>
 
 namespace tutor_test {
 namespace {
@@ -114,6 +116,36 @@ TEST_F(WarningTest, TheDialogShowsTheGradeTheBoxShows)
     drawWith({0, 1, 2});  // a moderate error
     EXPECT_TRUE(log.has("stop dialog 3"));
     EXPECT_TRUE(log.has("box picture 3 1,31"));
+}
+
+// Jacks or Better, Double Double Bonus, Aces and Eights, 9's and 6's and
+// Joker Wild: whatever hand the engine analyses is graded, shown and
+// recorded; a hand it cannot analyse yet shows and records nothing.
+TEST_F(WarningTest, EachGameGradesWhatTheEngineAnalysed)
+{
+    ports.window.checks["Tutor_Stop"] = false;
+    for (int kind : {1, 4, 14, 23, 8}) {
+        SCOPED_TRACE("game " + std::to_string(kind));
+        setGame(kind);
+        Module_StatSession::tallies.clear();
+        dealHand("Js Jd 4c 7h 9s 2c 3d 5h");
+        holdPositions({2});
+        const bool analysed = play::currentHandAnalysed();
+        const std::optional<tutor::Decision> decision = tutor.currentDecision();
+        ASSERT_EQ(decision.has_value(), analysed);
+        log.clear();
+        ASSERT_TRUE(Module1::Ctrl_Deal());
+        const std::array<int, 6>& counts = Module_StatSession::tallies.N_Error;
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), analysed ? 1 : 0);
+        EXPECT_EQ(log.countPrefix("box text"), analysed ? 2 : 0);
+        if (analysed) {
+            EXPECT_EQ(counts[static_cast<int>(decision->grade)], 1);
+            EXPECT_EQ(log.has("sound Bubibubi"), decision->grade != DecisionGrade::Best);
+        }
+        if (Module1::GameStatus == 3) {
+            ASSERT_TRUE(Module1::Ctrl_Collect());
+        }
+    }
 }
 
 // --- no results of another hand ---------------------------------------------------
