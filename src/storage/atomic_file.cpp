@@ -12,10 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
 // Closes a descriptor at the end of a scope.
 class Descriptor {

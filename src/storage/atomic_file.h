@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <sys/types.h>
+#include <system_error>
 
 namespace storage {
 

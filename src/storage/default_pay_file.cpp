@@ -40,7 +40,8 @@ DefaultPayRead readDefaultPays(const FileLines& lines)
             const std::optional<double> pay = field < fields.size() ? payFromText(fields[field]) : std::nullopt;
             if (!pay && field < fields.size())
                 wrong = true;
-            row[static_cast<std::size_t>(j)] = pay ? *pay : factory[static_cast<std::size_t>(*kind)][static_cast<std::size_t>(j)];
+            row[static_cast<std::size_t>(j)] =
+                pay ? *pay : factory[static_cast<std::size_t>(*kind)][static_cast<std::size_t>(j)];
         }
     }
     if (wrong)

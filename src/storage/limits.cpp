@@ -14,10 +14,7 @@ std::optional<int> limitFromText(std::string_view text, LimitRange range)
     return static_cast<int>(*value);
 }
 
-bool payInRange(double pay)
-{
-    return std::isfinite(pay) && pay >= 0.0 && pay <= kHighestPay;
-}
+bool payInRange(double pay) { return std::isfinite(pay) && pay >= 0.0 && pay <= kHighestPay; }
 
 std::optional<double> payFromText(std::string_view text)
 {
@@ -39,8 +36,8 @@ std::optional<int> creditsFromText(std::string_view text)
 
 std::string limitMessage(std::string_view label, LimitRange range)
 {
-    return std::string(label) + " must be a whole number from " + std::to_string(range.lowest) + " to " +
-        std::to_string(range.highest) + ".";
+    return std::string(label) + " must be a whole number from " + std::to_string(range.lowest) + " to "
+           + std::to_string(range.highest) + ".";
 }
 
 std::string payMessage(std::string_view rowName)

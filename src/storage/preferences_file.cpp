@@ -9,10 +9,7 @@ namespace storage {
 
 namespace {
 
-std::string preferencesMessage(int line)
-{
-    return "Illeagal Preferences but modified. -" + std::to_string(line);
-}
+std::string preferencesMessage(int line) { return "Illeagal Preferences but modified. -" + std::to_string(line); }
 
 // Lines 1..3: one of the listed digits exactly, else the fallback and the
 // line's message.
@@ -47,9 +44,12 @@ bool usableFontName(const std::string& text)
 
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return 0;
 }
 

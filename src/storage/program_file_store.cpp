@@ -24,19 +24,17 @@ FileLines ProgramFileStore::read(const std::string& name, std::size_t room)
         if (!memo.readFailureShown) {
             memo.readFailureShown = true;
             if (file.error == std::errc::is_a_directory || file.error == std::errc::invalid_argument)
-                platform::messageBox().show("\"" + name + "\" is not a file. Its settings are not read, and it is not replaced.");
+                platform::messageBox().show("\"" + name
+                                            + "\" is not a file. Its settings are not read, and it is not replaced.");
             else
-                platform::messageBox().show("Cannot read the file \"" + name + "\". It is kept as \"" + name +
-                                            ".bak\" before it is written again.");
+                platform::messageBox().show("Cannot read the file \"" + name + "\". It is kept as \"" + name
+                                            + ".bak\" before it is written again.");
         }
     }
     return lines;
 }
 
-void ProgramFileStore::keepBeforeRewrite(const std::string& name)
-{
-    memo_[name].keepCopy = true;
-}
+void ProgramFileStore::keepBeforeRewrite(const std::string& name) { memo_[name].keepCopy = true; }
 
 bool ProgramFileStore::write(const std::string& name, const std::vector<std::string>& lines)
 {

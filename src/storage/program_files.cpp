@@ -23,10 +23,8 @@ namespace {
 // The records in file order.
 using Records = Module_Records::Records;
 constexpr std::array<Module_Records::Record Records::*, kRecordCount> kRecordSlots{
-    &Records::MaxWins_MainorFG,   &Records::MaxInt_FG,
-    &Records::MinInt_FG,          &Records::MaxTimes_SeqHits,
-    &Records::MaxTimes_SeqNonHits, &Records::MaxInt_Jackpot,
-    &Records::MinInt_Jackpot,     &Records::MaxWins_Doublegame,
+    &Records::MaxWins_MainorFG,       &Records::MaxInt_FG,      &Records::MinInt_FG,      &Records::MaxTimes_SeqHits,
+    &Records::MaxTimes_SeqNonHits,    &Records::MaxInt_Jackpot, &Records::MinInt_Jackpot, &Records::MaxWins_Doublegame,
     &Records::MaxSucceeds_Doublegame, &Records::MaxTimes_FG,
 };
 
@@ -93,9 +91,9 @@ void storeDefaultsOfCurrentGame()
 Preferences currentPreferences()
 {
     const Module1::Settings& s = Module1::settings();
-    return {s.P_DealSpeed,      s.P_FlipSpeed,      s.P_PayoutSpeed,     s.P_DuringVFPlay,    s.N_MaxBet,
-            s.N_RideMax,        s.N_DoubleMax,      s.DrawTextFont[1],   s.DrawTextFont[2],   s.F_DrawTextItalic,
-            s.F_DrawTextBold,   s.F_Use_BackPicture, s.back_color,       s.P_Menu_Language};
+    return {s.P_DealSpeed,    s.P_FlipSpeed,       s.P_PayoutSpeed,   s.P_DuringVFPlay,  s.N_MaxBet,
+            s.N_RideMax,      s.N_DoubleMax,       s.DrawTextFont[1], s.DrawTextFont[2], s.F_DrawTextItalic,
+            s.F_DrawTextBold, s.F_Use_BackPicture, s.back_color,      s.P_Menu_Language};
 }
 
 void setPreferences(const Preferences& s)
@@ -173,10 +171,7 @@ void ProgramFiles::Read_Preferences()
     showAll(read.messages);
 }
 
-void ProgramFiles::Write_Preferences()
-{
-    store_.write(kPreferencesFile, preferenceLines(currentPreferences()));
-}
+void ProgramFiles::Write_Preferences() { store_.write(kPreferencesFile, preferenceLines(currentPreferences())); }
 
 void ProgramFiles::Read_Records()
 {
@@ -186,10 +181,7 @@ void ProgramFiles::Read_Records()
         store_.keepBeforeRewrite(kRecordsFile);
 }
 
-void ProgramFiles::Write_Records()
-{
-    store_.write(kRecordsFile, recordLines(currentRecords()));
-}
+void ProgramFiles::Write_Records() { store_.write(kRecordsFile, recordLines(currentRecords())); }
 
 void ProgramFiles::Read_DefaultPay()
 {
@@ -242,7 +234,8 @@ void ProgramFiles::Read_Resume()
     Module1::Set_Games();
     if (!read.payLine.empty()) {
         const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
-        const bool said = std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
+        const bool said =
+            std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
         if (pays.wrong && !said)
             platform::messageBox().show(kResumeWrongMessage);
         for (std::size_t i = 0; i < pays.pays.size(); ++i)
@@ -256,10 +249,7 @@ void ProgramFiles::Read_Resume()
         store_.keepBeforeRewrite(kResumeFile);
 }
 
-void ProgramFiles::Write_Resume()
-{
-    store_.write(kResumeFile, resumeLines(currentResumeState()));
-}
+void ProgramFiles::Write_Resume() { store_.write(kResumeFile, resumeLines(currentResumeState())); }
 
 // --- the pay-schedule editor -------------------------------------------------------
 
@@ -320,30 +310,15 @@ void storePaysAsDefault(ProgramFiles& files, const std::vector<double>& pays)
     files.Write_DefaultPay();
 }
 
-rules::Rgb backgroundColour()
-{
-    return Module1::settings().back_color;
-}
+rules::Rgb backgroundColour() { return Module1::settings().back_color; }
 
-void setBackgroundColour(rules::Rgb colour)
-{
-    Module1::settings().back_color = colour;
-}
+void setBackgroundColour(rules::Rgb colour) { Module1::settings().back_color = colour; }
 
-bool backPictureShown()
-{
-    return Module1::settings().F_Use_BackPicture;
-}
+bool backPictureShown() { return Module1::settings().F_Use_BackPicture; }
 
-void setBackPictureShown(bool shown)
-{
-    Module1::settings().F_Use_BackPicture = shown;
-}
+void setBackPictureShown(bool shown) { Module1::settings().F_Use_BackPicture = shown; }
 
-int currentCredits()
-{
-    return Module1::table().N_Credits;
-}
+int currentCredits() { return Module1::table().N_Credits; }
 
 void setCredits(int credits)
 {

@@ -109,7 +109,9 @@ std::vector<std::string> resumeLines(const ResumeState& s)
         "201",
         "201",
         flagText(s.Animation),
-        !s.SoundPlay ? "0" : s.F_PayMusic ? "2" : "1",
+        !s.SoundPlay   ? "0"
+        : s.F_PayMusic ? "2"
+                       : "1",
         flagText(s.Notice),
         flagText(s.Direction),
         flagText(s.F_ShowEV),

@@ -41,7 +41,7 @@ struct ResumeState {
 };
 
 struct ResumeRead {
-    ResumeState state;  // everything but the pays
+    ResumeState state;    // everything but the pays
     std::string payLine;  // line 16 as it stands, read once the game is installed
     // Messages of lines 1..4, in line order.
     std::vector<std::string> messages;

@@ -10,17 +10,11 @@ namespace {
 
 constexpr std::size_t kCountCharacters = 12;
 
-bool doublesWildHands(int gamekind)
-{
-    return gamekind == 9 || gamekind == 10;
-}
+bool doublesWildHands(int gamekind) { return gamekind == 9 || gamekind == 10; }
 
 // Game 22 doubles some wins by the joker's place, and the multi-times games
 // multiply by a random factor: the rows alone do not tell what was paid.
-bool paysKnownFromRows(int gamekind)
-{
-    return gamekind != 22 && gamekind < 40;
-}
+bool paysKnownFromRows(int gamekind) { return gamekind != 22 && gamekind < 40; }
 
 std::string percentText(double share)
 {

@@ -34,7 +34,7 @@ struct FrequencyFigures {
     double payback = 0.0;   // per credit
     double hitShare = 0.0;  // 0..1
     double variance = 0.0;
-    bool paybackShown = true;   // false in the games whose pays vary by hand
+    bool paybackShown = true;  // false in the games whose pays vary by hand
     // Texts of lines 1..18 (index 0 unused): the row's name and its count,
     // empty beyond the table's rows.
     std::array<std::string, kFrequencyLines + 1> names;
@@ -53,10 +53,10 @@ FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>&
 
 struct AccuracyFigures {
     long long decisions = 0;
-    long long errors = 0;             // grades 1..5, allowable ones included
+    long long errors = 0;                    // grades 1..5, allowable ones included
     std::array<std::string, 6> gradeCounts;  // texts of grades 1..5 (index 0 unused)
     std::string errorsText;
-    std::string accuracyText;         // share of best plays, percent
+    std::string accuracyText;                                              // share of best plays, percent
     std::string yourReturnText, yourHitText, bestReturnText, bestHitText;  // averages, percent
 };
 

@@ -21,23 +21,15 @@ void drawMarks(TableTutor& tutor, BestPlayMarks marks)
 
 }  // namespace
 
-void TableTutor::Draw_StatBox()
-{
-    drawStatBox(view_.tutorBox(), currentLook(), currentGameTutored());
-}
+void TableTutor::Draw_StatBox() { drawStatBox(view_.tutorBox(), currentLook(), currentGameTutored()); }
 
 void TableTutor::Draw_StatStrategy()
 {
     const BoxPlan plan = planStatStrategy(currentMoment());
     switch (plan.values) {
-    case ValueArea::Untouched:
-        return;
-    case ValueArea::Cleared:
-        Clear_Return();
-        break;
-    case ValueArea::Returns:
-        Show_Return();
-        break;
+    case ValueArea::Untouched: return;
+    case ValueArea::Cleared: Clear_Return(); break;
+    case ValueArea::Returns: Show_Return(); break;
     case ValueArea::ReturnsAndGrade:
         Show_Return();
         Show_TutorMsg();
@@ -46,10 +38,7 @@ void TableTutor::Draw_StatStrategy()
     drawMarks(*this, plan.marks);
 }
 
-void TableTutor::Clear_Return()
-{
-    clearReturn(view_.tutorBox(), currentLook());
-}
+void TableTutor::Clear_Return() { clearReturn(view_.tutorBox(), currentLook()); }
 
 void TableTutor::Show_Return()
 {
@@ -65,15 +54,9 @@ void TableTutor::Show_TutorMsg()
         showGrade(view_.tutorBox(), d->grade);
 }
 
-void TableTutor::Show_BestPlay()
-{
-    drawMarks(*this, BestPlayMarks::BestHold);
-}
+void TableTutor::Show_BestPlay() { drawMarks(*this, BestPlayMarks::BestHold); }
 
-void TableTutor::Show_BestPlay_afterDraw()
-{
-    drawMarks(*this, BestPlayMarks::HeldBestHold);
-}
+void TableTutor::Show_BestPlay_afterDraw() { drawMarks(*this, BestPlayMarks::HeldBestHold); }
 
 void TableTutor::Draw_Triangle(int i)
 {
@@ -84,10 +67,7 @@ void TableTutor::Draw_Triangle(int i)
     card.fillRoundRect(mark::kX, mark::kY, mark::kWidth, mark::kHeight, 0, 0);
 }
 
-int TableTutor::Calc_YourPlay()
-{
-    return strategyIndexOf(currentHolds());
-}
+int TableTutor::Calc_YourPlay() { return strategyIndexOf(currentHolds()); }
 
 void TableTutor::Auto_Hold()
 {
@@ -110,19 +90,10 @@ bool TableTutor::Show_StopDialog()
     return view_.showStopDialog(d->grade);
 }
 
-std::optional<Decision> TableTutor::currentDecision()
-{
-    return judgeHold(currentAnalysis(), Calc_YourPlay());
-}
+std::optional<Decision> TableTutor::currentDecision() { return judgeHold(currentAnalysis(), Calc_YourPlay()); }
 
-void TableTutor::clearSessionTallies()
-{
-    Module_StatSession::tallies().clear();
-}
+void TableTutor::clearSessionTallies() { Module_StatSession::tallies().clear(); }
 
-void TableTutor::redrawStatisticsWindow()
-{
-    view_.redrawStatisticsWindow();
-}
+void TableTutor::redrawStatisticsWindow() { view_.redrawStatisticsWindow(); }
 
 }  // namespace tutor

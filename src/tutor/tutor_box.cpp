@@ -50,8 +50,7 @@ BoxPlan planStatStrategy(const BoxMoment& m)
     case Dealt:
         return {m.flags.showEVBeforeDraw ? ValueArea::Returns : ValueArea::Cleared,
                 m.flags.showBestPlayBeforeDraw ? BestPlayMarks::BestHold : BestPlayMarks::None};
-    default:
-        return {ValueArea::Cleared, BestPlayMarks::None};
+    default: return {ValueArea::Cleared, BestPlayMarks::None};
     }
 }
 

@@ -78,16 +78,16 @@ void showGrade(TutorBoxSurface& surface, DecisionGrade grade);
 // The tutor's display modes: each pair is off, after the draw, or before and
 // after the draw.
 struct TutorFlags {
-    bool showEV = false;                 // returns and grade at and after the draw
-    bool showEVBeforeDraw = false;       // returns in the hold phase
-    bool showBestPlay = false;           // marks at and after the draw
-    bool showBestPlayBeforeDraw = false; // marks in the hold phase
+    bool showEV = false;                  // returns and grade at and after the draw
+    bool showEVBeforeDraw = false;        // returns in the hold phase
+    bool showBestPlay = false;            // marks at and after the draw
+    bool showBestPlayBeforeDraw = false;  // marks in the hold phase
 };
 
 struct BoxMoment {
-    bool tutored = false;   // the game is one the tutor analyses
+    bool tutored = false;  // the game is one the tutor analyses
     Module1::GameStatusCode status = Module1::game_status::Ready;
-    int doubleRounds = 0;   // double-or-nothing rounds of the hand (DD_TryLuck)
+    int doubleRounds = 0;  // double-or-nothing rounds of the hand (DD_TryLuck)
     TutorFlags flags;
 };
 

@@ -25,14 +25,12 @@ std::function<void()> expect(DefaultPayTable expected)
     return [expected] {
         for (std::size_t kind = 1; kind < expected.size(); ++kind)
             for (std::size_t row = 1; row < expected[kind].size(); ++row)
-                EXPECT_EQ(Module1::defaultPays().Default_RHO[kind][row], expected[kind][row]) << "kind " << kind << " row " << row;
+                EXPECT_EQ(Module1::defaultPays().Default_RHO[kind][row], expected[kind][row])
+                    << "kind " << kind << " row " << row;
     };
 }
 
-std::string factoryText()
-{
-    return storage::fileText(storage::defaultPayLines(factory()));
-}
+std::string factoryText() { return storage::fileText(storage::defaultPayLines(factory())); }
 
 using DefaultPayTest = StorageTest;
 
@@ -76,8 +74,7 @@ TEST_F(DefaultPayTest, MissingFileGivesTheFactoryPays)
 
 TEST_F(DefaultPayTest, LinesNameTheirKindAndCount)
 {
-    writeFile("DefaultPay",
-              "// pays\n5,3,1,2,3\n12,20,1,1,1\n//end\n12,2,7,8\n\n1,20,900,50,25,9,6,4,3,2,1,0\n");
+    writeFile("DefaultPay", "// pays\n5,3,1,2,3\n12,20,1,1,1\n//end\n12,2,7,8\n\n1,20,900,50,25,9,6,4,3,2,1,0\n");
     files.Read_DefaultPay();
     expect(with([](DefaultPayTable& t) {
         t[5][1] = 1;
@@ -109,29 +106,43 @@ TEST_F(DefaultPayTest, DamagedFiles)
         {"missing lines", "2,20,2000\n", {}, expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))},
         {"lines past the room", tooMany, {}, expect(factory())},
         {"CR LF", crlf, {}, expect(with([](DefaultPayTable& t) { t[9][1] = 1234; }))},
-        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrong}, expect(with([](DefaultPayTable& t) { t[1][2] = 70; }))},
-        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrong}, expect(with([](DefaultPayTable& t) { t[2][2] = 0; }))},
-        {"huge", "99999999999999999999,1,1\n1,2,1e7,1000001\n3,1,1000000\n", {kWrong},
+        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[1][2] = 70;
+         }))},
+        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[2][2] = 0;
+         }))},
+        {"huge",
+         "99999999999999999999,1,1\n1,2,1e7,1000001\n3,1,1000000\n",
+         {kWrong},
          expect(with([](DefaultPayTable& t) { t[3][1] = 1000000; }))},
         {"NaN and inf", "1,3,nan,inf,-inf\n2,1,1e999\n", {kWrong}, expect(factory())},
-        {"kinds and rows out of range", "51,1,5\n4,21,1,1,1\n0,1,5\n", {kWrong},
-         expect(with([](DefaultPayTable& t) { t[0][1] = 5; }))},
+        {"kinds and rows out of range", "51,1,5\n4,21,1,1,1\n0,1,5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[0][1] = 5;
+         }))},
         {"an empty line in the middle", "1,1,5\n\n2,1,6\n", {}, expect(with([](DefaultPayTable& t) {
              t[1][1] = 5;
              t[2][1] = 6;
          }))},
         {"binary garbage", kBinaryGarbage, {kWrong}, expect(factory())},
-        {"a folder", "", {"\"DefaultPay\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(factory()), Shape::Folder},
-        {"not readable", factoryText(),
+        {"a folder",
+         "",
+         {"\"DefaultPay\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(factory()),
+         Shape::Folder},
+        {"not readable",
+         factoryText(),
          {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
-         expect(factory()), Shape::NotReadable},
-        {"larger than any default-pay file", std::string(300 * 1024, '1'),
+         expect(factory()),
+         Shape::NotReadable},
+        {"larger than any default-pay file",
+         std::string(300 * 1024, '1'),
          {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
          expect(factory())},
     };
-    const int run = runDamagedFiles(*this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
-                                    [](storage::ProgramFiles& f) { f.Write_DefaultPay(); });
+    const int run = runDamagedFiles(
+        *this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
+        [](storage::ProgramFiles& f) { f.Write_DefaultPay(); });
     std::cout << "[ DefaultPay ] " << run << " damaged files read and rewritten\n";
 }
 

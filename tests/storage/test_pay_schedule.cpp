@@ -55,9 +55,9 @@ TEST_F(PayScheduleTest, FieldsOutOfRangeAreRefusedByRow)
         const char* text;
         bool good;
     };
-    const Case cases[] = {{"1000", true},  {"2.5", true},  {"0", true},     {" 7 ", true}, {"1000000", true},
-                          {"1000001", false}, {"-1", false}, {"abc", false}, {"", false},   {"nan", false},
-                          {"inf", false},   {"1e999", false}, {"1,5", false}};
+    const Case cases[] = {{"1000", true},     {"2.5", true},    {"0", true},    {" 7 ", true}, {"1000000", true},
+                          {"1000001", false}, {"-1", false},    {"abc", false}, {"", false},   {"nan", false},
+                          {"inf", false},     {"1e999", false}, {"1,5", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Fields fields = shown.fields;
@@ -186,7 +186,8 @@ TEST(Limits, WholeNumbersInTheirRange)
         EXPECT_FALSE(storage::limitFromText(bad, storage::kMaxBetRange)) << bad;
     EXPECT_EQ(storage::limitFromText("10000000", storage::kDoubleMaxRange), 10000000);
     EXPECT_FALSE(storage::limitFromText("10000001", storage::kRideMaxRange));
-    EXPECT_EQ(storage::limitMessage("Max Bet", storage::kMaxBetRange), "Max Bet must be a whole number from 1 to 1000.");
+    EXPECT_EQ(storage::limitMessage("Max Bet", storage::kMaxBetRange),
+              "Max Bet must be a whole number from 1 to 1000.");
     // The largest win of the largest bet at the largest pay fits the credits.
     EXPECT_LE(static_cast<double>(storage::kMaxBetRange.highest) * storage::kHighestPay, 2147483647.0);
 }

@@ -8,10 +8,7 @@ namespace {
 
 using storage::Preferences;
 
-std::string message(int line)
-{
-    return "Illeagal Preferences but modified. -" + std::to_string(line);
-}
+std::string message(int line) { return "Illeagal Preferences but modified. -" + std::to_string(line); }
 
 std::vector<std::string> messagesOf(std::initializer_list<int> lines)
 {
@@ -53,7 +50,8 @@ using PreferencesTest = StorageTest;
 
 TEST_F(PreferencesTest, WrittenSettingsReadBackUnchanged)
 {
-    const Preferences settings = {1, 0, 3, 3, 1000, 10000000, 1, "Some Font", "Other", false, true, true, {0, 0xAB, 0x0F}, 1};
+    const Preferences settings = {1,           0,       3,     3,    1000, 10000000,        1,
+                                  "Some Font", "Other", false, true, true, {0, 0xAB, 0x0F}, 1};
     storage::setPreferences(settings);
     files.Write_Preferences();
     EXPECT_EQ(readFile("Pref1"), "1\n0\n3\n3\n1000\n10000000\n1\nSome Font\nOther\n0\n1\n1\n&h00AB0F\n1\n//end\n");
@@ -82,13 +80,12 @@ TEST_F(PreferencesTest, LinesAreCheckedOneByOne)
         bool message;
     };
     const Case cases[] = {
-        {"3", 1, 3, false},  {"4", 1, 2, true},   {" 1", 1, 2, true},  {"1.0", 1, 2, true}, {"", 1, 2, true},
-        {"2", 2, 2, false},  {"3", 2, 1, true},   {"0", 3, 0, false},  {"4", 3, 2, true},
-        {"4", 4, 4, false},  {"7", 4, 2, true},   {"-1", 4, 2, true},  {"word", 4, 0, false}, {"", 4, 0, false},
-        {"2.9", 4, 2, false},
-        {"1000", 5, 1000, false}, {"1001", 5, 50, true}, {"0", 5, 50, true}, {"12.5", 5, 50, true},
-        {"10000000", 6, 10000000, false}, {"10000001", 6, 500, true},
-        {"1", 7, 1, false}, {"-5000", 7, 5000, true},
+        {"3", 1, 3, false},         {"4", 1, 2, true},  {" 1", 1, 2, true},       {"1.0", 1, 2, true},
+        {"", 1, 2, true},           {"2", 2, 2, false}, {"3", 2, 1, true},        {"0", 3, 0, false},
+        {"4", 3, 2, true},          {"4", 4, 4, false}, {"7", 4, 2, true},        {"-1", 4, 2, true},
+        {"word", 4, 0, false},      {"", 4, 0, false},  {"2.9", 4, 2, false},     {"1000", 5, 1000, false},
+        {"1001", 5, 50, true},      {"0", 5, 50, true}, {"12.5", 5, 50, true},    {"10000000", 6, 10000000, false},
+        {"10000001", 6, 500, true}, {"1", 7, 1, false}, {"-5000", 7, 5000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + ": \"" + c.line + "\"");
@@ -101,8 +98,10 @@ TEST_F(PreferencesTest, LinesAreCheckedOneByOne)
         platform.messages.messages.clear();
         storage::ProgramFiles fresh;
         fresh.Read_Preferences();
-        const int values[] = {Module1::settings().P_DealSpeed, Module1::settings().P_FlipSpeed, Module1::settings().P_PayoutSpeed, Module1::settings().P_DuringVFPlay,
-                              Module1::settings().N_MaxBet, Module1::settings().N_RideMax, Module1::settings().N_DoubleMax};
+        const int values[] = {Module1::settings().P_DealSpeed,   Module1::settings().P_FlipSpeed,
+                              Module1::settings().P_PayoutSpeed, Module1::settings().P_DuringVFPlay,
+                              Module1::settings().N_MaxBet,      Module1::settings().N_RideMax,
+                              Module1::settings().N_DoubleMax};
         EXPECT_EQ(values[c.n - 1], c.value);
         EXPECT_EQ(messages(), c.message ? messagesOf({c.n}) : std::vector<std::string>{});
     }
@@ -129,8 +128,8 @@ TEST_F(PreferencesTest, StyleColourAndLanguageLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line10) + "|" + c.line11 + "|" + c.line12 + "|" + c.line13 + "|" + c.line14);
-        writeFile("Pref1", std::string("2\n1\n2\n2\n50\n500\n5000\n\n\n") + c.line10 + "\n" + c.line11 + "\n" + c.line12 +
-                               "\n" + c.line13 + "\n" + c.line14 + "\n");
+        writeFile("Pref1", std::string("2\n1\n2\n2\n50\n500\n5000\n\n\n") + c.line10 + "\n" + c.line11 + "\n" + c.line12
+                               + "\n" + c.line13 + "\n" + c.line14 + "\n");
         storage::ProgramFiles fresh;
         fresh.Read_Preferences();
         EXPECT_EQ(Module1::settings().F_DrawTextItalic, c.italic);
@@ -146,7 +145,8 @@ TEST_F(PreferencesTest, StyleColourAndLanguageLines)
 
 TEST_F(PreferencesTest, CommentsAndTheEndLineDoNotShiftTheLines)
 {
-    writeFile("Pref1", "// settings\n3\n//end\n2\n// a comment\n0\n4\n100\n1000\n20000\nDejaVu Sans\nDejaVu Serif\n0\n1\n1\n&hFF8000\n0\n//end\nmore\n");
+    writeFile("Pref1", "// settings\n3\n//end\n2\n// a comment\n0\n4\n100\n1000\n20000\nDejaVu Sans\nDejaVu "
+                       "Serif\n0\n1\n1\n&hFF8000\n0\n//end\nmore\n");
     files.Read_Preferences();
     EXPECT_EQ(storage::currentPreferences(), goodFileSettings());
     EXPECT_TRUE(messages().empty());
@@ -182,13 +182,17 @@ TEST_F(PreferencesTest, DamagedFiles)
              p.P_DuringVFPlay = 0;
          }))},
         {"lines past the room", tooMany, {}, expect(goodFileSettings())},
-        {"CR LF", "3\r\n2\r\n0\r\n4\r\n100\r\n1000\r\n20000\r\nDejaVu Sans\r\nDejaVu Serif\r\n0\r\n1\r\n1\r\n&hFF8000\r\n0\r\n//end\r\n",
-         {}, expect(goodFileSettings())},
+        {"CR LF",
+         "3\r\n2\r\n0\r\n4\r\n100\r\n1000\r\n20000\r\nDejaVu Sans\r\nDejaVu "
+         "Serif\r\n0\r\n1\r\n1\r\n&hFF8000\r\n0\r\n//end\r\n",
+         {},
+         expect(goodFileSettings())},
         {"non-numbers", "fast\nslow\nnone\nsome\nlots\nmany\nall\n", messagesOf({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
         {"negative", "-1\n-1\n-1\n-3\n-50\n-500\n-5000\n", messagesOf({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
-        {"huge", "99999999999999999999\n99999999999999999999\n99999999999999999999\n99999999999999999999\n"
-                 "99999999999999999999\n99999999999999999999\n99999999999999999999\n",
+        {"huge",
+         "99999999999999999999\n99999999999999999999\n99999999999999999999\n99999999999999999999\n"
+         "99999999999999999999\n99999999999999999999\n99999999999999999999\n",
          messagesOf({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
         {"NaN and inf", "nan\ninf\n-inf\ninf\nnan\ninf\n-inf\n", messagesOf({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
@@ -200,17 +204,28 @@ TEST_F(PreferencesTest, DamagedFiles)
         {"limits out of range", "2\n1\n2\n2\n1001\n10000001\n0\n", messagesOf({5, 6, 7}), expect(fallbacks())},
         {"binary garbage", garbage, messagesOf({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
-        {"a font line of garbage", std::string("2\n1\n2\n2\n50\n500\n5000\nA\tB\n") + std::string(300, 'x') + "\n",
-         {}, expect(fallbacks())},
-        {"a folder", "", {"\"Pref1\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(fallbacks()), Shape::Folder},
-        {"not readable", kGoodFile, {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."},
-         expect(fallbacks()), Shape::NotReadable},
-        {"larger than any settings file", std::string(300 * 1024, '1'),
-         {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."}, expect(fallbacks())},
+        {"a font line of garbage",
+         std::string("2\n1\n2\n2\n50\n500\n5000\nA\tB\n") + std::string(300, 'x') + "\n",
+         {},
+         expect(fallbacks())},
+        {"a folder",
+         "",
+         {"\"Pref1\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(fallbacks()),
+         Shape::Folder},
+        {"not readable",
+         kGoodFile,
+         {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."},
+         expect(fallbacks()),
+         Shape::NotReadable},
+        {"larger than any settings file",
+         std::string(300 * 1024, '1'),
+         {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."},
+         expect(fallbacks())},
     };
-    const int run = runDamagedFiles(*this, "Pref1", cases, [](storage::ProgramFiles& f) { f.Read_Preferences(); },
-                                    [](storage::ProgramFiles& f) { f.Write_Preferences(); });
+    const int run = runDamagedFiles(
+        *this, "Pref1", cases, [](storage::ProgramFiles& f) { f.Read_Preferences(); },
+        [](storage::ProgramFiles& f) { f.Write_Preferences(); });
     RecordProperty("damaged_cases", run);
     std::cout << "[ Pref1 ] " << run << " damaged files read and rewritten\n";
 }

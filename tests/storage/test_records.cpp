@@ -120,19 +120,29 @@ TEST_F(RecordsTest, DamagedFiles)
         {"lines past the room", tooMany, {}, expect(sample())},
         {"CR LF", crlf, {}, expect(sample())},
         {"non-numbers, negative, huge, NaN and inf values",
-         "lots,yesterday\n-5,2004/1/1  1:1:1\n99999999999999999999999,x\nnan,inf\n1e400,\n", {}, expect(words)},
+         "lots,yesterday\n-5,2004/1/1  1:1:1\n99999999999999999999999,x\nnan,inf\n1e400,\n",
+         {},
+         expect(words)},
         {"lines without a comma", "1250\n\n7,x\n", {}, expect(noComma)},
         {"binary garbage", kBinaryGarbage, {}, expect(garbage)},
-        {"a folder", "", {"\"Records\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(emptyRecords()), Shape::Folder},
-        {"not readable", sampleText(), {"Cannot read the file \"Records\". It is kept as \"Records.bak\" before it is written again."},
-         expect(emptyRecords()), Shape::NotReadable},
-        {"larger than any records file", std::string(300 * 1024, ','),
+        {"a folder",
+         "",
+         {"\"Records\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(emptyRecords()),
+         Shape::Folder},
+        {"not readable",
+         sampleText(),
+         {"Cannot read the file \"Records\". It is kept as \"Records.bak\" before it is written again."},
+         expect(emptyRecords()),
+         Shape::NotReadable},
+        {"larger than any records file",
+         std::string(300 * 1024, ','),
          {"Cannot read the file \"Records\". It is kept as \"Records.bak\" before it is written again."},
          expect(emptyRecords())},
     };
-    const int run = runDamagedFiles(*this, "Records", cases, [](storage::ProgramFiles& f) { f.Read_Records(); },
-                                    [](storage::ProgramFiles& f) { f.Write_Records(); });
+    const int run = runDamagedFiles(
+        *this, "Records", cases, [](storage::ProgramFiles& f) { f.Read_Records(); },
+        [](storage::ProgramFiles& f) { f.Write_Records(); });
     std::cout << "[ Records ] " << run << " damaged files read and rewritten\n";
 }
 

@@ -1,11 +1,11 @@
 #include "support/storage_fixture.h"
 
+#include "play/animation_options.h"
 #include "play/double/double_state.h"
+#include "play/records.h"
+#include "play/settings.h"
 #include "play/startup.h"
 #include "play/table_state.h"
-#include "play/records.h"
-#include "play/animation_options.h"
-#include "play/settings.h"
 #include "play/tutor_modes.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
@@ -56,7 +56,8 @@ TEST_F(RestartTest, SettingsRecordsPaysAndTheGameSurviveARestart)
 
         Module1::rules().gamekind = 6;
         Module1::Set_Games();
-        std::vector<double> typed(Module1::rules().RHO.begin() + 1, Module1::rules().RHO.begin() + Module1::rules().N_HandswithReturn_Main);
+        std::vector<double> typed(Module1::rules().RHO.begin() + 1,
+                                  Module1::rules().RHO.begin() + Module1::rules().N_HandswithReturn_Main);
         typed[0] = 4321;
         storage::storePaysAsDefault(run, typed);
         typed[1] = 123.5;

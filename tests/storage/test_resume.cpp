@@ -1,8 +1,8 @@
 #include "support/storage_fixture.h"
 
-#include "play/table_state.h"
 #include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/table_state.h"
 #include "play/tutor_modes.h"
 #include "rules/count_shared.h"
 #include "rules/game_catalogue.h"
@@ -83,14 +83,14 @@ using ResumeTest = StorageTest;
 TEST_F(ResumeTest, WrittenStateReadsBackUnchanged)
 {
     for (const ResumeState& state : {goodFileState(), allOff(42), with(goodFileState(), [](ResumeState& s) {
-                                          s.N_Credits = -30;
-                                          s.gamekind = 23;
-                                          s.F_PayMusic = false;
-                                          s.pays = factoryPays(23);
-                                          s.pays[2] = 2.5;
-                                          s.pays[3] = 1.0 / 3.0;
-                                          s.pays[4] = 1000000;
-                                      })}) {
+                                         s.N_Credits = -30;
+                                         s.gamekind = 23;
+                                         s.F_PayMusic = false;
+                                         s.pays = factoryPays(23);
+                                         s.pays[2] = 2.5;
+                                         s.pays[3] = 1.0 / 3.0;
+                                         s.pays[4] = 1000000;
+                                     })}) {
         SCOPED_TRACE(state.gamekind);
         writeFile("Resume", storage::fileText(storage::resumeLines(state)));
         resetStoredState();
@@ -164,7 +164,8 @@ TEST_F(ResumeTest, SoundCodesAndTutorModes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sound) + "|" + c.ev + "|" + c.evBefore);
-        writeFile("Resume", std::string("0\n1\n201\n201\n1\n") + c.sound + "\n1\n1\n" + c.ev + "\n" + c.evBefore + "\n");
+        writeFile("Resume",
+                  std::string("0\n1\n201\n201\n1\n") + c.sound + "\n1\n1\n" + c.ev + "\n" + c.evBefore + "\n");
         storage::ProgramFiles fresh;
         fresh.Read_Resume();
         EXPECT_EQ(Module1::settings().SoundPlay, c.soundOn);
@@ -197,10 +198,9 @@ TEST_F(ResumeTest, GameKindsAndTheTwoFixedLines)
         std::vector<std::string> messages;
     };
     const std::vector<Case> cases = {
-        {"", "201", 1, {}},        {"0", "200", 1, {}},        {"42", "206", 42, {}},
-        {"31", "201", 31, {}},     {"18", "201", 1, {kR2}},    {"51", "201", 1, {kR2}},
-        {"4.5", "201", 1, {kR2}},  {"-1", "201", 1, {kR2}},    {"2", "199", 2, {kR3}},
-        {"2", "207", 2, {kR3}},    {"2", "206.5", 2, {kR3}},   {"2", "", 2, {kR3}},
+        {"", "201", 1, {}},      {"0", "200", 1, {}},     {"42", "206", 42, {}},    {"31", "201", 31, {}},
+        {"18", "201", 1, {kR2}}, {"51", "201", 1, {kR2}}, {"4.5", "201", 1, {kR2}}, {"-1", "201", 1, {kR2}},
+        {"2", "199", 2, {kR3}},  {"2", "207", 2, {kR3}},  {"2", "206.5", 2, {kR3}}, {"2", "", 2, {kR3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + "|" + c.line3);
@@ -229,42 +229,67 @@ TEST_F(ResumeTest, DamagedFiles)
         {"lines past the room", tooMany, {}, expect(goodFileState())},
         {"CR LF", crlf, {}, expect(goodFileState())},
         {"non-numbers", "lots\npoker\nabc\n201\n", {kWrong, kR2, kR3}, expect(allOff())},
-        {"negative", "-30\n-4\n201\n201\n" + flagsOn + "10,800,-50,25,9,6,4,3,2,1,0\n", {kR2, kWrong},
-         expect(with(allOff(), [](ResumeState& s) {
-             s.N_Credits = -30;
-             s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-         }))},
-        {"huge", "99999999999\n1e10\n201\n201\n" + flagsOn + "10,1e7,50,25,9,6,4,3,2,1,0\n", {kR2, kWrong},
-         expect(with(allOff(), [](ResumeState& s) {
-             s.N_Credits = 2147483647;
-             s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-         }))},
-        {"NaN and inf", "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n", {kWrong, kR3, kR4},
+        {"negative",
+         "-30\n-4\n201\n201\n" + flagsOn + "10,800,-50,25,9,6,4,3,2,1,0\n",
+         {kR2, kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = -30;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
+        {"huge",
+         "99999999999\n1e10\n201\n201\n" + flagsOn + "10,1e7,50,25,9,6,4,3,2,1,0\n",
+         {kR2, kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = 2147483647;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
+        {"NaN and inf",
+         "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n",
+         {kWrong, kR3, kR4},
          expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
-        {"a game kind that is none", "5\n18\n201\n201\n", {kR2},
+        {"a game kind that is none",
+         "5\n18\n201\n201\n",
+         {kR2},
          expect(with(allOff(), [](ResumeState& s) { s.N_Credits = 5; }))},
-        {"more pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n", {kWrong},
-         expect(with(allOff(), [](ResumeState& s) {
-             s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-             s.pays[0] = 1000;
-         }))},
-        {"fewer pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n", {kWrong},
-         expect(with(allOff(), [](ResumeState& s) {
-             s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-             s.pays[0] = 1;
-             s.pays[1] = 2;
-             s.pays[2] = 3;
-         }))},
+        {"more pay fields than rows",
+         "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
+         {kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                         s.pays[0] = 1000;
+                     }))},
+        {"fewer pay fields than rows",
+         "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n",
+         {kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                         s.pays[0] = 1;
+                         s.pays[1] = 2;
+                         s.pays[2] = 3;
+                     }))},
         {"binary garbage", kBinaryGarbage, {kWrong, kR2, kR3, kR4}, expect(allOff())},
-        {"a folder", "", {"\"Resume\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(allOff()), Shape::Folder},
-        {"not readable", kGoodFile, {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
-         expect(allOff()), Shape::NotReadable},
-        {"larger than any resume file", std::string(300 * 1024, '7'),
-         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."}, expect(allOff())},
+        {"a folder",
+         "",
+         {"\"Resume\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(allOff()),
+         Shape::Folder},
+        {"not readable",
+         kGoodFile,
+         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
+         expect(allOff()),
+         Shape::NotReadable},
+        {"larger than any resume file",
+         std::string(300 * 1024, '7'),
+         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
+         expect(allOff())},
     };
-    const int run = runDamagedFiles(*this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
-                                    [](storage::ProgramFiles& f) { f.Write_Resume(); });
+    const int run = runDamagedFiles(
+        *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
+        [](storage::ProgramFiles& f) { f.Write_Resume(); });
     std::cout << "[ Resume ] " << run << " damaged files read and rewritten\n";
 }
 

@@ -7,8 +7,8 @@
 #include "storage/program_file_store.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,9 +120,22 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
                  return -1;
              };
          }},
-        {"disk full at once", [](storage::SystemCalls& c) { c.write = [](int, const void*, std::size_t) -> ssize_t { return 0; }; }},
-        {"flush fails", [](storage::SystemCalls& c) { c.fsync = [](int) { errno = EIO; return -1; }; }},
-        {"rename refused", [](storage::SystemCalls& c) { c.rename = [](const char*, const char*) { errno = EACCES; return -1; }; }},
+        {"disk full at once",
+         [](storage::SystemCalls& c) { c.write = [](int, const void*, std::size_t) -> ssize_t { return 0; }; }},
+        {"flush fails",
+         [](storage::SystemCalls& c) {
+             c.fsync = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         }},
+        {"rename refused",
+         [](storage::SystemCalls& c) {
+             c.rename = [](const char*, const char*) {
+                 errno = EACCES;
+                 return -1;
+             };
+         }},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.what);
@@ -266,9 +279,9 @@ TEST_F(TextFileTest, ANameThatIsNoFileIsNeverReplaced)
     EXPECT_EQ(lines.state, storage::FileState::Unreadable);
     EXPECT_FALSE(store.write("Resume", {"1"}));
     EXPECT_TRUE(fs::is_fifo(file("Resume")));
-    EXPECT_EQ(messages(), (std::vector<std::string>{
-                              "\"Resume\" is not a file. Its settings are not read, and it is not replaced.",
-                              "Don't write Record File."}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"\"Resume\" is not a file. Its settings are not read, and it is not replaced.",
+                                        "Don't write Record File."}));
 }
 
 // A writer killed at any moment leaves the file whole, old or new.

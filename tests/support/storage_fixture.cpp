@@ -40,10 +40,7 @@ void resetStoredState()
     Module1::Set_Games();
 }
 
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
+bool runningAsRoot() { return ::geteuid() == 0; }
 
 StorageTest::StorageTest()
 {
@@ -58,15 +55,9 @@ StorageTest::StorageTest()
     ports.log.clear();
 }
 
-StorageTest::~StorageTest()
-{
-    resetStoredState();
-}
+StorageTest::~StorageTest() { resetStoredState(); }
 
-fs::path StorageTest::file(const std::string& name) const
-{
-    return platform.dataFolder.writableFile(name);
-}
+fs::path StorageTest::file(const std::string& name) const { return platform.dataFolder.writableFile(name); }
 
 void StorageTest::writeFile(const std::string& name, const std::string& bytes) const
 {
@@ -80,10 +71,7 @@ std::string StorageTest::readFile(const std::string& name) const
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool StorageTest::exists(const std::string& name) const
-{
-    return fs::exists(file(name));
-}
+bool StorageTest::exists(const std::string& name) const { return fs::exists(file(name)); }
 
 int runDamagedFiles(StorageTest& test, const std::string& name, const std::vector<DamagedFile>& cases,
                     const std::function<void(storage::ProgramFiles&)>& read,
@@ -133,8 +121,7 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
                 std::ifstream bak(folder / (name + ".bak"), std::ios::binary);
                 kept.assign(std::istreambuf_iterator<char>(bak), std::istreambuf_iterator<char>());
             }
-            EXPECT_TRUE(kept == c.bytes || before.data == after.data)
-                << "neither kept nor written back whole";
+            EXPECT_TRUE(kept == c.bytes || before.data == after.data) << "neither kept nor written back whole";
         }
         ++run;
     }

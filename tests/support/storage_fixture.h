@@ -47,9 +47,9 @@ public:
 
 // How a damaged file stands in the data folder.
 enum class Shape {
-    Bytes,         // a file holding `bytes`
-    Folder,        // a folder where the file should be
-    NotReadable,   // a file holding `bytes` that the program may not read
+    Bytes,        // a file holding `bytes`
+    Folder,       // a folder where the file should be
+    NotReadable,  // a file holding `bytes` that the program may not read
 };
 
 struct DamagedFile {

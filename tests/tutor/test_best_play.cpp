@@ -3,11 +3,11 @@
 #include "tutor_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/table_engine.h"
-#include "play/tutor_modes.h"
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
 #include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/tutor_modes.h"
 #include "tutor/best_play.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(BestPlayTest, AfterTheDrawOnlyTheHeldCardsOfTheBestHoldAreMarked)
     Module_StatStrategy::modes().F_ShowBestPlay = true;
     dealHand("Ah 4d 9h Td Qh");  // best: the ace and queen of hearts
     ASSERT_EQ(play::tableEngine().maxEVstrategy, 9);
-    drawWith({0, 2});            // the ace and the nine
+    drawWith({0, 2});  // the ace and the nine
     log.clear();
     tutor.Draw_StatStrategy();
     EXPECT_EQ(markedCards(), "0");

@@ -40,8 +40,7 @@ TEST(DecisionGrade, ThresholdsAndTheAllowableTrade)
         {"major loss with a better hit chance", 0.0, 1.0, 0.02, 0.0, DecisionGrade::Major},
         {"loss of exactly 0.002", 0.0, 0.0, 0.002, 0.0, DecisionGrade::Moderate},
         {"loss just below 0.002", 0.0, 0.0, 0.00199, 0.0, DecisionGrade::Minor},
-        {"moderate loss, hit chance made up exactly", 0.0, 0.25, 0.0078125, 0.2421875,
-         DecisionGrade::Allowable},
+        {"moderate loss, hit chance made up exactly", 0.0, 0.25, 0.0078125, 0.2421875, DecisionGrade::Allowable},
         {"moderate loss, hit chance short by a little", 0.0, 0.25, 0.0078125, 0.2421875 + 0.0000001,
          DecisionGrade::Moderate},
         {"minor loss, hit chance made up exactly", 0.0, 0.5, 0.0009765625, 0.4990234375, DecisionGrade::Allowable},
@@ -65,15 +64,15 @@ class GradeOfHandsTest : public TutorTest {};
 TEST_F(GradeOfHandsTest, HoldsOfDealtHands)
 {
     const std::vector<HandCase> table = {
-        {"As Ks Qs Js Ts", {0, 1, 2, 3, 4}, DecisionGrade::Best},      // the royal flush
-        {"As Ks Qs Js Ts", {1, 2, 3, 4}, DecisionGrade::Serious},      // breaking it for a straight flush draw
-        {"As Ad Ah Ac 5s", {0, 1, 2, 3}, DecisionGrade::Best},         // four aces: the kicker is worth nothing
+        {"As Ks Qs Js Ts", {0, 1, 2, 3, 4}, DecisionGrade::Best},  // the royal flush
+        {"As Ks Qs Js Ts", {1, 2, 3, 4}, DecisionGrade::Serious},  // breaking it for a straight flush draw
+        {"As Ad Ah Ac 5s", {0, 1, 2, 3}, DecisionGrade::Best},     // four aces: the kicker is worth nothing
         {"As Ad Ah Ac 5s", {0, 1, 2}, DecisionGrade::Serious},
-        {"Ah 4d 9h Td Qh", {0}, DecisionGrade::Major},                 // the ace alone, not ace-queen suited
-        {"6h 9h 3h 8c 2s", {0, 1, 2}, DecisionGrade::Moderate},        // three to a flush, not a fresh five
-        {"4d Ts 9h 6s Ks", {1, 4}, DecisionGrade::Minor},              // ten-king suited, not the king
-        {"Ac Js Ts 4d 5s", {0, 1}, DecisionGrade::Allowable},          // ace-jack, not jack-ten suited
-        {"4c 7s Ks Ts 3h", {2}, DecisionGrade::Allowable},             // the king alone, not king-ten suited
+        {"Ah 4d 9h Td Qh", {0}, DecisionGrade::Major},           // the ace alone, not ace-queen suited
+        {"6h 9h 3h 8c 2s", {0, 1, 2}, DecisionGrade::Moderate},  // three to a flush, not a fresh five
+        {"4d Ts 9h 6s Ks", {1, 4}, DecisionGrade::Minor},        // ten-king suited, not the king
+        {"Ac Js Ts 4d 5s", {0, 1}, DecisionGrade::Allowable},    // ace-jack, not jack-ten suited
+        {"4c 7s Ks Ts 3h", {2}, DecisionGrade::Allowable},       // the king alone, not king-ten suited
     };
     for (const HandCase& c : table) {
         SCOPED_TRACE(std::string(c.hand));

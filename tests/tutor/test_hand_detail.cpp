@@ -63,8 +63,8 @@ TEST_F(HandDetailTest, TheHoldsOfARoyalFlushByReturn)
         const double a = play::tableEngine().C_EV[before], b = play::tableEngine().C_EV[hold];
         EXPECT_TRUE(a > b || (a == b && before > hold)) << "row " << r;
     }
-    const auto nothing = std::find_if(detail.rows.begin(), detail.rows.end(),
-                                      [](const tutor::DetailRow& row) { return row.hold == 0; });
+    const auto nothing =
+        std::find_if(detail.rows.begin(), detail.rows.end(), [](const tutor::DetailRow& row) { return row.hold == 0; });
     ASSERT_NE(nothing, detail.rows.end());
     EXPECT_EQ(nothing->picture, "-----");
 

@@ -102,8 +102,8 @@ TEST(AccuracyFigures, TheEmptySessionShowsZeroCountsAndDashes)
     for (int g = 1; g <= 5; ++g)
         EXPECT_EQ(a.gradeCounts[g], "0");
     EXPECT_EQ(a.errorsText, "0");
-    for (const std::string* text : {&a.accuracyText, &a.yourReturnText, &a.yourHitText, &a.bestReturnText,
-                                    &a.bestHitText})
+    for (const std::string* text :
+         {&a.accuracyText, &a.yourReturnText, &a.yourHitText, &a.bestReturnText, &a.bestHitText})
         EXPECT_EQ(*text, "-");
 }
 
@@ -143,7 +143,7 @@ class StatisticsAtTheTable : public TutorTest {};
 TEST_F(StatisticsAtTheTable, FiguresOfHandsPlayed)
 {
     dealHand("Js Jd 4c 7h 9s 2c 3d 5h");
-    drawWith({0, 1});        // the jacks, the best hold: jacks or better
+    drawWith({0, 1});  // the jacks, the best hold: jacks or better
     dealHand("As Ks Qs Js Ts");
     drawWith({1, 2, 3, 4});  // breaks the royal: a serious error
     const tutor::FrequencyFigures f = tutor::frequencyFigures(tutor::currentGameKind(), tutor::currentFrequencyRows());

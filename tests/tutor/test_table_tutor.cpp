@@ -5,12 +5,12 @@
 #include "tutor_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/tutor_modes.h"
-#include "play/double/double_state.h"
 #include "play/analysis_gate.h"
+#include "play/double/double_state.h"
+#include "play/settings.h"
 #include "play/state_machine.h"
 #include "play/table_engine.h"
-#include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "tutor/best_play.h"
 #include "tutor/current_state.h"
 #include "tutor/session_tallies.h"
@@ -55,7 +55,8 @@ TEST_F(WarningTest, RetryKeepsTheHandThenTheSameHoldIsAskedAgainAndRecorded)
     // the marks and the tallies untouched.
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(hand(), play_test::fiveCards("Js Jd 4c 7h 9s"));
-    EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select, (std::array<bool, 6>{false, false, true, false, false, false}));
+    EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select,
+              (std::array<bool, 6>{false, false, true, false, false, false}));
     EXPECT_EQ(Module1::table().N_Credits, credits);
     EXPECT_EQ(log.countPrefix("box "), 0);
     EXPECT_EQ(log.countPrefix("card0 fill"), 0);
@@ -202,7 +203,7 @@ TEST_F(StaleResultsTest, AGameTheTutorDoesNotAnalyse)
 TEST_F(StaleResultsTest, AHandTheEngineRefused)
 {
     leaveAnAnalysisBehind();
-    setGame(8);                    // one joker
+    setGame(8);                             // one joker
     Module_Count::shared().C_gamekind = 0;  // whatever the engine can do, not this hand
     dealHand("W 2s 5d 9c Kh");
     ASSERT_FALSE(play::currentHandAnalysed());

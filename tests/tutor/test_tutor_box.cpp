@@ -4,10 +4,10 @@
 #include "tutor_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/table_engine.h"
-#include "play/tutor_modes.h"
 #include "play/double/double_state.h"
 #include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/tutor_modes.h"
 #include "tutor/decimal_text.h"
 #include "tutor/tutor_box.h"
 
@@ -27,9 +27,8 @@ using testing_support::RecordingTutorBox;
 TEST(ReturnText, ThreeDecimalsBelowAHundredOneFromThere)
 {
     const std::vector<std::pair<double, std::string>> table = {
-        {0.0, ".000"},       {0.4567, ".457"},      {1.5319148936, "1.532"}, {19.5957446809, "19.596"},
-        {99.9996, "100.000"}, {100.0, "100.0"},      {800.0, "800.0"},        {4000.0, "4000.0"},
-        {12345.67, "12345.7"},
+        {0.0, ".000"},    {0.4567, ".457"}, {1.5319148936, "1.532"}, {19.5957446809, "19.596"}, {99.9996, "100.000"},
+        {100.0, "100.0"}, {800.0, "800.0"}, {4000.0, "4000.0"},      {12345.67, "12345.7"},
     };
     for (const auto& [value, text] : table)
         EXPECT_EQ(tutor::returnText(value), text) << value;
@@ -130,7 +129,8 @@ TEST_F(TutorBoxAtTheTable, ReturnsFollowTheHoldsBeforeTheDrawAndTheGradeAfterIt)
     Module_StatStrategy::modes().F_ShowEV_beforeDraw = true;
     dealHand("As Ks Qs Js Ts");
     // The deal ends with the box for the hold phase: no holds yet.
-    EXPECT_TRUE(log.has("box text \"" + tutor::returnText(play::tableEngine().C_EV[0]) + "\" 120,14 wrap 37 255,255,255"));
+    EXPECT_TRUE(
+        log.has("box text \"" + tutor::returnText(play::tableEngine().C_EV[0]) + "\" 120,14 wrap 37 255,255,255"));
     EXPECT_TRUE(log.has("box text \"800.0\" 120,28 wrap 37 255,255,255"));
 
     // Each toggle shows the return of the holds now marked, never a grade.
@@ -160,7 +160,7 @@ TEST_F(TutorBoxAtTheTable, AGameTheTutorDoesNotAnalyseGetsGreyCaptionsAndNoValue
     Module_StatStrategy::modes().F_ShowEV_beforeDraw = true;
     dealHand("As Ks Qs Js Ts");  // analysed, in Jacks or Better
     Module1::table().GameStatus = Module1::game_status::Ready;
-    setGame(12);                 // Deuces Wild
+    setGame(12);  // Deuces Wild
     log.clear();
     tutor.Draw_StatBox();
     tutor.Draw_StatStrategy();

@@ -1,7 +1,7 @@
 #include "tutor_fixture.h"
 
-#include "play/state_machine.h"
 #include "play/ports/ports.h"
+#include "play/state_machine.h"
 #include "play/table_state.h"
 #include "tutor/session_tallies.h"
 

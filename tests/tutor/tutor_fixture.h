@@ -5,11 +5,11 @@
 // a recording fake of the tutor's windows. The session tallies start empty.
 
 #include "play/double/double_state.h"
-#include "play/state_machine.h"
 #include "play/hold_toggles.h"
 #include "play/play_fixture.h"
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 #include "support/fake_tutor_view.h"
 #include "tutor/session_tallies.h"

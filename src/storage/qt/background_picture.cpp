@@ -11,8 +11,8 @@ namespace {
 
 bool tooLarge(QSize size)
 {
-    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-           static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels;
+    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
+           || static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels;
 }
 
 QString tooLargeMessage(QSize size)

@@ -5,8 +5,8 @@
 // texts from files shown as plain text, never interpreted as markup.
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QString>
 

@@ -20,7 +20,7 @@ enum Tab { Display, Limits, Language };
 
 struct PopupLayout {
     const char* name;
-    const char* label;       // nullptr: none
+    const char* label;  // nullptr: none
     const char* labelName;
     int labelTop;
     int left, top;
@@ -32,7 +32,13 @@ const PopupLayout kPopups[] = {
     {"PopupMenu1", "Deal/Draw Speed :", "StaticText1", 64, 180, 60, Display, {"Faster", "Fast", "Normal", "Slow"}},
     {"PopupMenu2", "Flip Speed :", "StaticText7", 92, 180, 88, Display, {"Fast", "Normal", "Slow"}},
     {"PopupMenu3", "Payout Speed :", "StaticText2", 120, 180, 116, Display, {"Skip", "Fast", "Normal", "Slow"}},
-    {"PopupMenu4", "During Very Fast Play :", "StaticText8", 148, 180, 144, Display,
+    {"PopupMenu4",
+     "During Very Fast Play :",
+     "StaticText8",
+     148,
+     180,
+     144,
+     Display,
      {"Show Topline Only", "Show 2nd-line or Better", "Show 3rd-line or Better", "Show 4th-line or Better",
       "Show 5th-line or Better"}},
     {"PopupMenu5", nullptr, nullptr, 0, 100, 80, Language, {"Japanese", "English"}},
@@ -80,7 +86,8 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
     for (std::size_t i = 0; i < std::size(kPopups); ++i) {
         const PopupLayout& layout = kPopups[i];
         if (layout.label) {
-            QLabel* label = placeLabel(this, layout.labelName, 20, layout.labelTop, 150, 20, QString::fromUtf8(layout.label));
+            QLabel* label =
+                placeLabel(this, layout.labelName, 20, layout.labelTop, 150, 20, QString::fromUtf8(layout.label));
             onTab_[layout.tab].push_back(label);
         }
         auto* popup = place<QComboBox>(this, layout.name, layout.left, layout.top, 140, 20);
@@ -91,7 +98,8 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
     }
     for (std::size_t i = 0; i < std::size(kLimits); ++i) {
         const LimitLayout& layout = kLimits[i];
-        QLabel* label = placeLabel(this, layout.labelName, 20, layout.top + 1, 150, 20, QString::fromUtf8(layout.label));
+        QLabel* label =
+            placeLabel(this, layout.labelName, 20, layout.top + 1, 150, 20, QString::fromUtf8(layout.label));
         auto* field = place<QLineEdit>(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
         field->setAlignment(Qt::AlignRight);
         limits_[i + 1] = field;
@@ -163,20 +171,11 @@ void Dialog_Preferences::PushButton1_Action()
     close();
 }
 
-void Dialog_Preferences::PushButton2_Action()
-{
-    hide();
-}
+void Dialog_Preferences::PushButton2_Action() { hide(); }
 
-void Dialog_Preferences::_File_Close_Action()
-{
-    close();
-}
+void Dialog_Preferences::_File_Close_Action() { close(); }
 
-void Dialog_Preferences::reject()
-{
-    PushButton2_Action();
-}
+void Dialog_Preferences::reject() { PushButton2_Action(); }
 
 void Dialog_Preferences::closeEvent(QCloseEvent* event)
 {

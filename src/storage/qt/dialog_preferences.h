@@ -43,8 +43,8 @@ private:
 
     ProgramFiles& files_;
     QTabWidget* tabs_ = nullptr;
-    std::array<QComboBox*, 6> popups_{};    // PopupMenu1..5
-    std::array<QLineEdit*, 4> limits_{};    // EditField1..3
+    std::array<QComboBox*, 6> popups_{};  // PopupMenu1..5
+    std::array<QLineEdit*, 4> limits_{};  // EditField1..3
     std::array<std::vector<QWidget*>, 3> onTab_;
     static inline QPointer<Dialog_Preferences> instance_;
 };

@@ -52,10 +52,7 @@ Dialog_Records::Dialog_Records(ProgramFiles& files, QWidget* parent) : QDialog(p
     connect(close, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
-void Dialog_Records::Event_Open()
-{
-    Draw_Records();
-}
+void Dialog_Records::Event_Open() { Draw_Records(); }
 
 void Dialog_Records::Draw_Records()
 {
@@ -66,10 +63,7 @@ void Dialog_Records::Draw_Records()
     }
 }
 
-void Dialog_Records::Clear_Records()
-{
-    setRecords(clearedRecords());
-}
+void Dialog_Records::Clear_Records() { setRecords(clearedRecords()); }
 
 void Dialog_Records::PushButton2_Action()
 {
@@ -78,15 +72,9 @@ void Dialog_Records::PushButton2_Action()
     Draw_Records();
 }
 
-void Dialog_Records::PushButton1_Action()
-{
-    close();
-}
+void Dialog_Records::PushButton1_Action() { close(); }
 
-void Dialog_Records::_File_Close_Action()
-{
-    close();
-}
+void Dialog_Records::_File_Close_Action() { close(); }
 
 void Dialog_Records::closeEvent(QCloseEvent* event)
 {
@@ -96,9 +84,6 @@ void Dialog_Records::closeEvent(QCloseEvent* event)
     instance_ = nullptr;  // the next opening creates a new dialog
 }
 
-void Dialog_Records::reject()
-{
-    close();
-}
+void Dialog_Records::reject() { close(); }
 
 }  // namespace storage::qt

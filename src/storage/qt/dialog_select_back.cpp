@@ -22,7 +22,8 @@ QColor toQColor(rules::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 rules::Rgb toRgb(const QColor& c)
 {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
 }
 
 }  // namespace
@@ -104,15 +105,12 @@ Dialog_SelectBack::Dialog_SelectBack(ProgramFiles& files, TableHost& host)
         return picked;
     };
     choosePictureFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("Image Files (*.pict *.pic *.jpg *.jpeg *.gif *.png *.bmp)"));
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(), QStringLiteral("Image Files (*.pict *.pic *.jpg *.jpeg *.gif *.png *.bmp)"));
     };
 }
 
-void Dialog_SelectBack::Event_Open()
-{
-    usePicture_->setChecked(backPictureShown());
-}
+void Dialog_SelectBack::Event_Open() { usePicture_->setChecked(backPictureShown()); }
 
 void Dialog_SelectBack::Canvas1_MouseDown()
 {
@@ -132,7 +130,8 @@ void Dialog_SelectBack::PushButton3_Action()
     if (read.picture.isNull()) {
         // A picture that cannot be used changes nothing.
         platform::messageBox().show(
-            (read.problem.isEmpty() ? QStringLiteral("Cannot read this file as a picture.") : read.problem).toStdString());
+            (read.problem.isEmpty() ? QStringLiteral("Cannot read this file as a picture.") : read.problem)
+                .toStdString());
         return;
     }
     host_.backPicture() = read.picture;
@@ -181,15 +180,9 @@ void Dialog_SelectBack::PushButton1_Action()
     close();
 }
 
-void Dialog_SelectBack::_File_Close_Action()
-{
-    close();
-}
+void Dialog_SelectBack::_File_Close_Action() { close(); }
 
-void Dialog_SelectBack::reject()
-{
-    close();
-}
+void Dialog_SelectBack::reject() { close(); }
 
 void Dialog_SelectBack::closeEvent(QCloseEvent* event)
 {

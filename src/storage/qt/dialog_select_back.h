@@ -28,11 +28,11 @@ public:
     static Dialog_SelectBack* open(ProgramFiles& files, TableHost& host);
     static Dialog_SelectBack* instance() { return instance_; }
 
-    void Canvas1_MouseDown();    // the colour swatch
-    void PushButton1_Action();   // Done
-    void PushButton3_Action();   // Select Picture...
-    void PushButton4_Action();   // Apply
-    void PushButton5_Action();   // Factory Setting
+    void Canvas1_MouseDown();   // the colour swatch
+    void PushButton1_Action();  // Done
+    void PushButton3_Action();  // Select Picture...
+    void PushButton4_Action();  // Apply
+    void PushButton5_Action();  // Factory Setting
     void _File_Close_Action();
 
     // The colour picker and the file chooser; tests replace them.

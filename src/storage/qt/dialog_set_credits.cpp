@@ -39,10 +39,7 @@ Dialog_SetCredits::Dialog_SetCredits(TableHost& host) : QDialog(host.parentWindo
     connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 
-void Dialog_SetCredits::Event_Open()
-{
-    field_->setText(QString::number(currentCredits()));
-}
+void Dialog_SetCredits::Event_Open() { field_->setText(QString::number(currentCredits())); }
 
 void Dialog_SetCredits::PushButton1_Action()
 {
@@ -58,15 +55,9 @@ void Dialog_SetCredits::PushButton1_Action()
     hide();
 }
 
-void Dialog_SetCredits::PushButton2_Action()
-{
-    hide();
-}
+void Dialog_SetCredits::PushButton2_Action() { hide(); }
 
-void Dialog_SetCredits::reject()
-{
-    PushButton2_Action();
-}
+void Dialog_SetCredits::reject() { PushButton2_Action(); }
 
 void Dialog_SetCredits::closeEvent(QCloseEvent* event)
 {

@@ -103,25 +103,13 @@ void Window_Paytable::PushButton1_Action()
         close();
 }
 
-void Window_Paytable::PushButton2_Action()
-{
-    close();
-}
+void Window_Paytable::PushButton2_Action() { close(); }
 
-void Window_Paytable::_File_Close_Action()
-{
-    close();
-}
+void Window_Paytable::_File_Close_Action() { close(); }
 
-void Window_Paytable::_Control_Mainwindow_Action()
-{
-    host_.showMainWindow();
-}
+void Window_Paytable::_Control_Mainwindow_Action() { host_.showMainWindow(); }
 
-void Window_Paytable::reject()
-{
-    close();
-}
+void Window_Paytable::reject() { close(); }
 
 void Window_Paytable::closeEvent(QCloseEvent* event)
 {

@@ -14,10 +14,7 @@ void QtTutorView::attachTutorBox(QImage& image, QPoint origin, std::function<voi
     box_->setChanged(std::move(changed));
 }
 
-void QtTutorView::detachTutorBox()
-{
-    box_.reset();
-}
+void QtTutorView::detachTutorBox() { box_.reset(); }
 
 void QtTutorView::setTextStyle(bool italic, bool bold)
 {
@@ -36,10 +33,7 @@ TutorBoxSurface& QtTutorView::tutorBox()
     return nothing_;
 }
 
-bool QtTutorView::showStopDialog(DecisionGrade grade)
-{
-    return Window_Stop::ask(grade, dialogParent_);
-}
+bool QtTutorView::showStopDialog(DecisionGrade grade) { return Window_Stop::ask(grade, dialogParent_); }
 
 void QtTutorView::redrawStatisticsWindow()
 {
@@ -49,10 +43,7 @@ void QtTutorView::redrawStatisticsWindow()
     }
 }
 
-ProgramTutor::ProgramTutor()
-{
-    play::ports().tutor = &port;
-}
+ProgramTutor::ProgramTutor() { play::ports().tutor = &port; }
 
 ProgramTutor::~ProgramTutor()
 {

@@ -8,10 +8,7 @@ namespace tutor::qt {
 
 namespace {
 
-QColor colourOf(rules::Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+QColor colourOf(rules::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -87,8 +84,7 @@ void TutorBoxImage::drawTutorPicture(int k, int x, int y)
         return;
     QPainter p(&target_);
     p.translate(origin_);
-    p.drawImage(QPoint(x, y), pictures_.picture(k),
-                QRect(0, 0, TutorPictures::kWidth, TutorPictures::kHeight));
+    p.drawImage(QPoint(x, y), pictures_.picture(k), QRect(0, 0, TutorPictures::kWidth, TutorPictures::kHeight));
     p.end();
     changed();
 }

@@ -37,10 +37,7 @@ TutorPictures::TutorPictures()
         pictures_[k] = placeholder(k);
 }
 
-const QImage& TutorPictures::picture(int k) const
-{
-    return pictures_[k >= 0 && k < kCount ? k : 0];
-}
+const QImage& TutorPictures::picture(int k) const { return pictures_[k >= 0 && k < kCount ? k : 0]; }
 
 void TutorPictures::setPicture(int k, const QImage& image)
 {

@@ -1,7 +1,7 @@
 #include "tutor/qt/window_freq.h"
 
-#include "play/statistics_reset.h"
 #include "play/ports/ports.h"
+#include "play/statistics_reset.h"
 #include "tutor/current_state.h"
 #include "tutor/session_tallies.h"
 #include "tutor/statistics_figures.h"
@@ -39,10 +39,7 @@ QFrame* separator(QWidget* parent, int x, int y, int w, int h)
     return line;
 }
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -58,10 +55,7 @@ Window_Freq* Window_Freq::open(QWidget* parent)
     return openWindow;
 }
 
-Window_Freq* Window_Freq::current()
-{
-    return openWindow;
-}
+Window_Freq* Window_Freq::current() { return openWindow; }
 
 Window_Freq::Window_Freq(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
@@ -98,16 +92,16 @@ Window_Freq::Window_Freq(QWidget* parent)
         StaticText5[k] = label(this, "", 190, valueTops[k], 100, 18, right);
     }
 
-    const std::array<const char*, 6> grades = {"", "Serious Error :", "Major Error :", "Modarate Error :",
-                                               "Minor Error :", "Allowable Error :"};
+    const std::array<const char*, 6> grades = {
+        "", "Serious Error :", "Major Error :", "Modarate Error :", "Minor Error :", "Allowable Error :"};
     for (int g = 1; g <= 5; ++g) {
         StaticText6[g] = label(this, grades[g], 320, 67 + 18 * (g - 1), 180, 18, left);
         StaticText7[g] = label(this, "", 500, 65 + 18 * (g - 1), 80, 18, right);
     }
     separator(this, 320, 155, 260, 4);
-    const std::array<const char*, 6> accuracy = {"Total Error :",         "Accuracy % :",
-                                                 "Your Expected p/o% :",  "Your Expected hit% :",
-                                                 "Best Expected p/o% :",  "Best Expected hit% :"};
+    const std::array<const char*, 6> accuracy = {
+        "Total Error :",        "Accuracy % :",         "Your Expected p/o% :",
+        "Your Expected hit% :", "Best Expected p/o% :", "Best Expected hit% :"};
     const std::array<int, 6> accuracyCaptions = {167, 185, 205, 223, 241, 259};
     const std::array<int, 6> accuracyValues = {165, 183, 203, 221, 239, 257};
     for (int k = 0; k < 6; ++k) {
@@ -204,15 +198,9 @@ void Window_Freq::PushButton3_Action()
     Module1::Clear_Statics();
 }
 
-void Window_Freq::_File_Close_Action()
-{
-    close();
-}
+void Window_Freq::_File_Close_Action() { close(); }
 
-void Window_Freq::_Control_Mainwindow_Action()
-{
-    play::window().showMainWindow();
-}
+void Window_Freq::_Control_Mainwindow_Action() { play::window().showMainWindow(); }
 
 void Window_Freq::closeEvent(QCloseEvent* event)
 {
@@ -221,9 +209,6 @@ void Window_Freq::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void Window_Freq::reject()
-{
-    close();
-}
+void Window_Freq::reject() { close(); }
 
 }  // namespace tutor::qt

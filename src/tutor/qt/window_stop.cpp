@@ -77,9 +77,6 @@ void Window_Stop::PushButton2_Action()
     QDialog::reject();
 }
 
-void Window_Stop::reject()
-{
-    PushButton2_Action();
-}
+void Window_Stop::reject() { PushButton2_Action(); }
 
 }  // namespace tutor::qt

@@ -55,9 +55,6 @@ DialogTest::~DialogTest()
     settle();
 }
 
-void DialogTest::settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void DialogTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace storage_qt_test

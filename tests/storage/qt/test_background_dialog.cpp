@@ -20,10 +20,7 @@ QImage solid(int width, int height, QColor colour)
     return picture;
 }
 
-QColor pixelOf(QWidget* widget, int x, int y)
-{
-    return widget->grab().toImage().pixelColor(x, y);
-}
+QColor pixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixelColor(x, y); }
 
 // The head of a PPM file that claims a picture of width x height pixels
 // and holds a few bytes of it.
@@ -168,7 +165,8 @@ TEST_F(BackgroundDialogTest, PicturesThatCannotBeUsedChangeNothing)
     };
     const Case cases[] = {
         {"garbage.jpg", "Cannot read \"garbage.jpg\" as a picture."},
-        {"huge.ppm", "The picture is too large (20000 x 20000 pixels). Pictures up to 8192 pixels a side are accepted."},
+        {"huge.ppm",
+         "The picture is too large (20000 x 20000 pixels). Pictures up to 8192 pixels a side are accepted."},
         {"long.ppm", "The picture is too large (9000 x 2 pixels). Pictures up to 8192 pixels a side are accepted."},
         {"empty.png", "Cannot read \"empty.png\" as a picture."},
         {"folder.png", "\"folder.png\" is not a picture file."},

@@ -3,8 +3,8 @@
 
 #include "tutor_qt_fixture.h"
 
-#include "play/tutor_modes.h"
 #include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "tutor/qt/tutor_box_image.h"
 #include "tutor/qt/tutor_pictures.h"
 
@@ -62,7 +62,7 @@ TEST_F(TutorBoxRenderTest, ReturnsAndTheGradePlateAfterTheDraw)
     EXPECT_EQ(brightPixels(kValues), 0);
     expectPlate(0);
 
-    drawWith({1, 2, 3, 4});  // breaks the royal flush: serious
+    drawWith({1, 2, 3, 4});                              // breaks the royal flush: serious
     EXPECT_GT(brightPixels(QRect(120, 2, 36, 13)), 5);   // "2.660"
     EXPECT_GT(brightPixels(QRect(120, 16, 36, 13)), 5);  // "800.0"
     expectPlate(1);
@@ -80,7 +80,7 @@ TEST_F(TutorBoxRenderTest, EachGradeHasItsPlate)
 {
     // Hands of the grading table, one per grade.
     const std::vector<std::pair<const char*, std::vector<int>>> holds = {
-        {"As Ks Qs Js Ts", {1, 2, 3, 4}}, {"Ah 4d 9h Td Qh", {0}}, {"6h 9h 3h 8c 2s", {0, 1, 2}},
+        {"As Ks Qs Js Ts", {1, 2, 3, 4}}, {"Ah 4d 9h Td Qh", {0}},    {"6h 9h 3h 8c 2s", {0, 1, 2}},
         {"4d Ts 9h 6s Ks", {1, 4}},       {"Ac Js Ts 4d 5s", {0, 1}},
     };
     Module_StatStrategy::modes().F_ShowEV = true;

@@ -35,7 +35,7 @@ protected:
 TEST_F(WindowFreqTest, OpensWithTheFiguresOfTheSessionAtItsPlaces)
 {
     playAHand("Js Jd 4c 7h 9s 2c 3d 5h", {0, 1});  // jacks or better, the best hold
-    playAHand("As Ks Qs Js Ts", {1, 2, 3, 4});       // a flush, a serious error
+    playAHand("As Ks Qs Js Ts", {1, 2, 3, 4});     // a flush, a serious error
     Window_Freq* w = Window_Freq::open();
     ASSERT_EQ(Window_Freq::current(), w);
     EXPECT_EQ(w->windowTitle(), "Statics");
@@ -93,7 +93,7 @@ TEST_F(WindowFreqTest, AGameWithTwoWildCardsGreysTheAccuracyFiguresAndUpdateKeep
     EXPECT_FALSE(w->StaticText9[1]->isEnabled());
     EXPECT_FALSE(w->StaticText7[1]->isEnabled());
     EXPECT_TRUE(w->StaticText8[1]->isEnabled());  // captions stay
-    EXPECT_EQ(w->StaticText7[1]->text(), "1");     // drawn, then greyed
+    EXPECT_EQ(w->StaticText7[1]->text(), "1");    // drawn, then greyed
 
     Module_StatSession::tallies().N_Error[1] = 7;
     w->PushButton1->click();

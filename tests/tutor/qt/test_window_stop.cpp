@@ -3,8 +3,8 @@
 
 #include "tutor_qt_fixture.h"
 
-#include "play/tutor_modes.h"
 #include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "tutor/qt/image_canvas.h"
 #include "tutor/qt/tutor_pictures.h"
 #include "tutor/qt/window_stop.h"

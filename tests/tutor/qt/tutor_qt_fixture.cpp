@@ -64,10 +64,7 @@ TutorQtTest::TutorQtTest()
     Module1::settings().back_color = {0x33, 0x33, 0x33};
 }
 
-TutorQtTest::~TutorQtTest()
-{
-    play::ports().tutor = &ports.tutor;
-}
+TutorQtTest::~TutorQtTest() { play::ports().tutor = &ports.tutor; }
 
 int TutorQtTest::brightPixels(QRect area, int level) const
 {
