@@ -17,7 +17,7 @@ const char* flagText(bool on) { return on ? "1" : "0"; }
 bool isGameKind(double kind)
 {
     for (const rules::GameRecord& game : rules::kCatalogue)
-        if (kind == game.kind)
+        if (kind == static_cast<int>(game.kind))
             return true;
     return false;
 }
