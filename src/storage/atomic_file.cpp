@@ -160,7 +160,11 @@ std::error_code writeFileAtomically(const fs::path& path, std::string_view conte
         mode = (old.st_mode & 07777) | 0600;
     }
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    // Built piece by piece: GCC 12 sees a false overlap in "." + string&&.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string temporary = (folder / name).string();
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid())
         return lastError();
