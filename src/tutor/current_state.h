@@ -42,9 +42,9 @@ std::vector<FrequencyRow> currentFrequencyRows();
 // figures are live (fewer than two).
 bool decisionFiguresLive();
 
-// The hand detail: the rows of the analysed hand (the holds ranked afresh
-// from the returns), empty when the hand was not analysed, and the dealt
-// hand as text.
+// The hand detail: the rows of the analysed hand (the holds in the order of
+// their returns that the analysis left), empty when the hand was not
+// analysed, and the dealt hand as text.
 struct HandDetail {
     std::vector<DetailRow> rows;
     std::string handText;
