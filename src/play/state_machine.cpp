@@ -6,16 +6,16 @@
 
 #include "play/detail/controller_state.h"
 #include "play/detail/deal_step.h"
+#include "play/detail/double_round.h"
 #include "play/detail/draw_step.h"
 #include "play/detail/pacing.h"
+#include "play/detail/payout.h"
 #include "play/detail/sounds.h"
 #include "play/detail/state_machine.h"
-#include "play/double/double_round.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
 #include "play/money.h"
-#include "play/payout.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
@@ -87,7 +87,7 @@ void runStep()
     case game_status::Ready: wagerStep(); break;
     case game_status::Wagered: dealStep(); break;
     case game_status::Dealt: drawStep(); break;
-    case game_status::WinPending: Module1::Payout_Game(); break;
+    case game_status::WinPending: payout(); break;
     case game_status::DoublePick: doubleRevealStep(); break;
     }
 }
@@ -128,7 +128,7 @@ void settlePendingHand()
 {
     Module1::Table& t = Module1::table();
     if (t.GameStatus == Module1::game_status::WinPending) {
-        Module1::Payout_Game();
+        payout();
     } else if (t.GameStatus == Module1::game_status::Wagered) {
         // The wager was placed but no card has been dealt: it goes back.
         TableDisplay& d = display();

@@ -7,8 +7,6 @@
 #include "play/analysis_gate.h"
 #include "play/animation_options.h"
 #include "play/automatic_game.h"
-#include "play/bonus_draw.h"
-#include "play/double/double_round.h"
 #include "play/double/double_rules.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"

@@ -2,7 +2,7 @@
 // lowest cards, against the card the player picks from five of a second
 // deck, by rank; five cards that make a special hand add a bonus.
 
-#include "play/double/double_round.h"
+#include "play/detail/double_round.h"
 
 #include "platform/services.h"
 #include "play/animation_options.h"
