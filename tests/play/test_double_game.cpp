@@ -186,6 +186,19 @@ TEST_F(DoubleRoundTest, ALowerCardLosesTheStake)
     EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
 }
 
+TEST_F(DoubleRoundTest, ARoundCounterAtTheTopOfItsRangeStaysThereAndIsShown)
+{
+    pending(10);
+    Module_DoubleDown::doubleDown().DD_TryLuck = std::numeric_limits<int>::max();
+    startRound({card("9s")}, "2c Kd 4h 8c 6s");
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, std::numeric_limits<int>::max());
+    EXPECT_TRUE(log.has("table text \"Next Try Luck 1073741824\" 466,130 wrap 150"));
+
+    B_SelectToggle(1);  // the king beats the nine
+    EXPECT_EQ(Module1::table().N_Win, 20);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, std::numeric_limits<int>::max());
+}
+
 TEST_F(DoubleRoundTest, TheDealersDeckHasNoThreesInA52CardGame)
 {
     pending(10);
