@@ -68,7 +68,7 @@ bool shownGame()
     const Module1::Table& t = Module1::table();
     if (t.N_Win < 1)
         return false;
-    return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1;
+    return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1LL;
 }
 
 void showTableAtStart()

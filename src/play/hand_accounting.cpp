@@ -9,6 +9,7 @@
 #include "play/detail/payout.h"
 #include "play/detail/pays.h"
 #include "play/detail/win_sounds.h"
+#include "play/limits.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
@@ -41,7 +42,7 @@ void overLimitPayout()
     // Only a win the step has just left pending: a retried draw and a lost
     // round have none.
     const Module1::Table& t = Module1::table();
-    if (t.GameStatus == Module1::game_status::WinPending && t.N_Win > Module1::settings().N_DoubleMax) {
+    if (t.GameStatus == Module1::game_status::WinPending && t.N_Win > doubleMax()) {
         display().Show_Msg(10);
         display().Draw_Instruction();
         payout();

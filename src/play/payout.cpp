@@ -8,6 +8,7 @@
 #include "play/detail/payout.h"
 #include "play/detail/sounds.h"
 #include "play/double/double_state.h"
+#include "play/limits.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
@@ -63,7 +64,7 @@ void payWinIntoCredits()
         t.N_Credits = addCredits(t.N_Credits, t.N_Win);
         return;
     }
-    if (t.N_Win > set.N_DoubleMax) {
+    if (t.N_Win > doubleMax()) {
         display().Show_Msg(10);
         waitForBigWinSound();
     }

@@ -15,6 +15,7 @@
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
+#include "play/limits.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
@@ -24,6 +25,8 @@
 #include "rules/game_rules.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
+
+#include <algorithm>
 
 namespace play::detail {
 
@@ -110,8 +113,10 @@ void wagerStep()
     if (t.lastgameHRank >= rules::hand_rank::TwoPair)
         d.Draw_HandsTable();
 
-    t.N_Wager = t.LastWager;
-    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(t.LastWager));
+    // The last wager again; one read from a file, or placed before the
+    // maximum bet was lowered, is held to the bets the table takes.
+    t.N_Wager = std::clamp(t.LastWager, 1, maxBet());
+    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(t.N_Wager));
     d.Show_Wager();
     d.Show_Credits();
     d.Draw_OddsTable();
@@ -187,7 +192,7 @@ bool Ctrl_1Bet()
     }
 
     if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
-        && t.N_Wager < settings().N_MaxBet) {
+        && t.N_Wager < maxBet()) {
         playSound(Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);
@@ -236,7 +241,7 @@ bool Ctrl_Deal()
         return false;
     if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::Dealt) {
         runStep();
-    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= settings().N_DoubleMax) {
+    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= doubleMax()) {
         if (dd.DD_TryLuck == 0)
             dd.OriginalWin = t.N_Win;
         Module_DoubleDown::DD_Main();
@@ -258,12 +263,13 @@ bool Ctrl_Ride()
 {
     Table& t = table();
     const Settings& set = settings();
+    const int maximum = maxBet();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (t.GameStatus == game_status::WinPending && t.N_Win <= set.N_RideMax) {
+    if (t.GameStatus == game_status::WinPending && t.N_Win <= rideMax()) {
         playSound(Sound::Kotox);
         countNewGame();
         Module_DoubleDown::B_SelectClear();
@@ -289,16 +295,16 @@ bool Ctrl_Ride()
         window().EnableMenuItems();
         leaveDoubleGameView();
         wait(set.P_DealSpeed * 5LL);
-        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < set.N_MaxBet)
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum)
             d.Draw_HandsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-        t.N_Wager = set.N_MaxBet;
-        t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(set.N_MaxBet));
+        t.N_Wager = maximum;
+        t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(maximum));
         d.Show_Wager();
         d.Show_Credits();
         d.Draw_OddsTable();
-        t.LastWager = set.N_MaxBet;
+        t.LastWager = maximum;
     } else {
         return true;
     }

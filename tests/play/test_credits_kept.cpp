@@ -1,13 +1,19 @@
 // Sequences in which the credits once went wrong when the table was driven
-// hard: money entry points called in the wrong status or from inside a step.
+// hard: money entry points called in the wrong status or from inside a
+// step, and limits out of their ranges.
 
 #include "play_fixture.h"
 
+#include "play/hold_toggles.h"
+#include "play/limits.h"
 #include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
 #include "play/state_machine.h"
 #include "play/table_state.h"
+#include "rules/rules_state.h"
+
+#include <limits>
 
 namespace play_test {
 namespace {
@@ -75,6 +81,111 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+constexpr int kTop = std::numeric_limits<int>::max();
+constexpr int kFloor = std::numeric_limits<int>::min();
+
+// The table holds the limits to their ranges whatever the settings hold: a
+// value outside stands for the default.
+struct LimitCase {
+    int maxBet, rideMax, doubleMax;     // stored
+    int usedBet, usedRide, usedDouble;  // played by
+};
+
+class LimitRangeTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitRangeTest, TheTablePlaysByLimitsInTheirRanges)
+{
+    const LimitCase c = GetParam();
+    resetPlayState();
+    Module1::settings().N_MaxBet = c.maxBet;
+    Module1::settings().N_RideMax = c.rideMax;
+    Module1::settings().N_DoubleMax = c.doubleMax;
+    EXPECT_EQ(play::maxBet(), c.usedBet);
+    EXPECT_EQ(play::rideMax(), c.usedRide);
+    EXPECT_EQ(play::doubleMax(), c.usedDouble);
+    resetPlayState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, LimitRangeTest,
+                         ::testing::Values(LimitCase{50, 500, 5000, 50, 500, 5000}, LimitCase{1, 1, 1, 1, 1, 1},
+                                           LimitCase{1000, 10'000'000, 10'000'000, 1000, 10'000'000, 10'000'000},
+                                           LimitCase{0, 0, 0, 50, 500, 5000}, LimitCase{-5, -5, -5, 50, 500, 5000},
+                                           LimitCase{1001, 10'000'001, 10'000'001, 50, 500, 5000},
+                                           LimitCase{kFloor, kTop, kTop, 50, 500, 5000}));
+
+class LimitsHeldTest : public CreditsKeptTest {};
+
+TEST_F(LimitsHeldTest, ARetryKeepsTheDealtHandWithANegativeDoubleMaximum)
+{
+    Module1::settings().N_DoubleMax = -5;
+    ports.window.checks["Tutor_Stop"] = true;
+    ports.tutor.retry = true;
+    Module1::table().N_Credits = 100;
+    dealNext("Js Jd 4c 7h 9s");
+    ASSERT_TRUE(play::Return_Action());
+    ASSERT_TRUE(Module1::Ctrl_Deal());  // nothing held: an inferior hold, and the player retries
+    EXPECT_TRUE(log.has("tutor Show_StopDialog"));
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 99);
+    EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
+}
+
+TEST_F(LimitsHeldTest, ALostRoundSetsNoRecordWithANegativeDoubleMaximum)
+{
+    pending(10, 100);
+    randomNext(drawing(cards("As")[0]));
+    dealFiveNext("2c Kd 4h 8c 6s");
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    ASSERT_EQ(Module1::table().GameStatus, 4);
+    Module1::settings().N_DoubleMax = -5;
+    Module_DoubleDown::B_SelectToggle(0);  // a deuce against the ace
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 100);
+    EXPECT_EQ(Module_Records::records().MaxSucceeds_Doublegame[0], "0");
+    EXPECT_EQ(Module_Records::records().MaxWins_Doublegame[0], "0");
+    EXPECT_FALSE(log.has("caption WON"));
+}
+
+TEST_F(LimitsHeldTest, MaxBetsTheDefaultWithANegativeMaximumBet)
+{
+    Module1::settings().N_MaxBet = -5;
+    Module1::table().N_Credits = 100;
+    ASSERT_TRUE(Module1::Ctrl_Ride());
+    EXPECT_EQ(Module1::table().N_Wager, 50);
+    EXPECT_EQ(Module1::table().LastWager, 50);
+    EXPECT_EQ(Module1::table().N_Credits, 50);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+}
+
+// The last wager comes back from the resume file, and stays when the maximum
+// bet is lowered: a plain deal bets it within the bets the table takes.
+struct LastWagerCase {
+    int lastWager;
+    int maxBet;
+    int wager;
+};
+
+class LastWagerTest : public CreditsKeptTest, public ::testing::WithParamInterface<LastWagerCase> {};
+
+TEST_P(LastWagerTest, APlainDealBetsTheLastWagerWithinTheMaximumBet)
+{
+    const LastWagerCase c = GetParam();
+    Module1::table().N_Credits = 100;
+    Module1::table().LastWager = c.lastWager;
+    Module1::settings().N_MaxBet = c.maxBet;
+    ASSERT_TRUE(Module1::Play_Game());
+    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Wager, c.wager);
+    EXPECT_EQ(Module1::table().N_Credits, 100 - c.wager);
+    EXPECT_EQ(Module1::table().LastWager, c.lastWager);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wagers, LastWagerTest,
+                         ::testing::Values(LastWagerCase{5, 50, 5}, LastWagerCase{0, 50, 1}, LastWagerCase{-3, 50, 1},
+                                           LastWagerCase{kFloor, 50, 1}, LastWagerCase{50, 10, 10},
+                                           LastWagerCase{kTop, 50, 50}));
 
 }  // namespace
 }  // namespace play_test

@@ -258,13 +258,13 @@ TEST_F(DoubleRoundTest, AWinDoubledPastTheLimitIsPaidAtOnce)
 
 TEST_F(DoubleRoundTest, AHugeStakeSaturatesInsteadOfWrappingAround)
 {
-    Module1::settings().N_DoubleMax = std::numeric_limits<int>::max();
-    pending(2000000000);
+    pending(10);
     startRound({card("2s")}, "As Ks Qs Js Ts");  // a royal flush: odds 200
+    // A stake far above any double maximum the table takes.
+    Module1::table().N_Win = 2000000000;
     B_SelectToggle(1);
     EXPECT_EQ(Module1::table().N_Win, std::numeric_limits<int>::max());
-    EXPECT_EQ(Module1::table().GameStatus, 3);
-    ASSERT_TRUE(Module1::Ctrl_Collect());
+    EXPECT_EQ(Module1::table().GameStatus, 0);  // paid at once, being above the double maximum
     EXPECT_EQ(Module1::table().N_Credits, std::numeric_limits<int>::max());
 }
 
