@@ -260,6 +260,10 @@ bool Play_1Game()
     if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::WinPending)
         settlePendingHand();
 
+    // The credit it bets must be there to take.
+    if (!coversBet(t.N_Credits, 1))
+        return false;
+
     AutomaticGameScope running;
 
     // After a hit the table pauses, the longer the better the hand.

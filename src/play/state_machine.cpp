@@ -95,11 +95,21 @@ void runStep()
     }
 }
 
+int lastWagerBet()
+{
+    // The last wager again; one read from a file, or placed before the
+    // maximum bet was lowered, is held to the bets the table takes.
+    return std::clamp(Module1::table().LastWager, 1, maxBet());
+}
+
 void wagerStep()
 {
     Module1::Table& t = Module1::table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     TableDisplay& d = display();
+    const int bet = lastWagerBet();
+    if (!coversBet(t.N_Credits, bet))
+        return;
     beginNewGame();
 
     if (dd.DD_TryLuck > 0) {
@@ -113,10 +123,8 @@ void wagerStep()
     if (t.lastgameHRank >= rules::hand_rank::TwoPair)
         d.Draw_HandsTable();
 
-    // The last wager again; one read from a file, or placed before the
-    // maximum bet was lowered, is held to the bets the table takes.
-    t.N_Wager = std::clamp(t.LastWager, 1, maxBet());
-    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(t.N_Wager));
+    t.N_Wager = bet;
+    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(bet));
     d.Show_Wager();
     d.Show_Credits();
     d.Draw_OddsTable();
@@ -173,6 +181,10 @@ bool Ctrl_1Bet()
         return false;
     TableDisplay& d = display();
 
+    // A press the credits cannot pay does nothing, not even a new game.
+    if (!coversBet(t.N_Credits, 1))
+        return true;
+
     if (t.GameStatus == game_status::Ready) {
         t.N_Wager = 0;
         beginNewGame();
@@ -223,7 +235,7 @@ bool Ctrl_RepeatBet()
         runStep();
         wait(settings().P_DealSpeed * 5LL + 5);
     }
-    if (t.GameStatus == game_status::Ready) {
+    if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, lastWagerBet())) {
         playSound(Sound::Kotox);
         runStep();
         if (t.GameStatus == game_status::Wagered)
@@ -288,7 +300,7 @@ bool Ctrl_Ride()
         d.Draw_OddsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-    } else if (t.GameStatus == game_status::Ready) {
+    } else if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, maximum)) {
         playSound(Sound::Kotox);
         t.N_Wager = 0;
         beginNewGame();

@@ -4,12 +4,14 @@
 
 #include "play_fixture.h"
 
+#include "play/automatic_game.h"
 #include "play/hold_toggles.h"
 #include "play/limits.h"
 #include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
 #include "play/state_machine.h"
+#include "play/step_guard.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
 
@@ -36,6 +38,8 @@ struct PayoutCall {
     int credits;
     int status;
 };
+
+void PrintTo(const PayoutCall& c, std::ostream* os) { *os << c.when; }
 
 class PayoutCallTest : public CreditsKeptTest, public ::testing::WithParamInterface<PayoutCall> {};
 
@@ -64,26 +68,84 @@ TEST_P(PayoutCallTest, PaysAPendingWinOnceAndOnlyWhileNoStepRuns)
     EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, PayoutCallTest,
-    ::testing::Values(PayoutCall{"pending", [](CreditsKeptTest&) {}, false, 130, 0},
-                      PayoutCall{"collected", [](CreditsKeptTest&) { ASSERT_TRUE(Module1::Ctrl_Collect()); }, false,
-                                 130, 0},
-                      PayoutCall{"in the hold phase",
-                                 [](CreditsKeptTest&) {
-                                     Module1::table().GameStatus = Module1::game_status::Dealt;
-                                     Module1::table().N_Wager = 1;
-                                 },
-                                 false, 100, 2},
-                      PayoutCall{"counting up", [](CreditsKeptTest&) {}, true, 130, 0}),
-    [](const ::testing::TestParamInfo<PayoutCall>& info) {
-        std::string name = info.param.when;
-        std::erase(name, ' ');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Calls, PayoutCallTest,
+                         ::testing::Values(PayoutCall{"pending", [](CreditsKeptTest&) {}, false, 130, 0},
+                                           PayoutCall{"collected",
+                                                      [](CreditsKeptTest&) { ASSERT_TRUE(Module1::Ctrl_Collect()); },
+                                                      false, 130, 0},
+                                           PayoutCall{"in the hold phase",
+                                                      [](CreditsKeptTest&) {
+                                                          Module1::table().GameStatus = Module1::game_status::Dealt;
+                                                          Module1::table().N_Wager = 1;
+                                                      },
+                                                      false, 100, 2},
+                                           PayoutCall{"counting up", [](CreditsKeptTest&) {}, true, 130, 0}),
+                         [](const ::testing::TestParamInfo<PayoutCall>& info) {
+                             std::string name = info.param.when;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 constexpr int kTop = std::numeric_limits<int>::max();
 constexpr int kFloor = std::numeric_limits<int>::min();
+
+// At the bottom of the credits' range a bet takes what it records or is
+// refused: the credits and the wager on the table always add up to the
+// credits before, and a game switch gives back no more than was taken.
+struct FloorCase {
+    const char* what;
+    int credits;
+    bool (*press)();
+    int presses;
+    int wager;
+    int status;
+};
+
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.what; }
+
+class FloorTest : public CreditsKeptTest, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(FloorTest, ABetTakesWhatItRecordsOrNothing)
+{
+    const FloorCase c = GetParam();
+    Module1::table().N_Credits = c.credits;
+    Module1::table().LastWager = 5;
+    for (int i = 0; i < c.presses; ++i)
+        ASSERT_TRUE(c.press()) << i;
+    const Module1::Table& t = Module1::table();
+    EXPECT_EQ(t.GameStatus, c.status);
+    EXPECT_EQ(t.N_Wager, c.wager);
+    EXPECT_EQ(static_cast<long long>(t.N_Credits) + (c.status == 0 ? 0 : t.N_Wager), c.credits);
+    if (c.status == 1) {
+        ASSERT_TRUE(play::Prepare_GameChange());
+        EXPECT_EQ(t.N_Credits, c.credits);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bets, FloorTest,
+                         ::testing::Values(FloorCase{"BetOne", kFloor + 2, &Module1::Ctrl_1Bet, 5, 2, 1},
+                                           FloorCase{"BetOneAtTheFloor", kFloor, &Module1::Ctrl_1Bet, 1, 0, 0},
+                                           FloorCase{"LastWager", kFloor + 4, &Module1::Play_Game, 1, 0, 0},
+                                           FloorCase{"LastWagerJustCovered", kFloor + 5, &Module1::Play_Game, 1, 5, 1},
+                                           FloorCase{"RepeatBet", kFloor + 4, &Module1::Ctrl_RepeatBet, 1, 0, 0},
+                                           FloorCase{"Max", kFloor + 49, &Module1::Ctrl_Ride, 1, 0, 0},
+                                           FloorCase{"MaxJustCovered", kFloor + 50, &Module1::Ctrl_Ride, 1, 50, 2}),
+                         [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.what); });
+
+TEST_F(CreditsKeptTest, TheAutomaticGameNeedsItsCreditAtTheFloor)
+{
+    Module1::table().N_Credits = kFloor;
+    EXPECT_FALSE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::table().N_Credits, kFloor);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 0);
+
+    // A pending win collected first pays for it.
+    pending(3, kFloor);
+    dealNext("2c 7d 9h Jc Ks 3d 4s 6h 8c Qs");
+    Module1::table().VeryFast = true;
+    EXPECT_TRUE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::table().N_Credits, kFloor + 3 - 1 + Module1::table().N_Win);
+}
 
 // The table holds the limits to their ranges whatever the settings hold: a
 // value outside stands for the default.
@@ -91,6 +153,8 @@ struct LimitCase {
     int maxBet, rideMax, doubleMax;     // stored
     int usedBet, usedRide, usedDouble;  // played by
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.maxBet << " " << c.rideMax << " " << c.doubleMax; }
 
 class LimitRangeTest : public ::testing::TestWithParam<LimitCase> {};
 
@@ -166,6 +230,8 @@ struct LastWagerCase {
     int maxBet;
     int wager;
 };
+
+void PrintTo(const LastWagerCase& c, std::ostream* os) { *os << c.lastWager << " at most " << c.maxBet; }
 
 class LastWagerTest : public CreditsKeptTest, public ::testing::WithParamInterface<LastWagerCase> {};
 

@@ -6,7 +6,9 @@
 namespace play::detail {
 
 void runStep();    // the frame and the step of the current status
-void wagerStep();  // status 0
+void wagerStep();  // status 0; nothing when the credits cannot pay the bet
+// What the wager step bets: the last wager, held to 1..the maximum bet.
+int lastWagerBet();
 // Collects a pending win, returns an undealt wager.
 void settlePendingHand();
 
