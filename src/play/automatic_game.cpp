@@ -266,6 +266,10 @@ bool Play_1Game()
 
     AutomaticGameScope running;
 
+    // Like every new game, it is played under the game's own rules, not
+    // those of a double-up the last hand lost.
+    leaveDoubleGame();
+
     // After a hit the table pauses, the longer the better the hand.
     if (!t.VeryFast && t.lastgameHRank >= rules::hand_rank::TwoPair)
         wait(settings().P_DealSpeed * 5LL + 25 + t.lastgameHRank);

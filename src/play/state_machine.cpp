@@ -54,20 +54,6 @@ void countNewGame()
     display().setWinCaption("WIN");
 }
 
-// Ride and Max start a new hand of the game: a double-or-nothing game that
-// belonged to the last hand gives the table back to the game's rules.
-void leaveDoubleGameView()
-{
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
-    if (dd.DD_TryLuck == 0)
-        return;
-    Module1::Resume_Rules();
-    Module_DoubleDown::DD_Erase_Canvas();
-    display().Draw_HandsTable();
-    tutor().Clear_Return();
-    dd.DD_TryLuck = 0;
-}
-
 // A new game begins: the last hand's win, hold marks and pat-hand mark go.
 void beginNewGame()
 {
@@ -80,6 +66,18 @@ void beginNewGame()
 }
 
 }  // namespace
+
+void leaveDoubleGame()
+{
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    if (dd.DD_TryLuck == 0)
+        return;
+    Module1::Resume_Rules();
+    Module_DoubleDown::DD_Erase_Canvas();
+    display().Draw_HandsTable();
+    tutor().Clear_Return();
+    dd.DD_TryLuck = 0;
+}
 
 void runStep()
 {
@@ -287,7 +285,7 @@ bool Ctrl_Ride()
         Module_DoubleDown::B_SelectClear();
         t.F_pathand = false;
         window().EnableMenuItems();
-        leaveDoubleGameView();
+        leaveDoubleGame();
         // The win itself becomes the wager: no credits move.
         t.N_Wager = t.N_Win;
         t.N_Win = 0;
@@ -305,7 +303,7 @@ bool Ctrl_Ride()
         t.N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
-        leaveDoubleGameView();
+        leaveDoubleGame();
         wait(set.P_DealSpeed * 5LL);
         if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum)
             d.Draw_HandsTable();

@@ -5,6 +5,7 @@
 #include "play_fixture.h"
 
 #include "play/automatic_game.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
 #include "play/limits.h"
 #include "play/payout.h"
@@ -16,6 +17,7 @@
 #include "rules/rules_state.h"
 
 #include <limits>
+#include <vector>
 
 namespace play_test {
 namespace {
@@ -85,6 +87,59 @@ INSTANTIATE_TEST_SUITE_P(Calls, PayoutCallTest,
                              std::erase(name, ' ');
                              return name;
                          });
+
+// The automatic game after a double-up lost in the last hand plays under
+// the game's own rules: JB pays four kings 25, Aces and Eights four threes
+// 25 (not what the double-up's rules, or a table left by another game, make
+// of them).
+struct LostDoubleCase {
+    const char* name;
+    std::vector<int> games;  // played in this order before the hand
+    const char* automaticHand;
+    int credits;
+};
+
+void PrintTo(const LostDoubleCase& c, std::ostream* os) { *os << c.name; }
+
+class LostDoubleTest : public CreditsKeptTest, public ::testing::WithParamInterface<LostDoubleCase> {};
+
+TEST_P(LostDoubleTest, TheAutomaticGameGivesTheTableBackToTheGamesRules)
+{
+    const LostDoubleCase c = GetParam();
+    for (int kind : c.games)
+        setGame(kind);
+    Module1::table().N_Credits = 100;
+
+    // Three jacks for a wager of 1.
+    ASSERT_TRUE(Module1::Ctrl_1Bet());
+    dealNext("Js Jd 4c 7h 9s Jh 5c 8d");
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    holdPositions({0, 1});
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    ASSERT_EQ(Module1::table().N_Win, 3);
+
+    // Doubled and lost: a deuce against the dealer's ace.
+    randomNext(drawing(cards("As")[0]));
+    dealFiveNext("2c 7d 9h Jc 4s");
+    ASSERT_TRUE(Module1::Ctrl_Deal());
+    Module_DoubleDown::B_SelectToggle(0);
+    ASSERT_EQ(Module1::table().GameStatus, 0);
+    ASSERT_EQ(Module1::table().N_Credits, 99);
+
+    dealNext(c.automaticHand);
+    ASSERT_TRUE(Module1::Play_1Game());
+    EXPECT_EQ(Module1::table().N_Win, 25);
+    EXPECT_EQ(Module1::table().N_Credits, c.credits);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 0);
+    EXPECT_EQ(Module1::rules().N_HandswithReturn, Module1::rules().N_HandswithReturn_Main);
+    EXPECT_TRUE(log.has("table erase"));  // the double-up's view gives way to the pay table
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, LostDoubleTest,
+    ::testing::Values(LostDoubleCase{"JacksOrBetter", {1}, "Ks Kd Kc Kh 9s", 123},
+                      LostDoubleCase{"AcesAndEightsAfterDoubleBonus", {2, 14}, "3s 3d 3c 3h 9s", 123}),
+    [](const ::testing::TestParamInfo<LostDoubleCase>& info) { return std::string(info.param.name); });
 
 constexpr int kTop = std::numeric_limits<int>::max();
 constexpr int kFloor = std::numeric_limits<int>::min();
