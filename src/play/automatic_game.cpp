@@ -257,14 +257,15 @@ bool Play_1Game()
     // undealt wager returned; cards on the table are left to the player.
     if (t.GameStatus == game_status::Dealt || t.GameStatus == game_status::DoublePick)
         return false;
+    // Running from here on: a call from an event handler while the collect
+    // counts up is refused, even inside a session.
+    AutomaticGameScope running;
     if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::WinPending)
         settlePendingHand();
 
     // The credit it bets must be there to take.
     if (!coversBet(t.N_Credits, 1))
         return false;
-
-    AutomaticGameScope running;
 
     // Like every new game, it is played under the game's own rules, not
     // those of a double-up the last hand lost.

@@ -48,7 +48,6 @@ AutomaticSession::AutomaticSession()
         return;
     active_ = true;
     Module1::table().F_Game_Busy = true;
-    ++detail::controller().automaticSessions;
 
     detail::settlePendingHand();
 
@@ -64,6 +63,11 @@ AutomaticSession::AutomaticSession()
         tutor().Draw_StatBox();
         tutor().Clear_Return();
     }
+
+    // Only now may Play_1Game run under the session's busy flag: an event
+    // handler that calls it while the pending win is still being counted up
+    // would collect that win a second time.
+    ++detail::controller().automaticSessions;
 }
 
 AutomaticSession::~AutomaticSession()

@@ -3,6 +3,7 @@
 // step, and limits out of their ranges.
 
 #include "play_fixture.h"
+#include "reentrant_ports.h"
 
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
@@ -140,6 +141,64 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LostDoubleCase{"JacksOrBetter", {1}, "Ks Kd Kc Kh 9s", 123},
                       LostDoubleCase{"AcesAndEightsAfterDoubleBonus", {2, 14}, "3s 3d 3c 3h 9s", 123}),
     [](const ::testing::TestParamInfo<LostDoubleCase>& info) { return std::string(info.param.name); });
+
+// A session settles the pending hand before its games; an event handler or
+// a port that calls Play_1Game meanwhile is refused, and the win is paid
+// once.
+enum class CallbackFrom { EventPump, Display };
+
+struct SettleCase {
+    const char* name;
+    int payoutSpeed;
+    CallbackFrom from;
+    int win;
+    int credits;
+};
+
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionSettleTest : public CreditsKeptTest,
+                          public ::testing::WithParamInterface<SettleCase>,
+                          public CallbackListener {
+protected:
+    void callback() override
+    {
+        if (calls_++ == 0)
+            intruderPlayed_ = Module1::Play_1Game();
+    }
+    int calls_ = 0;
+    bool intruderPlayed_ = false;
+};
+
+TEST_P(SessionSettleTest, TheSessionPaysThePendingWinOnceBeforeItsGames)
+{
+    const SettleCase c = GetParam();
+    pending(c.win, c.credits);
+    Module1::settings().P_PayoutSpeed = c.payoutSpeed;
+    dealNext("2c 7d 9h Jc Ks 3d 4s 6h 8c Qs");  // what an intruding game would deal
+    ReentrantDisplay display(*this);
+    if (c.from == CallbackFrom::Display)
+        play::ports().display = &display;
+    else
+        pump.hook = [this] { callback(); };
+    {
+        play::AutomaticSession session;
+        ASSERT_TRUE(session);
+        EXPECT_GT(calls_, 0);
+        EXPECT_FALSE(intruderPlayed_);
+        EXPECT_EQ(Module1::table().N_Credits, c.credits + c.win);
+        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().N_GamePlayed, 0);
+    }
+    pump.hook = nullptr;
+    play::ports().display = &ports.display;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settles, SessionSettleTest,
+                         ::testing::Values(SettleCase{"CountUp", 1, CallbackFrom::EventPump, 25, 98},
+                                           SettleCase{"DisplayDuringAnImmediatePayout", 0, CallbackFrom::Display, 3,
+                                                      100}),
+                         [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
 constexpr int kTop = std::numeric_limits<int>::max();
 constexpr int kFloor = std::numeric_limits<int>::min();
