@@ -7,11 +7,12 @@
 
 #include "platform/services.h"
 #include "play/animation_options.h"
-#include "play/bonus_draw.h"
+#include "play/detail/bonus_draw.h"
 #include "play/detail/controller_state.h"
 #include "play/detail/deal_step.h"
 #include "play/detail/draw_step.h"
 #include "play/detail/hand_accounting.h"
+#include "play/detail/multi_times.h"
 #include "play/detail/pacing.h"
 #include "play/detail/payout.h"
 #include "play/detail/pays.h"
@@ -21,7 +22,6 @@
 #include "play/double/double_state.h"
 #include "play/hold_toggles.h"
 #include "play/money.h"
-#include "play/multi_times.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
@@ -68,7 +68,7 @@ bool shownGame()
     const Module1::Table& t = Module1::table();
     if (t.N_Win < 1 || detail::controller().quietSessions > 0)
         return false;
-    return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1;
+    return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1LL;
 }
 
 void showTableAtStart()
@@ -257,10 +257,19 @@ bool Play_1Game()
     // undealt wager returned; cards on the table are left to the player.
     if (t.GameStatus == game_status::Dealt || t.GameStatus == game_status::DoublePick)
         return false;
+    // Running from here on: a call from an event handler while the collect
+    // counts up is refused, even inside a session.
+    AutomaticGameScope running;
     if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::WinPending)
         settlePendingHand();
 
-    AutomaticGameScope running;
+    // The credit it bets must be there to take.
+    if (!coversBet(t.N_Credits, 1))
+        return false;
+
+    // Like every new game, it is played under the game's own rules, not
+    // those of a double-up the last hand lost.
+    leaveDoubleGame();
 
     // After a hit the table pauses, the longer the better the hand.
     if (!t.VeryFast && t.lastgameHRank >= rules::hand_rank::TwoPair)

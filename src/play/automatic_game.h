@@ -6,7 +6,9 @@ namespace Module1 {
 // once; shown as AutoFast / VeryFast ask. Runs inside a
 // play::AutomaticSession, or on its own while no step runs. A pending win or
 // an undealt wager is settled first; with cards in the hold phase or a
-// double-up pick open (status 2 or 4) it refuses and returns false.
+// double-up pick open (status 2 or 4) it refuses and returns false, as it
+// does when the credits, at the bottom of their range, cannot pay the
+// credit it bets.
 bool Play_1Game();
 
 }  // namespace Module1

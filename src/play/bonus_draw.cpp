@@ -2,7 +2,7 @@
 // made hand is replaced by one of the three extra cards dealt with the hand,
 // and the new hand is evaluated and priced again.
 
-#include "play/bonus_draw.h"
+#include "play/detail/bonus_draw.h"
 
 #include "platform/services.h"
 #include "play/animation_options.h"

@@ -6,10 +6,11 @@
 
 #include "play/detail/controller_state.h"
 #include "play/detail/pacing.h"
+#include "play/detail/payout.h"
 #include "play/detail/pays.h"
 #include "play/detail/win_sounds.h"
+#include "play/limits.h"
 #include "play/money.h"
-#include "play/payout.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -38,10 +39,13 @@ void countFrequency()
 
 void overLimitPayout()
 {
-    if (Module1::table().N_Win > Module1::settings().N_DoubleMax) {
+    // Only a win the step has just left pending: a retried draw and a lost
+    // round have none.
+    const Module1::Table& t = Module1::table();
+    if (t.GameStatus == Module1::game_status::WinPending && t.N_Win > doubleMax()) {
         display().Show_Msg(10);
         display().Draw_Instruction();
-        Module1::Payout_Game();
+        payout();
     }
 }
 

@@ -29,6 +29,14 @@ constexpr int multiplyCredits(int credits, int factor)
     return saturateCredits(static_cast<long long>(credits) * factor);
 }
 
+// Whether `credits` can pay a bet of `amount`. Credits may go below zero,
+// but not below the 32-bit floor: there a bet could no longer be taken
+// whole, and the wager would record more than was taken.
+constexpr bool coversBet(int credits, long long amount)
+{
+    return static_cast<long long>(credits) - amount >= std::numeric_limits<std::int32_t>::min();
+}
+
 // Counters of games and rounds stop at the top of the range instead of
 // wrapping round (a simulator can play billions of games).
 constexpr void countUpSaturated(int& counter)

@@ -5,6 +5,7 @@
 #include "play/multi_times.h"
 
 #include "platform/services.h"
+#include "play/detail/multi_times.h"
 #include "play/detail/pacing.h"
 #include "play/detail/sounds.h"
 #include "play/money.h"

@@ -14,11 +14,3 @@ struct Multiplier {
 Multiplier jokerMultiplier(int code, double r);
 
 }  // namespace play
-
-namespace Module1 {
-
-// Each wild card of the final hand draws a multiplier, shown as a label
-// counting up on the card, and the win is multiplied by each in turn.
-void Play_JokerMultiTimes();
-
-}  // namespace Module1

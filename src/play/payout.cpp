@@ -8,10 +8,12 @@
 #include "play/detail/payout.h"
 #include "play/detail/sounds.h"
 #include "play/double/double_state.h"
+#include "play/limits.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
+#include "play/step_guard.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 
@@ -62,24 +64,18 @@ void payWinIntoCredits()
         t.N_Credits = addCredits(t.N_Credits, t.N_Win);
         return;
     }
-    if (t.N_Win > set.N_DoubleMax) {
+    if (t.N_Win > doubleMax()) {
         display().Show_Msg(10);
         waitForBigWinSound();
     }
     countUp();
 }
 
-}  // namespace play::detail
-
-namespace Module1 {
-
-void Payout_Game()
+void payout()
 {
-    Table& t = table();
+    Module1::Table& t = Module1::table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     Module_Records::Records& rec = Module_Records::records();
-    using namespace play;
-    using namespace play::detail;
     TableDisplay& d = display();
 
     payWinIntoCredits();
@@ -99,9 +95,23 @@ void Payout_Game()
     }
 
     // The game's own rules (a double-up replaced them), and ready.
-    Resume_Rules();
-    t.GameStatus = game_status::Ready;
+    Module1::Resume_Rules();
+    t.GameStatus = Module1::game_status::Ready;
     d.Show_Msg(0);
+}
+
+}  // namespace play::detail
+
+namespace Module1 {
+
+void Payout_Game()
+{
+    // Only a pending win is paid, and only while no step runs: a step that
+    // is counting the same win up, or has paid it already, keeps it.
+    play::StepGuard guard;
+    if (!guard || table().GameStatus != game_status::WinPending)
+        return;
+    play::detail::payout();
 }
 
 }  // namespace Module1

@@ -2,9 +2,10 @@
 
 namespace Module1 {
 
-// Pays the pending win (status 3) into the credits, keeps the best-win
-// records, restores the game's rules and ends in status 0. Run by the
-// collect step and by the steps that produce a win above N_DoubleMax.
+// Collects the pending win: pays it into the credits, keeps the best-win
+// records, restores the game's rules and ends in status 0. Like every entry
+// point it runs only while no step runs, and only with a win pending
+// (status 3); otherwise it does nothing.
 void Payout_Game();
 
 }  // namespace Module1

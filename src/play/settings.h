@@ -8,6 +8,7 @@
 // run; its members start at the values of a fresh start (the start-up's
 // defaults), so `Module1::settings() = {}` puts them back.
 
+#include "play/limits.h"
 #include "rules/rgb.h"
 
 #include <array>
@@ -21,9 +22,10 @@ struct Settings {
     int P_FlipSpeed = 0;      // 0..3: the card-turn animation's pace
     int P_PayoutSpeed = 0;    // 0 credits a win at once; 1..3 count it up
     int P_DuringVFPlay = 0;   // 0..4: Very Fast shows wins of pay rows 1..(value + 1)
-    int N_MaxBet = 50;        // largest wager
-    int N_RideMax = 500;      // largest win that may ride
-    int N_DoubleMax = 5000;   // largest win that may be doubled
+    // The limits as stored; the table reads them through play/limits.h.
+    int N_MaxBet = play::kMaxBetLimit.fallback;        // largest wager
+    int N_RideMax = play::kRideMaxLimit.fallback;      // largest win that may ride
+    int N_DoubleMax = play::kDoubleMaxLimit.fallback;  // largest win that may be doubled
     int P_Menu_Language = 0;  // 0 Japanese, anything else English
     bool F_DrawTextItalic = false;
     bool F_DrawTextBold = false;

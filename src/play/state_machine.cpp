@@ -6,16 +6,17 @@
 
 #include "play/detail/controller_state.h"
 #include "play/detail/deal_step.h"
+#include "play/detail/double_round.h"
 #include "play/detail/draw_step.h"
 #include "play/detail/pacing.h"
+#include "play/detail/payout.h"
 #include "play/detail/sounds.h"
 #include "play/detail/state_machine.h"
-#include "play/double/double_round.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
+#include "play/limits.h"
 #include "play/money.h"
-#include "play/payout.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
@@ -24,6 +25,8 @@
 #include "rules/game_rules.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
+
+#include <algorithm>
 
 namespace play::detail {
 
@@ -51,20 +54,6 @@ void countNewGame()
     display().setWinCaption("WIN");
 }
 
-// Ride and Max start a new hand of the game: a double-or-nothing game that
-// belonged to the last hand gives the table back to the game's rules.
-void leaveDoubleGameView()
-{
-    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
-    if (dd.DD_TryLuck == 0)
-        return;
-    Module1::Resume_Rules();
-    Module_DoubleDown::DD_Erase_Canvas();
-    display().Draw_HandsTable();
-    tutor().Clear_Return();
-    dd.DD_TryLuck = 0;
-}
-
 // A new game begins: the last hand's win, hold marks and pat-hand mark go.
 void beginNewGame()
 {
@@ -78,6 +67,18 @@ void beginNewGame()
 
 }  // namespace
 
+void leaveDoubleGame()
+{
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    if (dd.DD_TryLuck == 0)
+        return;
+    Module1::Resume_Rules();
+    Module_DoubleDown::DD_Erase_Canvas();
+    display().Draw_HandsTable();
+    tutor().Clear_Return();
+    dd.DD_TryLuck = 0;
+}
+
 void runStep()
 {
     Module_StatStrategy::modes().F_RetryDraw = false;
@@ -87,9 +88,16 @@ void runStep()
     case game_status::Ready: wagerStep(); break;
     case game_status::Wagered: dealStep(); break;
     case game_status::Dealt: drawStep(); break;
-    case game_status::WinPending: Module1::Payout_Game(); break;
+    case game_status::WinPending: payout(); break;
     case game_status::DoublePick: doubleRevealStep(); break;
     }
+}
+
+int lastWagerBet()
+{
+    // The last wager again; one read from a file, or placed before the
+    // maximum bet was lowered, is held to the bets the table takes.
+    return std::clamp(Module1::table().LastWager, 1, maxBet());
 }
 
 void wagerStep()
@@ -97,6 +105,9 @@ void wagerStep()
     Module1::Table& t = Module1::table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     TableDisplay& d = display();
+    const int bet = lastWagerBet();
+    if (!coversBet(t.N_Credits, bet))
+        return;
     beginNewGame();
 
     if (dd.DD_TryLuck > 0) {
@@ -110,8 +121,8 @@ void wagerStep()
     if (t.lastgameHRank >= rules::hand_rank::TwoPair)
         d.Draw_HandsTable();
 
-    t.N_Wager = t.LastWager;
-    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(t.LastWager));
+    t.N_Wager = bet;
+    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(bet));
     d.Show_Wager();
     d.Show_Credits();
     d.Draw_OddsTable();
@@ -128,7 +139,7 @@ void settlePendingHand()
 {
     Module1::Table& t = Module1::table();
     if (t.GameStatus == Module1::game_status::WinPending) {
-        Module1::Payout_Game();
+        payout();
     } else if (t.GameStatus == Module1::game_status::Wagered) {
         // The wager was placed but no card has been dealt: it goes back.
         TableDisplay& d = display();
@@ -168,6 +179,10 @@ bool Ctrl_1Bet()
         return false;
     TableDisplay& d = display();
 
+    // A press the credits cannot pay does nothing, not even a new game.
+    if (!coversBet(t.N_Credits, 1))
+        return true;
+
     if (t.GameStatus == game_status::Ready) {
         t.N_Wager = 0;
         beginNewGame();
@@ -187,7 +202,7 @@ bool Ctrl_1Bet()
     }
 
     if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
-        && t.N_Wager < settings().N_MaxBet) {
+        && t.N_Wager < maxBet()) {
         playSound(Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);
@@ -218,7 +233,7 @@ bool Ctrl_RepeatBet()
         runStep();
         wait(settings().P_DealSpeed * 5LL + 5);
     }
-    if (t.GameStatus == game_status::Ready) {
+    if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, lastWagerBet())) {
         playSound(Sound::Kotox);
         runStep();
         if (t.GameStatus == game_status::Wagered)
@@ -236,7 +251,7 @@ bool Ctrl_Deal()
         return false;
     if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::Dealt) {
         runStep();
-    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= settings().N_DoubleMax) {
+    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= doubleMax()) {
         if (dd.DD_TryLuck == 0)
             dd.OriginalWin = t.N_Win;
         Module_DoubleDown::DD_Main();
@@ -258,18 +273,19 @@ bool Ctrl_Ride()
 {
     Table& t = table();
     const Settings& set = settings();
+    const int maximum = maxBet();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (t.GameStatus == game_status::WinPending && t.N_Win <= set.N_RideMax) {
+    if (t.GameStatus == game_status::WinPending && t.N_Win <= rideMax()) {
         playSound(Sound::Kotox);
         countNewGame();
         Module_DoubleDown::B_SelectClear();
         t.F_pathand = false;
         window().EnableMenuItems();
-        leaveDoubleGameView();
+        leaveDoubleGame();
         // The win itself becomes the wager: no credits move.
         t.N_Wager = t.N_Win;
         t.N_Win = 0;
@@ -282,23 +298,23 @@ bool Ctrl_Ride()
         d.Draw_OddsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-    } else if (t.GameStatus == game_status::Ready) {
+    } else if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, maximum)) {
         playSound(Sound::Kotox);
         t.N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
-        leaveDoubleGameView();
+        leaveDoubleGame();
         wait(set.P_DealSpeed * 5LL);
-        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < set.N_MaxBet)
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum)
             d.Draw_HandsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-        t.N_Wager = set.N_MaxBet;
-        t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(set.N_MaxBet));
+        t.N_Wager = maximum;
+        t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(maximum));
         d.Show_Wager();
         d.Show_Credits();
         d.Draw_OddsTable();
-        t.LastWager = set.N_MaxBet;
+        t.LastWager = maximum;
     } else {
         return true;
     }

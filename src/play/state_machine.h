@@ -15,7 +15,8 @@ namespace Module1 {
 bool Play_Game();
 
 // The table controls. Each tests the status itself and does nothing in a
-// status it does not serve.
+// status it does not serve. Credits may go below zero, but a bet the
+// credits cannot pay without leaving the 32-bit range is refused.
 bool Ctrl_1Bet();       // Bet One: a new game from status 0, +1 credit up to N_MaxBet
 bool Ctrl_RepeatBet();  // collects a pending win, then bets LastWager and deals
 bool Ctrl_Deal();       // deals (1), draws (2), doubles (3, win up to N_DoubleMax)

@@ -49,9 +49,6 @@ AutomaticSession::AutomaticSession(ShowGames show)
     active_ = true;
     quiet_ = show == ShowGames::Never;
     Module1::table().F_Game_Busy = true;
-    ++detail::controller().automaticSessions;
-    if (quiet_)
-        ++detail::controller().quietSessions;
 
     detail::settlePendingHand();
 
@@ -67,6 +64,13 @@ AutomaticSession::AutomaticSession(ShowGames show)
         tutor().Draw_StatBox();
         tutor().Clear_Return();
     }
+
+    // Only now may Play_1Game run under the session's busy flag: an event
+    // handler that calls it while the pending win is still being counted up
+    // would collect that win a second time.
+    ++detail::controller().automaticSessions;
+    if (quiet_)
+        ++detail::controller().quietSessions;
 }
 
 AutomaticSession::~AutomaticSession()

@@ -43,7 +43,9 @@ bool Prepare_GameChange();
 // whole run, collects a pending win, returns an undealt wager and, when a
 // double-up belongs to the hand, loads the game afresh (rules and factory
 // pays) and puts the pay table back. Inactive otherwise. Between the games
-// of the run the caller polls the keys and calls Module1::Play_1Game().
+// of the run the caller polls the keys and calls Module1::Play_1Game(); the
+// session admits it only once the hand it found is settled, so a call from
+// an event handler during that settling is refused like any other.
 // The simulators' runs show no game on the table (ShowGames::Never): at
 // their pace a win shown with its reveals would stop the run for seconds
 // many times a minute.

@@ -4,6 +4,8 @@
 // from (a file, a dialog): small enough that the largest win still fits the
 // 32-bit credits, and whole where they count credits.
 
+#include "play/limits.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,10 @@ struct LimitRange {
     long long highest;
 };
 
-inline constexpr LimitRange kMaxBetRange{1, 1000};
-inline constexpr LimitRange kRideMaxRange{1, 10000000};
-inline constexpr LimitRange kDoubleMaxRange{1, 10000000};
+// The table holds its limits to the same ranges (play/limits.h).
+inline constexpr LimitRange kMaxBetRange{play::kMaxBetLimit.lowest, play::kMaxBetLimit.highest};
+inline constexpr LimitRange kRideMaxRange{play::kRideMaxLimit.lowest, play::kRideMaxLimit.highest};
+inline constexpr LimitRange kDoubleMaxRange{play::kDoubleMaxLimit.lowest, play::kDoubleMaxLimit.highest};
 
 inline constexpr double kHighestPay = 1000000.0;
 

@@ -7,8 +7,6 @@
 #include "play/analysis_gate.h"
 #include "play/animation_options.h"
 #include "play/automatic_game.h"
-#include "play/bonus_draw.h"
-#include "play/double/double_round.h"
 #include "play/double/double_rules.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
@@ -188,6 +186,19 @@ TEST_F(DoubleRoundTest, ALowerCardLosesTheStake)
     EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
 }
 
+TEST_F(DoubleRoundTest, ARoundCounterAtTheTopOfItsRangeStaysThereAndIsShown)
+{
+    pending(10);
+    Module_DoubleDown::doubleDown().DD_TryLuck = std::numeric_limits<int>::max();
+    startRound({card("9s")}, "2c Kd 4h 8c 6s");
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, std::numeric_limits<int>::max());
+    EXPECT_TRUE(log.has("table text \"Next Try Luck 1073741824\" 466,130 wrap 150"));
+
+    B_SelectToggle(1);  // the king beats the nine
+    EXPECT_EQ(Module1::table().N_Win, 20);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, std::numeric_limits<int>::max());
+}
+
 TEST_F(DoubleRoundTest, TheDealersDeckHasNoThreesInA52CardGame)
 {
     pending(10);
@@ -247,13 +258,13 @@ TEST_F(DoubleRoundTest, AWinDoubledPastTheLimitIsPaidAtOnce)
 
 TEST_F(DoubleRoundTest, AHugeStakeSaturatesInsteadOfWrappingAround)
 {
-    Module1::settings().N_DoubleMax = std::numeric_limits<int>::max();
-    pending(2000000000);
+    pending(10);
     startRound({card("2s")}, "As Ks Qs Js Ts");  // a royal flush: odds 200
+    // A stake far above any double maximum the table takes.
+    Module1::table().N_Win = 2000000000;
     B_SelectToggle(1);
     EXPECT_EQ(Module1::table().N_Win, std::numeric_limits<int>::max());
-    EXPECT_EQ(Module1::table().GameStatus, 3);
-    ASSERT_TRUE(Module1::Ctrl_Collect());
+    EXPECT_EQ(Module1::table().GameStatus, 0);  // paid at once, being above the double maximum
     EXPECT_EQ(Module1::table().N_Credits, std::numeric_limits<int>::max());
 }
 

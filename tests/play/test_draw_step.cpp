@@ -8,7 +8,6 @@
 #include "play/analysis_gate.h"
 #include "play/animation_options.h"
 #include "play/automatic_game.h"
-#include "play/bonus_draw.h"
 #include "play/detail/controller_state.h"
 #include "play/detail/draw_step.h"
 #include "play/detail/pays.h"

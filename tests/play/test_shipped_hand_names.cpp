@@ -1,7 +1,6 @@
 // The shipped "Hands" file names every row the program can show: each game's
 // pay table and each double-up table.
 
-#include "play/double/double_round.h"
 #include "play/double/double_rules.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"

@@ -7,7 +7,6 @@
 #include "play/analysis_gate.h"
 #include "play/animation_options.h"
 #include "play/automatic_game.h"
-#include "play/bonus_draw.h"
 #include "play/menu_texts.h"
 #include "play/multi_times.h"
 #include "play/payout.h"

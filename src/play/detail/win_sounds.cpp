@@ -5,7 +5,7 @@
 #include "play/detail/win_sounds.h"
 
 #include "play/detail/sounds.h"
-#include "play/settings.h"
+#include "play/limits.h"
 #include "play/table_state.h"
 
 namespace play::detail {
@@ -15,7 +15,7 @@ namespace {
 // News intro below twice the double maximum, the fanfare from there on.
 void bigWinSound(long long win)
 {
-    if (win < 2LL * Module1::settings().N_DoubleMax) {
+    if (win < 2LL * doubleMax()) {
         if (soundPlaying(Sound::Trimph))
             stopSound(Sound::Trimph);
         playSound(Sound::Newsintro);
@@ -32,11 +32,11 @@ void bigWinSound(long long win)
 
 void drawWinSound(int win)
 {
-    if (win < Module1::settings().N_RideMax)
+    if (win < rideMax())
         playSound(Sound::Attain);
-    else if (win < 2LL * Module1::settings().N_RideMax)
+    else if (win < 2LL * rideMax())
         playSound(Sound::Join);
-    else if (win <= Module1::settings().N_DoubleMax)
+    else if (win <= doubleMax())
         playSound(Sound::Trimph);
     else
         bigWinSound(win);
@@ -44,13 +44,13 @@ void drawWinSound(int win)
 
 void automaticWinSound(int win)
 {
-    if (win <= Module1::settings().N_RideMax) {
+    if (win <= rideMax()) {
         // Auto Fast keeps quiet about its many small wins.
         if (!Module1::table().AutoFast)
             playSound(Sound::Attain);
-    } else if (win < 2LL * Module1::settings().N_RideMax) {
+    } else if (win < 2LL * rideMax()) {
         playSound(Sound::Join);
-    } else if (win < Module1::settings().N_DoubleMax) {
+    } else if (win < doubleMax()) {
         playSound(Sound::Trimph);
     } else {
         bigWinSound(win);
@@ -59,9 +59,9 @@ void automaticWinSound(int win)
 
 void doubleWinSound(int win)
 {
-    if (win < 2LL * Module1::settings().N_RideMax)
+    if (win < 2LL * rideMax())
         playSound(Sound::Join);
-    else if (win <= Module1::settings().N_DoubleMax)
+    else if (win <= doubleMax())
         playSound(Sound::Trimph);
     else
         bigWinSound(win);

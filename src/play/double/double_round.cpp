@@ -2,7 +2,7 @@
 // lowest cards, against the card the player picks from five of a second
 // deck, by rank; five cards that make a special hand add a bonus.
 
-#include "play/double/double_round.h"
+#include "play/detail/double_round.h"
 
 #include "platform/services.h"
 #include "play/animation_options.h"
@@ -14,6 +14,7 @@
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
+#include "play/limits.h"
 #include "play/money.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
@@ -208,7 +209,7 @@ void DD_Description()
             playSound(Sound::Surprize);
         else
             doubleWinSound(t.N_Win);
-        if (t.N_Win <= Module1::settings().N_DoubleMax) {
+        if (t.N_Win <= doubleMax()) {
             countUpSaturated(dd.DD_TryLuck);
             dd.NextLuckWin = multiplyCredits(t.N_Win, 2);
         }

@@ -12,7 +12,6 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace Module_DoubleDown {
@@ -120,7 +119,8 @@ void DD_Draw_DealerTable()
     s.setTextFont(set.DrawTextFont[1]);
     s.setTextSize(set.DrawTextSize[4]);
     // The try on offer: k during round k, k + 1 once round k is won or pushed.
-    const long long tryNumber = static_cast<long long>(std::ceil((dd.DD_TryLuck + 1) / 2.0));
+    // (Counted in 64 bits: the counter stops at the top of its range.)
+    const long long tryNumber = (static_cast<long long>(dd.DD_TryLuck) + 2) / 2;
     s.drawString("Original Wins", 466, 70, 150);
     s.drawString(t.GameStatus == Module1::game_status::DoublePick ? "Double-game Bet" : "Collectable", 466, 100, 150);
     s.drawString("Next Try Luck " + std::to_string(tryNumber), 466, 130, 150);

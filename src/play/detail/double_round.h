@@ -1,8 +1,10 @@
 #pragma once
 
-// A round of double-or-nothing: the dealer's card from a deck without the
-// lowest cards, against the card the player picks from five of a second
-// deck, by rank; five cards that make a special hand add a bonus.
+// A round of double-or-nothing (play/double/double_round.cpp): the dealer's
+// card from a deck without the lowest cards, against the card the player
+// picks from five of a second deck, by rank; five cards that make a special
+// hand add a bonus. The round stakes and rewrites the pending win, so only
+// the state machine runs it: Ctrl_Deal starts it, the pick settles it.
 
 namespace Module_DoubleDown {
 

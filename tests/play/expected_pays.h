@@ -1,0 +1,60 @@
+#pragma once
+
+// What a hand and a double-up round should pay, worked out apart from the
+// table: the cards are classified under a fresh copy of the game's own
+// rules (whatever rule state the table has in force), and the win follows
+// the game's record, so that a driver can keep a ledger of its own.
+
+#include <array>
+#include <string>
+
+namespace play_test {
+
+using Five = std::array<int, 5>;
+
+// A hand classified under the game's own rules and factory pay table.
+struct GameValue {
+    int code = 0;
+    int wildCards = 0;
+    int row = 0;  // the pay-table row; the last row when the code has none
+    double pay = 0.0;
+};
+GameValue valueUnderGame(int kind, const Five& cards);
+
+// The odds of the double-up's special hand among five cards, under the
+// double-up rule set of the game's deck.
+int doubleUpOdds(int kind, const Five& cards);
+
+// A credit amount from a product: 64-bit, the fraction dropped, saturated
+// to the 32-bit range.
+int creditsOf(long long value);
+int creditsOf(double value);
+
+// The factor of multiplier label 0..8 (x1 .. x50); 0 for another label.
+int factorOfLabel(int label);
+
+// Where a hand was played.
+enum class PlayedBy { Table, AutomaticGame };
+
+// One played hand: the hand the draw made (held cards and replacements),
+// the hand at the end (after any bonus draw) and the labels shown.
+struct PlayedHand {
+    int kind = 1;
+    int wager = 0;
+    PlayedBy by = PlayedBy::Table;
+    Five drawn{};
+    Five final{};
+    std::array<int, 3> bonusCards{};  // the three extra cards of a bonus draw
+    std::array<int, 5> labels{};      // highest multiplier label shown per card; -1 none
+    bool veryFast = false;            // automatic game: Very Fast
+    int duringVeryFast = 0;           // automatic game: the rows shown in Very Fast, less one
+};
+
+// The win of a played hand; `fault` gets what is wrong with the hand itself
+// (cards that no draw can give, multipliers that were not drawn).
+int expectedWin(const PlayedHand& hand, std::string& fault);
+
+// The win of a double-up round with `stake` on the table.
+int expectedRoundWin(int kind, int stake, int dealerCard, int pickedCard, const Five& five);
+
+}  // namespace play_test

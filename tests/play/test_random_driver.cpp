@@ -1,0 +1,53 @@
+// The seeded random driver in every game: long random sequences of every
+// entry point, with calls back into the table from the ports and the event
+// pump, checked against a ledger of the driver's own.
+
+#include "random_driver.h"
+
+#include "rules/game_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace play_test {
+namespace {
+
+// Three sequences of 400 actions per game (seeds 1000 + kind, 2000 + kind,
+// 3000 + kind): a few tenths of a second per game under the sanitizers.
+constexpr int kActionsPerSequence = 400;
+constexpr std::uint64_t kSeeds[] = {1, 2, 3};
+
+class RandomDriverTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomDriverTest, CreditsFollowTheLedgerAndNoStepRunsInsideAnother)
+{
+    const int kind = GetParam();
+    RandomDriver::Tally reached;
+    for (std::uint64_t seed : kSeeds) {
+        RandomDriver driver(seed * 1000 + static_cast<std::uint64_t>(kind));
+        const std::string fault = driver.play(kind, kActionsPerSequence);
+        ASSERT_EQ(fault, "") << "seed " << seed * 1000 + static_cast<std::uint64_t>(kind);
+        reached += driver.tally();
+    }
+    // The sequences reach the draw, the automatic game, the double-up and
+    // the calls back into a running step.
+    EXPECT_GT(reached.hands, 0);
+    EXPECT_GT(reached.automatic, 0);
+    EXPECT_GT(reached.rounds, 0);
+    EXPECT_GT(reached.refusedInside, 0);
+}
+
+std::vector<int> allGames()
+{
+    std::vector<int> kinds;
+    for (const rules::GameRecord& game : rules::kCatalogue)
+        kinds.push_back(game.kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, RandomDriverTest, ::testing::ValuesIn(allGames()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace play_test
