@@ -1,18 +1,68 @@
-#include "rules/game_catalogue.h"
-#include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "display/colours_and_fonts.h"
+#include "display/resources.h"
+#include "play/game_controls.h"
+#include "play/ports.h"
+#include "platform/qt/backdrop_widget.h"
+#include "platform/qt/qt_services.h"
+#include "rules/rules_port.h"
+#include "ui/mainwindow.h"
+#include "ui/rules_bridge.h"
 #include "version.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+
+namespace {
+
+// With KELVANE_STARTUP_TIMING set, the time from the start of main() until
+// the table has first been painted goes to standard error.
+void reportFirstPaint(ui::Mainwindow& window, const QElapsedTimer& sinceStart)
+{
+    if (!std::getenv("KELVANE_STARTUP_TIMING"))
+        return;
+    window.tableArea()->onFirstPaint = [&sinceStart] {
+        const qint64 painted = sinceStart.elapsed();
+        // The canvases are painted in the same pass, right after the window.
+        QTimer::singleShot(0, [painted, &sinceStart] {
+            std::cerr << "kelvane: table painted " << painted << " ms after start, on screen by "
+                      << sinceStart.elapsed() << " ms\n";
+        });
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    std::cout << kelvane::kProgramName << ' ' << kelvane::kVersion << '\n';
-    std::cout << "Games:\n";
-    for (const auto& game : rules::kCatalogue) {
-        Module1::gamekind = game.kind;
-        Module1::Set_Games();
-        std::cout << "  " << game.kind << "\t" << game.caption << "\t" << Module1::Rule_Name << '\n';
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << kelvane::kProgramName << ' ' << kelvane::kVersion << '\n';
+        return 0;
     }
-    return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kelvane");
+    platform::qt::QtServices services;
+    display::installFontSubstitutions();
+
+    ui::Mainwindow window(display::resources());
+    ui::RulesBridge rulesBridge(window.table());
+    rules::setRulesPort(&rulesBridge);
+    play::ports().display = &window.table();
+
+    Module1::Main();
+    window.Event_Open();
+    reportFirstPaint(window, sinceStart);
+    window.show();
+    const int status = QApplication::exec();
+
+    play::ports() = play::Ports{};
+    rules::setRulesPort(nullptr);
+    return status;
 }

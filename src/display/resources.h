@@ -1,0 +1,46 @@
+#pragma once
+
+#include "display/picture.h"
+#include "display/resource_layout.h"
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace display {
+
+// The picture resources, each opened from the resources folder on first
+// use and from then on handed out as the same object. A file that is
+// missing or unreadable gets a stand-in of the right size and one warning on
+// standard error; later calls look for the file again, so a picture put
+// back is found.
+class Resources {
+public:
+    // The folder "Resources" beside the program.
+    Resources();
+    explicit Resources(std::filesystem::path folder);
+
+    PictureRef picture(Sheet sheet);
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::array<PictureRef, kSheetCount> loaded_{};
+    std::array<PictureRef, kSheetCount> standIns_{};
+    std::set<std::string> warned_;
+};
+
+// The program's one set of resources (the resources folder is looked up on
+// first use).
+Resources& resources();
+
+// The largest picture file the program will decode; a real sheet is far
+// smaller, and a garbled one must not take the memory of the machine.
+inline constexpr int kMaxPictureMegabytes = 64;
+
+// Reads a picture file of any format Qt knows; a null image when the file
+// is missing, unreadable or larger than the limit.
+QImage readPictureFile(const std::filesystem::path& file);
+
+}  // namespace display
