@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/picture.h"
-#include "play/table_display.h"
+#include "display/table_surface.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +21,7 @@ namespace display {
 // and the italic and bold style the start-up sets once). Every operation
 // draws into the backing image and asks for the canvas to be shown again;
 // nothing here ever waits or lets events run.
-class ImageSurface final : public play::DrawingSurface {
+class ImageSurface final : public TableSurface {
 public:
     ImageSurface(platform::qt::CanvasWidget& canvas, const platform::qt::BackdropWidget& window);
 
@@ -36,7 +36,7 @@ public:
     void eraseToBackground() override;
 
     // A text kept on one line: narrowed to the wrap width when wider.
-    void drawStringCondensed(std::string_view text, int x, int y, int wrapWidth);
+    void drawStringCondensed(std::string_view text, int x, int y, int wrapWidth) override;
     // The picture unscaled at (x, y); with its transparency on, its white
     // pixels are not drawn.
     void drawPicture(const Picture& picture, int x, int y);

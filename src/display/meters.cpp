@@ -1,6 +1,6 @@
 #include "display/meters.h"
 
-#include "display/image_surface.h"
+#include "display/table_surface.h"
 
 #include <string>
 
@@ -16,11 +16,11 @@ MeterGeometry MeterGeometry::of(Meter meter)
     return {64, 60};
 }
 
-void drawMeter(ImageSurface& s, Meter meter, long long value, const MeterStyle& style)
+void drawMeter(TableSurface& s, Meter meter, long long value, const MeterStyle& style)
 {
     const MeterGeometry g = MeterGeometry::of(meter);
     s.setForeColor(style.box);
-    s.fillRoundRect(0, 0, s.size().width(), MeterGeometry::kBoxHeight, 4, 4);
+    s.fillRoundRect(0, 0, g.width, MeterGeometry::kBoxHeight, 4, 4);
     s.setTextFont(style.font);
     s.setTextSize(style.size);
     s.setForeColor(style.digits);

@@ -8,7 +8,7 @@
 
 namespace display {
 
-class ImageSurface;
+class TableSurface;
 
 enum class Meter { Bet, Win, Credits };
 
@@ -22,6 +22,6 @@ struct MeterGeometry {
     static constexpr int kBaseline = 20;
 };
 
-void drawMeter(ImageSurface& s, Meter meter, long long value, const MeterStyle& style);
+void drawMeter(TableSurface& s, Meter meter, long long value, const MeterStyle& style);
 
 }  // namespace display

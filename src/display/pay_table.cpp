@@ -1,7 +1,7 @@
 #include "display/pay_table.h"
 
 #include "display/colours_and_fonts.h"
-#include "display/image_surface.h"
+#include "display/table_surface.h"
 #include "display/number_text.h"
 
 #include <string>
@@ -12,14 +12,14 @@ namespace {
 
 constexpr int kArc = 4;
 
-void fillCell(ImageSurface& s, const QRect& cell)
+void fillCell(TableSurface& s, const QRect& cell)
 {
     s.fillRoundRect(cell.x(), cell.y(), cell.width(), cell.height(), kArc, kArc);
 }
 
 // Right-aligned without measuring: each character in a cell of its own at
 // a fixed pitch, the last one starting one pitch left of the right edge.
-void drawRightAligned(ImageSurface& s, const std::string& text, int rightEdge, int pitch, int baseline, int wrap)
+void drawRightAligned(TableSurface& s, const std::string& text, int rightEdge, int pitch, int baseline, int wrap)
 {
     const int n = static_cast<int>(text.size());
     for (int i = 1; i <= n; ++i)
@@ -31,7 +31,7 @@ std::string betLabel(long long wager)
     return "BET " + std::to_string(wager);
 }
 
-void setTextStyle(ImageSurface& s, const PayTableState& state, const PayTableGeometry& g)
+void setTextStyle(TableSurface& s, const PayTableState& state, const PayTableGeometry& g)
 {
     s.setTextSize(g.textSize);
     s.setTextFont(state.font);
@@ -42,20 +42,20 @@ const rules::Rgb& rowColour(const PayTableState& state, int row)
     return row % 2 == 1 ? state.oddRow : state.evenRow;
 }
 
-void drawLabel(ImageSurface& s, const PayTableGeometry& g, int column, long long wager)
+void drawLabel(TableSurface& s, const PayTableGeometry& g, int column, long long wager)
 {
     drawRightAligned(s, betLabel(wager), g.rightEdge(column), PayTableGeometry::kLabelPitch, g.baseline(0),
                      g.wrapWidth(column));
 }
 
-void drawPay(ImageSurface& s, const PayTableState& state, const PayTableGeometry& g, int column, int row,
+void drawPay(TableSurface& s, const PayTableState& state, const PayTableGeometry& g, int column, int row,
              long long wager)
 {
     drawRightAligned(s, payText(state.pay(row) * static_cast<double>(wager)), g.rightEdge(column), g.payPitch,
                      g.baseline(row), g.wrapWidth(column));
 }
 
-void drawFrame(ImageSurface& s, const PayTableState& state, const PayTableGeometry& g)
+void drawFrame(TableSurface& s, const PayTableState& state, const PayTableGeometry& g)
 {
     s.setForeColor(state.text);
     s.setPenWidth(2);
@@ -64,7 +64,7 @@ void drawFrame(ImageSurface& s, const PayTableState& state, const PayTableGeomet
 
 // The cell of one column in every pay row, cleared to its stripe, then
 // the pays of `wager` written into it.
-void rewriteColumn(ImageSurface& s, const PayTableState& state, const PayTableGeometry& g, int column,
+void rewriteColumn(TableSurface& s, const PayTableState& state, const PayTableGeometry& g, int column,
                    long long wager)
 {
     for (int r = 1; r < state.rows; ++r) {
@@ -76,7 +76,7 @@ void rewriteColumn(ImageSurface& s, const PayTableState& state, const PayTableGe
         drawPay(s, state, g, column, r, wager);
 }
 
-void markHeader(ImageSurface& s, const PayTableGeometry& g, int column, const rules::Rgb& colour)
+void markHeader(TableSurface& s, const PayTableGeometry& g, int column, const rules::Rgb& colour)
 {
     s.setForeColor(colour);
     fillCell(s, g.betCell(column, 0));
@@ -107,7 +107,7 @@ int wagerColumn(int wager, int maxBet)
     return kMaxBetColumn;
 }
 
-void drawHandsTable(ImageSurface& s, const PayTableState& state)
+void drawHandsTable(TableSurface& s, const PayTableState& state)
 {
     const PayTableGeometry g = PayTableGeometry::of(state);
     setTextStyle(s, state, g);
@@ -143,7 +143,7 @@ void drawHandsTable(ImageSurface& s, const PayTableState& state)
     drawFrame(s, state, g);
 }
 
-void drawOddsTable(ImageSurface& s, const PayTableState& state)
+void drawOddsTable(TableSurface& s, const PayTableState& state)
 {
     const PayTableGeometry g = PayTableGeometry::of(state);
     setTextStyle(s, state, g);
@@ -171,7 +171,7 @@ void drawOddsTable(ImageSurface& s, const PayTableState& state)
     drawFrame(s, state, g);
 }
 
-void drawOddsTablewClear(ImageSurface& s, const PayTableState& state)
+void drawOddsTablewClear(TableSurface& s, const PayTableState& state)
 {
     const PayTableGeometry g = PayTableGeometry::of(state);
     setTextStyle(s, state, g);
@@ -194,7 +194,7 @@ void drawOddsTablewClear(ImageSurface& s, const PayTableState& state)
     drawFrame(s, state, g);
 }
 
-void drawWinTable(ImageSurface& s, const PayTableState& state)
+void drawWinTable(TableSurface& s, const PayTableState& state)
 {
     const PayTableGeometry g = PayTableGeometry::of(state);
     s.setTextSize(g.textSize);

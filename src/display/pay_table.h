@@ -10,7 +10,7 @@
 
 namespace display {
 
-class ImageSurface;
+class TableSurface;
 
 // The two size cases: 15 rows or fewer in 18-pixel rows and 16-point text,
 // longer tables in 16-pixel rows and 14-point text with pays at a pitch of 8.
@@ -39,15 +39,15 @@ struct PayTableGeometry {
 inline constexpr int kMaxBetColumn = 6;
 
 // The whole table from the current pay table, in one pass.
-void drawHandsTable(ImageSurface& s, const PayTableState& state);
+void drawHandsTable(TableSurface& s, const PayTableState& state);
 // The mark of the wager's column over a freshly drawn table.
-void drawOddsTable(ImageSurface& s, const PayTableState& state);
+void drawOddsTable(TableSurface& s, const PayTableState& state);
 // The same for Bet One, which raises the wager a credit at a time: the
 // previous step's column gets its plain header back.
-void drawOddsTablewClear(ImageSurface& s, const PayTableState& state);
+void drawOddsTablewClear(TableSurface& s, const PayTableState& state);
 // The won row's name cell and the wager's cell in the highlight colour,
 // with the name and the amount it pays at this wager.
-void drawWinTable(ImageSurface& s, const PayTableState& state);
+void drawWinTable(TableSurface& s, const PayTableState& state);
 
 // The column that stands for a wager when the row of that wager is lit:
 // 1 to 5 their own, up to one below the maximum bet 5, above that the

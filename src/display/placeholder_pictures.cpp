@@ -27,11 +27,16 @@ QFont font(int pixels, bool bold = true)
     return f;
 }
 
+// Drawn without smoothing, so that the edge has no light pixels that would
+// show as specks against the table once white is left out.
 void cardBody(QPainter& p, const QRect& cell, const QColor& fill, const QColor& edge)
 {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+    p.drawRoundedRect(cell.adjusted(1, 1, -2, -2), 7, 7);
+    p.restore();
 }
 
 void cardFace(QPainter& p, const QRect& cell, int suit, int rank)
