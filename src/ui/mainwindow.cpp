@@ -71,10 +71,16 @@ Mainwindow::Mainwindow(display::Resources& resources)
     table_ = std::make_unique<display::Table>(controls, resources);
 
     // Until the table is drawn, every canvas shows the window behind it.
-    for (auto& [name, c] : canvases_) {
-        QPainter& p = c->painter();
-        area_->paintBackground(p, c->geometry(), QPoint(0, 0));
-    }
+    for (auto& [name, c] : canvases_)
+        eraseCanvas(c);
+    for (auto* c : cards_)
+        eraseCanvas(c);
+}
+
+void Mainwindow::eraseCanvas(platform::qt::CanvasWidget* c)
+{
+    area_->paintBackground(c->painter(), c->geometry(), QPoint(0, 0));
+    c->requestUpdate();
 }
 
 Mainwindow::~Mainwindow() = default;
@@ -204,23 +210,26 @@ void Mainwindow::Canvas2_Paint()
 
 void Mainwindow::Canvas3_Paint()
 {
+    eraseCanvas(canvas("Canvas3"));
     table_->Show_Wager();
 }
 
 void Mainwindow::Canvas4_Paint()
 {
+    eraseCanvas(canvas("Canvas4"));
     table_->Show_Win();
 }
 
 void Mainwindow::Canvas5_Paint()
 {
+    eraseCanvas(canvas("Canvas5"));
     table_->Show_Credits();
 }
 
 void Mainwindow::Canvas6_Paint()
 {
     using namespace Module1;
-    table_->payTableSurface().eraseToBackground();
+    eraseCanvas(canvas("Canvas6"));
     const bool doubleView =
         GameStatus == 4 || ((GameStatus == 3 || GameStatus == 0) && Module_DoubleDown::DD_TryLuck > 0);
     if (doubleView) {
@@ -237,7 +246,7 @@ void Mainwindow::Canvas6_Paint()
 
 void Mainwindow::Canvas7_Paint()
 {
-    table_->tutorBoxSurface().eraseToBackground();
+    eraseCanvas(canvas("Canvas7"));
     play::tutor().Draw_StatBox();
 }
 

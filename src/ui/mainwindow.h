@@ -78,6 +78,9 @@ public:
 
 private:
     void createControls();
+    // What the window system does before a paint: the canvas back to the
+    // window's look behind it.
+    void eraseCanvas(platform::qt::CanvasWidget* c);
 
     platform::qt::BackdropWidget* area_ = nullptr;
     std::array<platform::qt::CanvasWidget*, 5> cards_{};

@@ -40,7 +40,7 @@ public:
     bool shift() override;
     bool isDown(Key key) override;
 
-protected:
+    // Installed on the application: sees every key press and release.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
