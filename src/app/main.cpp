@@ -19,11 +19,23 @@
 
 namespace {
 
+bool timingWanted()
+{
+    return std::getenv("KELVANE_STARTUP_TIMING") != nullptr;
+}
+
+void stage(const char* name, const QElapsedTimer& sinceStart)
+{
+    if (timingWanted())
+        std::cerr << "kelvane: " << name << " at " << sinceStart.elapsed() << " ms\n";
+}
+
 // With KELVANE_STARTUP_TIMING set, the time from the start of main() until
-// the table has first been painted goes to standard error.
+// the table has first been painted goes to standard error; set to "quit",
+// the program then ends (for measuring start-up from a script).
 void reportFirstPaint(ui::Mainwindow& window, const QElapsedTimer& sinceStart)
 {
-    if (!std::getenv("KELVANE_STARTUP_TIMING"))
+    if (!timingWanted())
         return;
     window.tableArea()->onFirstPaint = [&sinceStart] {
         const qint64 painted = sinceStart.elapsed();
@@ -31,6 +43,8 @@ void reportFirstPaint(ui::Mainwindow& window, const QElapsedTimer& sinceStart)
         QTimer::singleShot(0, [painted, &sinceStart] {
             std::cerr << "kelvane: table painted " << painted << " ms after start, on screen by "
                       << sinceStart.elapsed() << " ms\n";
+            if (std::strcmp(std::getenv("KELVANE_STARTUP_TIMING"), "quit") == 0)
+                QApplication::quit();
         });
     };
 }
@@ -50,14 +64,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvane");
     platform::qt::QtServices services;
     display::installFontSubstitutions();
+    stage("application", sinceStart);
 
     ui::Mainwindow window(display::resources());
+    stage("window", sinceStart);
     ui::RulesBridge rulesBridge(window.table());
     rules::setRulesPort(&rulesBridge);
     play::ports().display = &window.table();
 
     Module1::Main();
+    stage("start-up", sinceStart);
     window.Event_Open();
+    stage("table drawn", sinceStart);
     reportFirstPaint(window, sinceStart);
     window.show();
     const int status = QApplication::exec();

@@ -9,16 +9,21 @@ namespace display {
 namespace {
 
 // A new white picture of the cell's size with the sheet's cell drawn into
-// it; what the sheet does not cover stays white.
+// it; what the sheet does not cover stays white. A cell inside the sheet is
+// a plain copy of its pixels.
 PictureRef cut(const Picture& sheet, int x, int y, int width, int height, bool transparent)
 {
-    PictureRef cell = Picture::blank(width, height);
-    {
-        QPainter p(&cell->image());
-        p.drawImage(QPoint(0, 0), sheet.image(), QRect(x, y, width, height));
+    const QRect cell(x, y, width, height);
+    PictureRef picture;
+    if (sheet.image().rect().contains(cell)) {
+        picture = std::make_shared<Picture>(sheet.image().copy(cell));
+    } else {
+        picture = Picture::blank(width, height);
+        QPainter p(&picture->image());
+        p.drawImage(QPoint(0, 0), sheet.image(), cell);
     }
-    cell->setTransparent(transparent);
-    return cell;
+    picture->setTransparent(transparent);
+    return picture;
 }
 
 void cutWildFaces(Resources& from)
