@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     display::installFontSubstitutions();
     stage("application", sinceStart);
 
-    ui::Mainwindow window(display::resources());
+    ui::Mainwindow window(display::tableResources());
     stage("window", sinceStart);
     ui::RulesBridge rulesBridge(window.table());
     rules::setRulesPort(&rulesBridge);

@@ -2,7 +2,7 @@
 
 #include "display/image_surface.h"
 #include "display/pictures.h"
-#include "display/resource_layout.h"
+#include "display/card_geometry.h"
 #include "platform/services.h"
 
 namespace display {

@@ -1,5 +1,7 @@
 #include "display/pictures.h"
 
+#include "display/card_geometry.h"
+
 #include "platform/services.h"
 
 #include <QPainter>
@@ -28,7 +30,7 @@ PictureRef cut(const Picture& sheet, int x, int y, int width, int height, bool t
 
 void cutWildFaces(Resources& from)
 {
-    const PictureRef sheet = from.picture(Sheet::Cards);
+    const PictureRef sheet = from.picture(resources::kCardFaces);
     for (int r = 0; r < 4; ++r)
         pictures().Pict_Cards[53 + r] = cut(*sheet, 13 * kCardWidth, kCardHeight * r, kCardWidth, kCardHeight, true);
 }
@@ -45,44 +47,45 @@ void Set_Picture(Resources& from)
 {
     PictureTables& t = pictures();
 
-    t.Pict_Cards[0] = from.picture(Sheet::CardBack);
+    namespace r = resources;
+    t.Pict_Cards[0] = from.picture(r::kCardBack);
     t.Pict_Cards[0]->setTransparent(true);
 
-    const PictureRef cards = from.picture(Sheet::Cards);
-    for (int r = 0; r < 4; ++r)
+    const PictureRef cards = from.picture(r::kCardFaces);
+    for (int row = 0; row < 4; ++row)
         for (int c = 1; c <= 13; ++c)
-            t.Pict_Cards[13 * r + c] =
-                cut(*cards, kCardWidth * (c - 1), kCardHeight * r, kCardWidth, kCardHeight, true);
+            t.Pict_Cards[13 * row + c] =
+                cut(*cards, kCardWidth * (c - 1), kCardHeight * row, kCardWidth, kCardHeight, true);
     cutWildFaces(from);
 
-    const PictureRef pips = from.picture(Sheet::SmallPips);
+    const PictureRef pips = from.picture(r::kSmallPips);
     pips->setTransparent(true);
-    const SheetLayout& pip = layoutOf(Sheet::SmallPips);
-    for (int r = 0; r < 4; ++r)
+    const r::Sheet& pip = r::kSmallPips;
+    for (int row = 0; row < 4; ++row)
         for (int c = 1; c <= 13; ++c)
-            t.Pict_SmallPips[13 * r + c] =
-                cut(*pips, pip.cellWidth * (c - 1), pip.cellHeight * r, pip.cellWidth, pip.cellHeight, true);
+            t.Pict_SmallPips[13 * row + c] =
+                cut(*pips, pip.cellWidth * (c - 1), pip.cellHeight * row, pip.cellWidth, pip.cellHeight, true);
 
-    t.Pict_Off = from.picture(Sheet::Off);
-    t.Pict_On = from.picture(Sheet::On);
-    for (int k = 0; k <= 5; ++k)
-        t.Pict_Tutor[k] = from.picture(static_cast<Sheet>(static_cast<int>(Sheet::Tutor0) + k));
+    t.Pict_Off = from.picture(r::kBarCellOff);
+    t.Pict_On = from.picture(r::kBarCellOn);
+    for (std::size_t k = 0; k < r::kTutorPlates.size(); ++k)
+        t.Pict_Tutor[k] = from.picture(r::kTutorPlates[k]);
 
-    const PictureRef messages = from.picture(Sheet::Messages);
-    const SheetLayout& msg = layoutOf(Sheet::Messages);
+    const PictureRef messages = from.picture(r::kMessages);
+    const r::Sheet& msg = r::kMessages;
     for (int k = 0; k < msg.rows; ++k)
         t.Pict_Msg[k] = cut(*messages, 0, msg.cellHeight * k, msg.cellWidth, msg.cellHeight, false);
 
     // The frames are made transparent when drawn, not here.
-    const PictureRef frames = from.picture(Sheet::TurnFrames);
-    const SheetLayout& frame = layoutOf(Sheet::TurnFrames);
+    const PictureRef frames = from.picture(r::kTurnFrames);
+    const r::Sheet& frame = r::kTurnFrames;
     for (int k = 0; k < frame.columns; ++k)
         t.Pict_ACard[k] = cut(*frames, frame.cellWidth * k, 0, frame.cellWidth, frame.cellHeight, false);
 
     // Each label at nearly twice its size (102 x 32, nearest neighbour) at
     // the top left of a white card-sized picture.
-    const PictureRef labels = from.picture(Sheet::Multipliers);
-    const SheetLayout& label = layoutOf(Sheet::Multipliers);
+    const PictureRef labels = from.picture(r::kMultiplierLabels);
+    const r::Sheet& label = r::kMultiplierLabels;
     for (int k = 0; k < label.rows; ++k) {
         PictureRef picture = Picture::blank(kCardWidth, kCardHeight);
         {
@@ -104,7 +107,7 @@ void Set_Picture_Wild(Resources& from, int gamekind, bool ducesWild)
 
     if (!ducesWild)
         return;
-    const PictureRef overlay = from.picture(Sheet::WildOverlay);
+    const PictureRef overlay = from.picture(resources::kWildOverlay);
     overlay->setTransparent(true);
     for (int s = 0; s < 4; ++s) {
         PictureRef wild = Picture::blank(kCardWidth, kCardHeight);

@@ -1,5 +1,7 @@
 #include "display/placeholder_pictures.h"
 
+#include "display/card_geometry.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -136,53 +138,55 @@ void plate(QPainter& p, const QRect& cell, const QColor& fill, const QString& te
 
 }  // namespace
 
-QImage placeholderSheet(Sheet sheet)
+QImage placeholderSheet(const resources::Sheet& sheet)
 {
-    const SheetLayout& layout = layoutOf(sheet);
-    QImage image(layout.width(), layout.height(), QImage::Format_RGB32);
+    namespace r = resources;
+    QImage image(sheet.width(), sheet.height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     auto cell = [&](int column, int row) {
-        return QRect(column * layout.cellWidth, row * layout.cellHeight, layout.cellWidth, layout.cellHeight);
+        return QRect(column * sheet.cellWidth, row * sheet.cellHeight, sheet.cellWidth, sheet.cellHeight);
     };
+    auto is = [&](const r::Sheet& other) { return sheet.file == other.file; };
 
-    switch (sheet) {
-    case Sheet::Cards:
-        for (int r = 0; r < 4; ++r) {
+    static const std::array<std::pair<QColor, const char*>, 6> kPlates{{
+        {QColor(40, 40, 70), "TUTOR"},
+        {QColor(170, 20, 20), "SERIOUS"},
+        {QColor(190, 90, 20), "MAJOR"},
+        {QColor(170, 150, 20), "MODERATE"},
+        {QColor(40, 120, 40), "MINOR"},
+        {QColor(30, 90, 150), "ALLOWABLE"},
+    }};
+
+    if (is(r::kCardFaces)) {
+        for (int row = 0; row < 4; ++row) {
             for (int c = 0; c < 13; ++c)
-                cardFace(p, cell(c, r), r, c + 1);
-            jokerFace(p, cell(13, r), r);
+                cardFace(p, cell(c, row), row, c + 1);
+            jokerFace(p, cell(13, row), row);
         }
-        break;
-    case Sheet::SmallPips:
-        for (int r = 0; r < 4; ++r)
+    } else if (is(r::kSmallPips)) {
+        for (int row = 0; row < 4; ++row)
             for (int c = 0; c < 13; ++c)
-                smallPips(p, cell(c, r), r, c + 1);
-        break;
-    case Sheet::CardBack:
+                smallPips(p, cell(c, row), row, c + 1);
+    } else if (is(r::kCardBack)) {
         cardBack(p, cell(0, 0));
-        break;
-    case Sheet::Messages:
-        for (int k = 0; k < layout.rows; ++k)
+    } else if (is(r::kMessages)) {
+        for (int k = 0; k < sheet.rows; ++k)
             message(p, cell(0, k), k);
-        break;
-    case Sheet::TurnFrames:
-        for (int k = 0; k < layout.columns; ++k)
+    } else if (is(r::kTurnFrames)) {
+        for (int k = 0; k < sheet.columns; ++k)
             turnFrame(p, cell(k, 0), k);
-        break;
-    case Sheet::Multipliers:
-        for (int k = 0; k < layout.rows; ++k)
+    } else if (is(r::kMultiplierLabels)) {
+        for (int k = 0; k < sheet.rows; ++k)
             multiplierLabel(p, cell(0, k), k);
-        break;
-    case Sheet::WildOverlay:
+    } else if (is(r::kWildOverlay)) {
         p.fillRect(QRect(4, 100, 96, 26), QColor(150, 0, 160));
         p.setPen(QColor(255, 230, 80));
         p.setFont(font(18));
         p.drawText(QRect(4, 100, 96, 26), Qt::AlignCenter, "WILD");
-        break;
-    case Sheet::Ribbon: {
+    } else if (is(r::kRibbon)) {
         QPainterPath band;
         band.moveTo(60, 0);
         band.lineTo(80, 0);
@@ -190,17 +194,16 @@ QImage placeholderSheet(Sheet sheet)
         band.lineTo(104, 44);
         band.closeSubpath();
         p.fillPath(band, QColor(210, 170, 30));
-        break;
-    }
-    case Sheet::Tutor0: plate(p, cell(0, 0), QColor(40, 40, 70), "TUTOR"); break;
-    case Sheet::Tutor1: plate(p, cell(0, 0), QColor(170, 20, 20), "SERIOUS"); break;
-    case Sheet::Tutor2: plate(p, cell(0, 0), QColor(190, 90, 20), "MAJOR"); break;
-    case Sheet::Tutor3: plate(p, cell(0, 0), QColor(170, 150, 20), "MODERATE"); break;
-    case Sheet::Tutor4: plate(p, cell(0, 0), QColor(40, 120, 40), "MINOR"); break;
-    case Sheet::Tutor5: plate(p, cell(0, 0), QColor(30, 90, 150), "ALLOWABLE"); break;
-    case Sheet::Off: p.fillRect(image.rect(), QColor(60, 60, 60)); break;
-    case Sheet::On: p.fillRect(image.rect(), QColor(60, 220, 90)); break;
-    case Sheet::Title: plate(p, cell(0, 0), QColor(20, 30, 80), "KELVANE"); break;
+    } else if (is(r::kBarCellOff)) {
+        p.fillRect(image.rect(), QColor(60, 60, 60));
+    } else if (is(r::kBarCellOn)) {
+        p.fillRect(image.rect(), QColor(60, 220, 90));
+    } else if (is(r::kTitle)) {
+        plate(p, cell(0, 0), QColor(20, 30, 80), "KELVANE");
+    } else {
+        for (std::size_t k = 0; k < r::kTutorPlates.size(); ++k)
+            if (is(r::kTutorPlates[k]))
+                plate(p, cell(0, 0), kPlates[k].first, kPlates[k].second);
     }
     return image;
 }

@@ -11,6 +11,6 @@ namespace display {
 // with their rank and suit, a patterned back, message strips with a word,
 // labels with their multiplier). White stays white, so the transparency
 // rules hold for the stand-ins too.
-QImage placeholderSheet(Sheet sheet);
+QImage placeholderSheet(const resources::Sheet& sheet);
 
 }  // namespace display

@@ -22,32 +22,29 @@ QImage readPictureFile(const std::filesystem::path& file)
     return reader.read();
 }
 
-Resources::Resources() : folder_(platform::dataFolder().readOnlyDir() / "Resources") {}
+Resources::Resources() : folder_(platform::dataFolder().readOnlyDir() / std::string(resources::kFolder)) {}
 
 Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-PictureRef Resources::picture(Sheet sheet)
+PictureRef Resources::picture(const resources::Sheet& sheet)
 {
-    const auto index = static_cast<std::size_t>(sheet);
-    if (loaded_[index])
-        return loaded_[index];
+    if (const auto it = loaded_.find(sheet.file); it != loaded_.end())
+        return it->second;
 
-    const SheetLayout& layout = layoutOf(sheet);
-    const std::filesystem::path file = folder_ / std::string(layout.file);
+    const std::filesystem::path file = folder_ / std::string(sheet.file);
     QImage image = readPictureFile(file);
-    if (!image.isNull()) {
-        loaded_[index] = std::make_shared<Picture>(std::move(image));
-        return loaded_[index];
-    }
+    if (!image.isNull())
+        return loaded_[std::string(sheet.file)] = std::make_shared<Picture>(std::move(image));
 
-    if (warned_.insert(std::string(layout.file)).second)
+    if (warned_.insert(std::string(sheet.file)).second)
         std::cerr << "kelvane: cannot read the picture " << file.string() << "; using a stand-in\n";
-    if (!standIns_[index])
-        standIns_[index] = std::make_shared<Picture>(placeholderSheet(sheet));
-    return standIns_[index];
+    PictureRef& standIn = standIns_[std::string(sheet.file)];
+    if (!standIn)
+        standIn = std::make_shared<Picture>(placeholderSheet(sheet));
+    return standIn;
 }
 
-Resources& resources()
+Resources& tableResources()
 {
     static Resources r;
     return r;

@@ -3,8 +3,8 @@
 #include "display/picture.h"
 #include "display/resource_layout.h"
 
-#include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -12,8 +12,8 @@ namespace display {
 
 // The picture resources, each opened from the resources folder on first
 // use and from then on handed out as the same object. A file that is
-// missing or unreadable gets a stand-in of the right size and one warning on
-// standard error; later calls look for the file again, so a picture put
+// missing or unreadable gets a stand-in of the sheet's size and one warning
+// on standard error; later calls look for the file again, so a picture put
 // back is found.
 class Resources {
 public:
@@ -21,22 +21,23 @@ public:
     Resources();
     explicit Resources(std::filesystem::path folder);
 
-    PictureRef picture(Sheet sheet);
+    PictureRef picture(const resources::Sheet& sheet);
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
-    std::array<PictureRef, kSheetCount> loaded_{};
-    std::array<PictureRef, kSheetCount> standIns_{};
-    std::set<std::string> warned_;
+    std::map<std::string, PictureRef, std::less<>> loaded_;
+    std::map<std::string, PictureRef, std::less<>> standIns_;
+    std::set<std::string, std::less<>> warned_;
 };
 
-// The program's one set of resources (the resources folder is looked up on
+// The program's one set of picture resources (the folder is looked up on
 // first use).
-Resources& resources();
+Resources& tableResources();
 
-// The largest picture file the program will decode; a real sheet is far
-// smaller, and a garbled one must not take the memory of the machine.
+// The largest picture file the program will decode, in megabytes of pixels;
+// a real sheet is far smaller, and a garbled one must not take the memory
+// of the machine.
 inline constexpr int kMaxPictureMegabytes = 64;
 
 // Reads a picture file of any format Qt knows; a null image when the file

@@ -1,6 +1,7 @@
 #include "display/table.h"
 
 #include "display/card_animation.h"
+#include "display/card_geometry.h"
 #include "display/colours_and_fonts.h"
 #include "display/instruction_line.h"
 #include "display/pay_table.h"
@@ -261,7 +262,7 @@ void Table::A_DrawRibon()
         surfaces[i] = cards_[i].get();
         codes[i] = Module1::RowCards[i];
     }
-    drawRibbon(surfaces, codes, *resources_.picture(Sheet::Ribbon));
+    drawRibbon(surfaces, codes, *resources_.picture(resources::kRibbon));
 }
 
 void Table::showCard53AsCard54()

@@ -136,7 +136,7 @@ void DisplayTest::writeSheets(const std::vector<std::string>& leaveOut)
     }
     save("wildcard.pict", overlay);
     // The pictures that are not cut, plain.
-    for (const display::SheetLayout& layout : display::kSheets)
+    for (const display::resources::Sheet& layout : display::resources::kPictures)
         if (!std::filesystem::exists(folder / std::string(layout.file))) {
             QImage plain(layout.width(), layout.height(), QImage::Format_RGB32);
             plain.fill(QColor(90, 90, 90));

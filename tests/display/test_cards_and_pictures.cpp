@@ -189,8 +189,8 @@ TEST(Resources, AMissingSheetGetsAStandInOfItsSizeUntilTheFileIsThere)
     testing_support::FakePlatform platform;
     display::Resources resources(platform.dir.path() / "Resources");
     testing::internal::CaptureStderr();
-    const display::PictureRef missing = resources.picture(display::Sheet::Cards);
-    resources.picture(display::Sheet::Cards);
+    const display::PictureRef missing = resources.picture(display::resources::kCardFaces);
+    resources.picture(display::resources::kCardFaces);
     const std::string warnings = testing::internal::GetCapturedStderr();
     // One warning, naming the file.
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1);
@@ -198,22 +198,22 @@ TEST(Resources, AMissingSheetGetsAStandInOfItsSizeUntilTheFileIsThere)
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->width(), 1456);
     EXPECT_EQ(missing->height(), 576);
-    EXPECT_EQ(resources.picture(display::Sheet::Messages)->height(), 780);
-    EXPECT_EQ(resources.picture(display::Sheet::TurnFrames)->width(), 624);
-    EXPECT_EQ(resources.picture(display::Sheet::SmallPips)->width(), 416);
-    EXPECT_EQ(resources.picture(display::Sheet::Multipliers)->height(), 144);
+    EXPECT_EQ(resources.picture(display::resources::kMessages)->height(), 780);
+    EXPECT_EQ(resources.picture(display::resources::kTurnFrames)->width(), 624);
+    EXPECT_EQ(resources.picture(display::resources::kSmallPips)->width(), 416);
+    EXPECT_EQ(resources.picture(display::resources::kMultiplierLabels)->height(), 144);
 
     std::filesystem::create_directories(platform.dir.path() / "Resources");
     QImage sheet(104, 144, QImage::Format_RGB32);
     sheet.fill(QColor(9, 8, 7));
     ASSERT_TRUE(sheet.save(QString::fromStdString((platform.dir.path() / "Resources" / "cardback_0.pict").string()),
                            "PNG"));
-    const display::PictureRef back = resources.picture(display::Sheet::CardBack);
+    const display::PictureRef back = resources.picture(display::resources::kCardBack);
     EXPECT_EQ(QColor(back->image().pixel(50, 50)), QColor(9, 8, 7));
     // From then on the same object, whatever its holders set on it.
     back->setTransparent(true);
-    EXPECT_EQ(resources.picture(display::Sheet::CardBack), back);
-    EXPECT_TRUE(resources.picture(display::Sheet::CardBack)->transparent());
+    EXPECT_EQ(resources.picture(display::resources::kCardBack), back);
+    EXPECT_TRUE(resources.picture(display::resources::kCardBack)->transparent());
 }
 
 TEST(Resources, AGarbledFileIsAStandInToo)
@@ -223,7 +223,7 @@ TEST(Resources, AGarbledFileIsAStandInToo)
     std::filesystem::create_directories(platform.dir.path() / "Resources");
     std::ofstream(platform.dir.path() / "Resources" / "bcb.pict") << "not a picture at all";
     display::Resources resources(platform.dir.path() / "Resources");
-    const display::PictureRef frames = resources.picture(display::Sheet::TurnFrames);
+    const display::PictureRef frames = resources.picture(display::resources::kTurnFrames);
     EXPECT_EQ(frames->width(), 624);
     EXPECT_EQ(frames->height(), 180);
 }
