@@ -63,6 +63,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvane");
     platform::qt::QtServices services;
+    // The picture files decode on their own threads while the window is made.
+    display::tableResources().prefetch();
     display::installFontSubstitutions();
     stage("application", sinceStart);
 

@@ -32,7 +32,13 @@ PictureRef Resources::picture(const resources::Sheet& sheet)
         return it->second;
 
     const std::filesystem::path file = folder_ / std::string(sheet.file);
-    QImage image = readPictureFile(file);
+    QImage image;
+    if (const auto reading = reading_.find(sheet.file); reading != reading_.end()) {
+        image = reading->second.get();
+        reading_.erase(reading);
+    } else {
+        image = readPictureFile(file);
+    }
     if (!image.isNull())
         return loaded_[std::string(sheet.file)] = std::make_shared<Picture>(std::move(image));
 
@@ -42,6 +48,16 @@ PictureRef Resources::picture(const resources::Sheet& sheet)
     if (!standIn)
         standIn = std::make_shared<Picture>(placeholderSheet(sheet));
     return standIn;
+}
+
+void Resources::prefetch()
+{
+    for (const resources::Sheet& sheet : resources::kPictures) {
+        if (loaded_.count(sheet.file) || reading_.count(sheet.file))
+            continue;
+        reading_.emplace(std::string(sheet.file),
+                         std::async(std::launch::async, readPictureFile, folder_ / std::string(sheet.file)));
+    }
 }
 
 Resources& tableResources()

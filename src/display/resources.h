@@ -4,6 +4,7 @@
 #include "display/resource_layout.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -24,8 +25,14 @@ public:
     PictureRef picture(const resources::Sheet& sheet);
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Starts reading every picture file on threads of its own, so that the
+    // decoding overlaps the rest of the start-up; picture() then takes the
+    // result (waiting for it if need be).
+    void prefetch();
+
 private:
     std::filesystem::path folder_;
+    std::map<std::string, std::future<QImage>, std::less<>> reading_;
     std::map<std::string, PictureRef, std::less<>> loaded_;
     std::map<std::string, PictureRef, std::less<>> standIns_;
     std::set<std::string, std::less<>> warned_;

@@ -216,6 +216,19 @@ TEST(Resources, AMissingSheetGetsAStandInOfItsSizeUntilTheFileIsThere)
     EXPECT_TRUE(resources.picture(display::resources::kCardBack)->transparent());
 }
 
+TEST_F(CardsTest, PicturesReadAheadAreTheSamePicturesAndAMissingOneStillGetsItsStandIn)
+{
+    std::filesystem::remove(platform.dir.path() / "Resources" / "multip.pct");
+    display::Resources ahead(platform.dir.path() / "Resources");
+    ahead.prefetch();
+    const display::PictureRef faces = ahead.picture(display::resources::kCardFaces);
+    EXPECT_EQ(faces->image(), resources->picture(display::resources::kCardFaces)->image());
+    EXPECT_EQ(ahead.picture(display::resources::kCardFaces), faces);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ahead.picture(display::resources::kMultiplierLabels)->height(), 144);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("multip.pct"), std::string::npos);
+}
+
 TEST(Resources, AGarbledFileIsAStandInToo)
 {
     ensureApplication();
