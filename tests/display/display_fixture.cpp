@@ -105,13 +105,12 @@ DisplayTest::DisplayTest()
 
 DisplayTest::~DisplayTest() = default;
 
-void DisplayTest::writeSheets(const std::vector<std::string>& leaveOut)
+void DisplayTest::writeSheets()
 {
     const std::filesystem::path folder = platform.dir.path() / "Resources";
     std::filesystem::create_directories(folder);
     auto save = [&](const std::string& file, const QImage& image) {
-        if (std::find(leaveOut.begin(), leaveOut.end(), file) == leaveOut.end())
-            ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
+        ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
     };
     save("card_104.pict", gridSheet(104, 144, 14, 4, [](int c, int r) {
              return cardCellColour(c < 13 ? r * 13 + c + 1 : 53 + r);

@@ -46,8 +46,8 @@ protected:
     DisplayTest();
     ~DisplayTest() override;
 
-    // Writes the synthetic sheets (all but those named in `leaveOut`).
-    void writeSheets(const std::vector<std::string>& leaveOut = {});
+    // Writes the synthetic sheets into the data folder's "Resources".
+    void writeSheets();
     // Sets up game kind with its factory pays, limits 50 / 500 / 5000.
     void setGame(int kind);
 

@@ -167,9 +167,11 @@ TEST_F(PayTableTest, TextsStandAtTheirPlacesAndPitches)
         EXPECT_EQ(s.rightAligned(636, c.payPitch, baseline, &first), "4000");
         EXPECT_EQ(first, 636 - 4 * c.payPitch);  // 600 at a pitch of 9, 604 at 8
         EXPECT_EQ(s.rightAligned(755, c.payPitch, baseline), "40000");
-        for (const auto& t : s.texts)
-            if (!t.condensed && t.x >= 242)
+        for (const auto& t : s.texts) {
+            if (!t.condensed && t.x >= 242) {
                 EXPECT_EQ(t.wrap, t.x >= 642 ? 120 : 78) << t.text << " at " << t.x;
+            }
+        }
     }
 }
 
@@ -196,7 +198,7 @@ TEST_F(PayTableTest, BetMarksFollowTheWagerInTheLowMiddleAndTopCases)
         int marked;          // the header cell in the mark colour (0: none)
         std::string label;   // what the marked cell reads
     };
-    for (const Case c : {Case{0, 0, ""}, Case{1, 1, "BET 1"}, Case{4, 4, "BET 4"}, Case{5, 5, "BET 5"},
+    for (const Case& c : {Case{0, 0, ""}, Case{1, 1, "BET 1"}, Case{4, 4, "BET 4"}, Case{5, 5, "BET 5"},
                          Case{37, 5, "BET 37"}, Case{50, 6, "BET 50"}, Case{120, 6, "BET 120"}}) {
         SCOPED_TRACE(c.wager);
         Module1::N_Wager = c.wager;
