@@ -176,6 +176,8 @@ void Mainwindow::Event_Open()
     display::Read_Picture("CurrentBack");
     const display::PictureRef& picture = display::pictures().back_pictmain;
     area_->setBackdrop(Module1::F_Use_BackPicture && picture ? picture->image() : QImage());
+    if (showCardPalette && platform::keys().shift() && platform::keys().option())
+        showCardPalette();
     pushButton1_->setEnabled(true);
     pushButton2_->setEnabled(true);
     repaintTable();

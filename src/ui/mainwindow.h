@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
 
     // The table display drawing on this window's controls.
     display::Table& table() { return *table_; }
+
+    // Shows the card palette; run by the window's opening when Shift and
+    // Alt are held at that moment (nothing until a palette is attached).
+    std::function<void()> showCardPalette;
 
     // --- the window's events
     // After the start-up: the settings' background colour and picture, then
