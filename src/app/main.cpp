@@ -70,6 +70,12 @@ int main(int argc, char** argv)
 
     ui::Mainwindow window(display::tableResources());
     stage("window", sinceStart);
+    // Visible from its creation: the window system maps it while the
+    // start-up runs, and the first paint, once the event loop runs, shows
+    // the whole table.
+    reportFirstPaint(window, sinceStart);
+    window.show();
+
     ui::RulesBridge rulesBridge(window.table());
     rules::setRulesPort(&rulesBridge);
     play::ports().display = &window.table();
@@ -78,8 +84,6 @@ int main(int argc, char** argv)
     stage("start-up", sinceStart);
     window.Event_Open();
     stage("table drawn", sinceStart);
-    reportFirstPaint(window, sinceStart);
-    window.show();
     const int status = QApplication::exec();
 
     play::ports() = play::Ports{};
