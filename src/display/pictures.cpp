@@ -13,14 +13,15 @@ namespace {
 // A new white picture of the cell's size with the sheet's cell drawn into
 // it; what the sheet does not cover stays white. A cell inside the sheet is
 // a plain copy of its pixels.
-PictureRef cut(const Picture& sheet, int x, int y, int width, int height, bool transparent)
+PictureRef cut(const Picture& sheet, const resources::Sheet& layout, resources::Cell at, bool transparent)
 {
-    const QRect cell(x, y, width, height);
+    const resources::PixelRect r = resources::cellRect(layout, at);
+    const QRect cell(r.x, r.y, r.width, r.height);
     PictureRef picture;
     if (sheet.image().rect().contains(cell)) {
         picture = std::make_shared<Picture>(sheet.image().copy(cell));
     } else {
-        picture = Picture::blank(width, height);
+        picture = Picture::blank(r.width, r.height);
         QPainter p(&picture->image());
         p.drawImage(QPoint(0, 0), sheet.image(), cell);
     }
@@ -31,8 +32,8 @@ PictureRef cut(const Picture& sheet, int x, int y, int width, int height, bool t
 void cutWildFaces(Resources& from)
 {
     const PictureRef sheet = from.picture(resources::kCardFaces);
-    for (int r = 0; r < 4; ++r)
-        pictures().Pict_Cards[53 + r] = cut(*sheet, 13 * kCardWidth, kCardHeight * r, kCardWidth, kCardHeight, true);
+    for (int code = 53; code <= 56; ++code)
+        pictures().Pict_Cards[code] = cut(*sheet, resources::kCardFaces, resources::cardCell(code), true);
 }
 
 }  // namespace
@@ -52,19 +53,14 @@ void Set_Picture(Resources& from)
     t.Pict_Cards[0]->setTransparent(true);
 
     const PictureRef cards = from.picture(r::kCardFaces);
-    for (int row = 0; row < 4; ++row)
-        for (int c = 1; c <= 13; ++c)
-            t.Pict_Cards[13 * row + c] =
-                cut(*cards, kCardWidth * (c - 1), kCardHeight * row, kCardWidth, kCardHeight, true);
+    for (int code = 1; code <= 52; ++code)
+        t.Pict_Cards[code] = cut(*cards, r::kCardFaces, r::cardCell(code), true);
     cutWildFaces(from);
 
     const PictureRef pips = from.picture(r::kSmallPips);
     pips->setTransparent(true);
-    const r::Sheet& pip = r::kSmallPips;
-    for (int row = 0; row < 4; ++row)
-        for (int c = 1; c <= 13; ++c)
-            t.Pict_SmallPips[13 * row + c] =
-                cut(*pips, pip.cellWidth * (c - 1), pip.cellHeight * row, pip.cellWidth, pip.cellHeight, true);
+    for (int code = 1; code <= 52; ++code)
+        t.Pict_SmallPips[code] = cut(*pips, r::kSmallPips, r::cardCell(code), true);
 
     t.Pict_Off = from.picture(r::kBarCellOff);
     t.Pict_On = from.picture(r::kBarCellOn);
@@ -72,24 +68,21 @@ void Set_Picture(Resources& from)
         t.Pict_Tutor[k] = from.picture(r::kTutorPlates[k]);
 
     const PictureRef messages = from.picture(r::kMessages);
-    const r::Sheet& msg = r::kMessages;
-    for (int k = 0; k < msg.rows; ++k)
-        t.Pict_Msg[k] = cut(*messages, 0, msg.cellHeight * k, msg.cellWidth, msg.cellHeight, false);
+    for (int k = 0; k < r::kMessages.rows; ++k)
+        t.Pict_Msg[k] = cut(*messages, r::kMessages, {0, k}, false);
 
     // The frames are made transparent when drawn, not here.
     const PictureRef frames = from.picture(r::kTurnFrames);
-    const r::Sheet& frame = r::kTurnFrames;
-    for (int k = 0; k < frame.columns; ++k)
-        t.Pict_ACard[k] = cut(*frames, frame.cellWidth * k, 0, frame.cellWidth, frame.cellHeight, false);
+    for (int k = 0; k < r::kTurnFrames.columns; ++k)
+        t.Pict_ACard[k] = cut(*frames, r::kTurnFrames, {k, 0}, false);
 
     // Each label at nearly twice its size (102 x 32, nearest neighbour) at
     // the top left of a white card-sized picture.
     const PictureRef labels = from.picture(r::kMultiplierLabels);
-    const r::Sheet& label = r::kMultiplierLabels;
-    for (int k = 0; k < label.rows; ++k) {
+    for (int k = 0; k < r::kMultiplierLabels.rows; ++k) {
         PictureRef picture = Picture::blank(kCardWidth, kCardHeight);
         {
-            const QImage cell = labels->image().copy(0, label.cellHeight * k, label.cellWidth, label.cellHeight);
+            const QImage cell = cut(*labels, r::kMultiplierLabels, {0, k}, false)->image();
             QPainter p(&picture->image());
             p.drawImage(QPoint(0, 0), cell.scaled(kLabelShownWidth, kLabelShownHeight, Qt::IgnoreAspectRatio,
                                                   Qt::FastTransformation));

@@ -75,12 +75,24 @@ inline constexpr std::array<Sheet, 17> kPictures{{
     kMultiplierLabels, kCardFaces, kMessages, kCardBack, kTurnFrames, kWildOverlay, kTitle, kSmallPips,
 }};
 
-// Where a card's picture lies in kCardFaces: codes 1..52 by suit and rank,
-// 53..56 the fourteenth column top to bottom.
+// A cell of a sheet by column and row, and the pixels it covers.
 struct Cell {
     int column;
     int row;
 };
+struct PixelRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+constexpr PixelRect cellRect(const Sheet& sheet, Cell cell)
+{
+    return {cell.column * sheet.cellWidth, cell.row * sheet.cellHeight, sheet.cellWidth, sheet.cellHeight};
+}
+
+// Where a card's picture lies in kCardFaces: codes 1..52 by suit and rank,
+// 53..56 the fourteenth column top to bottom.
 constexpr Cell cardCell(int code)
 {
     if (code >= 53) return {13, code - 53};
