@@ -1,0 +1,16 @@
+#pragma once
+
+// Where the program's own pictures and sounds lie: the "Resources" folder
+// beside the executable.
+
+#include <filesystem>
+#include <string_view>
+
+namespace display {
+
+inline constexpr std::string_view kResourcesFolder = "Resources";
+
+std::filesystem::path resourcesFolder();
+std::filesystem::path resourceFile(std::string_view name);
+
+}  // namespace display
