@@ -69,7 +69,7 @@ protected:
         std::filesystem::create_directories(resources);
         // Every sound file 500 ms long.
         for (std::string_view file : display::soundFiles())
-            writeWav(resources / std::string(file), testing_support::WavSpec().length(500));
+            writeWav(resources / std::string(file), testing_support::WavShape().length(500));
     }
 
     // With `ticks`, the players' clock is the fake platform's, which moves
@@ -256,7 +256,7 @@ TEST_F(SoundPlayersTest, PayMusicLoopsUntilStopped)
     p.playLooping(Sound::PayMusic);
     EXPECT_TRUE(log.empty());
 
-    p.loadPayMusic(writeWav(platform.dir.path() / "paymusic.wav", testing_support::WavSpec().length(200)));
+    p.loadPayMusic(writeWav(platform.dir.path() / "paymusic.wav", testing_support::WavShape().length(200)));
     p.playLooping(Sound::PayMusic);
     nowMs = 10'000;
     EXPECT_TRUE(p.isPlaying(Sound::PayMusic));
@@ -285,23 +285,23 @@ TEST_F(SoundPlayersTest, TheSixteenFilesAreDistinctAndEverySoundNamesOne)
 
 TEST(WavInfo, LengthComesFromTheFormatAndTheSamplesPresent)
 {
-    using testing_support::WavSpec;
+    using testing_support::WavShape;
     testing_support::TempDir dir;
     struct Case {
-        testing_support::WavSpec spec;
+        testing_support::WavShape shape;
         std::int64_t lengthMs;
     } cases[] = {
-        {WavSpec().length(250), 250},
-        {WavSpec().length(1000).sampleRate(44100).stereo(), 1000},
-        {WavSpec().length(100).sampleBits(8), 100},
-        {WavSpec().length(300).formatCode(3).sampleBits(32), 300},
+        {WavShape().length(250), 250},
+        {WavShape().length(1000).sampleRate(44100).stereo(), 1000},
+        {WavShape().length(100).sampleBits(8), 100},
+        {WavShape().length(300).formatCode(3).sampleBits(32), 300},
         // The data chunk claims more than the file holds: only what is there.
-        {WavSpec().length(200).claiming(100000), 200},
+        {WavShape().length(200).claiming(100000), 200},
         // An odd-sized chunk before the samples is skipped with its padding.
-        {WavSpec().length(400).chunkFirst("abc"), 400},
+        {WavShape().length(400).chunkFirst("abc"), 400},
     };
     for (const Case& c : cases) {
-        const auto file = writeWav(dir.path() / "a.wav", c.spec);
+        const auto file = writeWav(dir.path() / "a.wav", c.shape);
         const auto info = display::readWavInfo(file);
         ASSERT_TRUE(info);
         EXPECT_NEAR(static_cast<double>(info->lengthMs), static_cast<double>(c.lengthMs), 1.0);
@@ -321,7 +321,7 @@ TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
     std::ofstream(dir.path() / "short.wav") << "RIF";
     EXPECT_FALSE(display::readWavInfo(dir.path() / "short.wav", &why));
 
-    EXPECT_FALSE(display::readWavInfo(writeWav(dir.path() / "adpcm.wav", testing_support::WavSpec().formatCode(2)), &why));
+    EXPECT_FALSE(display::readWavInfo(writeWav(dir.path() / "adpcm.wav", testing_support::WavShape().formatCode(2)), &why));
     EXPECT_NE(why.find("compressed"), std::string::npos);
 
     // A header cut off inside the format chunk.

@@ -22,7 +22,7 @@ inline void put16(std::string& out, std::uint16_t v)
     out.push_back(static_cast<char>(v >> 8));
 }
 
-struct WavSpec {
+struct WavShape {
     int ms = 100;
     int rate = 22050;
     int channels = 1;
@@ -31,39 +31,39 @@ struct WavSpec {
     std::int64_t claimedExtra = 0; // bytes the data chunk claims beyond those written
     std::string chunkBeforeData;   // an extra chunk's body, written before the data
 
-    WavSpec& length(int v) { ms = v; return *this; }
-    WavSpec& sampleRate(int v) { rate = v; return *this; }
-    WavSpec& stereo() { channels = 2; return *this; }
-    WavSpec& sampleBits(int v) { bits = v; return *this; }
-    WavSpec& formatCode(int v) { format = v; return *this; }
-    WavSpec& claiming(std::int64_t v) { claimedExtra = v; return *this; }
-    WavSpec& chunkFirst(std::string v) { chunkBeforeData = std::move(v); return *this; }
+    WavShape& length(int v) { ms = v; return *this; }
+    WavShape& sampleRate(int v) { rate = v; return *this; }
+    WavShape& stereo() { channels = 2; return *this; }
+    WavShape& sampleBits(int v) { bits = v; return *this; }
+    WavShape& formatCode(int v) { format = v; return *this; }
+    WavShape& claiming(std::int64_t v) { claimedExtra = v; return *this; }
+    WavShape& chunkFirst(std::string v) { chunkBeforeData = std::move(v); return *this; }
 };
 
-// Writes a silent WAV of the given spec; returns the path.
-inline std::filesystem::path writeWav(const std::filesystem::path& file, const WavSpec& spec = {})
+// Writes a silent WAV of the given shape; returns the path.
+inline std::filesystem::path writeWav(const std::filesystem::path& file, const WavShape& shape = {})
 {
-    const int block = spec.channels * spec.bits / 8;
-    const std::uint32_t frames = static_cast<std::uint32_t>(std::int64_t(spec.rate) * spec.ms / 1000);
+    const int block = shape.channels * shape.bits / 8;
+    const std::uint32_t frames = static_cast<std::uint32_t>(std::int64_t(shape.rate) * shape.ms / 1000);
     const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(block);
     std::string body = "WAVE";
     body += "fmt ";
     put32(body, 16);
-    put16(body, static_cast<std::uint16_t>(spec.format));
-    put16(body, static_cast<std::uint16_t>(spec.channels));
-    put32(body, static_cast<std::uint32_t>(spec.rate));
-    put32(body, static_cast<std::uint32_t>(spec.rate * block));
+    put16(body, static_cast<std::uint16_t>(shape.format));
+    put16(body, static_cast<std::uint16_t>(shape.channels));
+    put32(body, static_cast<std::uint32_t>(shape.rate));
+    put32(body, static_cast<std::uint32_t>(shape.rate * block));
     put16(body, static_cast<std::uint16_t>(block));
-    put16(body, static_cast<std::uint16_t>(spec.bits));
-    if (!spec.chunkBeforeData.empty()) {
+    put16(body, static_cast<std::uint16_t>(shape.bits));
+    if (!shape.chunkBeforeData.empty()) {
         body += "LIST";
-        put32(body, static_cast<std::uint32_t>(spec.chunkBeforeData.size()));
-        body += spec.chunkBeforeData;
-        if (spec.chunkBeforeData.size() % 2)
+        put32(body, static_cast<std::uint32_t>(shape.chunkBeforeData.size()));
+        body += shape.chunkBeforeData;
+        if (shape.chunkBeforeData.size() % 2)
             body.push_back('\0');
     }
     body += "data";
-    put32(body, dataBytes + static_cast<std::uint32_t>(spec.claimedExtra));
+    put32(body, dataBytes + static_cast<std::uint32_t>(shape.claimedExtra));
     body.append(dataBytes, '\0');
     std::string out = "RIFF";
     put32(out, static_cast<std::uint32_t>(body.size()));
