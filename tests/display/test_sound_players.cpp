@@ -3,6 +3,7 @@
 // missing files and for a machine without audio output, and the bound on
 // how long a sound counts as playing.
 
+#include "display/qt_sound_clip.h"
 #include "display/sound_catalogue.h"
 #include "display/sound_players.h"
 #include "display/wav_length.h"
@@ -11,6 +12,7 @@
 #include "play/settings.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/qt_test_app.h"
 #include "support/wav_files.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +330,35 @@ TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
     const auto whole = writeWav(dir.path() / "cut.wav");
     std::filesystem::resize_file(whole, 30);
     EXPECT_FALSE(display::readWavInfo(whole, &why));
+}
+
+}  // namespace
+
+// --- the Qt clip ----------------------------------------------------------------
+
+namespace {
+
+TEST(QtSoundClip, PlaysAndStopsWhetherOrNotThereIsADevice)
+{
+    testing_support::qtApp();
+    testing_support::TempDir dir;
+    display::QtSoundClip clip(writeWav(dir.path() / "a.wav", testing_support::WavShape().length(50)));
+    clip.setVolume(80);
+    clip.play();
+    clip.stop();
+    EXPECT_FALSE(clip.isPlaying());
+    clip.playLooping();
+    clip.stop();
+    EXPECT_FALSE(clip.isPlaying());
+
+    // The program's players always come back, silent where nothing can play.
+    testing_support::FakePlatform platform;
+    Module1::SoundPlay = true;
+    auto players = display::makeSoundPlayers();
+    ASSERT_TRUE(players);
+    players->play(play::Sound::Fanfare);  // no resources folder here
+    EXPECT_FALSE(players->isPlaying(play::Sound::Fanfare));
+    EXPECT_EQ(players->audible(play::Sound::Fanfare), false);
 }
 
 }  // namespace
