@@ -1,5 +1,6 @@
 #include "display/resource_files.h"
 
+#include "display/resource_layout.h"
 #include "platform/services.h"
 
 #include <string>
@@ -8,7 +9,7 @@ namespace display {
 
 std::filesystem::path resourcesFolder()
 {
-    return platform::dataFolder().readOnlyDir() / std::string(kResourcesFolder);
+    return platform::dataFolder().readOnlyDir() / std::string(resources::kFolder);
 }
 
 std::filesystem::path resourceFile(std::string_view name)

@@ -8,8 +8,6 @@
 
 namespace display {
 
-inline constexpr std::string_view kResourcesFolder = "Resources";
-
 std::filesystem::path resourcesFolder();
 std::filesystem::path resourceFile(std::string_view name);
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Every game sound by event: the file it plays from the resources folder,
-// its volume (0..100) and what a call does while the sound still plays.
-// Two events share one file ("puwa"): they share one sound object, so the
-// volume set by the last call holds for the sound in progress.
+// Every game sound by event: the sound file it plays (by the accessor name
+// of display/resource_layout.h), its volume (0..100) and what a call does
+// while the sound still plays. Two events share one file ("puwa"): they
+// share one sound object, so the volume set by the last call holds for the
+// sound in progress.
 
 #include "play/sound_port.h"
 
@@ -20,7 +21,7 @@ enum class WhilePlaying {
 
 struct SoundEntry {
     play::Sound sound;
-    std::string_view file;  // name in the resources folder, letter case exact
+    std::string_view accessor;  // the sound file's name in resources::kSounds
     int volume;
     WhilePlaying whilePlaying;
 };
@@ -32,12 +33,11 @@ extern const std::array<SoundEntry, 17> kSoundCatalogue;
 // The entry of a game sound; none for the pay music.
 std::optional<SoundEntry> soundEntry(play::Sound sound);
 
-// The sound files, each once, in catalogue order: sixteen.
-inline constexpr std::size_t kSoundFileCount = 16;
-std::array<std::string_view, kSoundFileCount> soundFiles();
-
-// Position of a file in soundFiles(); kSoundFileCount when unknown.
-std::size_t soundFileIndex(std::string_view file);
+// Where the entry's file is in resources::kSounds; kSounds.size() for an
+// accessor that is not there.
+std::size_t soundFileIndex(const SoundEntry& entry);
+// The entry's file name in the resources folder; empty when unknown.
+std::string_view soundFile(const SoundEntry& entry);
 
 // The optional music of the payout count-up, beside the program.
 inline constexpr std::string_view kPayMusicFile = "paymusic.wav";

@@ -1,5 +1,6 @@
 #include "display/sound_players.h"
 
+#include "display/resource_layout.h"
 #include "display/sound_catalogue.h"
 #include "display/wav_length.h"
 #include "play/settings.h"
@@ -11,7 +12,7 @@ namespace display {
 
 namespace {
 
-constexpr std::size_t kPayMusicSlot = kSoundFileCount;
+constexpr std::size_t kPayMusicSlot = resources::kSounds.size();
 
 }  // namespace
 
@@ -29,12 +30,12 @@ SoundPlayers::Slot* SoundPlayers::slotOf(play::Sound sound)
     const auto entry = soundEntry(sound);
     if (!entry)
         return nullptr;
-    const std::size_t index = soundFileIndex(entry->file);
-    if (index >= kSoundFileCount)
+    const std::size_t index = soundFileIndex(*entry);
+    if (index >= resources::kSounds.size())
         return nullptr;
     Slot& slot = slots_[index];
     if (!slot.loaded)
-        load(slot, resources_ / std::string(entry->file));
+        load(slot, resources_ / std::string(resources::kSounds[index].file));
     return &slot;
 }
 

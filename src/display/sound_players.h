@@ -17,6 +17,7 @@
 // after it was started: some audio layers keep reporting a sound that has
 // ended as playing, and the payout waits on the big-win sounds ending.
 
+#include "display/resource_layout.h"
 #include "display/sound_clip.h"
 #include "play/sound_port.h"
 
@@ -69,7 +70,8 @@ private:
     ClipMaker maker_;
     Milliseconds clock_;
     std::ostream& warnings_;
-    std::array<Slot, 17> slots_;  // the sixteen files, then the pay music
+    // The files of resources::kSounds, then the pay music.
+    std::array<Slot, resources::kSounds.size() + 1> slots_;
 };
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #include "ui/about_window.h"
 
 #include "display/resource_files.h"
+#include "display/resource_layout.h"
 #include "display/window_fonts.h"
 #include "platform/services.h"
 #include "rules/module1.h"
@@ -27,7 +28,7 @@ constexpr int kTallHeight = 300;
 QImage titlePictureFromResources()
 {
     static bool warned = false;
-    const std::filesystem::path file = display::resourceFile("KLVNtitle.pict");
+    const std::filesystem::path file = display::resourceFile(display::resources::kTitle.file);
     QImage picture(QString::fromStdString(file.string()));
     if (!picture.isNull())
         return picture;
@@ -35,7 +36,7 @@ QImage titlePictureFromResources()
         std::cerr << "Kelvane: the picture " << file.string() << " cannot be read; a plain one stands in.\n";
         warned = true;
     }
-    QImage stand(316, 100, QImage::Format_RGB32);
+    QImage stand(display::resources::kTitle.width(), display::resources::kTitle.height(), QImage::Format_RGB32);
     stand.fill(QColor(250, 248, 240));
     QPainter p(&stand);
     p.setPen(QColor(120, 20, 30));

@@ -4,6 +4,7 @@
 // how long a sound counts as playing.
 
 #include "display/qt_sound_clip.h"
+#include "display/resource_layout.h"
 #include "display/sound_catalogue.h"
 #include "display/sound_players.h"
 #include "display/wav_length.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -70,8 +72,8 @@ protected:
         resources = platform.dir.path() / "Resources";
         std::filesystem::create_directories(resources);
         // Every sound file 500 ms long.
-        for (std::string_view file : display::soundFiles())
-            writeWav(resources / std::string(file), testing_support::WavShape().length(500));
+        for (const auto& sound : display::resources::kSounds)
+            writeWav(resources / std::string(sound.file), testing_support::WavShape().length(500));
     }
 
     // With `ticks`, the players' clock is the fake platform's, which moves
@@ -93,7 +95,7 @@ protected:
         return *made;
     }
 
-    FakeClip& clip(Sound s) { return *clips.at(std::string(display::soundEntry(s)->file)); }
+    FakeClip& clip(Sound s) { return *clips.at(std::string(display::soundFile(*display::soundEntry(s)))); }
 
     testing_support::FakePlatform platform;
     std::filesystem::path resources;
@@ -125,11 +127,11 @@ const Rule kRules[] = {
 TEST_F(SoundPlayersTest, EachSoundHasItsVolumeAndItsRuleWhileStillPlaying)
 {
     for (const Rule& r : kRules) {
-        SCOPED_TRACE(std::string(display::soundEntry(r.sound)->file));
+        SCOPED_TRACE(std::string(display::soundEntry(r.sound)->accessor));
         SoundPlayers& p = players();
         log.clear();
         p.play(r.sound);
-        const std::string name = std::string(display::soundEntry(r.sound)->file);
+        const std::string name = std::string(display::soundFile(*display::soundEntry(r.sound)));
         ASSERT_EQ(log, (std::vector<std::string>{name + " volume " + std::to_string(r.volume), name + " play"}));
         EXPECT_TRUE(p.isPlaying(r.sound));
 
@@ -271,16 +273,32 @@ TEST_F(SoundPlayersTest, PayMusicLoopsUntilStopped)
     EXPECT_NE(warnings.str().find("nothing.wav"), std::string::npos);
 }
 
-TEST_F(SoundPlayersTest, TheSixteenFilesAreDistinctAndEverySoundNamesOne)
+TEST_F(SoundPlayersTest, EverySoundNamesAFileAndTheTwoPayoutSoundsTheSameOne)
 {
-    const auto files = display::soundFiles();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        EXPECT_FALSE(files[i].empty());
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(files[i], files[j]);
+    std::set<std::string_view> files;
+    for (const display::SoundEntry& e : display::kSoundCatalogue) {
+        EXPECT_LT(display::soundFileIndex(e), display::resources::kSounds.size()) << e.accessor;
+        files.insert(display::soundFile(e));
     }
-    for (const display::SoundEntry& e : display::kSoundCatalogue)
-        EXPECT_LT(display::soundFileIndex(e.file), display::kSoundFileCount);
+    EXPECT_EQ(files.size(), display::resources::kSounds.size());
+    EXPECT_EQ(display::soundFile(*display::soundEntry(Sound::Puwa)), display::soundFile(*display::soundEntry(Sound::Puwa2)));
+}
+
+TEST_F(SoundPlayersTest, TheGeneratedSoundsAllOpenAndPlayForTheirPlannedLength)
+{
+    resources = KELVANE_RESOURCE_DIR;
+    SoundPlayers& p = players();
+    for (const Rule& r : kRules) {
+        p.play(r.sound);
+        EXPECT_TRUE(p.audible(r.sound));
+    }
+    EXPECT_TRUE(warnings.str().empty()) << warnings.str();
+    for (const auto& sound : display::resources::kSounds) {
+        const auto info = display::readWavInfo(resources / std::string(sound.file));
+        ASSERT_TRUE(info) << sound.file;
+        EXPECT_GE(info->lengthMs, sound.minMilliseconds) << sound.file;
+        EXPECT_LE(info->lengthMs, sound.maxMilliseconds + 1) << sound.file;
+    }
 }
 
 // --- WAV headers --------------------------------------------------------------
