@@ -1,16 +1,20 @@
 #include "display/colours_and_fonts.h"
+#include "display/qt_sound_clip.h"
 #include "display/resources.h"
 #include "play/startup.h"
 #include "play/ports/ports.h"
+#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/qt_services.h"
 #include "rules/rules_port.h"
 #include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdlib>
@@ -69,6 +73,10 @@ int main(int argc, char** argv)
     stage("application", sinceStart);
 
     ui::Mainwindow window(display::tableResources());
+    // The menu bar (the window takes it); its captions follow the language
+    // the start-up reads.
+    ui::MenuBar* menus = ui::buildMenuBar(new QMenuBar, Module1::settings().P_Menu_Language);
+    window.Layout(menus->bar());
     stage("window", sinceStart);
     // Visible from its creation: the window system maps it while the
     // start-up runs, and the first paint, once the event loop runs, shows
@@ -79,8 +87,11 @@ int main(int argc, char** argv)
     ui::RulesBridge rulesBridge(window.table());
     rules::setRulesPort(&rulesBridge);
     play::ports().display = &window.table();
+    const auto sounds = display::makeSoundPlayers();
+    play::ports().sound = sounds.get();
 
     Module1::Main();
+    menus->setLanguage(Module1::settings().P_Menu_Language);
     stage("start-up", sinceStart);
     window.Event_Open();
     stage("table drawn", sinceStart);
