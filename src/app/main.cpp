@@ -1,11 +1,11 @@
 #include "display/colours_and_fonts.h"
 #include "display/qt_sound_clip.h"
 #include "display/resources.h"
-#include "play/startup.h"
-#include "play/ports/ports.h"
-#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/qt_services.h"
+#include "play/ports/ports.h"
+#include "play/settings.h"
+#include "play/startup.h"
 #include "rules/rules_port.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
@@ -23,10 +23,7 @@
 
 namespace {
 
-bool timingWanted()
-{
-    return std::getenv("KELVANE_STARTUP_TIMING") != nullptr;
-}
+bool timingWanted() { return std::getenv("KELVANE_STARTUP_TIMING") != nullptr; }
 
 void stage(const char* name, const QElapsedTimer& sinceStart)
 {

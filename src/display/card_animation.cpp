@@ -1,8 +1,8 @@
 #include "display/card_animation.h"
 
+#include "display/card_geometry.h"
 #include "display/image_surface.h"
 #include "display/pictures.h"
-#include "display/card_geometry.h"
 #include "platform/services.h"
 
 namespace display {
@@ -12,10 +12,7 @@ namespace {
 constexpr int kStripHeight = 18;
 constexpr int kBottomStripTop = 162;
 
-void nextFrame()
-{
-    platform::waitTicks(1);
-}
+void nextFrame() { platform::waitTicks(1); }
 
 bool isFaceCard(int code)
 {
@@ -34,10 +31,7 @@ void eraseCardStrips(ImageSurface& card)
     card.eraseToBackground(QRect(0, kBottomStripTop, width, kStripHeight));
 }
 
-void eraseCardCanvas(ImageSurface& card)
-{
-    card.eraseToBackground();
-}
+void eraseCardCanvas(ImageSurface& card) { card.eraseToBackground(); }
 
 void drawTurnFrame(ImageSurface& card, int k)
 {

@@ -20,12 +20,12 @@ struct ColourEntry {
 
 // The entries the table reads; the others are white.
 constexpr std::array<ColourEntry, 6> kPenColours{{
-    {1, {255, 63, 63}},    // the won row
-    {12, {111, 207, 159}}, // the double-up box's three lines
+    {1, {255, 63, 63}},     // the won row
+    {12, {111, 207, 159}},  // the double-up box's three lines
     {13, {255, 111, 111}},
     {14, {207, 159, 63}},
-    {16, {207, 111, 207}}, // the mark of the wager's column
-    {20, {255, 255, 255}}, // meter digits
+    {16, {207, 111, 207}},  // the mark of the wager's column
+    {20, {255, 255, 255}},  // meter digits
 }};
 
 constexpr std::array<rules::Rgb, 6> kDrawColours{{

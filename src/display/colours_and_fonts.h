@@ -29,9 +29,6 @@ void installFontSubstitutions();
 // 72 dots per inch, as the table was laid out: a point is a pixel.
 QFont tableFont(std::string_view family, int points, bool italic, bool bold);
 
-inline QColor toQColor(rules::Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+inline QColor toQColor(rules::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace display

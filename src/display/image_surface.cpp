@@ -12,10 +12,7 @@ namespace display {
 
 namespace {
 
-QString qtext(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
 
@@ -24,10 +21,7 @@ ImageSurface::ImageSurface(platform::qt::CanvasWidget& canvas, const platform::q
 {
 }
 
-QSize ImageSurface::size() const
-{
-    return canvas_.size();
-}
+QSize ImageSurface::size() const { return canvas_.size(); }
 
 QPainter& ImageSurface::painter()
 {
@@ -44,10 +38,7 @@ const QFont& ImageSurface::font()
     return font_;
 }
 
-void ImageSurface::setForeColor(rules::Rgb colour)
-{
-    fore_ = toQColor(colour);
-}
+void ImageSurface::setForeColor(rules::Rgb colour) { fore_ = toQColor(colour); }
 
 void ImageSurface::setTextFont(std::string_view font)
 {
@@ -77,10 +68,7 @@ void ImageSurface::setBold(bool on)
     fontStale_ = true;
 }
 
-void ImageSurface::setPenWidth(int pixels)
-{
-    penWidth_ = pixels < 1 ? 1 : pixels;
-}
+void ImageSurface::setPenWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
 
 void ImageSurface::fillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight)
 {
@@ -94,10 +82,7 @@ void ImageSurface::fillRoundRect(int x, int y, int width, int height, int arcWid
     p.drawRoundedRect(QRect(x, y, width, height), arcWidth / 2.0, arcHeight / 2.0);
 }
 
-void ImageSurface::fillRect(const QRect& area, const QColor& colour)
-{
-    painter().fillRect(area, colour);
-}
+void ImageSurface::fillRect(const QRect& area, const QColor& colour) { painter().fillRect(area, colour); }
 
 void ImageSurface::drawRect(int x, int y, int width, int height)
 {
@@ -186,9 +171,6 @@ void ImageSurface::eraseToBackground(const QRect& area)
     window_.paintBackground(painter(), clipped.translated(canvas_.pos()), clipped.topLeft());
 }
 
-void ImageSurface::eraseToBackground()
-{
-    eraseToBackground(QRect(QPoint(0, 0), size()));
-}
+void ImageSurface::eraseToBackground() { eraseToBackground(QRect(QPoint(0, 0), size())); }
 
 }  // namespace display

@@ -67,11 +67,11 @@ std::string instructionText(const InstructionState& s, const std::function<doubl
     const std::string congratulations =
         "Congratulations! Double or Nothing Game up to " + std::to_string(s.doubleMax) + " Credits.";
     if (s.win <= s.rideMax)
-        texts[3] = "Winnings Ride Bet up to " + std::to_string(s.rideMax) +
-                   " Credits, Play Double or Nothing Game or Collect your winnings.";
+        texts[3] = "Winnings Ride Bet up to " + std::to_string(s.rideMax)
+                   + " Credits, Play Double or Nothing Game or Collect your winnings.";
     else if (s.win <= s.doubleMax)
-        texts[3] = "Play Double or Nothing Game up to " + std::to_string(s.doubleMax) +
-                   " Credits or Collect your winnings.";
+        texts[3] =
+            "Play Double or Nothing Game up to " + std::to_string(s.doubleMax) + " Credits or Collect your winnings.";
     else
         texts[3] = congratulations;
 

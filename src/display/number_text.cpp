@@ -17,7 +17,8 @@ std::string payText(double value)
         std::snprintf(buffer, sizeof buffer, "%.0f", whole == 0.0 ? 0.0 : whole);
         return buffer;
     }
-    const int integerDigits = std::fabs(value) < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    const int integerDigits =
+        std::fabs(value) < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
     const int decimals = std::max(1, 12 - integerDigits);
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;

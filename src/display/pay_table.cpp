@@ -1,8 +1,8 @@
 #include "display/pay_table.h"
 
 #include "display/colours_and_fonts.h"
-#include "display/table_surface.h"
 #include "display/number_text.h"
+#include "display/table_surface.h"
 
 #include <string>
 
@@ -26,10 +26,7 @@ void drawRightAligned(TableSurface& s, const std::string& text, int rightEdge, i
         s.drawString(text.substr(static_cast<std::size_t>(i - 1), 1), rightEdge - pitch * (n - i + 1), baseline, wrap);
 }
 
-std::string betLabel(long long wager)
-{
-    return "BET " + std::to_string(wager);
-}
+std::string betLabel(long long wager) { return "BET " + std::to_string(wager); }
 
 void setTextStyle(TableSurface& s, const PayTableState& state, const PayTableGeometry& g)
 {
@@ -37,10 +34,7 @@ void setTextStyle(TableSurface& s, const PayTableState& state, const PayTableGeo
     s.setTextFont(state.font);
 }
 
-const rules::Rgb& rowColour(const PayTableState& state, int row)
-{
-    return row % 2 == 1 ? state.oddRow : state.evenRow;
-}
+const rules::Rgb& rowColour(const PayTableState& state, int row) { return row % 2 == 1 ? state.oddRow : state.evenRow; }
 
 void drawLabel(TableSurface& s, const PayTableGeometry& g, int column, long long wager)
 {
@@ -64,8 +58,7 @@ void drawFrame(TableSurface& s, const PayTableState& state, const PayTableGeomet
 
 // The cell of one column in every pay row, cleared to its stripe, then
 // the pays of `wager` written into it.
-void rewriteColumn(TableSurface& s, const PayTableState& state, const PayTableGeometry& g, int column,
-                   long long wager)
+void rewriteColumn(TableSurface& s, const PayTableState& state, const PayTableGeometry& g, int column, long long wager)
 {
     for (int r = 1; r < state.rows; ++r) {
         s.setForeColor(rowColour(state, r));

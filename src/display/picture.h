@@ -26,7 +26,11 @@ public:
     bool transparent() const { return transparent_; }
 
     // The picture as stored, every pixel opaque; drawing into it goes here.
-    QImage& image() { masked_ = QImage(); return image_; }
+    QImage& image()
+    {
+        masked_ = QImage();
+        return image_;
+    }
     const QImage& image() const { return image_; }
     // What drawing the picture puts down: with transparency on, pure white
     // is left out.

@@ -115,15 +115,9 @@ void Set_Picture_Wild(Resources& from, int gamekind, bool ducesWild)
     }
 }
 
-void useDoublingJokerPicture()
-{
-    pictures().Pict_Cards[53] = pictures().Pict_Cards[55];
-}
+void useDoublingJokerPicture() { pictures().Pict_Cards[53] = pictures().Pict_Cards[55]; }
 
-void showCard53AsCard54()
-{
-    pictures().Pict_Cards[53] = pictures().Pict_Cards[54];
-}
+void showCard53AsCard54() { pictures().Pict_Cards[53] = pictures().Pict_Cards[54]; }
 
 void Read_Picture(const std::string& name)
 {

@@ -19,7 +19,7 @@ const QColor kBlack(20, 20, 20);
 constexpr std::array<const char*, 14> kRanks{"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 // Suits in card-code order: spades, diamonds, clubs, hearts.
 const std::array<QString, 4> kSuits{QString(QChar(0x2660)), QString(QChar(0x2666)), QString(QChar(0x2663)),
-                                     QString(QChar(0x2665))};
+                                    QString(QChar(0x2665))};
 
 QFont font(int pixels, bool bold = true)
 {
@@ -89,8 +89,8 @@ void cardBack(QPainter& p, const QRect& cell)
 void message(QPainter& p, const QRect& cell, int k)
 {
     static const std::array<const char*, 13> kWords{
-        "PLAY 1 TO MAX", "GOOD LUCK!", "HOLD & DRAW", "WINNER!", "PICK A CARD", "", "WILD CARD!",
-        "", "PUSH", "", "HAND PAY", "BONUS DRAW", "WILD BONUS!"};
+        "PLAY 1 TO MAX", "GOOD LUCK!", "HOLD & DRAW", "WINNER!",    "PICK A CARD", "", "WILD CARD!", "",
+        "PUSH",          "",           "HAND PAY",    "BONUS DRAW", "WILD BONUS!"};
     p.fillRect(cell, QColor(18, 18, 40));
     p.setPen(k == 3 || k == 10 ? QColor(255, 210, 60) : QColor(120, 220, 255));
     p.setFont(font(30));

@@ -18,10 +18,7 @@ QtSoundClip::QtSoundClip(const std::filesystem::path& file)
     effect_.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
-void QtSoundClip::setVolume(int volume)
-{
-    effect_.setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f);
-}
+void QtSoundClip::setVolume(int volume) { effect_.setVolume(static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f); }
 
 void QtSoundClip::play()
 {
@@ -35,20 +32,11 @@ void QtSoundClip::playLooping()
     effect_.play();
 }
 
-void QtSoundClip::stop()
-{
-    effect_.stop();
-}
+void QtSoundClip::stop() { effect_.stop(); }
 
-bool QtSoundClip::isPlaying() const
-{
-    return effect_.isPlaying();
-}
+bool QtSoundClip::isPlaying() const { return effect_.isPlaying(); }
 
-bool audioOutputAvailable()
-{
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
+bool audioOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 std::unique_ptr<SoundPlayers> makeSoundPlayers()
 {
@@ -61,7 +49,8 @@ std::unique_ptr<SoundPlayers> makeSoundPlayers()
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     return std::make_unique<SoundPlayers>(
-        resourcesFolder(), std::move(maker), [timer] { return static_cast<std::int64_t>(timer->elapsed()); }, std::cerr);
+        resourcesFolder(), std::move(maker), [timer] { return static_cast<std::int64_t>(timer->elapsed()); },
+        std::cerr);
 }
 
 }  // namespace display

@@ -12,9 +12,6 @@ std::filesystem::path resourcesFolder()
     return platform::dataFolder().readOnlyDir() / std::string(resources::kFolder);
 }
 
-std::filesystem::path resourceFile(std::string_view name)
-{
-    return resourcesFolder() / std::string(name);
-}
+std::filesystem::path resourceFile(std::string_view name) { return resourcesFolder() / std::string(name); }
 
 }  // namespace display

@@ -22,10 +22,7 @@ Listeners& listeners()
 
 }  // namespace
 
-bool soundOn()
-{
-    return Module1::settings().SoundPlay;
-}
+bool soundOn() { return Module1::settings().SoundPlay; }
 
 void setSoundOn(bool on)
 {
@@ -52,9 +49,6 @@ int addSoundListener(std::function<void(bool)> listener)
     return id;
 }
 
-void removeSoundListener(int id)
-{
-    listeners().byId.erase(id);
-}
+void removeSoundListener(int id) { listeners().byId.erase(id); }
 
 }  // namespace display

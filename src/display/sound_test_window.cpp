@@ -1,8 +1,8 @@
 #include "display/sound_test_window.h"
 
 #include "display/sound_switch.h"
-#include "play/ports/ports.h"
 #include "display/window_fonts.h"
+#include "play/ports/ports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,10 +79,7 @@ Window_SoundTest::Window_SoundTest(QWidget* parent)
     Event_Open();
 }
 
-Window_SoundTest::~Window_SoundTest()
-{
-    display::removeSoundListener(listener_);
-}
+Window_SoundTest::~Window_SoundTest() { display::removeSoundListener(listener_); }
 
 void Window_SoundTest::Event_Open()
 {
@@ -90,10 +87,7 @@ void Window_SoundTest::Event_Open()
     popup_->setCurrentIndex(0);
 }
 
-void Window_SoundTest::PushButton1_Action()
-{
-    display::playSoundTestEntry(popup_->currentIndex());
-}
+void Window_SoundTest::PushButton1_Action() { display::playSoundTestEntry(popup_->currentIndex()); }
 
 void Window_SoundTest::CheckBox1_Action()
 {

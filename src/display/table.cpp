@@ -6,11 +6,11 @@
 #include "display/instruction_line.h"
 #include "display/pay_table.h"
 #include "display/pictures.h"
-#include "play/table_state.h"
-#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/services.h"
+#include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 
 #include <QLabel>
@@ -19,10 +19,7 @@ namespace display {
 
 namespace {
 
-bool validPosition(int i)
-{
-    return i >= 0 && i <= 4;
-}
+bool validPosition(int i) { return i >= 0 && i <= 4; }
 
 std::unique_ptr<ImageSurface> surfaceOf(platform::qt::CanvasWidget* canvas, platform::qt::BackdropWidget* window)
 {
@@ -55,28 +52,21 @@ Table::~Table() = default;
 
 // --- start-up ---------------------------------------------------------------------
 
-void Table::Set_Picture()
-{
-    display::Set_Picture(resources_);
-}
+void Table::Set_Picture() { display::Set_Picture(resources_); }
 
-void Table::Set_Color()
-{
-    display::Set_Color();
-}
+void Table::Set_Color() { display::Set_Color(); }
 
-void Table::Set_TextFont()
-{
-    display::Set_TextFont();
-}
+void Table::Set_TextFont() { display::Set_TextFont(); }
 
 void Table::setItalic(play::StyledControl control, bool on)
 {
     using C = play::StyledControl;
     switch (control) {
-    case C::Card0: case C::Card1: case C::Card2: case C::Card3: case C::Card4:
-        card(static_cast<int>(control) - static_cast<int>(C::Card0)).setItalic(on);
-        break;
+    case C::Card0:
+    case C::Card1:
+    case C::Card2:
+    case C::Card3:
+    case C::Card4: card(static_cast<int>(control) - static_cast<int>(C::Card0)).setItalic(on); break;
     case C::BetMeter: bet_->setItalic(on); break;
     case C::WinMeter: win_->setItalic(on); break;
     case C::CreditsMeter: credits_->setItalic(on); break;
@@ -90,9 +80,11 @@ void Table::setBold(play::StyledControl control, bool on)
 {
     using C = play::StyledControl;
     switch (control) {
-    case C::Card0: case C::Card1: case C::Card2: case C::Card3: case C::Card4:
-        card(static_cast<int>(control) - static_cast<int>(C::Card0)).setBold(on);
-        break;
+    case C::Card0:
+    case C::Card1:
+    case C::Card2:
+    case C::Card3:
+    case C::Card4: card(static_cast<int>(control) - static_cast<int>(C::Card0)).setBold(on); break;
     case C::BetMeter: bet_->setBold(on); break;
     case C::WinMeter: win_->setBold(on); break;
     case C::CreditsMeter: credits_->setBold(on); break;
@@ -152,20 +144,11 @@ void Table::showMeter(Meter meter, long long value)
     drawMeter(s, meter, value, readMeterStyle());
 }
 
-void Table::Show_Wager()
-{
-    showMeter(Meter::Bet, Module1::table().N_Wager);
-}
+void Table::Show_Wager() { showMeter(Meter::Bet, Module1::table().N_Wager); }
 
-void Table::Show_Win()
-{
-    showMeter(Meter::Win, Module1::table().N_Win);
-}
+void Table::Show_Win() { showMeter(Meter::Win, Module1::table().N_Win); }
 
-void Table::Show_Credits()
-{
-    showMeter(Meter::Credits, Module1::table().N_Credits);
-}
+void Table::Show_Credits() { showMeter(Meter::Credits, Module1::table().N_Credits); }
 
 void Table::setWinCaption(std::string_view caption)
 {
@@ -182,7 +165,8 @@ void Table::Draw_Instruction()
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     line->setPalette(palette);
-    line->setFont(tableFont(Module1::settings().DrawTextFont[1], Module1::settings().DrawTextSize[2], instructionItalic_, instructionBold_));
+    line->setFont(tableFont(Module1::settings().DrawTextFont[1], Module1::settings().DrawTextSize[2],
+                            instructionItalic_, instructionBold_));
     line->setText(QString::fromStdString(text));
 }
 
@@ -208,25 +192,13 @@ void Table::Draw_GameCounter()
 
 // --- pay table ------------------------------------------------------------------------
 
-void Table::Draw_HandsTable()
-{
-    drawHandsTable(*payTable_, readPayTableState());
-}
+void Table::Draw_HandsTable() { drawHandsTable(*payTable_, readPayTableState()); }
 
-void Table::Draw_OddsTable()
-{
-    drawOddsTable(*payTable_, readPayTableState());
-}
+void Table::Draw_OddsTable() { drawOddsTable(*payTable_, readPayTableState()); }
 
-void Table::Draw_OddsTablewClear()
-{
-    drawOddsTablewClear(*payTable_, readPayTableState());
-}
+void Table::Draw_OddsTablewClear() { drawOddsTablewClear(*payTable_, readPayTableState()); }
 
-void Table::Draw_WinTable()
-{
-    drawWinTable(*payTable_, readPayTableState());
-}
+void Table::Draw_WinTable() { drawWinTable(*payTable_, readPayTableState()); }
 
 // --- animation -----------------------------------------------------------------------
 
@@ -265,24 +237,15 @@ void Table::A_DrawRibon()
     drawRibbon(surfaces, codes, *resources_.picture(resources::kRibbon));
 }
 
-void Table::showCard53AsCard54()
-{
-    display::showCard53AsCard54();
-}
+void Table::showCard53AsCard54() { display::showCard53AsCard54(); }
 
 void Table::Set_Picture_Wild()
 {
     display::Set_Picture_Wild(resources_, Module1::rules().gamekind, Module1::rules().R_DucesWild);
 }
 
-void Table::useDoublingJokerPicture()
-{
-    display::useDoublingJokerPicture();
-}
+void Table::useDoublingJokerPicture() { display::useDoublingJokerPicture(); }
 
-play::DrawingSurface& Table::cardSurface(int i)
-{
-    return card(validPosition(i) ? i : 0);
-}
+play::DrawingSurface& Table::cardSurface(int i) { return card(validPosition(i) ? i : 0); }
 
 }  // namespace display

@@ -1,7 +1,7 @@
 #include "display/table_state.h"
 
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>

@@ -20,16 +20,16 @@ struct PayTableState {
     int wager = 0;                   // N_Wager
     int wonRow = 0;                  // InvRH(HRank); 0 when the code has no row
 
-    rules::Rgb text;     // DrawColor(0)
-    rules::Rgb header;   // DrawColor(1)
-    rules::Rgb oddRow;   // DrawColor(2)
-    rules::Rgb evenRow;  // DrawColor(3)
+    rules::Rgb text;         // DrawColor(0)
+    rules::Rgb header;       // DrawColor(1)
+    rules::Rgb oddRow;       // DrawColor(2)
+    rules::Rgb evenRow;      // DrawColor(3)
     rules::Rgb titleColour;  // DrawColor(4)
-    rules::Rgb mark;     // PenColor(16)
-    rules::Rgb won;      // PenColor(1)
-    std::string font;    // DrawTextFont(1)
-    int smallSize = 14;  // DrawTextSize(2)
-    int largeSize = 16;  // DrawTextSize(3)
+    rules::Rgb mark;         // PenColor(16)
+    rules::Rgb won;          // PenColor(1)
+    std::string font;        // DrawTextFont(1)
+    int smallSize = 14;      // DrawTextSize(2)
+    int largeSize = 16;      // DrawTextSize(3)
 
     double pay(int row) const { return row >= 1 && row < static_cast<int>(pays.size()) ? pays[row] : 0.0; }
     const std::string& name(int row) const;

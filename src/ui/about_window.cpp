@@ -69,10 +69,7 @@ private:
 
 }  // namespace
 
-QString aboutVersionLine()
-{
-    return QString("version %1 for Linux").arg(kelvane::kVersion);
-}
+QString aboutVersionLine() { return QString("version %1 for Linux").arg(kelvane::kVersion); }
 
 window_About::window_About(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -156,10 +153,7 @@ void window_About::Event_Close()
     Module1::rules().F_JokerMultiTimes = multiTimes_->isChecked();
 }
 
-void window_About::mousePressEvent(QMouseEvent*)
-{
-    accept();
-}
+void window_About::mousePressEvent(QMouseEvent*) { accept(); }
 
 void window_About::paintEvent(QPaintEvent*)
 {

@@ -15,11 +15,13 @@ struct Place {
 };
 
 // Fields of the dealt hand, the replacements and the bonus draw, in rows.
+// clang-format off
 constexpr std::array<Place, ui::kCardRowFields> kFieldPlaces{{
     {7, 7}, {69, 7}, {132, 7}, {194, 7}, {257, 7},
     {7, 35}, {69, 35}, {132, 35}, {194, 35}, {257, 35},
     {7, 62}, {69, 62}, {132, 62},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -89,10 +91,7 @@ bool Cardpalette::PushButton1_Action()
     return true;
 }
 
-void Cardpalette::PushButton2_Action()
-{
-    hide();
-}
+void Cardpalette::PushButton2_Action() { hide(); }
 
 void Cardpalette::PushButton3_Action()
 {

@@ -1,9 +1,9 @@
 #include "ui/card_row_entry.h"
 
+#include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/ports/ports.h"
 #include "play/step_guard.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 #include "rules/rules_state.h"
 
@@ -17,10 +17,7 @@ namespace {
 
 constexpr std::array<int, 4> kDeuces{2, 15, 28, 41};
 
-bool isDeuce(int code)
-{
-    return std::find(kDeuces.begin(), kDeuces.end(), code) != kDeuces.end();
-}
+bool isDeuce(int code) { return std::find(kDeuces.begin(), kDeuces.end(), code) != kDeuces.end(); }
 
 std::string trimmed(const std::string& text)
 {

@@ -2,9 +2,9 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/table.h"
-#include "play/table_state.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/table_state.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,10 +31,7 @@ CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(
     table_.setCounter(&controls_);
 }
 
-CounterPalette::~CounterPalette()
-{
-    table_.setCounter(nullptr);
-}
+CounterPalette::~CounterPalette() { table_.setCounter(nullptr); }
 
 void CounterPalette::setShown(bool shown)
 {

@@ -2,6 +2,9 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/pictures.h"
+#include "platform/qt/backdrop_widget.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
@@ -11,9 +14,6 @@
 #include "play/state_machine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
-#include "platform/qt/backdrop_widget.h"
-#include "platform/qt/canvas_widget.h"
-#include "platform/services.h"
 #include "rules/count_shared.h"
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
@@ -39,10 +39,7 @@ Qt::Alignment alignmentOf(Align align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString qtext(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
 
@@ -50,8 +47,8 @@ Mainwindow::Mainwindow(display::Resources& resources)
 {
     setWindowTitle("Kelvane");
     // A document window with a close and a minimise box; no zoom.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
 
     area_ = new platform::qt::BackdropWidget(this, QSize(kTableWidth, kTableHeight));
     setCentralWidget(area_);
@@ -150,10 +147,7 @@ void Mainwindow::createControls()
     timer1_->start();
 }
 
-void Mainwindow::Layout(QMenuBar* menu)
-{
-    setMenuBar(menu);
-}
+void Mainwindow::Layout(QMenuBar* menu) { setMenuBar(menu); }
 
 platform::qt::CanvasWidget* Mainwindow::canvas(const std::string& name) const
 {
@@ -200,18 +194,15 @@ void Mainwindow::Canvas1_Paint()
     if (Module_DoubleDown::doubleDown().DD_TryLuck == 0) {
         if (status == Ready || status == Dealt || status == WinPending)
             Module_DoubleDown::Draw_SelectIndex_All();
-        if (status == Dealt && play::isTutorEligible() && Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw &&
-            play::currentHandAnalysed())
+        if (status == Dealt && play::isTutorEligible() && Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw
+            && play::currentHandAnalysed())
             play::tutor().Show_BestPlay();
     } else if (status == Ready || status == WinPending) {
         Module_DoubleDown::DD_DrawPlayerIndex(Module_DoubleDown::doubleDown().DD_PlayerSelected);
     }
 }
 
-void Mainwindow::Canvas2_Paint()
-{
-    table_->Show_Msg(Module1::table().GameStatus);
-}
+void Mainwindow::Canvas2_Paint() { table_->Show_Msg(Module1::table().GameStatus); }
 
 void Mainwindow::Canvas3_Paint()
 {
@@ -238,7 +229,8 @@ void Mainwindow::Canvas6_Paint()
     const Module1::Rules& rs = Module1::rules();
     eraseCanvas(canvas("Canvas6"));
     const bool doubleView =
-        status == DoublePick || ((status == WinPending || status == Ready) && Module_DoubleDown::doubleDown().DD_TryLuck > 0);
+        status == DoublePick
+        || ((status == WinPending || status == Ready) && Module_DoubleDown::doubleDown().DD_TryLuck > 0);
     if (doubleView) {
         Module_DoubleDown::DD_Draw_View();
         return;
@@ -246,7 +238,8 @@ void Mainwindow::Canvas6_Paint()
     table_->Draw_HandsTable();
     table_->Draw_OddsTable();
     const int code = rs.HRank;
-    const int row = code >= 0 && code < static_cast<int>(rs.InvRH.size()) ? rs.InvRH[static_cast<std::size_t>(code)] : 0;
+    const int row =
+        code >= 0 && code < static_cast<int>(rs.InvRH.size()) ? rs.InvRH[static_cast<std::size_t>(code)] : 0;
     if (row >= 1 && row < static_cast<int>(rs.RHO.size()) && rs.RHO[static_cast<std::size_t>(row)] >= 1.0)
         table_->Draw_WinTable();
 }
@@ -270,40 +263,19 @@ void Mainwindow::repaintTable()
 
 // --- control handlers ----------------------------------------------------------------------
 
-void Mainwindow::Canvas1_MouseDown(int i)
-{
-    Module_DoubleDown::B_SelectToggle(i);
-}
+void Mainwindow::Canvas1_MouseDown(int i) { Module_DoubleDown::B_SelectToggle(i); }
 
-void Mainwindow::Canvas2_MouseDown()
-{
-    PushButton1_Action();
-}
+void Mainwindow::Canvas2_MouseDown() { PushButton1_Action(); }
 
-void Mainwindow::Canvas3_MouseDown()
-{
-    Module1::Ctrl_1Bet();
-}
+void Mainwindow::Canvas3_MouseDown() { Module1::Ctrl_1Bet(); }
 
-void Mainwindow::Canvas4_MouseDown()
-{
-    Module1::Ctrl_Ride();
-}
+void Mainwindow::Canvas4_MouseDown() { Module1::Ctrl_Ride(); }
 
-void Mainwindow::Canvas5_MouseDown()
-{
-    Module1::Ctrl_Collect();
-}
+void Mainwindow::Canvas5_MouseDown() { Module1::Ctrl_Collect(); }
 
-void Mainwindow::Canvas6_MouseDown()
-{
-    Module1::Ctrl_Deal();
-}
+void Mainwindow::Canvas6_MouseDown() { Module1::Ctrl_Deal(); }
 
-void Mainwindow::PushButton1_Action()
-{
-    play::Return_Action();
-}
+void Mainwindow::PushButton1_Action() { play::Return_Action(); }
 
 void Mainwindow::PushButton2_Action()
 {

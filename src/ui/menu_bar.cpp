@@ -14,10 +14,7 @@ namespace ui {
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QAction::MenuRole qtRole(MenuRole role)
 {
@@ -82,9 +79,7 @@ void MenuBar::add(const MenuEntry& entry)
         action = m->menuAction();
         break;
     }
-    case MenuEntryKind::Separator:
-        action = parent->addSeparator();
-        break;
+    case MenuEntryKind::Separator: action = parent->addSeparator(); break;
     case MenuEntryKind::Command:
         action = parent->addAction(caption);
         action->setShortcut(QKeySequence(qs(menuEntryShortcut(entry))));
@@ -187,10 +182,7 @@ int MenuBar::addEnablingHook(EnablingHook hook)
     return id;
 }
 
-void MenuBar::removeEnablingHook(int id)
-{
-    hooks_.erase(id);
-}
+void MenuBar::removeEnablingHook(int id) { hooks_.erase(id); }
 
 void MenuBar::EnableMenuItems()
 {
@@ -206,9 +198,6 @@ void MenuBar::EnableMenuItems()
     enabling_ = false;
 }
 
-MenuBar* buildMenuBar(QMenuBar* bar, int language)
-{
-    return new MenuBar(bar, language);
-}
+MenuBar* buildMenuBar(QMenuBar* bar, int language) { return new MenuBar(bar, language); }
 
 }  // namespace ui

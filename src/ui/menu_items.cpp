@@ -11,10 +11,7 @@ namespace {
 using K = MenuEntryKind;
 using R = MenuRole;
 
-constexpr MenuEntry menu(std::string_view name)
-{
-    return {name, {}, K::Menu, {}, 0, false, false, true, 0, R::Plain};
-}
+constexpr MenuEntry menu(std::string_view name) { return {name, {}, K::Menu, {}, 0, false, false, true, 0, R::Plain}; }
 
 // A command whose caption depends on the language.
 constexpr MenuEntry command(std::string_view name, std::string_view parent, char key, bool autoEnable,
@@ -29,8 +26,8 @@ constexpr MenuEntry checked(std::string_view name, std::string_view parent, bool
 }
 
 // An item of the Games menu; kind 0 selects no game and has no handler.
-constexpr MenuEntry game(std::string_view name, std::string_view parent, std::string_view caption,
-                         bool autoEnable, int kind)
+constexpr MenuEntry game(std::string_view name, std::string_view parent, std::string_view caption, bool autoEnable,
+                         int kind)
 {
     return {name, parent, K::Command, caption, 0, kind != 0, autoEnable, kind != 0, kind, R::Plain};
 }

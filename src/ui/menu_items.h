@@ -29,12 +29,12 @@ struct MenuEntry {
     std::string_view name;
     std::string_view parent;  // empty for a menu on the bar
     MenuEntryKind kind;
-    std::string_view caption; // empty: the caption depends on the language
-    char key;                 // Ctrl+key; 0 for none
+    std::string_view caption;  // empty: the caption depends on the language
+    char key;                  // Ctrl+key; 0 for none
     bool checkable;
     bool autoEnable;
-    bool handled;             // some window or the application handles it
-    int gameKind;             // the game the item selects; 0 for none
+    bool handled;  // some window or the application handles it
+    int gameKind;  // the game the item selects; 0 for none
     MenuRole role;
 };
 

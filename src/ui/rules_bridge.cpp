@@ -10,14 +10,8 @@ void RulesBridge::setGameChecked(std::string_view menuItem, bool checked)
         onGameChecked(menuItem, checked);
 }
 
-void RulesBridge::setPictureWild()
-{
-    table_.Set_Picture_Wild();
-}
+void RulesBridge::setPictureWild() { table_.Set_Picture_Wild(); }
 
-void RulesBridge::useDoublingJokerPicture()
-{
-    table_.useDoublingJokerPicture();
-}
+void RulesBridge::useDoublingJokerPicture() { table_.useDoublingJokerPicture(); }
 
 }  // namespace ui

@@ -2,10 +2,10 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/resource_layout.h"
-#include "play/table_state.h"
-#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
@@ -37,15 +37,9 @@ QColor cardCellColour(int code)
     return QColor(10 + column * 17, 20 + row * 50, 100);
 }
 
-QColor messageColour(int k)
-{
-    return QColor(20 * k, 100, 40);
-}
+QColor messageColour(int k) { return QColor(20 * k, 100, 40); }
 
-QColor frameColour(int k)
-{
-    return QColor(200, 30 * k, 0);
-}
+QColor frameColour(int k) { return QColor(200, 30 * k, 0); }
 
 namespace {
 
@@ -69,7 +63,9 @@ DisplayTest::DisplayTest()
     ensureApplication();
     window = std::make_unique<platform::qt::BackdropWidget>(nullptr, QSize(800, 600));
     window->setBackColor(QColor(51, 51, 51));
-    auto canvas = [&](int x, int y, int w, int h) { return new platform::qt::CanvasWidget(window.get(), {x, y, w, h}); };
+    auto canvas = [&](int x, int y, int w, int h) {
+        return new platform::qt::CanvasWidget(window.get(), {x, y, w, h});
+    };
     for (int i = 0; i < 5; ++i)
         cards[static_cast<std::size_t>(i)] = canvas(120 + 114 * i, 320, 104, 180);
     message = canvas(178, 510, 320, 60);
@@ -112,9 +108,8 @@ void DisplayTest::writeSheets()
     auto save = [&](const std::string& file, const QImage& image) {
         ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
     };
-    save("card_104.pict", gridSheet(104, 144, 14, 4, [](int c, int r) {
-             return cardCellColour(c < 13 ? r * 13 + c + 1 : 53 + r);
-         }));
+    save("card_104.pict",
+         gridSheet(104, 144, 14, 4, [](int c, int r) { return cardCellColour(c < 13 ? r * 13 + c + 1 : 53 + r); }));
     save("cardback_0.pict", gridSheet(104, 144, 1, 1, [](int, int) { return kBackColour; }));
     save("smallpips2.pict", gridSheet(32, 18, 13, 4, [](int c, int r) { return QColor(c * 15, r * 60, 255); }));
     save("messages12.pict", gridSheet(320, 60, 1, 13, [](int, int r) { return messageColour(r); }));

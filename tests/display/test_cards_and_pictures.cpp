@@ -4,9 +4,9 @@
 #include "display_fixture.h"
 
 #include "display/pictures.h"
-#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/settings.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
@@ -67,8 +67,8 @@ TEST_F(CardsTest, WildCardFacesFollowTheGame)
         int kind;
         int row53, row54;  // rows of the wild column shown by cards 53 and 54
     };
-    for (const Case c : {Case{22, 2, 1}, Case{11, 1, 1}, Case{21, 1, 1}, Case{42, 1, 1}, Case{7, 1, 1},
-                         Case{8, 1, 1}, Case{20, 1, 1}, Case{41, 1, 1}, Case{9, 2, 1}, Case{10, 2, 1}}) {
+    for (const Case c : {Case{22, 2, 1}, Case{11, 1, 1}, Case{21, 1, 1}, Case{42, 1, 1}, Case{7, 1, 1}, Case{8, 1, 1},
+                         Case{20, 1, 1}, Case{41, 1, 1}, Case{9, 2, 1}, Case{10, 2, 1}}) {
         SCOPED_TRACE(c.kind);
         setGame(c.kind);
         table->Set_Picture_Wild();
@@ -206,8 +206,8 @@ TEST(Resources, AMissingSheetGetsAStandInOfItsSizeUntilTheFileIsThere)
     std::filesystem::create_directories(platform.dir.path() / "Resources");
     QImage sheet(104, 144, QImage::Format_RGB32);
     sheet.fill(QColor(9, 8, 7));
-    ASSERT_TRUE(sheet.save(QString::fromStdString((platform.dir.path() / "Resources" / "cardback_0.pict").string()),
-                           "PNG"));
+    ASSERT_TRUE(
+        sheet.save(QString::fromStdString((platform.dir.path() / "Resources" / "cardback_0.pict").string()), "PNG"));
     const display::PictureRef back = resources.picture(display::resources::kCardBack);
     EXPECT_EQ(QColor(back->image().pixel(50, 50)), QColor(9, 8, 7));
     // From then on the same object, whatever its holders set on it.

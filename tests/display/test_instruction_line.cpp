@@ -4,8 +4,8 @@
 
 #include "display/instruction_line.h"
 #include "display/number_text.h"
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 
 #include <QLabel>
@@ -68,6 +68,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
         std::deque<double> draws;
         std::string text;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 0, false, false, false, false, {0.5, 0.5, 0.1}, "Please Hold a card which you want to keep and Draw new."},
         {1, 0, false, false, false, false, {0.5, 0.5, 0.3}, "This game uses One 52 cards deck."},
@@ -82,6 +83,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
         {22, 2, false, false, false, false, {0.5, 0.5, 0.3, 0.2}, "Winning hand with DOUBLE Joker pays 2x prize."},
         {12, 4, true, false, false, false, {0.5, 0.5, 0.3}, "This game uses One 52 cards deck. All Deuces are Wild."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         InstructionState s = ready();
@@ -120,8 +122,8 @@ TEST(InstructionLine, TheDoubleUpPickNamesTheDealersDeck)
     s.win = 10;
     for (auto [jokers, missing] : {std::pair{0, "3's."}, {4, "3's."}, {1, "2's and Joker."}, {2, "2's."}}) {
         s.jokers = jokers;
-        EXPECT_EQ(textOf(s, {}), std::string("Select a Card. Dealer uses a special deck which isn't include ") +
-                                     missing + " Player uses an another normal deck.");
+        EXPECT_EQ(textOf(s, {}), std::string("Select a Card. Dealer uses a special deck which isn't include ") + missing
+                                     + " Player uses an another normal deck.");
     }
 }
 
@@ -144,8 +146,7 @@ TEST(InstructionLine, ModeNoticesShowWhereTheyShouldWithCtrlAndAlt)
     for (int status : {0, 1, 2, 3, 4}) {
         s.status = status;
         s.autoFast = true;
-        EXPECT_EQ(textOf(s, {}),
-                  "AUTO MODE: Press Alt-key to pause and press Ctrl-key to stop auto fast play.");
+        EXPECT_EQ(textOf(s, {}), "AUTO MODE: Press Alt-key to pause and press Ctrl-key to stop auto fast play.");
     }
 }
 

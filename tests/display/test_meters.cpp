@@ -3,9 +3,9 @@
 #include "display_fixture.h"
 
 #include "display/meters.h"
-#include "play/table_state.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 #include "ui_free_counter.h"
 
@@ -26,9 +26,18 @@ protected:
     void show(display::Meter m, int value)
     {
         switch (m) {
-        case display::Meter::Bet: Module1::table().N_Wager = value; table->Show_Wager(); break;
-        case display::Meter::Win: Module1::table().N_Win = value; table->Show_Win(); break;
-        case display::Meter::Credits: Module1::table().N_Credits = value; table->Show_Credits(); break;
+        case display::Meter::Bet:
+            Module1::table().N_Wager = value;
+            table->Show_Wager();
+            break;
+        case display::Meter::Win:
+            Module1::table().N_Win = value;
+            table->Show_Win();
+            break;
+        case display::Meter::Credits:
+            Module1::table().N_Credits = value;
+            table->Show_Credits();
+            break;
         }
     }
 };
@@ -42,9 +51,12 @@ TEST_F(MeterTest, DigitsStandInNinePixelCellsEndingFourPixelsFromTheRightEdge)
         int right;      // where the last cell ends
     };
     const Case cases[] = {
-        {display::Meter::Bet, 0, 51, 60},        {display::Meter::Win, 0, 83, 92},
-        {display::Meter::Credits, 0, 115, 124},  {display::Meter::Credits, -25, 97, 124},
-        {display::Meter::Credits, 12345, 79, 124}, {display::Meter::Win, 1234567890, 2, 92},
+        {display::Meter::Bet, 0, 51, 60},
+        {display::Meter::Win, 0, 83, 92},
+        {display::Meter::Credits, 0, 115, 124},
+        {display::Meter::Credits, -25, 97, 124},
+        {display::Meter::Credits, 12345, 79, 124},
+        {display::Meter::Win, 1234567890, 2, 92},
         {display::Meter::Credits, std::numeric_limits<int>::min(), 25, 124},
     };
     for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 
 #include "display/pay_table.h"
 #include "display/table_state.h"
-#include "play/table_state.h"
-#include "play/settings.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
@@ -17,10 +17,7 @@ namespace {
 
 using display::PayTableGeometry;
 
-QColor rgb(rules::Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+QColor rgb(rules::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 const QColor kHeader(31, 31, 47);
 const QColor kMark(207, 111, 207);
@@ -74,7 +71,8 @@ TEST_F(PayTableTest, TheTwoSizeCasesLayRowsCellsAndFrameOut)
         // Row r starts at r x H + 2; every cell is one row high.
         for (int r = 0; r < n; ++r) {
             const int top = r * c.rowHeight + 2;
-            const QColor fill = r == 0 ? kHeader : rgb(r % 2 == 1 ? Module1::rules().DrawColor[2] : Module1::rules().DrawColor[3]);
+            const QColor fill =
+                r == 0 ? kHeader : rgb(r % 2 == 1 ? Module1::rules().DrawColor[2] : Module1::rules().DrawColor[3]);
             for (int k = 0; k <= 6; ++k) {
                 // Bet cells' texts stand at their right, names at the left.
                 const int x = k == 0 ? 236 : kCellLeft[k] + 3;
@@ -108,15 +106,15 @@ TEST_F(PayTableTest, EveryGameHasItsOwnRowColours)
         rules::Rgb odd, even;
     };
     const Colours kColours[] = {
-        {1, {143, 79, 0}, {111, 46, 0}},   {2, {127, 95, 0}, {95, 63, 0}},    {3, {63, 127, 63}, {31, 95, 31}},
-        {4, {127, 95, 15}, {95, 63, 15}},  {5, {127, 47, 47}, {95, 31, 31}},  {6, {47, 127, 47}, {31, 95, 31}},
-        {7, {0, 79, 143}, {0, 46, 111}},   {8, {0, 95, 127}, {0, 63, 95}},    {9, {15, 71, 127}, {15, 47, 95}},
-        {10, {31, 95, 95}, {15, 47, 47}},  {11, {111, 111, 31}, {79, 79, 15}}, {12, {95, 31, 95}, {63, 15, 63}},
-        {13, {111, 31, 111}, {79, 15, 79}}, {14, {127, 71, 31}, {95, 46, 31}}, {15, {143, 63, 15}, {111, 31, 15}},
-        {16, {111, 71, 15}, {79, 47, 15}}, {17, {95, 63, 63}, {47, 31, 31}},  {20, {15, 63, 95}, {15, 31, 71}},
-        {21, {95, 95, 15}, {63, 63, 0}},   {22, {111, 79, 15}, {71, 55, 15}}, {23, {31, 71, 127}, {31, 46, 95}},
-        {31, {103, 47, 63}, {55, 39, 47}}, {32, {55, 103, 55}, {39, 55, 39}}, {33, {103, 55, 55}, {55, 39, 39}},
-        {41, {15, 95, 47}, {15, 63, 31}},  {42, {95, 71, 0}, {63, 47, 0}},
+        {1, {143, 79, 0}, {111, 46, 0}},    {2, {127, 95, 0}, {95, 63, 0}},     {3, {63, 127, 63}, {31, 95, 31}},
+        {4, {127, 95, 15}, {95, 63, 15}},   {5, {127, 47, 47}, {95, 31, 31}},   {6, {47, 127, 47}, {31, 95, 31}},
+        {7, {0, 79, 143}, {0, 46, 111}},    {8, {0, 95, 127}, {0, 63, 95}},     {9, {15, 71, 127}, {15, 47, 95}},
+        {10, {31, 95, 95}, {15, 47, 47}},   {11, {111, 111, 31}, {79, 79, 15}}, {12, {95, 31, 95}, {63, 15, 63}},
+        {13, {111, 31, 111}, {79, 15, 79}}, {14, {127, 71, 31}, {95, 46, 31}},  {15, {143, 63, 15}, {111, 31, 15}},
+        {16, {111, 71, 15}, {79, 47, 15}},  {17, {95, 63, 63}, {47, 31, 31}},   {20, {15, 63, 95}, {15, 31, 71}},
+        {21, {95, 95, 15}, {63, 63, 0}},    {22, {111, 79, 15}, {71, 55, 15}},  {23, {31, 71, 127}, {31, 46, 95}},
+        {31, {103, 47, 63}, {55, 39, 47}},  {32, {55, 103, 55}, {39, 55, 39}},  {33, {103, 55, 55}, {55, 39, 39}},
+        {41, {15, 95, 47}, {15, 63, 31}},   {42, {95, 71, 0}, {63, 47, 0}},
     };
     for (const Colours& c : kColours) {
         SCOPED_TRACE(c.kind);
@@ -149,8 +147,8 @@ TEST_F(PayTableTest, TextsStandAtTheirPlacesAndPitches)
         ASSERT_FALSE(s.texts.empty());
         bool title = false;
         for (const auto& t : s.texts)
-            title |= t.condensed && t.text == Module1::rules().Rule_Name && t.x == 4 && t.y == c.rowHeight - 1 &&
-                     t.wrap == 232 && QColor(rgb(t.colour)) == QColor(207, 207, 0);
+            title |= t.condensed && t.text == Module1::rules().Rule_Name && t.x == 4 && t.y == c.rowHeight - 1
+                     && t.wrap == 232 && QColor(rgb(t.colour)) == QColor(207, 207, 0);
         EXPECT_TRUE(title);
 
         // Labels at the pitch of 9 in both cases; the max-bet label names
@@ -195,11 +193,11 @@ TEST_F(PayTableTest, BetMarksFollowTheWagerInTheLowMiddleAndTopCases)
     setGame(1);
     struct Case {
         int wager;
-        int marked;          // the header cell in the mark colour (0: none)
-        std::string label;   // what the marked cell reads
+        int marked;         // the header cell in the mark colour (0: none)
+        std::string label;  // what the marked cell reads
     };
     for (const Case& c : {Case{0, 0, ""}, Case{1, 1, "BET 1"}, Case{4, 4, "BET 4"}, Case{5, 5, "BET 5"},
-                         Case{37, 5, "BET 37"}, Case{50, 6, "BET 50"}, Case{120, 6, "BET 120"}}) {
+                          Case{37, 5, "BET 37"}, Case{50, 6, "BET 50"}, Case{120, 6, "BET 120"}}) {
         SCOPED_TRACE(c.wager);
         Module1::table().N_Wager = c.wager;
         drawFresh();
@@ -216,7 +214,8 @@ TEST_F(PayTableTest, BetMarksFollowTheWagerInTheLowMiddleAndTopCases)
         EXPECT_EQ(s.rightAligned(edge, 9, 17), c.label);
         if (c.wager > 5) {
             // The column's pays are those of the wager.
-            EXPECT_EQ(s.rightAligned(edge, 9, 2 * 18 - 1), std::to_string(static_cast<int>(Module1::rules().RHO[1]) * c.wager));
+            EXPECT_EQ(s.rightAligned(edge, 9, 2 * 18 - 1),
+                      std::to_string(static_cast<int>(Module1::rules().RHO[1]) * c.wager));
         }
     }
 }

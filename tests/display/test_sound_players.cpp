@@ -282,7 +282,8 @@ TEST_F(SoundPlayersTest, EverySoundNamesAFileAndTheTwoPayoutSoundsTheSameOne)
         files.insert(display::soundFile(e));
     }
     EXPECT_EQ(files.size(), display::resources::kSounds.size());
-    EXPECT_EQ(display::soundFile(*display::soundEntry(Sound::Puwa)), display::soundFile(*display::soundEntry(Sound::Puwa2)));
+    EXPECT_EQ(display::soundFile(*display::soundEntry(Sound::Puwa)),
+              display::soundFile(*display::soundEntry(Sound::Puwa2)));
 }
 
 TEST_F(SoundPlayersTest, TheGeneratedSoundsAllOpenAndPlayForTheirPlannedLength)
@@ -342,7 +343,8 @@ TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
     std::ofstream(dir.path() / "short.wav") << "RIF";
     EXPECT_FALSE(display::readWavInfo(dir.path() / "short.wav", &why));
 
-    EXPECT_FALSE(display::readWavInfo(writeWav(dir.path() / "adpcm.wav", testing_support::WavShape().formatCode(2)), &why));
+    EXPECT_FALSE(
+        display::readWavInfo(writeWav(dir.path() / "adpcm.wav", testing_support::WavShape().formatCode(2)), &why));
     EXPECT_NE(why.find("compressed"), std::string::npos);
 
     // A header cut off inside the format chunk.

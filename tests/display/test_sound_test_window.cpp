@@ -81,8 +81,9 @@ TEST_F(SoundTestWindowTest, PlaySoundsTheEventsPlayerOnlyWhileSoundIsOn)
 {
     Module1::settings().SoundPlay = true;
     Window_SoundTest window;
-    const char* players[] = {"DealACard", "Itemget", "Attain", "Join", "Trimph", "Puwa", "Bubibubi", "Surprize",
-                             "Rescue", "Pipipi", "Syarapon", "Newsintro", "Fanfare", "Switch", "Puwa", "Poi"};
+    const char* players[] = {"DealACard", "Itemget",  "Attain", "Join",   "Trimph",   "Puwa",
+                             "Bubibubi",  "Surprize", "Rescue", "Pipipi", "Syarapon", "Newsintro",
+                             "Fanfare",   "Switch",   "Puwa",   "Poi"};
     ASSERT_EQ(window.PopupMenu1()->count(), 16);
     for (int i = 0; i < 16; ++i) {
         log.clear();

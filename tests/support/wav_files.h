@@ -27,10 +27,11 @@ struct WavShape {
     int rate = 22050;
     int channels = 1;
     int bits = 16;
-    int format = 1;                // 1 PCM
-    std::int64_t claimedExtra = 0; // bytes the data chunk claims beyond those written
-    std::string chunkBeforeData;   // an extra chunk's body, written before the data
+    int format = 1;                 // 1 PCM
+    std::int64_t claimedExtra = 0;  // bytes the data chunk claims beyond those written
+    std::string chunkBeforeData;    // an extra chunk's body, written before the data
 
+    // clang-format off
     WavShape& length(int v) { ms = v; return *this; }
     WavShape& sampleRate(int v) { rate = v; return *this; }
     WavShape& stereo() { channels = 2; return *this; }
@@ -38,6 +39,7 @@ struct WavShape {
     WavShape& formatCode(int v) { format = v; return *this; }
     WavShape& claiming(std::int64_t v) { claimedExtra = v; return *this; }
     WavShape& chunkFirst(std::string v) { chunkBeforeData = std::move(v); return *this; }
+    // clang-format on
 };
 
 // Writes a silent WAV of the given shape; returns the path.

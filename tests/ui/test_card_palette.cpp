@@ -73,17 +73,17 @@ protected:
 
 struct CheckCase {
     int game;
-    int field;             // the field changed from the good row
-    const char* text;      // its text
-    int badField;          // -1: the row is good
-    const char* says;      // part of the message
+    int field;         // the field changed from the good row
+    const char* text;  // its text
+    int badField;      // -1: the row is good
+    const char* says;  // part of the message
 };
 
 TEST_F(CardPaletteTest, ARowIsTakenOnlyWholeWithOneMessageNamingTheField)
 {
     const CheckCase cases[] = {
         {1, 0, "1", -1, ""},
-        {1, 3, " 12 ", -1, ""},                        // spaces around a number are fine
+        {1, 3, " 12 ", -1, ""},  // spaces around a number are fine
         {1, 2, "", 2, "Dealt card 3: the field is empty"},
         {1, 6, "abc", 6, "Replacement card 2: \"abc\" is not a whole number"},
         {1, 6, "7x", 6, "not a whole number"},
@@ -93,11 +93,11 @@ TEST_F(CardPaletteTest, ARowIsTakenOnlyWholeWithOneMessageNamingTheField)
         {1, 12, "53", 12, "53 is not a card of this game. The cards of this game are 1 to 52."},
         {1, 12, "99999999999999999999", 12, "is not a card of this game"},
         {1, 11, "1", 11, "Bonus-draw card 2: card 1 is already dealt card 1"},
-        {7, 12, "53", -1, ""},                         // one joker
+        {7, 12, "53", -1, ""},  // one joker
         {7, 12, "54", 12, "1 to 52, and 53 for the joker"},
-        {11, 12, "54", -1, ""},                        // two jokers
-        {12, 12, "56", -1, ""},                        // the four wild deuces
-        {12, 0, "2", 0, "without the deuces"},         // a deuce of the deck is wild
+        {11, 12, "54", -1, ""},                 // two jokers
+        {12, 12, "56", -1, ""},                 // the four wild deuces
+        {12, 0, "2", 0, "without the deuces"},  // a deuce of the deck is wild
         {12, 9, "41", 9, "Replacement card 5: 41 is not a card of this game"},
     };
     for (const CheckCase& c : cases) {
@@ -137,7 +137,8 @@ TEST_F(CardPaletteTest, ApplyShowsLoadsAndAnalysesTheTypedHand)
     ASSERT_EQ(ui::applyCardRow(check.codes), ui::CardRowApply::Applied);
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(Module1::rules().RowCards[static_cast<std::size_t>(i)], check.codes[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(Module_Count::shared().D_Cards[static_cast<std::size_t>(i + 1)], check.codes[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Module_Count::shared().D_Cards[static_cast<std::size_t>(i + 1)],
+                  check.codes[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(Module1::rules().HRank, 10);  // the royal flush
     EXPECT_TRUE(play::currentHandAnalysed());

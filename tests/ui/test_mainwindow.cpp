@@ -3,17 +3,17 @@
 // Return key and clicks on the cards.
 
 #include "display/colours_and_fonts.h"
-#include "play/double/double_state.h"
-#include "play/startup.h"
-#include "play/table_state.h"
-#include "play/ports/ports.h"
-#include "play/settings.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/qt_services.h"
+#include "play/double/double_state.h"
+#include "play/ports/ports.h"
+#include "play/settings.h"
+#include "play/startup.h"
+#include "play/table_state.h"
 #include "rules/count_shared.h"
-#include "rules/rules_state.h"
 #include "rules/rules_port.h"
+#include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "ui/mainwindow.h"
 #include "ui/rules_bridge.h"
@@ -161,8 +161,8 @@ TEST_F(MainwindowTest, AHandIsPlayedWithTheReturnKeyAndClicksOnTheCards)
     EXPECT_GT(lit, 20);
 
     window->PushButton1()->click();
-    EXPECT_TRUE(Module1::table().GameStatus == Module1::game_status::Ready ||
-                Module1::table().GameStatus == Module1::game_status::WinPending);
+    EXPECT_TRUE(Module1::table().GameStatus == Module1::game_status::Ready
+                || Module1::table().GameStatus == Module1::game_status::WinPending);
     EXPECT_EQ(Module_Count::shared().D_Cards[5], Module1::rules().RowCards[4]);
 }
 

@@ -143,6 +143,7 @@ Option|オプション|Option|
 )";
 
 // The check-mark items: the 26 games and the tutor's and options' switches.
+// clang-format off
 const std::set<std::string> kMarked{
     "Game_1", "Game_2", "Game_3", "Game_4", "Game_5", "Game_6", "Game_7", "Game_8", "Game_9",
     "Game_10", "Game_11", "Game_12", "Game_13", "Game_14", "Game_15", "Game_16", "Game_17",
@@ -156,11 +157,9 @@ const std::set<std::string> kMarked{
 const std::set<std::string> kUnhandled{"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear",
                                        "Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06",
                                        "Game_b07", "Game_u01", "Tool_GameAnalisys"};
+// clang-format on
 
-std::string text(const QString& s)
-{
-    return s.toStdString();
-}
+std::string text(const QString& s) { return s.toStdString(); }
 
 // The built bar written out in the outline's form, in one language.
 void writeMenu(const QMenu* menu, int depth, int language, std::ostringstream& out);

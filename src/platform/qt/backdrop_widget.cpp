@@ -5,8 +5,7 @@
 
 namespace platform::qt {
 
-BackdropWidget::BackdropWidget(QWidget* parent, const QSize& size)
-    : QWidget(parent), backColor_(51, 51, 51)
+BackdropWidget::BackdropWidget(QWidget* parent, const QSize& size) : QWidget(parent), backColor_(51, 51, 51)
 {
     setFixedSize(size);
     setFocusPolicy(Qt::NoFocus);

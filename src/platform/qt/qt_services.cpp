@@ -42,19 +42,13 @@ struct PolledKey {
 };
 
 constexpr PolledKey kPolledKeys[] = {
-    {Key::Z, 52, Qt::Key_Z},
-    {Key::X, 53, Qt::Key_X},
-    {Key::C, 54, Qt::Key_C},
-    {Key::V, 55, Qt::Key_V},
-    {Key::Space, 65, Qt::Key_Space},
+    {Key::Z, 52, Qt::Key_Z}, {Key::X, 53, Qt::Key_X},         {Key::C, 54, Qt::Key_C},
+    {Key::V, 55, Qt::Key_V}, {Key::Space, 65, Qt::Key_Space},
 };
 
 }  // namespace
 
-bool QtKeyState::isDown(Key key)
-{
-    return down_.count(static_cast<int>(key)) != 0;
-}
+bool QtKeyState::isDown(Key key) { return down_.count(static_cast<int>(key)) != 0; }
 
 bool QtKeyState::eventFilter(QObject* watched, QEvent* event)
 {

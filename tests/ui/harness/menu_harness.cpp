@@ -9,8 +9,8 @@
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "rules/game_rules.h"
-#include "rules/rules_state.h"
 #include "rules/rules_port.h"
+#include "rules/rules_state.h"
 #include "ui/about_window.h"
 #include "ui/card_palette.h"
 #include "ui/menu_bar.h"
@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     play::ports().window = &port;
     auto sound = display::makeSoundPlayers();
     play::ports().sound = sound.get();
-    QObject::connect(bar, &ui::MenuBar::command, [](const QString& name) { std::cout << name.toStdString() << std::endl; });
+    QObject::connect(bar, &ui::MenuBar::command,
+                     [](const QString& name) { std::cout << name.toStdString() << std::endl; });
 
     // The start-up's marks, for the look of the menus.
     for (const char* item : {"Option_Animation", "Option_sound", "Option_Notice", "Option_Direct", "Tutor_ShowEV",
