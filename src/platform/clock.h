@@ -17,6 +17,9 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void yield() = 0;
+    // Between two passes of a timed wait: lets a moment pass so that a wait
+    // does not keep a processor busy. The default returns at once.
+    virtual void rest() {}
 };
 
 // Keys as the program's commands see them: the modifier keys held now, and

@@ -63,10 +63,18 @@ KeyState& keys() { return services().keys ? *services().keys : defaults().keys; 
 
 void waitTicks(std::int64_t n)
 {
-    const std::int64_t until = clock().ticks() + n;
-    do {
+    // Each wait keeps its own start: a wait that runs inside another one's
+    // yields neither stretches nor cuts the outer one.
+    const std::int64_t start = clock().ticks();
+    auto elapsed = [start] {
+        const std::int64_t d = clock().ticks() - start;
+        return d < 0 ? -d : d;
+    };
+    pump().yield();
+    while (elapsed() < n) {
+        pump().rest();
         pump().yield();
-    } while (clock().ticks() < until);
+    }
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ Clock& clock();
 EventPump& pump();
 KeyState& keys();
 
-// Waits n ticks of 1/60 s, letting events run on every pass.
+// Waits n ticks of 1/60 s, letting events run on every pass (at least once).
 void waitTicks(std::int64_t n);
 
 }  // namespace platform

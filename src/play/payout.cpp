@@ -20,15 +20,18 @@
 namespace play::detail {
 
 // The count-up: the win moves into the credits one credit at a time, ten at
-// a time once P_PayoutSpeed x 200 have moved. Space or Ctrl ends it at once.
-// Each pass adds its own step to the credits, so whatever else changes them
-// meanwhile is kept.
+// a time once P_PayoutSpeed x 200 have moved, and a hundred at a time once
+// P_PayoutSpeed x 2000 have moved at the two faster speeds. One step is
+// shown per frame of 1/60 s, so the meters can be watched counting. Space
+// or Ctrl ends it at once. Each pass adds its own step to the credits, so
+// whatever else changes them meanwhile is kept.
 void countUp()
 {
     Module1::Table& t = Module1::table();
     Module1::Settings& set = Module1::settings();
     const int win = t.N_Win;
     const long long fastFrom = set.P_PayoutSpeed * 200LL;
+    const long long fastestFrom = set.P_PayoutSpeed * 2000LL;
     const bool music = set.SoundPlay && set.F_PayMusic && win > fastFrom;
     if (music)
         sound().playLooping(Sound::PayMusic);
@@ -38,7 +41,11 @@ void countUp()
     while (true) {
         if (keys.isDown(platform::Key::Space) || keys.command())
             break;
-        const long long step = moved >= fastFrom ? 10 : 1;
+        long long step = 1;
+        if (moved >= fastestFrom && set.P_PayoutSpeed < 3)
+            step = 100;
+        else if (moved >= fastFrom)
+            step = 10;
         if (moved + step >= win)
             break;
         moved += step;
@@ -48,7 +55,7 @@ void countUp()
         display().Show_Credits();
         if (!(music && soundPlaying(Sound::PayMusic)))
             playSound(Sound::Puwa);
-        yield();
+        wait(1);
     }
     t.N_Credits = addCredits(t.N_Credits, win - moved);
     t.N_Win = win;

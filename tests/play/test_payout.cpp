@@ -82,6 +82,26 @@ TEST_F(PayoutTest, SpaceEndsTheCountUpWithTheWholeWinCredited)
     EXPECT_EQ(log.count("Show_Credits"), 1);  // no step of the count-up, only the final meter
 }
 
+TEST_F(PayoutTest, TheCountUpStepsGrowWithThePaidAmountAndOneStepTakesAFrame)
+{
+    struct Case {
+        int speed;
+        int win;
+        long steps;  // meter redraws of the count-up before the final one
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{2, 5, 4}, Case{1, 250, 204}, Case{1, 2500, 384}, Case{3, 2500, 789}}) {
+        SCOPED_TRACE(c.win);
+        Module1::settings().P_PayoutSpeed = c.speed;
+        Module1::table().N_Credits = 0;
+        log.clear();
+        const long yieldsBefore = pump.yields;
+        collect(c.win);
+        EXPECT_EQ(Module1::table().N_Credits, c.win);
+        EXPECT_EQ(log.count("Show_Credits"), c.steps + 1);
+        EXPECT_GE(pump.yields - yieldsBefore, c.steps);
+    }
+}
+
 TEST_F(PayoutTest, PayMusicPlaysOnlyForAWinBeyondTheFastCount)
 {
     Module1::settings().P_PayoutSpeed = 1;

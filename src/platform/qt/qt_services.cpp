@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
 namespace platform::qt {
 
@@ -21,33 +22,47 @@ void QtMessageBox::show(const std::string& text)
 
 void QtEventPump::yield() { QCoreApplication::processEvents(); }
 
+void QtEventPump::rest() { QThread::msleep(1); }
+
 bool QtKeyState::command() { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
 
 bool QtKeyState::option() { return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier; }
 
 bool QtKeyState::shift() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 
-bool QtKeyState::isDown(Key key)
-{
-    switch (key) {
-    case Key::Z: return down_.count(Qt::Key_Z) != 0;
-    case Key::X: return down_.count(Qt::Key_X) != 0;
-    case Key::C: return down_.count(Qt::Key_C) != 0;
-    case Key::V: return down_.count(Qt::Key_V) != 0;
-    case Key::Space: return down_.count(Qt::Key_Space) != 0;
-    }
-    return false;
-}
+namespace {
+
+// The polled keys by position on the keyboard: X11 and Wayland report the
+// evdev key number plus 8 as the native scan code, whatever the layout.
+// Where the platform gives no scan code (0), the key's own symbol stands in.
+struct PolledKey {
+    Key key;
+    quint32 scanCode;
+    int symbol;
+};
+
+constexpr PolledKey kPolledKeys[] = {
+    {Key::Z, 52, Qt::Key_Z}, {Key::X, 53, Qt::Key_X},         {Key::C, 54, Qt::Key_C},
+    {Key::V, 55, Qt::Key_V}, {Key::Space, 65, Qt::Key_Space},
+};
+
+}  // namespace
+
+bool QtKeyState::isDown(Key key) { return down_.count(static_cast<int>(key)) != 0; }
 
 bool QtKeyState::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (!keyEvent->isAutoRepeat()) {
+        const quint32 scanCode = keyEvent->nativeScanCode();
+        for (const PolledKey& k : kPolledKeys) {
+            const bool match = scanCode != 0 ? scanCode == k.scanCode : keyEvent->key() == k.symbol;
+            if (!match)
+                continue;
             if (event->type() == QEvent::KeyPress)
-                down_.insert(keyEvent->key());
-            else
-                down_.erase(keyEvent->key());
+                down_.insert(static_cast<int>(k.key));
+            else if (!keyEvent->isAutoRepeat())
+                down_.erase(static_cast<int>(k.key));
         }
     } else if (event->type() == QEvent::ApplicationDeactivate) {
         down_.clear();

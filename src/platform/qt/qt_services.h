@@ -26,10 +26,13 @@ private:
 class QtEventPump final : public EventPump {
 public:
     void yield() override;
+    // Sleeps a millisecond: short beside a tick, long enough not to spin.
+    void rest() override;
 };
 
-// Tracks the physical keys the program polls, fed by an application-wide
-// event filter; the modifiers are asked of the window system directly.
+// Tracks the physical keys the program polls (Z X C V and space), fed by an
+// application-wide event filter; the modifiers are asked of the window
+// system at the moment of the question.
 class QtKeyState final : public QObject, public KeyState {
 public:
     bool command() override;
@@ -37,7 +40,7 @@ public:
     bool shift() override;
     bool isDown(Key key) override;
 
-protected:
+    // Installed on the application: sees every key press and release.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

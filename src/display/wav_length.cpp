@@ -1,0 +1,88 @@
+#include "display/wav_length.h"
+
+#include <array>
+#include <fstream>
+
+namespace display {
+
+namespace {
+
+std::uint32_t le32(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+std::optional<WavInfo> fail(std::string* error, const char* why)
+{
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::string* error)
+{
+    std::error_code ec;
+    const auto fileSize = std::filesystem::file_size(file, ec);
+    if (ec)
+        return fail(error, "cannot be read");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return fail(error, "cannot be read");
+
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()))
+        return fail(error, "is too short for a WAV file");
+    if (std::string_view(reinterpret_cast<const char*>(riff.data()), 4) != "RIFF"
+        || std::string_view(reinterpret_cast<const char*>(riff.data() + 8), 4) != "WAVE")
+        return fail(error, "is not a WAV file");
+
+    WavInfo info;
+    std::uint32_t byteRate = 0;
+    int blockAlign = 0;
+    bool haveFormat = false;
+    std::uint64_t pos = 12;
+    // Chunks follow one another, each padded to an even length.
+    while (pos + 8 <= fileSize) {
+        std::array<unsigned char, 8> head{};
+        in.seekg(static_cast<std::streamoff>(pos));
+        if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+            break;
+        const std::string_view id(reinterpret_cast<const char*>(head.data()), 4);
+        const std::uint64_t size = le32(head.data() + 4);
+        const std::uint64_t body = pos + 8;
+        if (id == "fmt ") {
+            std::array<unsigned char, 16> fmt{};
+            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
+                return fail(error, "has a damaged format chunk");
+            const int format = le16(fmt.data());
+            if (format != 1 && format != 3 && format != 0xFFFE)
+                return fail(error, "is compressed, which cannot be played");
+            info.channels = le16(fmt.data() + 2);
+            info.sampleRate = static_cast<int>(le32(fmt.data() + 4));
+            byteRate = le32(fmt.data() + 8);
+            blockAlign = le16(fmt.data() + 12);
+            info.bitsPerSample = le16(fmt.data() + 14);
+            if (info.channels <= 0 || info.sampleRate <= 0 || byteRate == 0 || blockAlign <= 0
+                || info.bitsPerSample <= 0)
+                return fail(error, "has an impossible format");
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat)
+                return fail(error, "has its samples before their format");
+            const std::uint64_t present = fileSize - body;
+            std::uint64_t bytes = size < present ? size : present;
+            bytes -= bytes % static_cast<std::uint64_t>(blockAlign);
+            info.dataBytes = static_cast<std::int64_t>(bytes);
+            info.lengthMs = static_cast<std::int64_t>((bytes * 1000 + byteRate - 1) / byteRate);
+            return info;
+        }
+        pos = body + size + (size & 1);
+    }
+    return fail(error, haveFormat ? "has no samples" : "has no format chunk");
+}
+
+}  // namespace display

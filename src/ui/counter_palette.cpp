@@ -1,0 +1,49 @@
+#include "ui/counter_palette.h"
+
+#include "display/colours_and_fonts.h"
+#include "display/table.h"
+#include "platform/qt/backdrop_widget.h"
+#include "platform/qt/canvas_widget.h"
+#include "play/table_state.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ui {
+
+CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(owner, Qt::Tool), table_(table)
+{
+    setWindowTitle("Game Counter");
+    auto* area = new platform::qt::BackdropWidget(this, QSize(160, 75));
+    area->setBackColor(Qt::white);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* caption = new QLabel("n/o Bet Game Played :", area);
+    caption->setGeometry(10, 8, 150, 20);
+    caption->setFont(display::tableFont("System", 12, false, false));
+
+    controls_.window = area;
+    controls_.canvas = new platform::qt::CanvasWidget(area, QRect(20, 40, 120, 20));
+    table_.setCounter(&controls_);
+}
+
+CounterPalette::~CounterPalette() { table_.setCounter(nullptr); }
+
+void CounterPalette::setShown(bool shown)
+{
+    Module1::table().F_ShowCounter = shown;
+    setVisible(shown);
+    table_.Draw_GameCounter();
+}
+
+void CounterPalette::closeEvent(QCloseEvent* event)
+{
+    Module1::table().F_ShowCounter = false;
+    event->accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,100 @@
+#pragma once
+
+// The main window: the game table of 800 x 600 with the pay table at the
+// top, the five cards in the middle and, along the bottom, the meters with
+// their captions, the message strip, the tutor box and the instruction
+// line. Every visible piece but the labels is a canvas with a backing image
+// that the table display draws into.
+
+#include "display/table.h"
+#include "display/table_controls.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+namespace platform::qt {
+class BackdropWidget;
+class CanvasWidget;
+}  // namespace platform::qt
+
+namespace ui {
+
+class Mainwindow final : public QMainWindow {
+public:
+    explicit Mainwindow(display::Resources& resources);
+    ~Mainwindow() override;
+
+    // Gives the window its menu bar (the window takes it; null: none). The
+    // window keeps its table at 800 x 600 and grows by the bar's height.
+    void Layout(QMenuBar* menu);
+
+    // The table display drawing on this window's controls.
+    display::Table& table() { return *table_; }
+
+    // Shows the card palette; run by the window's opening when Shift and
+    // Alt are held at that moment (nothing until a palette is attached).
+    std::function<void()> showCardPalette;
+
+    // --- the window's events
+    // After the start-up: the settings' background colour and picture, then
+    // the whole table drawn from the game state.
+    void Event_Open();
+
+    // --- paint handlers: each redraws its control from the game state
+    void Canvas1_Paint();
+    void Canvas2_Paint();
+    void Canvas3_Paint();
+    void Canvas4_Paint();
+    void Canvas5_Paint();
+    void Canvas6_Paint();
+    void Canvas7_Paint();
+    // All of them, as after the window's background has changed.
+    void repaintTable();
+
+    // --- control handlers
+    void Canvas1_MouseDown(int i);
+    void Canvas2_MouseDown();
+    void Canvas3_MouseDown();
+    void Canvas4_MouseDown();
+    void Canvas5_MouseDown();
+    void Canvas6_MouseDown();
+    void PushButton1_Action();  // the Return key
+    void PushButton2_Action();  // the Escape key
+    void Timer1_Action();
+
+    // --- the controls, by their names
+    platform::qt::BackdropWidget* tableArea() { return area_; }
+    platform::qt::CanvasWidget* Canvas1(int i) { return cards_.at(static_cast<std::size_t>(i)); }
+    platform::qt::CanvasWidget* canvas(const std::string& name) const;
+    QLabel* label(const std::string& name, int index) const;
+    QPushButton* PushButton1() { return pushButton1_; }
+    QPushButton* PushButton2() { return pushButton2_; }
+    QTimer* Timer1() { return timer1_; }
+
+private:
+    void createControls();
+    // What the window system does before a paint: the canvas back to the
+    // window's look behind it.
+    void eraseCanvas(platform::qt::CanvasWidget* c);
+
+    platform::qt::BackdropWidget* area_ = nullptr;
+    std::array<platform::qt::CanvasWidget*, 5> cards_{};
+    std::map<std::string, platform::qt::CanvasWidget*> canvases_;
+    std::map<std::pair<std::string, int>, QLabel*> labels_;
+    QPushButton* pushButton1_ = nullptr;
+    QPushButton* pushButton2_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    std::unique_ptr<display::Table> table_;
+};
+
+}  // namespace ui

@@ -1,0 +1,203 @@
+#include "ui/menu_bar.h"
+
+#include "display/window_fonts.h"
+#include "play/menu_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QAction::MenuRole qtRole(MenuRole role)
+{
+    switch (role) {
+    case MenuRole::Preferences: return QAction::PreferencesRole;
+    case MenuRole::Quit: return QAction::QuitRole;
+    case MenuRole::About: return QAction::AboutRole;
+    case MenuRole::Plain: break;
+    }
+    return QAction::NoRole;
+}
+
+// The window's own colours (the table's dark background) must not reach the
+// menus: every role is set from the desktop's palette, so none is inherited.
+QPalette desktopPalette()
+{
+    const QPalette desktop = QApplication::palette("QMenuBar");
+    QPalette own;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            own.setBrush(group, role, desktop.brush(group, role));
+        }
+    return own;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(QMenuBar* bar, int language) : QObject(bar), bar_(bar), language_(language)
+{
+    bar_->setFont(display::menuFont());
+    bar_->setPalette(desktopPalette());
+    bar_->setAutoFillBackground(true);
+    for (const MenuEntry& entry : kMenuEntries)
+        add(entry);
+}
+
+void MenuBar::add(const MenuEntry& entry)
+{
+    const QString caption = qs(menuEntryCaption(entry, language_));
+    QMenu* parent = nullptr;
+    if (!entry.parent.empty()) {
+        auto it = menus_.find(entry.parent);
+        if (it == menus_.end())
+            return;  // the table lists every parent before its items
+        parent = it->second;
+    }
+
+    QAction* action = nullptr;
+    switch (entry.kind) {
+    case MenuEntryKind::Menu:
+    case MenuEntryKind::Submenu: {
+        QMenu* m = parent ? parent->addMenu(caption) : bar_->addMenu(caption);
+        m->setFont(display::menuFont());
+        m->setPalette(desktopPalette());
+        m->setObjectName(qs(entry.name));
+        // The enabling pass runs whenever a menu of the bar opens.
+        if (entry.kind == MenuEntryKind::Menu)
+            connect(m, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
+        menus_.emplace(std::string(entry.name), m);
+        action = m->menuAction();
+        break;
+    }
+    case MenuEntryKind::Separator: action = parent->addSeparator(); break;
+    case MenuEntryKind::Command:
+        action = parent->addAction(caption);
+        action->setShortcut(QKeySequence(qs(menuEntryShortcut(entry))));
+        action->setMenuRole(qtRole(entry.role));
+        connect(action, &QAction::triggered, this, [this, &entry] { chosen(entry); });
+        if (entry.checkable)
+            marks_.emplace(std::string(entry.name), false);
+        break;
+    }
+    action->setObjectName(qs(entry.name));
+    items_.emplace(std::string(entry.name), action);
+}
+
+void MenuBar::chosen(const MenuEntry& entry)
+{
+    // Qt has turned the mark over already; put it back, the handler decides.
+    if (entry.checkable) {
+        setChecked(entry.name, isChecked(entry.name));
+    }
+    emit command(qs(entry.name));
+}
+
+QAction* MenuBar::item(std::string_view name) const
+{
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* MenuBar::menu(std::string_view name) const
+{
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MenuBar::setLanguage(int language)
+{
+    language_ = language;
+    const play::MenuCaption hidden[] = {play::kHideControlPalette, play::kHideGameCounter};
+    for (const MenuEntry& entry : kMenuEntries) {
+        if (entry.kind == MenuEntryKind::Separator || !entry.caption.empty())
+            continue;
+        std::string_view text = menuEntryCaption(entry, language);
+        for (const play::MenuCaption& h : hidden) {
+            const QString now = caption(entry.name);
+            if (h.item == entry.name && (now == qs(h.japanese) || now == qs(h.english)))
+                text = language == 0 ? h.japanese : h.english;
+        }
+        setCaption(entry.name, text);
+    }
+}
+
+void MenuBar::setCaption(std::string_view name, std::string_view caption)
+{
+    if (QAction* action = item(name))
+        action->setText(qs(caption));
+}
+
+QString MenuBar::caption(std::string_view name) const
+{
+    QAction* action = item(name);
+    return action ? action->text() : QString();
+}
+
+void MenuBar::setChecked(std::string_view name, bool checked)
+{
+    auto it = marks_.find(name);
+    if (it == marks_.end())
+        return;  // items without a check mark keep none
+    it->second = checked;
+    // Only a marked item is checkable, so that unmarked ones show no empty
+    // box beside them, as menus of this kind usually look.
+    QAction* action = item(name);
+    const QSignalBlocker quiet(action);
+    action->setCheckable(checked);
+    action->setChecked(checked);
+}
+
+bool MenuBar::isChecked(std::string_view name) const
+{
+    auto it = marks_.find(name);
+    return it != marks_.end() && it->second;
+}
+
+void MenuBar::setEnabled(std::string_view name, bool enabled)
+{
+    if (QAction* action = item(name))
+        action->setEnabled(enabled);
+}
+
+bool MenuBar::isEnabled(std::string_view name) const
+{
+    QAction* action = item(name);
+    return action && action->isEnabled();
+}
+
+int MenuBar::addEnablingHook(EnablingHook hook)
+{
+    const int id = nextHook_++;
+    hooks_.emplace(id, std::move(hook));
+    return id;
+}
+
+void MenuBar::removeEnablingHook(int id) { hooks_.erase(id); }
+
+void MenuBar::EnableMenuItems()
+{
+    if (hooks_.empty() || enabling_)
+        return;
+    enabling_ = true;
+    for (const MenuEntry& entry : kMenuEntries)
+        if (entry.kind == MenuEntryKind::Command)
+            setEnabled(entry.name, entry.autoEnable);
+    const auto hooks = hooks_;
+    for (const auto& [id, hook] : hooks)
+        hook(*this);
+    enabling_ = false;
+}
+
+MenuBar* buildMenuBar(QMenuBar* bar, int language) { return new MenuBar(bar, language); }
+
+}  // namespace ui

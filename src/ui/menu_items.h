@@ -1,0 +1,54 @@
+#pragma once
+
+// The menu bar as data: the seven menus and their 103 items in bar order,
+// each with its name (the command its handlers are registered under), its
+// parent, its kind, its caption, its Ctrl shortcut, whether it carries a
+// check mark, its automatic-enabling flag, whether any window handles it,
+// and for the Games menu the game kind it selects.
+//
+// The menu titles and the items of every menu but Games have a Japanese and
+// an English caption (play/menu_texts.h); the Games menu's items and
+// headings read the same in both languages and carry their caption here.
+
+#include <array>
+#include <string_view>
+
+namespace ui {
+
+enum class MenuEntryKind {
+    Menu,       // a menu on the bar
+    Command,    // an item that sends its command
+    Submenu,    // a heading that opens a submenu
+    Separator,  // a line
+};
+
+// Items that desktop conventions place apart.
+enum class MenuRole { Plain, Preferences, Quit, About };
+
+struct MenuEntry {
+    std::string_view name;
+    std::string_view parent;  // empty for a menu on the bar
+    MenuEntryKind kind;
+    std::string_view caption;  // empty: the caption depends on the language
+    char key;                  // Ctrl+key; 0 for none
+    bool checkable;
+    bool autoEnable;
+    bool handled;  // some window or the application handles it
+    int gameKind;  // the game the item selects; 0 for none
+    MenuRole role;
+};
+
+inline constexpr std::size_t kMenuEntryCount = 110;
+extern const std::array<MenuEntry, kMenuEntryCount> kMenuEntries;
+
+// The entry of a name; nullptr for a name not in the bar.
+const MenuEntry* findMenuEntry(std::string_view name);
+
+// The caption of an entry in a language (0 Japanese, anything else English);
+// empty for a separator.
+std::string_view menuEntryCaption(const MenuEntry& entry, int language);
+
+// The shortcut as text ("Ctrl+W"); empty for none.
+std::string menuEntryShortcut(const MenuEntry& entry);
+
+}  // namespace ui
