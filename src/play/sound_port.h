@@ -28,6 +28,7 @@ enum class Sound {
     Poi,        // a hold released
     Rescue,     // a bonus draw
     Switch,     // a multiplier drawn
+    Itemget,    // credits inserted or set
     PayMusic,   // music during the payout count-up, from "paymusic.wav"
 };
 

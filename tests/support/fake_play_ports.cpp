@@ -66,6 +66,7 @@ const char* soundName(play::Sound s)
     case Sound::Poi: return "Poi";
     case Sound::Rescue: return "Rescue";
     case Sound::Switch: return "Switch";
+    case Sound::Itemget: return "Itemget";
     case Sound::PayMusic: return "PayMusic";
     }
     return "?";

@@ -1,0 +1,41 @@
+#include "play/commands/command_ports.h"
+
+#include "play/ports.h"
+#include "play/settings.h"
+
+namespace commands {
+
+void CommandHost::flipSound()
+{
+    Module1::SoundPlay = !Module1::SoundPlay;
+    play::window().setChecked("Option_sound", Module1::SoundPlay);
+}
+
+CommandPorts& commandPorts()
+{
+    static CommandPorts installed;
+    return installed;
+}
+
+WindowSeams& windowSeams()
+{
+    static WindowSeams none;
+    WindowSeams* w = commandPorts().windows;
+    return w ? *w : none;
+}
+
+CommandHost& commandHost()
+{
+    static CommandHost none;
+    CommandHost* h = commandPorts().host;
+    return h ? *h : none;
+}
+
+DefaultPays& defaultPays()
+{
+    static DefaultPays none;
+    DefaultPays* p = commandPorts().pays;
+    return p ? *p : none;
+}
+
+}  // namespace commands

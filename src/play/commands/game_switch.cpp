@@ -1,0 +1,90 @@
+#include "play/commands/game_switch.h"
+
+#include "play/commands/command_ports.h"
+#include "play/commands/mainwindow_state.h"
+#include "play/double_game.h"
+#include "play/double_state.h"
+#include "play/game_controls.h"
+#include "play/play_state.h"
+#include "play/ports.h"
+#include "play/step_guard.h"
+#include "rules/game_catalogue.h"
+#include "rules/game_rules.h"
+#include "rules/module1.h"
+
+#include <algorithm>
+
+namespace commands {
+
+namespace {
+
+// The default pays of the game in force, rows 1 to its own row count (the
+// row without a win included). Rows a default does not cover keep the
+// factory pays the rules installed.
+void installDefaultPays()
+{
+    using namespace Module1;
+    const int rows = std::min<int>(N_HandswithReturn_Main, static_cast<int>(RHO.size()) - 1);
+    for (int row = 1; row <= rows; ++row)
+        if (const auto pay = defaultPays().Default_RHO(gamekind, row))
+            RHO[static_cast<std::size_t>(row)] = *pay;
+}
+
+void switchTo(int kind)
+{
+    using namespace Module1;
+    play::TableDisplay& d = play::display();
+    play::TutorPort& tutor = play::tutor();
+
+    gamekind = kind;
+    Set_Games();
+    installDefaultPays();
+    Set_C_RHO();
+
+    if (Module_DoubleDown::DD_TryLuck == 0) {
+        Module_DoubleDown::DD_Erase_Canvas();
+        d.Draw_HandsTable();
+        d.Draw_OddsTable();
+        GameStatus = 0;
+        d.Draw_Instruction();
+    }
+
+    tutor.Draw_StatStrategy();
+    tutor.Draw_StatBox();
+    tutor.Clear_Return();
+
+    Clear_Statics();
+}
+
+}  // namespace
+
+int gameKindOfItem(std::string_view item)
+{
+    for (const rules::GameRecord& game : rules::kCatalogue)
+        if (game.menuItem == item)
+            return game.kind;
+    return 0;
+}
+
+bool Game_Action(int kind)
+{
+    mainwindowState().gamekind_new = kind;
+    return ChangeGame();
+}
+
+bool ChangeGame()
+{
+    const int kind = mainwindowState().gamekind_new;
+    if (kind != Module1::gamekind) {
+        if (!rules::findGame(kind))
+            return false;
+        if (!play::Prepare_GameChange())
+            return false;
+        play::StepGuard guard;
+        switchTo(kind);
+    }
+    play::window().EnableMenuItems();
+    return true;
+}
+
+}  // namespace commands
