@@ -29,15 +29,70 @@ private:
     bool& own_;
 };
 
+// The run's event pump: the games yield as they always do (once per deal,
+// and on every pass of a wait), but the window's events run only when the
+// clock has moved on since they last ran, or after `mostCallsBetween`
+// yields, so that a clock that moves only with the events still moves.
+class RunPump final : public platform::EventPump {
+public:
+    RunPump(platform::EventPump& events, long mostCallsBetween)
+        : events_(events), clock_(platform::clock()), mostCallsBetween_(mostCallsBetween),
+          lastTick_(clock_.ticks())
+    {
+    }
+
+    void yield() override
+    {
+        if (++calls_ < mostCallsBetween_ && clock_.ticks() == lastTick_)
+            return;
+        calls_ = 0;
+        events_.yield();
+        lastTick_ = clock_.ticks();
+        eventsRan_ = true;
+    }
+
+    // Whether the events have run since the last question.
+    bool takeEventsRan()
+    {
+        const bool ran = eventsRan_;
+        eventsRan_ = false;
+        return ran;
+    }
+
+private:
+    platform::EventPump& events_;
+    platform::Clock& clock_;
+    long mostCallsBetween_;
+    long calls_ = 0;
+    std::int64_t lastTick_;
+    bool eventsRan_ = false;
+};
+
+// Installs the run's pump for the length of the run.
+class PumpScope {
+public:
+    explicit PumpScope(platform::EventPump* pump) : previous_(platform::services().pump)
+    {
+        platform::services().pump = pump;
+    }
+    ~PumpScope() { platform::services().pump = previous_; }
+    PumpScope(const PumpScope&) = delete;
+    PumpScope& operator=(const PumpScope&) = delete;
+
+private:
+    platform::EventPump* previous_;
+};
+
 void playUntilStopped(const FastPacing& pacing)
 {
-    platform::Clock& clock = platform::clock();
     platform::KeyState& keys = platform::keys();
     const MainwindowState& state = mainwindowState();
+    RunPump pump(platform::pump(), pacing.mostCallsBetween);
+    PumpScope installed(&pump);
 
-    std::int64_t lastLook = clock.ticks();
-    long gamesSinceLook = 0;
-    bool look = true;  // Ctrl is looked at before the first game
+    // Ctrl is looked at before the first game, then whenever the events
+    // have run; Alt after a game, at the same moments.
+    bool look = true;
     while (true) {
         if (look && keys.command())
             break;
@@ -46,18 +101,12 @@ void playUntilStopped(const FastPacing& pacing)
         if (!Module1::Play_1Game())
             break;
         ++gamesOfLastRun;
-
-        const std::int64_t now = clock.ticks();
-        look = now != lastLook || ++gamesSinceLook >= pacing.mostGamesBetween;
-        if (!look)
-            continue;
-        if (keys.option()) {
+        pump.yield();
+        look = pump.takeEventsRan();
+        if (look && keys.option()) {
             play::display().Draw_GameCounter();
             platform::messageBox().show("Paused by user.");
         }
-        platform::pump().yield();
-        lastLook = clock.ticks();
-        gamesSinceLook = 0;
     }
 }
 

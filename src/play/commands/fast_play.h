@@ -10,18 +10,19 @@
 // that no key, click, tick or command acts inside it; a pending win is
 // collected and an undealt wager returned before the first game. The run
 // lets the window's events run about every 16 ms (each tick of the
-// platform clock), not after every game, and looks at Ctrl and Alt at those
-// moments.
+// platform clock), not after every game or on every pass of a wait, and
+// looks at Ctrl and Alt at those moments.
 
 namespace commands {
 
 enum class FastMode { AutoFast, VeryFast };
 
-// How a run looks at the keys and lets events run: at each tick of the
-// platform clock, and at the latest after `mostGamesBetween` games, so that
-// a clock that only moves with the events still moves.
+// How often a run lets events run: at most once per tick of the platform
+// clock, and at the latest after `mostCallsBetween` of the games' own yields
+// (a game yields at least once), so that a clock that only moves with the
+// events still moves.
 struct FastPacing {
-    long mostGamesBetween = 4096;
+    long mostCallsBetween = 4096;
 };
 
 // Runs the mode until Ctrl is held (or the main window is asked to close).
