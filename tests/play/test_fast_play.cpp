@@ -108,11 +108,15 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
     EXPECT_EQ(Module1::GameStatus, 0);
     EXPECT_EQ(platform.messages.messages,
               std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
-    // The counter, "WON" when the last game won, the strip of status 0.
+    // The counter, "WON" when the last game won, the strip of status 0,
+    // then the meters and the instruction line as they now stand.
+    const std::vector<std::string> end = {"Show_Msg 0", "Show_Wager", "Show_Win", "Show_Credits",
+                                          "Draw_Instruction"};
+    ASSERT_GE(log.lines.size(), end.size() + 1);
+    EXPECT_TRUE(std::equal(end.begin(), end.end(), log.lines.end() - 5));
     const auto last = std::find(log.lines.rbegin(), log.lines.rend(), "Draw_GameCounter");
     ASSERT_NE(last, log.lines.rend());
-    EXPECT_LE(last - log.lines.rbegin(), 2);
-    EXPECT_EQ(log.lines.back(), "Show_Msg 0");
+    EXPECT_LE(last - log.lines.rbegin(), 7);
 }
 
 TEST_F(FastPlayTest, AutoFastShowsEveryGameUnderItsOwnFlag)
@@ -271,7 +275,7 @@ TEST_F(FastPlayTest, TheLastGameWonShowsWon)
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
     EXPECT_EQ(Module1::N_Win, 25);
     EXPECT_EQ(Module1::N_Credits, 1000 - 1 + 25);
-    EXPECT_EQ(log.lines[log.lines.size() - 2], "caption WON");
+    EXPECT_EQ(log.lines[log.lines.size() - 6], "caption WON");
 }
 
 }  // namespace

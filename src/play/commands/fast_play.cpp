@@ -131,6 +131,13 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
     if (Module1::N_Win > 0)
         d.setWinCaption("WON");
     d.Show_Msg(Module1::GameStatus);
+    // Very Fast shows only the games it admits: the meters and the
+    // instruction line would otherwise keep the figures and the notice of
+    // some game long before the end of the run.
+    d.Show_Wager();
+    d.Show_Win();
+    d.Show_Credits();
+    d.Draw_Instruction();
     return true;
 }
 

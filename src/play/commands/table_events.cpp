@@ -79,6 +79,19 @@ CloseAnswer Event_Close()
     return CloseAnswer::Close;
 }
 
+void finalClose()
+{
+    MainwindowState& state = mainwindowState();
+    if (state.closed)
+        return;
+    const bool stepRunning = Module_Count::F_Game_Busy || state.autoPlayTickRunning;
+    state.closeRequested = true;
+    if (!stepRunning && (Module1::GameStatus == 1 || Module1::GameStatus == 3))
+        play::Prepare_GameChange();
+    play::files().Write_Resume();
+    state.closed = true;
+}
+
 bool mainWindowClosed()
 {
     return mainwindowState().closed;

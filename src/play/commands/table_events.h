@@ -39,4 +39,9 @@ CloseAnswer Event_Close();
 // Whether the close has been done (the resume file written).
 bool mainWindowClosed();
 
+// The program ends without the main window's close having been done (the
+// application was told to quit by other means): the close's work, as far
+// as it can be done now, so that the resume file is still written once.
+void finalClose();
+
 }  // namespace commands
