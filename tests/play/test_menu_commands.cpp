@@ -280,3 +280,21 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
 
 }  // namespace
 }  // namespace play_test
+
+namespace play_test {
+namespace {
+
+TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
+{
+    enterStatus(3);
+    const int credits = Module1::N_Credits;
+    commands::finalClose();
+    commands::finalClose();
+    EXPECT_EQ(Module1::N_Credits, credits + 3);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+}
+
+}  // namespace
+}  // namespace play_test
