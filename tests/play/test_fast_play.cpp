@@ -214,8 +214,9 @@ TEST_F(FastPlayTest, AskingTheMainWindowToCloseEndsTheRun)
 {
     keys.stopAt = 1000;
     keys.atLook = [&] {
-        if (keys.looks == 5)
+        if (keys.looks == 5) {
             EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Later);
+        }
     };
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
     EXPECT_EQ(Module1::N_GamePlayed, 5);
@@ -258,13 +259,16 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
     for (const commands::ItemEnabled& item : menu) {
         const std::string name(item.item);
         if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos &&
-            name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes")
+            name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
             EXPECT_FALSE(item.enabled) << name;
+        }
         if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" ||
-            name == "Control_Insert" || name == "Control_Clear" || name == "Tool_ChangePay")
+            name == "Control_Insert" || name == "Control_Clear" || name == "Tool_ChangePay") {
             EXPECT_FALSE(item.enabled) << name;
-        if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette")
+        }
+        if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette") {
             EXPECT_TRUE(item.enabled) << name;
+        }
     }
 }
 
