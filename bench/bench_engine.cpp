@@ -3,7 +3,8 @@
 // nothing.
 
 #include "engine/counter_family.h"
-#include "engine/engine.h"
+#include "engine/hand_analysis.h"
+#include "engine/rule_models.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,8 @@ std::vector<std::array<int, 5>> randomHands(int deckSize, int count)
     std::mt19937_64 random(kSeed);
     std::vector<std::array<int, 5>> hands;
     std::vector<int> deck(deckSize);
-    for (int i = 0; i < deckSize; ++i) deck[i] = i + 1;
+    for (int i = 0; i < deckSize; ++i)
+        deck[i] = i + 1;
     for (int n = 0; n < count; ++n) {
         // The first five cards of a partial shuffle.
         for (int i = 0; i < 5; ++i) {
@@ -33,58 +35,62 @@ std::vector<std::array<int, 5>> randomHands(int deckSize, int count)
     return hands;
 }
 
-void installModel(int model)
+void analyseHands(benchmark::State& state, Module_Count::Engine& e, int model)
 {
-    static bool initialised = false;
-    if (!initialised) {
-        Module_Count::COUNT_INITIALIZE();
-        initialised = true;
-    }
-    Module_Count::C_gamekind = model;
-    Module_Count::Set_Rule();
-}
-
-void analyseHands(benchmark::State& state, int model)
-{
-    installModel(model);
+    e.C_gamekind = model;
+    Module_Count::Set_Rule(e);
     const bool joker = Module_Count::isOneJokerModel(model);
     const auto hands = randomHands(joker ? 53 : 52, 1024);
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& hand = hands[i++ & 1023];
-        for (int p = 0; p < 5; ++p) Module_Count::D_Cards[p + 1] = hand[p];
-        Module_Count::COUNT_HANDANALYSIS();
-        if (!Module_Count::C_Analysed) {
+        for (int p = 0; p < 5; ++p)
+            e.D_Cards[p + 1] = hand[p];
+        Module_Count::COUNT_HANDANALYSIS(e);
+        if (!e.C_Analysed) {
             state.SkipWithError("this model's counters are not available");
             break;
         }
-        benchmark::DoNotOptimize(Module_Count::maxEVstrategy);
+        benchmark::DoNotOptimize(e.maxEVstrategy);
     }
 }
 
 void BM_AnalyseHand(benchmark::State& state)
 {
-    analyseHands(state, static_cast<int>(state.range(0)));
+    Module_Count::Engine e;
+    analyseHands(state, e, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_AnalyseHand)->ArgName("model")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)
-    ->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(51)->Arg(52);
+BENCHMARK(BM_AnalyseHand)
+    ->ArgName("model")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(51)
+    ->Arg(52);
 
 // Counters that count nothing: what is left is the frame's own work
 // (preparation, moves between holds, closing, pricing, order, flags, phrase).
 class NothingCounted final : public engine::CounterFamily {
 public:
-    void countRow(const engine::HoldContext&) override {}
+    void countRow(Module_Count::Engine&, const engine::HoldContext&) override {}
 };
 
 void BM_FrameOverhead(benchmark::State& state)
 {
     NothingCounted nothing;
-    constexpr engine::Family kFamilies[] = {engine::Family::Base, engine::Family::Kicker,
-                                            engine::Family::OneJoker, engine::Family::QualifiedQuads,
-                                            engine::Family::NinesAndSixes};
-    for (auto f : kFamilies) engine::setCounterFamily(f, &nothing);
-    analyseHands(state, static_cast<int>(state.range(0)));
-    for (auto f : kFamilies) engine::setCounterFamily(f, nullptr);
+    Module_Count::Engine e;
+    constexpr engine::Family kFamilies[] = {engine::Family::Base, engine::Family::Kicker, engine::Family::OneJoker,
+                                            engine::Family::QualifiedQuads, engine::Family::NinesAndSixes};
+    for (auto f : kFamilies)
+        e.setCounterFamily(f, &nothing);
+    analyseHands(state, e, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_FrameOverhead)->ArgName("model")->Arg(1)->Arg(12)->Arg(14);
 

@@ -2,11 +2,11 @@
 // game (Jacks or Better, Double Double Quads Bonus), a one-joker game and a
 // deuces-wild game, dealt beforehand so that only Description() is timed.
 
+#include "rules/count_shared.h"
 #include "rules/deal.h"
-#include "rules/engine_link.h"
 #include "rules/evaluator.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include "platform/services.h"
 
@@ -21,13 +21,13 @@ std::vector<std::array<int, 5>> dealHands(int kind, int count)
 {
     platform::SeededRandom random(20240601);
     platform::services().random = &random;
-    Module1::gamekind = kind;
+    Module1::rules().gamekind = kind;
     Module1::Set_Games();
     std::vector<std::array<int, 5>> hands(count);
     for (auto& hand : hands) {
         Module1::Generate_5Cards();
         for (int i = 0; i < 5; ++i)
-            hand[i] = Module1::RowCards[i];
+            hand[i] = Module1::rules().RowCards[i];
     }
     platform::services().random = nullptr;
     return hands;
@@ -37,13 +37,15 @@ void evaluate(benchmark::State& state, int kind)
 {
     const auto hands = dealHands(kind, 1 << 14);
     std::size_t next = 0;
+    auto& cards = Module_Count::shared().D_Cards;
+    const Module1::Rules& state_ = Module1::rules();
     for (auto _ : state) {
         const auto& hand = hands[next];
         next = (next + 1) & (hands.size() - 1);
         for (int i = 0; i < 5; ++i)
-            Module_Count::D_Cards[i + 1] = hand[i];
+            cards[i + 1] = hand[i];
         benchmark::DoNotOptimize(Module1::Description());
-        benchmark::DoNotOptimize(Module1::HRank);
+        benchmark::DoNotOptimize(state_.HRank);
     }
     state.SetItemsProcessed(state.iterations());
 }

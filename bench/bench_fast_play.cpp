@@ -6,13 +6,13 @@
 // (a royal flush) wait for a moment instead of the second or so they take
 // on the table.
 
-#include "engine/engine.h"
 #include "play/commands/fast_play.h"
-#include "play/play_state.h"
+#include "play/table_state.h"
+#include "play/animation_options.h"
 #include "play/settings.h"
 #include "platform/services.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ public:
 // Ctrl is "held" once the run has played its games.
 class StopAfter final : public platform::KeyState {
 public:
-    bool command() override { return Module1::N_GamePlayed >= stopAt; }
+    bool command() override { return Module1::table().N_GamePlayed >= stopAt; }
     bool option() override { return false; }
     bool shift() override { return false; }
     bool isDown(platform::Key) override { return false; }
@@ -51,29 +51,23 @@ void veryFastRuns(benchmark::State& state, int kind)
     platform::services().clock = &clock;
     platform::services().messageBox = &box;
     platform::services().keys = &keys;
-    static const bool initialised = [] {
-        Module_Count::COUNT_INITIALIZE();
-        return true;
-    }();
-    (void)initialised;
-    Module1::gamekind = kind;
+    Module1::rules().gamekind = kind;
     Module1::Set_Games();
-    Module1::P_DuringVFPlay = 0;
-    Module1::P_PayoutSpeed = 0;
-    Module1::N_RideMax = 500;
-    Module1::N_DoubleMax = 5000;
-    Module1::GameStatus = 0;
-    Module1::N_Credits = 0;
-    Module1::N_GamePlayed = 0;
+    Module1::table() = {};
+    Module1::settings() = {};
+    Module1::settings().P_DuringVFPlay = 0;
+    Module1::settings().P_PayoutSpeed = 0;
+    // No animations or teasers, as in the automatic game's own benchmark.
+    Module_Animation::options() = {false, false, false};
 
     const int gamesPerRun = static_cast<int>(state.range(0));
     long long games = 0;
     for (auto _ : state) {
-        keys.stopAt = Module1::N_GamePlayed + gamesPerRun;
+        keys.stopAt = Module1::table().N_GamePlayed + gamesPerRun;
         commands::runFastPlay(commands::FastMode::VeryFast);
         games += commands::lastRunGames();
-        if (Module1::N_GamePlayed > 1'000'000'000)
-            Module1::N_GamePlayed = 0;
+        if (Module1::table().N_GamePlayed > 1'000'000'000)
+            Module1::table().N_GamePlayed = 0;
     }
     state.SetItemsProcessed(games);
     platform::services() = {};

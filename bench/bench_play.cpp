@@ -4,13 +4,14 @@
 // Only" a game is shown only for a royal flush; the clock here moves one
 // tick per yield, so even those games do not wait.
 
-#include "engine/engine.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
-#include "play/settings.h"
 #include "platform/services.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,21 +31,16 @@ void setUpGame(int kind, platform::RandomSource& random, StepClock& clock)
     platform::services().random = &random;
     platform::services().clock = &clock;
     platform::services().pump = &clock;
-    static const bool initialised = [] {
-        Module_Count::COUNT_INITIALIZE();
-        return true;
-    }();
-    (void)initialised;
-    Module1::gamekind = kind;
+    Module1::rules().gamekind = kind;
     Module1::Set_Games();
-    Module1::VeryFast = true;
-    Module1::AutoFast = false;
-    Module1::P_DuringVFPlay = 0;
-    Module1::P_PayoutSpeed = 0;
-    Module1::N_RideMax = 500;
-    Module1::N_DoubleMax = 5000;
-    Module1::GameStatus = 0;
-    Module1::N_Credits = 0;
+    Module1::table() = {};
+    Module1::table().VeryFast = true;
+    Module1::settings() = {};
+    Module1::settings().P_DuringVFPlay = 0;
+    Module1::settings().P_PayoutSpeed = 0;
+    // No animations or teasers: they only stage the rare game that is shown,
+    // and their chances would draw from the seeded deals.
+    Module_Animation::options() = {false, false, false};
 }
 
 void playGames(benchmark::State& state, int kind)
@@ -54,22 +50,17 @@ void playGames(benchmark::State& state, int kind)
     setUpGame(kind, random, clock);
     for (auto _ : state) {
         Module1::Play_1Game();
-        benchmark::DoNotOptimize(Module1::N_Credits);
+        benchmark::DoNotOptimize(Module1::table().N_Credits);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["return"] = 1.0 + static_cast<double>(Module1::N_Credits) / static_cast<double>(Module1::N_GamePlayed);
+    const Module1::Table& t = Module1::table();
+    state.counters["return"] = 1.0 + static_cast<double>(t.N_Credits) / static_cast<double>(t.N_GamePlayed);
     platform::services() = {};
 }
 
-void BM_Play1Game_JacksOrBetter(benchmark::State& state)
-{
-    playGames(state, 1);
-}
+void BM_Play1Game_JacksOrBetter(benchmark::State& state) { playGames(state, 1); }
 
-void BM_Play1Game_DoubleBonus(benchmark::State& state)
-{
-    playGames(state, 2);
-}
+void BM_Play1Game_DoubleBonus(benchmark::State& state) { playGames(state, 2); }
 
 }  // namespace
 

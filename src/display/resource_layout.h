@@ -70,9 +70,23 @@ inline constexpr std::array<Sheet, 6> kTutorPlates{{
 inline constexpr Sheet kTitle{"titleimage", "KLVNtitle.pict", 314, 100, 1, 1, false};
 
 inline constexpr std::array<Sheet, 17> kPictures{{
-    kBarCellOff, kBarCellOn, kRibbon,
-    kTutorPlates[0], kTutorPlates[1], kTutorPlates[2], kTutorPlates[3], kTutorPlates[4], kTutorPlates[5],
-    kMultiplierLabels, kCardFaces, kMessages, kCardBack, kTurnFrames, kWildOverlay, kTitle, kSmallPips,
+    kBarCellOff,
+    kBarCellOn,
+    kRibbon,
+    kTutorPlates[0],
+    kTutorPlates[1],
+    kTutorPlates[2],
+    kTutorPlates[3],
+    kTutorPlates[4],
+    kTutorPlates[5],
+    kMultiplierLabels,
+    kCardFaces,
+    kMessages,
+    kCardBack,
+    kTurnFrames,
+    kWildOverlay,
+    kTitle,
+    kSmallPips,
 }};
 
 // A cell of a sheet by column and row, and the pixels it covers.
@@ -95,7 +109,8 @@ constexpr PixelRect cellRect(const Sheet& sheet, Cell cell)
 // 53..56 the fourteenth column top to bottom.
 constexpr Cell cardCell(int code)
 {
-    if (code >= 53) return {13, code - 53};
+    if (code >= 53)
+        return {13, code - 53};
     return {(code - 1) % 13, (code - 1) / 13};
 }
 
@@ -141,22 +156,22 @@ struct SoundFile {
 inline constexpr int kSampleRate = 44100;
 
 inline constexpr std::array<SoundFile, 16> kSounds{{
-    {"syarapon", "A1_17272.WAV", 500, 1200},   // dealt hand pays 8 or more
-    {"puwa", "A1_18278.WAV", 60, 160},         // payout step, card held
-    {"pipipi", "A1_18281.WAV", 250, 600},      // dealt hand pays
-    {"bubibubi", "A1_20308.WAV", 300, 800},    // tutor's alert
-    {"poi", "A1_19289.WAV", 60, 160},          // hold released
-    {"itemget", "A5_02035.wav", 400, 1000},    // credits added
-    {"patax", "A5_05155.wav", 60, 120},        // card turned face up
-    {"kotox", "A5_05158.wav", 60, 200},        // a credit bet
-    {"trimph", "A5_06176.wav", 1500, 3000},    // large win
-    {"attain", "A5_06180.wav", 400, 1000},     // small win
-    {"rescue", "A5_06181.wav", 600, 1400},     // bonus draw starts
-    {"join", "A5_06183.wav", 800, 1600},       // medium win
-    {"surprize", "A5_06185.wav", 300, 900},    // double-up push
-    {"newsintro", "C4_03031.WAV", 2000, 3500}, // win above the double limit
-    {"fanfare", "C4_04042.WAV", 3000, 5000},   // win of twice the double limit
-    {"switch", "C4_11206.WAV", 150, 450},      // a multiplier drawn
+    {"syarapon", "A1_17272.WAV", 500, 1200},    // dealt hand pays 8 or more
+    {"puwa", "A1_18278.WAV", 60, 160},          // payout step, card held
+    {"pipipi", "A1_18281.WAV", 250, 600},       // dealt hand pays
+    {"bubibubi", "A1_20308.WAV", 300, 800},     // tutor's alert
+    {"poi", "A1_19289.WAV", 60, 160},           // hold released
+    {"itemget", "A5_02035.wav", 400, 1000},     // credits added
+    {"patax", "A5_05155.wav", 60, 120},         // card turned face up
+    {"kotox", "A5_05158.wav", 60, 200},         // a credit bet
+    {"trimph", "A5_06176.wav", 1500, 3000},     // large win
+    {"attain", "A5_06180.wav", 400, 1000},      // small win
+    {"rescue", "A5_06181.wav", 600, 1400},      // bonus draw starts
+    {"join", "A5_06183.wav", 800, 1600},        // medium win
+    {"surprize", "A5_06185.wav", 300, 900},     // double-up push
+    {"newsintro", "C4_03031.WAV", 2000, 3500},  // win above the double limit
+    {"fanfare", "C4_04042.WAV", 3000, 5000},    // win of twice the double limit
+    {"switch", "C4_11206.WAV", 150, 450},       // a multiplier drawn
 }};
 
 }  // namespace display::resources

@@ -1,99 +1,34 @@
 #pragma once
 
-// The analysis engine's module state. The parts the game rules write (the
-// hand arrays, the model number, the pays) are declared in
-// rules/engine_link.h; everything else lives here.
+// The analysis engine's state: one object per engine. The routines of the
+// engine take it by reference, so that several analyses can run side by
+// side (the table's, and others on other threads), each with an Engine of
+// its own. Members keep the module's names and start at the values a fresh
+// start gives. Tables that never change are shared constants
+// (engine/startup_tables.h).
+//
+// Use: installModel (or C_gamekind = model; Set_Rule) to install an engine
+// rule model, then the pays to price with; D_Cards[1..5] = the dealt hand;
+// COUNT_HANDANALYSIS; then, when C_Analysed, read C_EV, C_Hit, Order,
+// maxEVstrategy, max2EVstrategy, C_Hands, Hold_EVstrategy and Predrawhand.
+// An engine never yields and never shows a message: a hand it cannot
+// analyse leaves C_Analysed false and the reason in C_AnalysisFault.
 
-#include "rules/engine_link.h"
+#include "engine/counter_family.h"
+#include "engine/model_flags.h"
+#include "rules/count_shared.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace Module_Count {
 
-// --- installed engine rule model --------------------------------------------
-inline bool F_JacksorBetter = false;
-inline bool F_KingsorBetter = false;
-inline bool F_JokerAnything = false;
-inline bool F_JokerRoyal = false;
-inline bool F_ThreeJA = false;
-inline bool F_BonusQuads = false;
-inline bool F_HighKicker = false;
-inline bool F_LowKicker = false;
-inline bool F_AceKicker = false;
-inline bool F_WheelSF = false;
-inline bool F_Ranked3K = false;
-inline bool F_QuadsDetail = false;
-inline bool F_2PwJB = false;
-inline bool R_DucesWild = false;
-
-inline std::string C_RuleName;         // the model's label
-// Model number that Set_Rule last installed (0: none yet). A hand is analysed
-// only while C_gamekind still names this model.
-inline int C_InstalledModel = 0;
-inline int C_N_HandswithReturn = 0;    // pay categories; the last is "nothing"
-inline int C_N_HandswithReturn_J = 0;  // one-joker models only
-inline std::array<int, 71> C_RH{};     // hand-rank code of each category
-inline std::array<int, 31> Inv_C{};    // hand column of each category
-inline std::array<int, 31> Inv_C_J{};  // joker hand column of each category
-
-// --- start-up tables --------------------------------------------------------
-inline std::array<std::array<int, 14>, 14> CombinB{};
-inline std::array<int, 33> C_Variation{};
-inline std::array<double, 33> C_Variation_J{};
-inline std::array<std::array<int, 14>, 14> K_SF{};
-inline std::array<std::array<int, 14>, 14> K_SF_J{};
-// Long English name of each hand-rank code (empty for codes without one).
-inline std::array<std::string, 71> C_HS{};
-
-// --- per-hand working state -------------------------------------------------
+// The availability table: (rank 0..13, suit 0..5), see engine/counter_family.h.
+using DiscardTable = std::array<std::array<int, 6>, 14>;
 // Draw counts: row = strategy index 0..31, column = hand column 0..30.
-inline std::array<std::array<int, 31>, 33> C_Count{};
-inline std::array<std::array<int, 31>, 33> C_Count_J{};
-// Availability of the cards for the hold being counted: (rank 0..13, suit 0..5).
-inline std::array<std::array<int, 6>, 14> Discards{};
-inline std::array<int, 6> prehand{};
-inline std::array<int, 11> prehand_D{};
-inline std::array<int, 11> prehand_E{};
-inline std::array<int, 6> ND{};
-
-inline int HRank = 0;       // hand-rank code of the dealt hand under the model
-inline int HN_Jokers = 0;   // jokers in the dealt hand
-// 1 at the positions (1..5) of the wild cards of the hand classified last.
-inline std::array<int, 6> XJoker{};
-
-// One-joker merge: draws of each hold per pay category, and the part of them
-// whose final hand holds the joker. With a joker dealt, Comp_JW(h) is 32 for a
-// hold that throws it away (its draws are row h of C_Count) and h for a hold
-// that keeps it (row h of C_Count_J).
-inline std::array<std::array<int, 31>, 33> C_Count_T{};
-inline std::array<std::array<int, 31>, 33> C_Count_Multi{};
-inline std::array<int, 33> Comp_JW{};
-
-// The dealt hand as text: one rank character per position ("A", "2".."9",
-// "T", "J", "Q", "K", "W" for a wild card), and rank plus suit letter.
-inline std::string Dealthand;
-inline std::string Dealthand_long;
-// Hold picture of every strategy index: the rank character of each kept card,
-// "-" for each card thrown away.
-inline std::array<std::string, 33> C_Hands{};
-
-// --- results ----------------------------------------------------------------
-inline std::array<double, 33> C_EV{};
-inline std::array<double, 33> C_Hit{};
-inline std::array<int, 33> Order{};
-inline int maxEVstrategy = 0;
-inline int max2EVstrategy = 0;
-// Positions 1..5 the best hold keeps, and the best hold in a short phrase.
-inline std::array<bool, 6> Hold_EVstrategy{};
-inline std::string Predrawhand;
-// Running sums over analysed hands of the best hold's chance of ending in
-// each pay category (and, in the one-joker models, with the joker).
-inline std::array<double, 71> F_Count{};
-inline std::array<double, 71> F_Count_J{};
-// False until a hand has been analysed, and whenever the last request could not
-// be analysed: callers test it before reading the results.
-inline bool C_Analysed = false;
+using CountTable = std::array<std::array<int, 31>, 33>;
 
 // Why the last request was not analysed.
 enum class AnalysisFault {
@@ -106,6 +41,99 @@ enum class AnalysisFault {
     NoCounters,      // the model's counter family is not available
     AmbiguousModel,  // two pay categories claim the dealt hand
 };
-inline AnalysisFault C_AnalysisFault = AnalysisFault::NotRequested;
+
+// The installed model's rule flags are the members of ModelFlags
+// (F_JacksorBetter .. R_DucesWild). The members the game core shares with
+// the engine (rules/count_shared.h: D_Cards, D, E, qualifiedquads,
+// C_gamekind, C_RHO, C_RHOM) are the engine's own copy here: the hand to
+// analyse and its decoded ranks and suits, the qualified ranks of the
+// qualified-quads models, the number of the model to install and the pays
+// of its categories.
+struct Engine : ModelFlags, Shared {
+    Engine();
+    ~Engine();
+    Engine(Engine&&) noexcept;
+    Engine& operator=(Engine&&) noexcept;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- the installed engine rule model ----------------------------------------
+    std::string_view C_RuleName;  // the model's label
+    // Model number that Set_Rule last installed (0: none yet). A hand is
+    // analysed only while C_gamekind still names this model.
+    int C_InstalledModel = 0;
+    int C_N_HandswithReturn = 0;    // pay categories; the last is "nothing"
+    int C_N_HandswithReturn_J = 0;  // one-joker models only
+    std::array<int, 71> C_RH{};     // hand-rank code of each category
+    std::array<int, 31> Inv_C{};    // hand column of each category
+    std::array<int, 31> Inv_C_J{};  // joker hand column of each category
+
+    // --- per-hand working state -------------------------------------------------
+    CountTable C_Count{};
+    CountTable C_Count_J{};
+    // Availability of the cards for the hold being counted.
+    DiscardTable Discards{};
+    std::array<int, 6> prehand{};
+    std::array<int, 11> prehand_D{};
+    std::array<int, 11> prehand_E{};
+    std::array<int, 6> ND{};
+    // Positions whose cards the availability table shows held (bit p - 1 for
+    // position p).
+    unsigned heldMask = 0;
+
+    int HRank = 0;      // hand-rank code of the dealt hand under the model
+    int HN_Jokers = 0;  // jokers in the dealt hand
+    // 1 at the positions (1..5) of the wild cards of the hand classified last.
+    std::array<int, 6> XJoker{};
+
+    // One-joker merge: draws of each hold per pay category, and the part of
+    // them whose final hand holds the joker. With a joker dealt, Comp_JW(h)
+    // is 32 for a hold that throws it away (its draws are row h of C_Count)
+    // and h for a hold that keeps it (row h of C_Count_J).
+    CountTable C_Count_T{};
+    CountTable C_Count_Multi{};
+    std::array<int, 33> Comp_JW{};
+
+    // The dealt hand as text: one rank character per position ("A",
+    // "2".."9", "T", "J", "Q", "K", "W" for a wild card), and rank plus suit
+    // letter.
+    std::string Dealthand;
+    std::string Dealthand_long;
+    // Hold picture of every strategy index: the rank character of each kept
+    // card, "-" for each card thrown away.
+    std::array<std::string, 33> C_Hands{};
+
+    // --- results ----------------------------------------------------------------
+    std::array<double, 33> C_EV{};
+    std::array<double, 33> C_Hit{};
+    std::array<int, 33> Order{};
+    int maxEVstrategy = 0;
+    int max2EVstrategy = 0;
+    // Positions 1..5 the best hold keeps, and the best hold in a short phrase.
+    std::array<bool, 6> Hold_EVstrategy{};
+    std::string Predrawhand;
+    // Running sums over analysed hands of the best hold's chance of ending in
+    // each pay category (and, in the one-joker models, with the joker).
+    std::array<double, 71> F_Count{};
+    std::array<double, 71> F_Count_J{};
+    // False until a hand has been analysed, and whenever the last request
+    // could not be analysed: callers test it before reading the results.
+    bool C_Analysed = false;
+    AnalysisFault C_AnalysisFault = AnalysisFault::NotRequested;
+
+    // --- counter families -------------------------------------------------------
+    // The family that counts the draws of a family's models: the engine's
+    // own (engine::makeCounterFamily), or one a test installed; nullptr while
+    // the family has no counters.
+    engine::CounterFamily* counterFamily(engine::Family family);
+    // Counts this engine's draws of a family with `counters` (kept alive by
+    // the caller); nullptr puts the engine's own back.
+    void setCounterFamily(engine::Family family, engine::CounterFamily* counters);
+
+private:
+    static constexpr int kFamilies = 5;
+    std::array<std::unique_ptr<engine::CounterFamily>, kFamilies> own_;
+    std::array<engine::CounterFamily*, kFamilies> installed_{};
+};
 
 }  // namespace Module_Count

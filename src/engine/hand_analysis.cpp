@@ -1,89 +1,90 @@
 // The engine's entry points: the one-time start-up and the analysis of one
 // dealt hand.
 
-#include "engine/engine.h"
+#include "engine/hand_analysis.h"
+
+#include "engine/detail/counting_frame.h"
+#include "engine/hold_pictures.h"
+#include "engine/rule_models.h"
+#include "engine/startup_tables.h"
+#include "engine/strategy_phrase.h"
 
 namespace Module_Count {
 
 namespace {
 
-AnalysisFault checkRequest()
+AnalysisFault checkRequest(const Engine& e)
 {
-    if (C_gamekind != C_InstalledModel || !isEngineModel(C_InstalledModel))
+    if (e.C_gamekind != e.C_InstalledModel || !isEngineModel(e.C_InstalledModel))
         return AnalysisFault::NoModel;
-    const bool oneJoker = isOneJokerModel(C_InstalledModel);
+    const bool oneJoker = isOneJokerModel(e.C_InstalledModel);
+    const auto& D_Cards = e.D_Cards;
     for (int i = 1; i <= 5; ++i) {
         const int code = D_Cards[i];
-        if (code >= 1 && code <= 52) continue;
-        if (code == 53 && oneJoker) continue;
-        if (code >= 53 && code <= 56) return AnalysisFault::WildCard;
+        if (code >= 1 && code <= 52)
+            continue;
+        if (code == 53 && oneJoker)
+            continue;
+        if (code >= 53 && code <= 56)
+            return AnalysisFault::WildCard;
         return AnalysisFault::InvalidCard;
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
-            if (D_Cards[i] == D_Cards[j]) return AnalysisFault::RepeatedCard;
+            if (D_Cards[i] == D_Cards[j])
+                return AnalysisFault::RepeatedCard;
     return AnalysisFault::None;
-}
-
-AnalysisFault runDriver()
-{
-    const int model = C_InstalledModel;
-    if (model <= 3) return Seek_Strategy_BP();
-    if (model <= 13) return Seek_Strategy_DB();
-    if (model <= 15) return Seek_Strategy_JK();
-    if (model == 51) return Seek_Strategy_96();
-    return Seek_Strategy_96B();
 }
 
 // A request that cannot be analysed must not leave the results of an
 // earlier hand looking like this one's.
-void forgetResults()
+void forgetResults(Engine& e)
 {
-    HRank = 0;
-    for (auto& row : C_Count) row.fill(0);
-    for (auto& row : C_Count_J) row.fill(0);
-    C_EV.fill(0.0);
-    C_Hit.fill(0.0);
-    for (int h = 0; h <= 31; ++h) Order[h] = 31 - h;
-    maxEVstrategy = 0;
-    max2EVstrategy = 0;
-    Hold_EVstrategy.fill(false);
-    Predrawhand.clear();
+    e.HRank = 0;
+    for (auto& row : e.C_Count)
+        row.fill(0);
+    for (auto& row : e.C_Count_J)
+        row.fill(0);
+    e.C_EV.fill(0.0);
+    e.C_Hit.fill(0.0);
+    for (int h = 0; h <= 31; ++h)
+        e.Order[h] = 31 - h;
+    e.maxEVstrategy = 0;
+    e.max2EVstrategy = 0;
+    e.Hold_EVstrategy.fill(false);
+    e.Predrawhand.clear();
 }
 
 }  // namespace
 
-void COUNT_INITIALIZE()
+void COUNT_INITIALIZE(Engine& e)
 {
-    Make_CombinB();
-    Set_C_Variation();
-    Set_C_Variation_J();
-    Set_K_SF();
-    Set_K_SF_J();
-    Set_Hands();
-    Initialize_Discards();  // the straight-flush tables leave marks in it
-    Initialize_Count_J();
+    Initialize_Discards(e);
+    Initialize_Count_J(e);
 }
 
-void COUNT_HANDANALYSIS()
+void COUNT_HANDANALYSIS(Engine& e)
 {
     // The texts always describe the hand asked about, analysed or not.
-    Textize_5Cards();
-    Generate_Index();
+    Textize_5Cards(e);
+    Generate_Index(e);
 
-    C_Analysed = false;
-    AnalysisFault fault = checkRequest();
-    if (fault == AnalysisFault::None) fault = runDriver();
-    C_AnalysisFault = fault;
+    e.C_Analysed = false;
+    AnalysisFault fault = checkRequest(e);
+    if (fault == AnalysisFault::None)
+        fault = Seek_Strategy(e);
+    e.C_AnalysisFault = fault;
     if (fault != AnalysisFault::None) {
-        forgetResults();
+        forgetResults(e);
         return;
     }
-    MaxEVstgy_2_holdcard(maxEVstrategy);
-    if (HN_Jokers == 0) Predraw_Description();
-    else Predraw_Description_JW();
+    MaxEVstgy_2_holdcard(e, e.maxEVstrategy);
+    if (e.HN_Jokers == 0)
+        Predraw_Description(e);
+    else
+        Predraw_Description_JW(e);
     // The driver has ordered the holds (Sort_EV) to choose the best ones.
-    C_Analysed = true;
+    e.C_Analysed = true;
 }
 
 std::string_view faultText(AnalysisFault fault)

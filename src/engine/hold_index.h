@@ -11,9 +11,9 @@
 namespace engine {
 
 struct HoldShape {
-    int held = 0;                     // cards held
-    std::array<int, 5> positions{};   // held positions 1..5, ascending
-    unsigned mask = 0;                // bit p - 1 set for each held position p
+    int held = 0;                    // cards held
+    std::array<int, 5> positions{};  // held positions 1..5, ascending
+    unsigned mask = 0;               // bit p - 1 set for each held position p
 };
 
 namespace detail {
@@ -34,10 +34,13 @@ constexpr std::array<HoldShape, 32> makeHolds()
                 h.mask |= 1u << chosen[i];
             }
             int i = size - 1;
-            while (i >= 0 && chosen[i] == 5 - size + i) --i;
-            if (i < 0) break;
+            while (i >= 0 && chosen[i] == 5 - size + i)
+                --i;
+            if (i < 0)
+                break;
             ++chosen[i];
-            for (int j = i + 1; j < size; ++j) chosen[j] = chosen[j - 1] + 1;
+            for (int j = i + 1; j < size; ++j)
+                chosen[j] = chosen[j - 1] + 1;
         }
     }
     return holds;
@@ -46,7 +49,8 @@ constexpr std::array<HoldShape, 32> makeHolds()
 constexpr std::array<int, 32> makeStrategyOfMask(const std::array<HoldShape, 32>& holds)
 {
     std::array<int, 32> of{};
-    for (int h = 0; h < 32; ++h) of[holds[h].mask] = h;
+    for (int h = 0; h < 32; ++h)
+        of[holds[h].mask] = h;
     return of;
 }
 

@@ -13,7 +13,9 @@ class DataFolder {
 public:
     DataFolder() = default;
     DataFolder(std::filesystem::path writable, std::filesystem::path readOnly)
-        : writable_(std::move(writable)), readOnly_(std::move(readOnly)) {}
+        : writable_(std::move(writable)), readOnly_(std::move(readOnly))
+    {
+    }
 
     std::filesystem::path writableFile(const std::string& name) const { return writable_ / name; }
     std::filesystem::path readOnlyFile(const std::string& name) const { return readOnly_ / name; }

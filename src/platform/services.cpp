@@ -5,10 +5,7 @@
 
 namespace platform {
 
-void StderrMessageBox::show(const std::string& text)
-{
-    std::cerr << text << '\n';
-}
+void StderrMessageBox::show(const std::string& text) { std::cerr << text << '\n'; }
 
 namespace {
 

@@ -1,34 +1,38 @@
-// Which hands the engine analyses: one test for the deal, the tutor, Auto
-// Play's hold, the card palette and the automatic game.
+// Which hands the table's engine analyses: one test for the deal, the tutor,
+// Auto Play's hold, the card palette and the automatic game.
 
-#include "engine/engine.h"
-#include "play/game_controls.h"
-#include "play/internal.h"
+#include "play/analysis_gate.h"
+
+#include "engine/rule_models.h"
+#include "play/detail/controller_state.h"
+#include "play/table_engine.h"
 #include "rules/evaluator.h"
-#include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/game_record.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
 
 namespace play {
 
 bool isTutorEligible()
 {
-    using namespace Module1;
-    if (N_Jokers >= 2 || F_BonusDraw || F_KickerBonusDraw)
+    const Module1::Rules& r = Module1::rules();
+    if (r.N_Jokers >= 2 || r.F_BonusDraw || r.F_KickerBonusDraw)
         return false;
-    const rules::GameRecord* game = rules::findGame(gamekind == 0 ? 1 : gamekind);
+    const rules::GameRecord* game = rules::currentGame();
     return game && Module_Count::isEngineModel(game->engineModel);
 }
+
+bool currentHandAnalysed() { return detail::controller().handAnalysed; }
 
 void analyseCurrentHand()
 {
     Module1::Description_Or_Report();
-    detail::handAnalysed = false;
+    detail::controller().handAnalysed = false;
     if (isTutorEligible()) {
-        Module_Count::COUNT_HANDANALYSIS();
-        detail::handAnalysed = Module_Count::C_Analysed;
+        analyseOnTable();
+        detail::controller().handAnalysed = tableEngine().C_Analysed;
     } else {
-        Module_Count::Textize_5Cards();
-        Module_Count::Generate_Index();
+        describeOnTable();
     }
 }
 

@@ -3,22 +3,37 @@
 // pay. The hand is settled before anything is shown; a game worth showing
 // is then played out on the table with the interactive game's reveals.
 
-#include "engine/engine.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/automatic_game.h"
+
+#include "platform/services.h"
+#include "play/animation_options.h"
+#include "play/bonus_draw.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/deal_step.h"
+#include "play/detail/draw_step.h"
+#include "play/detail/hand_accounting.h"
+#include "play/detail/pacing.h"
+#include "play/detail/payout.h"
+#include "play/detail/pays.h"
+#include "play/detail/sounds.h"
+#include "play/detail/state_machine.h"
+#include "play/detail/win_sounds.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
-#include "play/internal.h"
 #include "play/money.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/multi_times.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
-#include "platform/services.h"
-#include "rules/deal.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/evaluator.h"
-#include "rules/module1.h"
-#include "rules/teasers.h"
+#include "rules/hand_rank.h"
+#include "rules/rules_state.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -29,8 +44,8 @@ namespace {
 // Marks the automatic game as running for the hold toggles.
 class AutomaticGameScope {
 public:
-    AutomaticGameScope() { automaticGameRunning = true; }
-    ~AutomaticGameScope() { automaticGameRunning = false; }
+    AutomaticGameScope() { controller().automaticGameRunning = true; }
+    ~AutomaticGameScope() { controller().automaticGameRunning = false; }
 };
 
 struct HandValues {
@@ -44,24 +59,24 @@ struct AutomaticHand {
     HandValues dealt;
     HandValues final;
     Holds held{};
-    int plainWin = 0;        // the pay-table win, before any wild-card multiplier
+    int plainWin = 0;                // the pay-table win, before any wild-card multiplier
     bool standInMultiplier = false;  // the multi-times game's fixed x2 is in N_Win
 };
 
 bool shownGame()
 {
-    using namespace Module1;
-    if (N_Win < 1)
+    const Module1::Table& t = Module1::table();
+    if (t.N_Win < 1)
         return false;
-    return !VeryFast || rowOf(HRank) <= P_DuringVFPlay + 1;
+    return !t.VeryFast || rowOf(Module1::rules().HRank) <= Module1::settings().P_DuringVFPlay + 1;
 }
 
 void showTableAtStart()
 {
-    using namespace Module1;
+    const Module1::Table& t = Module1::table();
     TableDisplay& d = display();
-    if (!VeryFast) {
-        if (lastgameHRank >= 2) {
+    if (!t.VeryFast) {
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair) {
             d.Draw_HandsTable();
             tutor().Clear_Return();
         }
@@ -78,7 +93,7 @@ void showTableAtStart()
         }
         d.Show_Msg(1);
         d.Draw_Instruction();
-    } else if (N_GamePlayed % 100 == 0) {
+    } else if (t.N_GamePlayed % 100 == 0) {
         d.Draw_GameCounter();
         d.Draw_Instruction();
     }
@@ -87,38 +102,28 @@ void showTableAtStart()
 void dealHand(AutomaticHand& hand)
 {
     dealUntilHard();
-    hand.dealt.rank = Module1::HRank;
+    hand.dealt.rank = Module1::rules().HRank;
     // The engine rebuilds the hand's texts with every analysis.
-    if (!handAnalysed) {
-        Module_Count::Textize_5Cards();
-        Module_Count::Generate_Index();
-    }
+    if (!controller().handAnalysed)
+        describeOnTable();
 }
 
 void drawHand(AutomaticHand& hand)
 {
-    using namespace Module1;
     // The engine's best hold; a hand the engine did not analyse has no
     // advice, and every card is drawn again.
-    if (handAnalysed)
+    if (controller().handAnalysed)
         tutor().Auto_Hold();
     for (int i = 0; i < 5; ++i)
-        hand.held[i] = Module_DoubleDown::Btn_Select[i];
+        hand.held[i] = Module_DoubleDown::doubleDown().Btn_Select[i];
 
     replaceDiscards(hand.held);
 
-    Description_Or_Report();
-    hand.final.rank = HRank;
+    Module1::Description_Or_Report();
+    hand.final.rank = Module1::rules().HRank;
 
     hand.plainWin = priceHand();
-    N_Win = hand.plainWin;
-    if ((gamekind == 9 || gamekind == 10) && HN_Jokers == 1) {
-        N_Win = multiplyCredits(N_Win, J_PayMulti[1]);
-    } else if (gamekind == 41 && HN_Jokers == 1) {
-        // Stands in for the multipliers a game that is not shown never draws.
-        N_Win = multiplyCredits(N_Win, J_PayMulti[1]);
-        hand.standInMultiplier = true;
-    }
+    Module1::table().N_Win = wildCardWin(hand.plainWin, WinAt::AutomaticGame, &hand.standInMultiplier);
 }
 
 // What the first three and four cards of the dealt and of the final hand
@@ -126,95 +131,72 @@ void drawHand(AutomaticHand& hand)
 // shown never works it out.
 void classifyPartialHands(AutomaticHand& hand)
 {
-    using namespace Module1;
-    const std::array<int, 6> finalOrder = H_cards;
+    Module1::Rules& rs = Module1::rules();
+    const std::array<int, 6> finalOrder = rs.H_cards;
     for (int p = 0; p < 5; ++p)
-        H_cards[p + 1] = RowCards[p];
+        rs.H_cards[p + 1] = rs.RowCards[p];
     classifyPartials();
-    hand.dealt.rank3 = HRank_3;
-    hand.dealt.rank4 = HRank_4;
-    H_cards = finalOrder;
+    hand.dealt.rank3 = rs.HRank_3;
+    hand.dealt.rank4 = rs.HRank_4;
+    rs.H_cards = finalOrder;
     classifyPartials();
-    hand.final.rank3 = HRank_3;
-    hand.final.rank4 = HRank_4;
+    hand.final.rank3 = rs.HRank_3;
+    hand.final.rank4 = rs.HRank_4;
 }
 
 void showGame(AutomaticHand& hand)
 {
-    using namespace Module1;
+    Module1::Table& t = Module1::table();
+    const Module1::Settings& set = Module1::settings();
+    Module1::Rules& rs = Module1::rules();
+    const Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
+    Controller& ctl = controller();
     TableDisplay& d = display();
     classifyPartialHands(hand);
 
     d.Show_Wager();
-    if (Module_Animation::Notice && HN_Jokers >= 1 && platform::random().next() < HN_Jokers * 2.0 / 10.0)
-        flashNotice(HN_Jokers + 1, 6, 1);
-    wait(5);
-
-    // The dealt cards, teased by what was dealt.
-    DealTeaserState teasers;
-    for (int p = 0; p < 5; ++p) {
-        if (!commandHeld())
-            wait(P_DealSpeed * 3LL + 3);
-        if (Module_Animation::Animation) {
-            if (Module_Animation::Notice && p == 3)
-                fourthCardTeaser(p, hand.dealt.rank3, hand.dealt.rank, teasers);
-            if (Module_Animation::Notice && p == 4)
-                fifthCardTeaser(p, hand.dealt.rank4, hand.dealt.rank, teasers, Variant::Automatic);
-            d.A_iOpenCard(p);
-            d.A_iEraseCardCanvas(p);
-        }
-        d.Show_Cardi(p, RowCards[p]);
-        playSound(Sound::DealACard);
-        yield();
-    }
-
-    // A dealt hand that already paid.
-    const double pay = payOf(hand.dealt.rank);
-    if (pay >= 1.0) {
-        HRank = hand.dealt.rank;
-        d.Draw_WinTable();
-        F_pathand = true;
-        playSound(pay >= 8.0 ? Sound::Syarapon : Sound::Pipipi);
-    }
+    std::array<int, 5> dealt{};
+    std::copy_n(rs.RowCards.begin(), 5, dealt.begin());
+    revealDealtHand({dealt, hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers}, Variant::Automatic);
 
     // The hold phase with the automatic hold and the tutor's box.
     d.Draw_Instruction();
     Module_DoubleDown::Draw_SelectIndex_All();
-    GameStatus = 2;
+    t.GameStatus = Module1::game_status::Dealt;
     tutor().Draw_StatStrategy();
     d.Draw_Instruction();
-    if (N_Jokers == 0 && handAnalysed) {
-        if (Module_StatStrategy::F_ShowEV) {
+    if (rs.N_Jokers == 0 && ctl.handAnalysed) {
+        if (modes.F_ShowEV) {
             tutor().Show_Return();
             tutor().Show_TutorMsg();
         }
-        if (Module_StatStrategy::F_ShowBestPlay)
+        if (modes.F_ShowBestPlay)
             tutor().Show_BestPlay();
     }
 
     // The discards face down.
-    turnDownDiscards(hand.held, P_DealSpeed * 2LL + 3);
+    turnDownDiscards(hand.held, set.P_DealSpeed * 2LL + 3);
 
     // The final hand again, revealed.
-    HRank_3 = hand.final.rank3;
-    HRank_4 = hand.final.rank4;
-    HRank = hand.final.rank;
+    rs.HRank_3 = hand.final.rank3;
+    rs.HRank_4 = hand.final.rank4;
+    rs.HRank = hand.final.rank;
     wait(5);
     revealReplacements(hand.held, Variant::Automatic);
 
     // The bonus draw.
-    bonusDraws = 0;
+    ctl.bonusDraws = 0;
     bonusDrawTriggers(false);
 
     // The drawn multipliers take the place of the stand-in.
-    if (F_JokerMultiTimes && !R_DucesWild && HN_Jokers > 0) {
-        if (hand.standInMultiplier && bonusDraws == 0)
-            N_Win = hand.plainWin;
-        Play_JokerMultiTimes();
+    if (rs.F_JokerMultiTimes && !rs.R_DucesWild && rs.HN_Jokers > 0) {
+        if (hand.standInMultiplier && ctl.bonusDraws == 0)
+            t.N_Win = hand.plainWin;
+        Module1::Play_JokerMultiTimes();
     }
 
     // The pay table.
-    if (F_pathand || payOf(HRank) >= 1.0) {
+    if (t.F_pathand || payOf(rs.HRank) >= 1.0) {
         d.Draw_HandsTable();
         d.Draw_OddsTable();
     }
@@ -223,17 +205,17 @@ void showGame(AutomaticHand& hand)
 
 void payWin()
 {
-    using namespace Module1;
+    Module1::Table& t = Module1::table();
     TableDisplay& d = display();
-    if (!VeryFast) {
-        GameStatus = 3;
+    if (!t.VeryFast) {
+        t.GameStatus = Module1::game_status::WinPending;
         d.Show_Win();
-        automaticWinSound(N_Win);
+        automaticWinSound(t.N_Win);
         d.Show_Msg(3);
         d.Draw_Instruction();
     }
     if (!shownGame()) {
-        N_Credits = addCredits(N_Credits, N_Win);
+        t.N_Credits = addCredits(t.N_Credits, t.N_Win);
         return;
     }
     waitForBigWinSound();
@@ -243,7 +225,7 @@ void payWin()
     d.setWinCaption("WON");
     d.Show_Win();
     d.Show_Credits();
-    GameStatus = 0;
+    t.GameStatus = Module1::game_status::Ready;
     d.Show_Msg(0);
 }
 
@@ -255,44 +237,47 @@ namespace Module1 {
 
 bool Play_1Game()
 {
+    Table& t = table();
+    Rules& rs = rules();
+    play::detail::Controller& ctl = play::detail::controller();
     using namespace play;
     using namespace play::detail;
 
     // Not inside another step: either the run of a session holds the busy
     // flag, or this game takes it for itself.
-    if (Module_Count::F_Game_Busy && automaticSessions == 0)
+    if (t.F_Game_Busy && ctl.automaticSessions == 0)
         return false;
-    if (automaticGameRunning)
+    if (ctl.automaticGameRunning)
         return false;
     std::optional<StepGuard> ownGuard;
-    if (!Module_Count::F_Game_Busy)
+    if (!t.F_Game_Busy)
         ownGuard.emplace();
 
     // A hand in play is never dropped: a pending win is collected and an
     // undealt wager returned; cards on the table are left to the player.
-    if (GameStatus == 2 || GameStatus == 4)
+    if (t.GameStatus == game_status::Dealt || t.GameStatus == game_status::DoublePick)
         return false;
-    if (GameStatus == 1 || GameStatus == 3)
+    if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::WinPending)
         settlePendingHand();
 
     AutomaticGameScope running;
 
     // After a hit the table pauses, the longer the better the hand.
-    if (!VeryFast && lastgameHRank >= 2)
-        wait(P_DealSpeed * 5LL + 25 + lastgameHRank);
+    if (!t.VeryFast && t.lastgameHRank >= rules::hand_rank::TwoPair)
+        wait(settings().P_DealSpeed * 5LL + 25 + t.lastgameHRank);
 
     // A new game at one credit.
-    N_Win = 0;
-    HRank = 0;
-    handAnalysed = false;
-    countUpSaturated(N_GamePlayed);
-    F_pathand = false;
-    N_Wager = 1;
-    N_Credits = addCredits(N_Credits, -1);
+    t.N_Win = 0;
+    rs.HRank = 0;
+    ctl.handAnalysed = false;
+    countUpSaturated(t.N_GamePlayed);
+    t.F_pathand = false;
+    t.N_Wager = 1;
+    t.N_Credits = addCredits(t.N_Credits, -1);
     Module_DoubleDown::B_SelectClear();
 
     showTableAtStart();
-    GameStatus = 1;
+    t.GameStatus = game_status::Wagered;
 
     // The whole hand, before anything is shown.
     AutomaticHand hand;
@@ -304,13 +289,13 @@ bool Play_1Game()
 
     // The statistics and the tutor's tallies.
     countFrequency();
-    lastgameHRank = HRank;
-    if (handAnalysed)
+    t.lastgameHRank = rs.HRank;
+    if (ctl.handAnalysed)
         tutor().Record_Return();
 
-    if (N_Win >= 1)
+    if (t.N_Win >= 1)
         payWin();
-    GameStatus = 0;
+    t.GameStatus = game_status::Ready;
     return true;
 }
 

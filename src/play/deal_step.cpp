@@ -2,18 +2,28 @@
 // a bonus draw), the engine's analysis of the dealt five, the hard-hand
 // re-deals, and the reveal of the five cards with its teasers.
 
-#include "engine/engine.h"
-#include "play/game_controls.h"
-#include "play/hold_toggles.h"
-#include "play/internal.h"
-#include "play/ports.h"
-#include "play/play_state.h"
-#include "play/settings.h"
+#include "play/detail/deal_step.h"
+
 #include "platform/services.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/pacing.h"
+#include "play/detail/pays.h"
+#include "play/detail/sounds.h"
+#include "play/hold_toggles.h"
+#include "play/ports/ports.h"
+#include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "rules/count_shared.h"
 #include "rules/deal.h"
 #include "rules/evaluator.h"
+#include "rules/rules_state.h"
 #include "rules/teasers.h"
-#include "rules/module1.h"
+
+#include <algorithm>
+#include <array>
 
 namespace play::detail {
 
@@ -28,87 +38,100 @@ constexpr double kHardHandGap = 0.1;
 
 void dealUntilHard()
 {
-    using namespace Module1;
+    Module1::Rules& rs = Module1::rules();
+    Controller& ctl = controller();
+    const Module_Count::Engine& e = tableEngine();
     const bool eligible = isTutorEligible();
     int deals = 0;
     double gap = 0.0;
     do {
         ++deals;
-        Generate_13Cards();
+        Module1::Generate_13Cards();
         for (int p = 0; p < 5; ++p) {
-            Module_Count::D_Cards[p + 1] = RowCards[p];
-            H_cards[p + 1] = RowCards[p];
+            Module_Count::shared().D_Cards[p + 1] = rs.RowCards[p];
+            rs.H_cards[p + 1] = rs.RowCards[p];
         }
-        Description_Or_Report();
+        Module1::Description_Or_Report();
         gap = 0.0;
-        handAnalysed = false;
+        ctl.handAnalysed = false;
         if (eligible) {
-            Module_Count::COUNT_HANDANALYSIS();
-            handAnalysed = Module_Count::C_Analysed;
-            if (handAnalysed)
-                gap = Module_Count::C_EV[Module_Count::maxEVstrategy] - Module_Count::C_EV[Module_Count::max2EVstrategy];
+            analyseOnTable();
+            ctl.handAnalysed = e.C_Analysed;
+            if (ctl.handAnalysed)
+                gap = e.C_EV[e.maxEVstrategy] - e.C_EV[e.max2EVstrategy];
         }
         yield();
-    } while (F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
+    } while (Module1::settings().F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
 }
 
 void classifyPartials()
 {
-    const int wildCards = Module1::HN_Jokers;
+    Module1::Rules& rs = Module1::rules();
+    const int wildCards = rs.HN_Jokers;
     Module1::Description_3();
     Module1::Description_4();
-    Module1::HN_Jokers = wildCards;
+    rs.HN_Jokers = wildCards;
+}
+
+void revealDealtHand(const DealtHand& hand, Variant variant)
+{
+    Module1::Table& t = Module1::table();
+    const Module_Animation::Options& anim = Module_Animation::options();
+    TableDisplay& d = display();
+
+    // The wild-card notice.
+    if (anim.Notice && hand.noticeWildCards >= 1 && platform::random().next() < hand.noticeWildCards * 2.0 / 10.0)
+        flashNotice(hand.noticeWildCards + 1, 6, 1);
+
+    // The cards, teased by what was dealt.
+    wait(5);
+    DealTeaserState teasers;
+    for (int i = 0; i < 5; ++i) {
+        if (!commandHeld())
+            wait(Module1::settings().P_DealSpeed * 3LL + 3);
+        if (anim.Animation) {
+            if (anim.Notice && i == 3)
+                fourthCardTeaser(i, hand.rank3, hand.rank, teasers);
+            if (anim.Notice && i == 4)
+                fifthCardTeaser(i, hand.rank4, hand.rank, teasers, variant);
+            d.A_iOpenCard(i);
+            d.A_iEraseCardCanvas(i);
+        }
+        d.Show_Cardi(i, hand.cards[i]);
+        playSound(Sound::DealACard);
+        yield();
+    }
+
+    // A dealt hand that already pays.
+    const double pay = payOf(hand.rank);
+    if (pay >= 1.0) {
+        Module1::rules().HRank = hand.rank;
+        d.Draw_WinTable();
+        t.F_pathand = true;
+        playSound(pay >= 8.0 ? Sound::Syarapon : Sound::Pipipi);
+    }
 }
 
 void dealStep()
 {
-    using namespace Module1;
-    TableDisplay& d = display();
+    const Module1::Rules& rs = Module1::rules();
 
     // Deal until the hand is hard enough (or at once in random mode).
     dealUntilHard();
     classifyPartials();
 
     // The hand's texts and hold pictures, for the tutor's displays.
-    Module_Count::Textize_5Cards();
-    Module_Count::Generate_Index();
-    // The wild-card notice.
-    if (Module_Animation::Notice && HN_Jokers >= 1
-        && platform::random().next() < HN_Jokers * 2.0 / 10.0)
-        flashNotice(HN_Jokers + 1, 6, 1);
+    describeOnTable();
 
-    // The reveal.
-    wait(5);
-    DealTeaserState teasers;
-    for (int i = 0; i < 5; ++i) {
-        if (!commandHeld())
-            wait(P_DealSpeed * 3LL + 3);
-        if (Module_Animation::Animation) {
-            if (Module_Animation::Notice && i == 3)
-                fourthCardTeaser(i, HRank_3, HRank, teasers);
-            if (Module_Animation::Notice && i == 4)
-                fifthCardTeaser(i, HRank_4, HRank, teasers, Variant::Interactive);
-            d.A_iOpenCard(i);
-            d.A_iEraseCardCanvas(i);
-        }
-        d.Show_Cardi(i, Module_Count::D_Cards[i + 1]);
-        playSound(Sound::DealACard);
-        yield();
-    }
-
-    // A dealt hand that already pays.
-    const double pay = payOf(HRank);
-    if (pay >= 1.0) {
-        d.Draw_WinTable();
-        F_pathand = true;
-        playSound(pay >= 8.0 ? Sound::Syarapon : Sound::Pipipi);
-    }
+    std::array<int, 5> cards{};
+    std::copy_n(Module_Count::shared().D_Cards.begin() + 1, 5, cards.begin());
+    revealDealtHand({cards, rs.HRank, rs.HRank_3, rs.HRank_4, rs.HN_Jokers}, Variant::Interactive);
 
     // Over to the hold phase.
-    d.Draw_Instruction();
+    display().Draw_Instruction();
     Module_DoubleDown::B_SelectEnable();
     Module_DoubleDown::Draw_SelectIndex_All();
-    GameStatus = 2;
+    Module1::table().GameStatus = Module1::game_status::Dealt;
     tutor().Draw_StatStrategy();
 }
 

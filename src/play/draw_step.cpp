@@ -3,83 +3,82 @@
 // priced and revealed with its teasers, then the bonus draw and the
 // multi-times multipliers where the game has them.
 
-#include "engine/engine_state.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/detail/draw_step.h"
+
+#include "play/animation_options.h"
+#include "play/bonus_draw.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/hand_accounting.h"
+#include "play/detail/pacing.h"
+#include "play/detail/pays.h"
+#include "play/detail/sounds.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
-#include "play/internal.h"
-#include "play/money.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/multi_times.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/count_shared.h"
 #include "rules/evaluator.h"
-#include "rules/module1.h"
+#include "rules/hand_rank.h"
+#include "rules/rules_state.h"
 #include "rules/teasers.h"
 
 namespace play::detail {
 
 namespace {
 
-using Module_DoubleDown::Btn_Select;
-
 // The player's hold gives up expected return against the best hold.
 bool misHold()
 {
-    if (!handAnalysed)
+    if (!controller().handAnalysed)
         return false;
     const int yours = tutor().Calc_YourPlay();
     if (yours < 0 || yours > 31)
         return false;
-    return Module_Count::C_EV[yours] < Module_Count::C_EV[Module_Count::maxEVstrategy];
-}
-
-// The wild-card multiplier of the draw's win, where the game has one.
-void applyWildMultiplier()
-{
-    using namespace Module1;
-    if ((gamekind == 9 || gamekind == 10) && HN_Jokers == 1) {
-        N_Win = multiplyCredits(N_Win, J_PayMulti[1]);
-    } else if (gamekind == 22 && HN_Jokers > 0) {
-        bool firstJoker = false;
-        for (int p = 1; p <= 5; ++p)
-            if (Module_Count::D_Cards[p] == 53)
-                firstJoker = true;
-        if (firstJoker)
-            N_Win = multiplyCredits(N_Win, 2);
-    }
+    const Module_Count::Engine& e = tableEngine();
+    return e.C_EV[yours] < e.C_EV[e.maxEVstrategy];
 }
 
 }  // namespace
 
 void bonusDrawTriggers(bool quadsDetailCounts)
 {
-    using namespace Module1;
-    F_Retrigger = false;
-    if (F_BonusDraw) {
-        if ((N_Jokers == 0 && HRank == 3) || (N_Jokers == 1 && HRank == 35)) {
+    Module1::Table& t = Module1::table();
+    const Module1::Rules& rs = Module1::rules();
+    namespace hand_rank = rules::hand_rank;
+    using Module1::Play_BonusDraw;
+    t.F_Retrigger = false;
+    if (rs.F_BonusDraw) {
+        if ((rs.N_Jokers == 0 && rs.HRank == hand_rank::ThreeOfAKind)
+            || (rs.N_Jokers == 1 && rs.HRank == hand_rank::ThreeJacksToAces)) {
             Play_BonusDraw();
-            F_Retrigger = true;
+            t.F_Retrigger = true;
         }
     }
-    if (F_KickerBonusDraw) {
-        if (N_Jokers == 0 && F_HighKicker) {
-            if (HRank == 18 || HRank == 29)
+    if (rs.F_KickerBonusDraw) {
+        if (rs.N_Jokers == 0 && rs.F_HighKicker) {
+            if (rs.HRank == hand_rank::FourAces || rs.HRank == hand_rank::FourJacksToKings)
                 Play_BonusDraw();
-            if (quadsDetailCounts && F_QuadsDetail && (HRank == 26 || HRank == 27))
+            if (quadsDetailCounts && rs.F_QuadsDetail
+                && (rs.HRank == hand_rank::Four2sTo4s || rs.HRank == hand_rank::Four5sTo10s))
                 Play_BonusDraw();
-        } else if (N_Jokers == 0 && F_LowKicker) {
-            if (HRank == 18 || HRank == 26)
+        } else if (rs.N_Jokers == 0 && rs.F_LowKicker) {
+            if (rs.HRank == hand_rank::FourAces || rs.HRank == hand_rank::Four2sTo4s)
                 Play_BonusDraw();
-        } else if (N_Jokers == 1 || N_Jokers == 2) {
-            if (HRank == 7 || HRank == 18 || HRank == 29)
+        } else if (rs.N_Jokers == 1 || rs.N_Jokers == 2) {
+            if (rs.HRank == hand_rank::FourOfAKind || rs.HRank == hand_rank::FourAces
+                || rs.HRank == hand_rank::FourJacksToKings)
                 Play_BonusDraw();
-        } else if (N_Jokers == 4) {
-            if (F_BonusDeuces && HRank == 24) {
+        } else if (rs.N_Jokers == 4) {
+            if (rs.F_BonusDeuces && rs.HRank == hand_rank::FourDeucesWithOther) {
                 Play_BonusDraw();
-            } else if (HRank == 7) {
+            } else if (rs.HRank == hand_rank::FourOfAKind) {
                 Play_BonusDraw();
-                if (HRank == 24) {
-                    F_Retrigger = true;
+                if (rs.HRank == hand_rank::FourDeucesWithOther) {
+                    t.F_Retrigger = true;
                     Play_BonusDraw();
                 }
             }
@@ -89,17 +88,19 @@ void bonusDrawTriggers(bool quadsDetailCounts)
 
 void replaceDiscards(const Holds& held)
 {
-    using namespace Module1;
-    N_Holdcard = 0;
+    Module1::Table& t = Module1::table();
+    Module1::Rules& rs = Module1::rules();
+    Module_Count::Shared& sh = Module_Count::shared();
+    t.N_Holdcard = 0;
     for (int i = 0; i < 5; ++i)
         if (held[i])
-            H_cards[++N_Holdcard] = Module_Count::D_Cards[i + 1];
+            rs.H_cards[++t.N_Holdcard] = sh.D_Cards[i + 1];
     int k = 0;
     for (int i = 0; i < 5; ++i) {
         if (held[i])
             continue;
-        Module_Count::D_Cards[i + 1] = RowCards[5 + k];
-        H_cards[N_Holdcard + 1 + k] = RowCards[5 + k];
+        sh.D_Cards[i + 1] = rs.RowCards[5 + k];
+        rs.H_cards[t.N_Holdcard + 1 + k] = rs.RowCards[5 + k];
         ++k;
     }
 }
@@ -112,7 +113,7 @@ void turnDownDiscards(const Holds& held, long long ticks)
             continue;
         if (!commandHeld())
             wait(ticks);
-        if (Module_Animation::Animation) {
+        if (Module_Animation::options().Animation) {
             d.A_iOpenCard(i);
             d.A_iEraseCardCanvas(i);
         }
@@ -123,21 +124,22 @@ void turnDownDiscards(const Holds& held, long long ticks)
 
 void revealReplacements(const Holds& held, Variant variant)
 {
+    const Module_Animation::Options& anim = Module_Animation::options();
     TableDisplay& d = display();
-    int remaining = 5 - Module1::N_Holdcard;
+    int remaining = 5 - Module1::table().N_Holdcard;
     for (int i = 0; i < 5; ++i) {
         if (held[i])
             continue;
         --remaining;
         if (!commandHeld())
-            wait(Module1::P_DealSpeed * 3LL + 3);
-        if (Module_Animation::Animation) {
-            if (Module_Animation::Notice)
+            wait(Module1::settings().P_DealSpeed * 3LL + 3);
+        if (anim.Animation) {
+            if (anim.Notice)
                 drawTeaser(i, remaining, variant);
             d.A_iOpenCard(i);
             d.A_iEraseCardCanvas(i);
         }
-        d.Show_Cardi(i, Module_Count::D_Cards[i + 1]);
+        d.Show_Cardi(i, Module_Count::shared().D_Cards[i + 1]);
         playSound(Sound::DealACard);
         yield();
     }
@@ -145,26 +147,29 @@ void revealReplacements(const Holds& held, Variant variant)
 
 void drawStep()
 {
-    using namespace Module1;
+    Module1::Table& t = Module1::table();
+    const Module1::Settings& set = Module1::settings();
+    const Module1::Rules& rs = Module1::rules();
+    Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
     TableDisplay& d = display();
 
     // The holds are fixed from here on.
     Module_DoubleDown::B_SelectDisable();
     Holds held{};
     for (int i = 0; i < 5; ++i)
-        held[i] = Btn_Select[i];
+        held[i] = Module_DoubleDown::doubleDown().Btn_Select[i];
 
     // The tutor's check of the hold.
     const bool inferior = misHold();
     if (inferior) {
         playSound(Sound::Bubibubi);
         if (window().isChecked("Tutor_Stop") && tutor().Show_StopDialog())
-            Module_StatStrategy::F_RetryDraw = true;
+            modes.F_RetryDraw = true;
     }
 
     // A retry goes back to the hold phase with nothing changed.
-    if (Module_StatStrategy::F_RetryDraw) {
-        GameStatus = 2;
+    if (modes.F_RetryDraw) {
+        t.GameStatus = Module1::game_status::Dealt;
         Module_DoubleDown::B_SelectEnable();
         overLimitPayout();
         return;
@@ -172,29 +177,28 @@ void drawStep()
 
     // The tutor's verdict.
     d.Draw_Instruction();
-    if (handAnalysed) {
-        if (Module_StatStrategy::F_ShowEV) {
+    if (controller().handAnalysed) {
+        if (modes.F_ShowEV) {
             tutor().Show_Return();
             tutor().Show_TutorMsg();
         }
-        if (Module_StatStrategy::F_ShowBestPlay) {
+        if (modes.F_ShowBestPlay) {
             tutor().Show_BestPlay();
             d.updateNow();
         }
-        if (inferior && F_Pause_beforeDraw)
-            wait(P_DealSpeed * 5LL + 40);
+        if (inferior && set.F_Pause_beforeDraw)
+            wait(set.P_DealSpeed * 5LL + 40);
     }
 
     // The discarded cards face down, and their replacements.
-    turnDownDiscards(held, P_DealSpeed * 2LL + 1);
+    turnDownDiscards(held, set.P_DealSpeed * 2LL + 1);
     replaceDiscards(held);
 
     // The final hand and its win.
-    Description_3();
-    Description_4();
-    Description_Or_Report();
-    N_Win = priceHand();
-    applyWildMultiplier();
+    Module1::Description_3();
+    Module1::Description_4();
+    Module1::Description_Or_Report();
+    t.N_Win = wildCardWin(priceHand(), WinAt::Draw);
 
     // The replacements face up.
     wait(5);
@@ -204,8 +208,8 @@ void drawStep()
     bonusDrawTriggers(true);
 
     // The multi-times multipliers, won or not.
-    if (F_JokerMultiTimes && !R_DucesWild && HN_Jokers > 0)
-        Play_JokerMultiTimes();
+    if (rs.F_JokerMultiTimes && !rs.R_DucesWild && rs.HN_Jokers > 0)
+        Module1::Play_JokerMultiTimes();
 
     handAccounting();
 }

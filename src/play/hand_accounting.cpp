@@ -2,37 +2,43 @@
 // highlighted, the streaks of hits and misses with their records, the
 // tutor's record of the decision, and the outcome, a pending win or ready.
 
-#include "engine/engine_state.h"
-#include "play/game_controls.h"
-#include "play/internal.h"
+#include "play/detail/hand_accounting.h"
+
+#include "play/detail/controller_state.h"
+#include "play/detail/pacing.h"
+#include "play/detail/pays.h"
+#include "play/detail/win_sounds.h"
 #include "play/money.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/payout.h"
+#include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
-#include "rules/module1.h"
+#include "play/table_state.h"
+#include "rules/hand_rank.h"
+#include "rules/rules_state.h"
 
 namespace play::detail {
 
 namespace {
 
 // Any hand better than a low pair is a hit, paid or not.
-constexpr int kFirstHitCode = 2;
+constexpr int kFirstHitCode = rules::hand_rank::TwoPair;
 
 }  // namespace
 
 void countFrequency()
 {
-    using namespace Module1;
-    std::array<double, 41>& freq = HN_Jokers <= 0 ? S0_FREQ : HN_Jokers == 1 ? S1_FREQ : S2_FREQ;
-    const int row = rowOf(HRank);
+    Module1::Table& t = Module1::table();
+    const Module1::Rules& rs = Module1::rules();
+    std::array<double, 41>& freq = rs.HN_Jokers <= 0 ? t.S0_FREQ : rs.HN_Jokers == 1 ? t.S1_FREQ : t.S2_FREQ;
+    const int row = rowOf(rs.HRank);
     if (row >= 0 && row < static_cast<int>(freq.size()))
         freq[row] += 1.0;
 }
 
 void overLimitPayout()
 {
-    if (Module1::N_Win > Module1::N_DoubleMax) {
+    if (Module1::table().N_Win > Module1::settings().N_DoubleMax) {
         display().Show_Msg(10);
         display().Draw_Instruction();
         Module1::Payout_Game();
@@ -41,53 +47,54 @@ void overLimitPayout()
 
 void handAccounting()
 {
-    using namespace Module1;
-    using namespace Module_Records;
+    Module1::Table& t = Module1::table();
+    const Module1::Rules& rs = Module1::rules();
+    Module_Records::Records& rec = Module_Records::records();
     TableDisplay& d = display();
 
     // The statistics.
     countFrequency();
 
     // The pay table: the dealt hand's highlight goes, the final one's comes.
-    if (F_pathand) {
+    if (t.F_pathand) {
         d.Draw_HandsTable();
         d.Draw_OddsTable();
     }
-    if (payOf(HRank) >= 1.0)
+    if (payOf(rs.HRank) >= 1.0)
         d.Draw_WinTable();
 
     // Streaks; a record is kept every time the running streak beats it.
-    if (HRank >= kFirstHitCode) {
-        R_Times_SeqNonHits = 0;
-        countUpSaturated(R_Times_SeqHits);
-        updateRecord(MaxTimes_SeqHits, R_Times_SeqHits);
+    if (rs.HRank >= kFirstHitCode) {
+        rec.R_Times_SeqNonHits = 0;
+        countUpSaturated(rec.R_Times_SeqHits);
+        updateRecord(rec.MaxTimes_SeqHits, rec.R_Times_SeqHits);
     } else {
-        countUpSaturated(R_Times_SeqNonHits);
-        updateRecord(MaxTimes_SeqNonHits, R_Times_SeqNonHits);
-        R_Times_SeqHits = 0;
+        countUpSaturated(rec.R_Times_SeqNonHits);
+        updateRecord(rec.MaxTimes_SeqNonHits, rec.R_Times_SeqNonHits);
+        rec.R_Times_SeqHits = 0;
     }
 
     // The hand for the next game, and the decision for the tutor.
-    lastgameHRank = HRank;
-    if (handAnalysed)
+    t.lastgameHRank = rs.HRank;
+    if (controller().handAnalysed)
         tutor().Record_Return();
 
     // The outcome.
-    if (N_Win > 0) {
-        GameStatus = 3;
+    if (t.N_Win > 0) {
+        t.GameStatus = Module1::game_status::WinPending;
         d.Show_Win();
-        drawWinSound(N_Win);
+        drawWinSound(t.N_Win);
         d.Show_Msg(3);
         d.Draw_Instruction();
     } else {
-        GameStatus = 0;
+        t.GameStatus = Module1::game_status::Ready;
         d.Show_Msg(0);
         d.Draw_Instruction();
     }
 
     // Auto Play lets the outcome be seen.
-    if (OK_AutoPlay)
-        wait(P_DealSpeed * 10LL + 40);
+    if (t.OK_AutoPlay)
+        wait(Module1::settings().P_DealSpeed * 10LL + 40);
 
     // A win too big to double is paid at once.
     overLimitPayout();

@@ -2,13 +2,16 @@
 
 #include "play/hold_toggles.h"
 
-#include "play/double_state.h"
-#include "play/internal.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/sounds.h"
+#include "play/detail/state_machine.h"
+#include "play/double/double_state.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
-#include "rules/module1.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/rules_state.h"
 
 namespace Module_DoubleDown {
 
@@ -18,10 +21,11 @@ namespace {
 
 void drawHeld(int i)
 {
+    const Module1::Settings& set = Module1::settings();
     DrawingSurface& s = display().cardSurface(i);
-    s.setForeColor(Module1::DrawColor[0]);
-    s.setTextSize(Module1::DrawTextSize[4]);
-    s.setTextFont(Module1::DrawTextFont[1]);
+    s.setForeColor(Module1::rules().DrawColor[0]);
+    s.setTextSize(set.DrawTextSize[4]);
+    s.setTextFont(set.DrawTextFont[1]);
     s.drawString("HELD", 30, 179, 120);
 }
 
@@ -31,29 +35,32 @@ void B_SelectToggle(int i)
 {
     if (i < 0 || i > 4)
         return;
-    const int status = Module1::GameStatus;
-    const bool busy = Module_Count::F_Game_Busy;
+    DoubleDown& dd = doubleDown();
+    const Module1::GameStatusCode status = Module1::table().GameStatus;
+    const bool busy = Module1::table().F_Game_Busy;
 
     // Holds may be set as soon as a wager is placed and while the cards are
     // dealt, since the deal does not read them; an automatic game does read
     // them, so toggles wait until it has ended.
-    const bool acceptHold = (status == 1 && !detail::automaticGameRunning) || (status == 2 && !busy);
+    namespace game_status = Module1::game_status;
+    const bool acceptHold = (status == Module1::game_status::Wagered && !detail::controller().automaticGameRunning)
+                            || (status == Module1::game_status::Dealt && !busy);
     if (acceptHold) {
-        Btn_Select[i] = !Btn_Select[i];
-        detail::playSound(Btn_Select[i] ? Sound::Puwa2 : Sound::Poi);
+        dd.Btn_Select[i] = !dd.Btn_Select[i];
+        detail::playSound(dd.Btn_Select[i] ? Sound::Puwa2 : Sound::Poi);
     }
 
-    if (status == 2) {
+    if (status == Module1::game_status::Dealt) {
         // Also when refused: the card's mark is redrawn as it stands.
         Draw_SelectIndex(i);
-        if (Module_StatStrategy::F_ShowEV_beforeDraw)
+        if (Module_StatStrategy::modes().F_ShowEV_beforeDraw)
             tutor().Draw_StatStrategy();
     }
 
-    if (status == 4 && !busy) {
+    if (status == Module1::game_status::DoublePick && !busy) {
         StepGuard guard;
-        Btn_Select[i] = !Btn_Select[i];
-        if (Btn_Select[i])
+        dd.Btn_Select[i] = !dd.Btn_Select[i];
+        if (dd.Btn_Select[i])
             detail::playSound(Sound::Puwa2);
         detail::runStep();
     }
@@ -63,7 +70,7 @@ void Draw_SelectIndex(int i)
 {
     if (i < 0 || i > 4)
         return;
-    if (Btn_Select[i])
+    if (doubleDown().Btn_Select[i])
         drawHeld(i);
     else
         display().A_iEraseCardCanvas(i);
@@ -73,7 +80,7 @@ void Draw_SelectIndex(int i)
 void Draw_SelectIndex_All()
 {
     for (int i = 0; i < 5; ++i)
-        if (Btn_Select[i])
+        if (doubleDown().Btn_Select[i])
             drawHeld(i);
     display().updateNow();
 }
@@ -81,18 +88,18 @@ void Draw_SelectIndex_All()
 void B_SelectClear()
 {
     for (int i = 0; i < 5; ++i)
-        Btn_Select[i] = false;
+        doubleDown().Btn_Select[i] = false;
 }
 
 void B_SelectEnable()
 {
-    if (Module1::F_ShowControlPalette)
+    if (Module1::table().F_ShowControlPalette)
         window().setSelectButtonsEnabled(true);
 }
 
 void B_SelectDisable()
 {
-    if (Module1::F_ShowControlPalette)
+    if (Module1::table().F_ShowControlPalette)
         window().setSelectButtonsEnabled(false);
 }
 

@@ -1,7 +1,6 @@
 #include "play/menu_texts.h"
 
-#include "play/game_controls.h"
-#include "play/ports.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 
 namespace play {
@@ -74,7 +73,7 @@ namespace Module1 {
 
 void Set_Menu_Language()
 {
-    const bool japanese = P_Menu_Language == 0;
+    const bool japanese = settings().P_Menu_Language == 0;
     for (const play::MenuCaption& c : play::kMenuCaptions)
         play::window().setCaption(c.item, japanese ? c.japanese : c.english);
 }

@@ -9,7 +9,7 @@
 namespace play {
 
 struct MenuCaption {
-    std::string_view item;      // the menu item's name
+    std::string_view item;  // the menu item's name
     std::string_view japanese;
     std::string_view english;
 };
@@ -18,7 +18,8 @@ extern const std::array<MenuCaption, 50> kMenuCaptions;
 
 // The captions of the two items that show and hide a palette, while it is
 // shown.
-inline constexpr MenuCaption kHideControlPalette{"Control_Palette", "コントロールパレットを隠す", "Hide Control Palette"};
+inline constexpr MenuCaption kHideControlPalette{"Control_Palette", "コントロールパレットを隠す",
+                                                 "Hide Control Palette"};
 inline constexpr MenuCaption kHideGameCounter{"Option_Counter", "ゲームカウンタを隠す", "Hide Game Counter"};
 
 // The caption of a listed item in a language (0 Japanese, anything else
@@ -26,3 +27,10 @@ inline constexpr MenuCaption kHideGameCounter{"Option_Counter", "ゲームカウ
 std::string_view menuCaption(std::string_view item, int language);
 
 }  // namespace play
+
+namespace Module1 {
+
+// Gives the menu items their captions in the language of P_Menu_Language.
+void Set_Menu_Language();
+
+}  // namespace Module1

@@ -1,15 +1,18 @@
 // The payout of a pending win: credited at once or counted up on the
 // meters, the best-win records kept, the game's own rules back, status 0.
 
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/internal.h"
+#include "play/payout.h"
+
+#include "platform/services.h"
+#include "play/detail/pacing.h"
+#include "play/detail/payout.h"
+#include "play/detail/sounds.h"
+#include "play/double/double_state.h"
 #include "play/money.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
-#include "platform/services.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 
 namespace play::detail {
@@ -20,10 +23,11 @@ namespace play::detail {
 // meanwhile is kept.
 void countUp()
 {
-    using namespace Module1;
-    const int win = N_Win;
-    const long long fastFrom = P_PayoutSpeed * 200LL;
-    const bool music = SoundPlay && F_PayMusic && win > fastFrom;
+    Module1::Table& t = Module1::table();
+    Module1::Settings& set = Module1::settings();
+    const int win = t.N_Win;
+    const long long fastFrom = set.P_PayoutSpeed * 200LL;
+    const bool music = set.SoundPlay && set.F_PayMusic && win > fastFrom;
     if (music)
         sound().playLooping(Sound::PayMusic);
 
@@ -36,28 +40,29 @@ void countUp()
         if (moved + step >= win)
             break;
         moved += step;
-        N_Credits = addCredits(N_Credits, step);
-        N_Win = saturateCredits(win - moved);
+        t.N_Credits = addCredits(t.N_Credits, step);
+        t.N_Win = saturateCredits(win - moved);
         display().Show_Win();
         display().Show_Credits();
         if (!(music && soundPlaying(Sound::PayMusic)))
             playSound(Sound::Puwa);
         yield();
     }
-    N_Credits = addCredits(N_Credits, win - moved);
-    N_Win = win;
+    t.N_Credits = addCredits(t.N_Credits, win - moved);
+    t.N_Win = win;
     if (music)
         stopSound(Sound::PayMusic);
 }
 
 void payWinIntoCredits()
 {
-    using namespace Module1;
-    if (P_PayoutSpeed == 0) {
-        N_Credits = addCredits(N_Credits, N_Win);
+    Module1::Table& t = Module1::table();
+    const Module1::Settings& set = Module1::settings();
+    if (set.P_PayoutSpeed == 0) {
+        t.N_Credits = addCredits(t.N_Credits, t.N_Win);
         return;
     }
-    if (N_Win > N_DoubleMax) {
+    if (t.N_Win > set.N_DoubleMax) {
         display().Show_Msg(10);
         waitForBigWinSound();
     }
@@ -70,6 +75,9 @@ namespace Module1 {
 
 void Payout_Game()
 {
+    Table& t = table();
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    Module_Records::Records& rec = Module_Records::records();
     using namespace play;
     using namespace play::detail;
     TableDisplay& d = display();
@@ -83,16 +91,16 @@ void Payout_Game()
     d.Show_Credits();
 
     // The best records.
-    if (Module_DoubleDown::DD_TryLuck == 0) {
-        updateRecord(Module_Records::MaxWins_MainorFG, N_Win);
+    if (dd.DD_TryLuck == 0) {
+        updateRecord(rec.MaxWins_MainorFG, t.N_Win);
     } else {
-        updateRecord(Module_Records::MaxWins_Doublegame, N_Win);
-        updateRecord(Module_Records::MaxSucceeds_Doublegame, Module_DoubleDown::DD_TryLuck);
+        updateRecord(rec.MaxWins_Doublegame, t.N_Win);
+        updateRecord(rec.MaxSucceeds_Doublegame, dd.DD_TryLuck);
     }
 
     // The game's own rules (a double-up replaced them), and ready.
     Resume_Rules();
-    GameStatus = 0;
+    t.GameStatus = game_status::Ready;
     d.Show_Msg(0);
 }
 

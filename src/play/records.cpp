@@ -1,14 +1,15 @@
 #include "play/records.h"
 
-#include "play/ports.h"
+#include "play/ports/ports.h"
 
+Module_Records::Records Module_Records::theRecords;
 
 namespace play {
 
 std::string recordDateStamp(const LocalTime& t)
 {
     return std::to_string(t.year) + "/" + std::to_string(t.month) + "/" + std::to_string(t.day) + "  "
-        + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second);
+           + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second);
 }
 
 double recordValue(const std::string& text)

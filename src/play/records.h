@@ -3,7 +3,9 @@
 // The ten best records and the two running streaks. The files layer reads
 // and writes the records file ("Records", one line per record in the order
 // below); play updates five of them the moment they are beaten and has the
-// file written at once through the files port.
+// file written at once through the files port. One object holds them for
+// the whole run; `Module_Records::records() = {}` puts the start-up values
+// back.
 
 #include <array>
 #include <string>
@@ -13,20 +15,27 @@ namespace Module_Records {
 // A record: [0] the value as decimal text, [1] the date stamp it was set.
 using Record = std::array<std::string, 2>;
 
-inline Record MaxWins_MainorFG;        // line 1, play: best win of a hand without a double-up
-inline Record MaxInt_FG;               // line 2
-inline Record MinInt_FG;               // line 3
-inline Record MaxTimes_SeqHits;        // line 4, play: longest run of hits
-inline Record MaxTimes_SeqNonHits;     // line 5, play: longest run without a hit
-inline Record MaxInt_Jackpot;          // line 6
-inline Record MinInt_Jackpot;          // line 7
-inline Record MaxWins_Doublegame;      // line 8, play: best win collected after a double-up
-inline Record MaxSucceeds_Doublegame;  // line 9, play: the double-up counter at such a collect
-inline Record MaxTimes_FG;             // line 10
+struct Records {
+    Record MaxWins_MainorFG;        // line 1, play: best win of a hand without a double-up
+    Record MaxInt_FG;               // line 2
+    Record MinInt_FG;               // line 3
+    Record MaxTimes_SeqHits;        // line 4, play: longest run of hits
+    Record MaxTimes_SeqNonHits;     // line 5, play: longest run without a hit
+    Record MaxInt_Jackpot;          // line 6
+    Record MinInt_Jackpot;          // line 7
+    Record MaxWins_Doublegame;      // line 8, play: best win collected after a double-up
+    Record MaxSucceeds_Doublegame;  // line 9, play: the double-up counter at such a collect
+    Record MaxTimes_FG;             // line 10
 
-// Running streaks of finished hands with and without a hit; not saved.
-inline int R_Times_SeqHits = 0;
-inline int R_Times_SeqNonHits = 0;
+    // Running streaks of finished hands with and without a hit; not saved.
+    int R_Times_SeqHits = 0;
+    int R_Times_SeqNonHits = 0;
+};
+
+// The program's one set of records.
+// (The object itself; reach it through records(), which inlines to it.)
+extern Records theRecords;
+inline Records& records() { return theRecords; }
 
 }  // namespace Module_Records
 

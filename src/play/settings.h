@@ -1,10 +1,12 @@
 #pragma once
 
-// Settings and options the play controller obeys but does not own: the
-// preferences (read from "Pref1" by the files layer), the Option and Tutor
-// menus' switches, and the table's drawing style, which the display fills
-// at start-up. They are declared here because play is the first layer that
-// needs them; the layers above read and write them in place.
+// Settings the play controller obeys but does not own: the preferences
+// (read from "Pref1" by the files layer), the Option menu's switches, and
+// the table's drawing style, which the display fills at start-up. They are
+// kept here because play is the first layer that needs them; the layers
+// above read and write them in place. One object holds them for the whole
+// run; its members start at the values of a fresh start (the start-up's
+// defaults), so `Module1::settings() = {}` puts them back.
 
 #include "rules/rgb.h"
 
@@ -13,51 +15,37 @@
 
 namespace Module1 {
 
-// --- preferences ------------------------------------------------------------
-inline int P_DealSpeed = 0;     // 0..3, 0 fastest: scales the waits of the deal and draw
-inline int P_FlipSpeed = 0;     // 0..3: the card-turn animation's pace
-inline int P_PayoutSpeed = 0;   // 0 credits a win at once; 1..3 count it up
-inline int P_DuringVFPlay = 0;  // 0..4: Very Fast shows wins of pay rows 1..(value + 1)
-inline int N_MaxBet = 0;        // largest wager (50 after start-up)
-inline int N_RideMax = 0;       // largest win that may ride (500)
-inline int N_DoubleMax = 0;     // largest win that may be doubled (5000)
-inline int P_Menu_Language = 0; // 0 Japanese, anything else English
-inline bool F_DrawTextItalic = false;
-inline bool F_DrawTextBold = false;
-inline bool F_Use_BackPicture = false;
-inline rules::Rgb back_color{};
-inline bool F_DealMode = false;  // false random deals, true hard hands
+struct Settings {
+    // --- preferences ----------------------------------------------------------
+    int P_DealSpeed = 0;      // 0..3, 0 fastest: scales the waits of the deal and draw
+    int P_FlipSpeed = 0;      // 0..3: the card-turn animation's pace
+    int P_PayoutSpeed = 0;    // 0 credits a win at once; 1..3 count it up
+    int P_DuringVFPlay = 0;   // 0..4: Very Fast shows wins of pay rows 1..(value + 1)
+    int N_MaxBet = 50;        // largest wager
+    int N_RideMax = 500;      // largest win that may ride
+    int N_DoubleMax = 5000;   // largest win that may be doubled
+    int P_Menu_Language = 0;  // 0 Japanese, anything else English
+    bool F_DrawTextItalic = false;
+    bool F_DrawTextBold = false;
+    bool F_Use_BackPicture = false;
+    rules::Rgb back_color{0x33, 0x33, 0x33};
+    bool F_DealMode = false;  // false random deals, true hard hands
 
-// --- options ----------------------------------------------------------------
-inline bool SoundPlay = false;           // sound on
-inline bool F_PayMusic = false;          // music during the payout count-up
-inline bool F_Pause_beforeDraw = false;  // Tutor: Delay If Miss
-inline bool F_ShowImageDigits = false;   // meters drawn with digit pictures
+    // --- options ----------------------------------------------------------------
+    bool SoundPlay = true;           // sound on
+    bool F_PayMusic = false;         // music during the payout count-up (on when its file is there)
+    bool F_Pause_beforeDraw = true;  // Tutor: Delay If Miss
+    bool F_ShowImageDigits = false;  // meters drawn with digit pictures
 
-// --- the table's drawing style (filled by the display at start-up) ----------
-inline std::array<std::string, 6> DrawTextFont;  // [1] every table text
-inline std::array<int, 6> DrawTextSize{};        // points: [2] 14, [3] 16, [4] 18, [5] 24
-inline std::array<rules::Rgb, 21> PenColor{};    // [1] a lit row; [12..14] the double-up box labels
+    // --- the table's drawing style (filled by the display at start-up) ----------
+    std::array<std::string, 6> DrawTextFont;  // [1] every table text
+    std::array<int, 6> DrawTextSize{};        // points: [2] 14, [3] 16, [4] 18, [5] 24
+    std::array<rules::Rgb, 21> PenColor{};    // [1] a lit row; [12..14] the double-up box labels
+};
+
+// The program's one set of settings.
+// (The object itself; reach it through settings(), which inlines to it.)
+extern Settings theSettings;
+inline Settings& settings() { return theSettings; }
 
 }  // namespace Module1
-
-namespace Module_Animation {
-
-inline bool Animation = false;  // card-turn animations
-inline bool Notice = false;     // teasers before a reveal
-inline bool Direction = false;  // extra random staging of the teasers
-
-}  // namespace Module_Animation
-
-namespace Module_StatStrategy {
-
-// The tutor's display modes: returns and best-play marks at the draw and in
-// the hold phase.
-inline bool F_ShowEV = false;
-inline bool F_ShowEV_beforeDraw = false;
-inline bool F_ShowBestPlay = false;
-inline bool F_ShowBestPlay_beforeDraw = false;
-// The player chose to retry an inferior hold in the tutor's warning dialog.
-inline bool F_RetryDraw = false;
-
-}  // namespace Module_StatStrategy

@@ -2,19 +2,28 @@
 // status, and the five table controls that bet, deal, draw, double, collect
 // and ride.
 
-#include "engine/engine_state.h"
-#include "play/double_game.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/state_machine.h"
+
+#include "play/detail/controller_state.h"
+#include "play/detail/deal_step.h"
+#include "play/detail/draw_step.h"
+#include "play/detail/pacing.h"
+#include "play/detail/sounds.h"
+#include "play/detail/state_machine.h"
+#include "play/double/double_round.h"
+#include "play/double/double_state.h"
+#include "play/double/double_view.h"
 #include "play/hold_toggles.h"
-#include "play/internal.h"
 #include "play/money.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/payout.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/hand_rank.h"
+#include "rules/rules_state.h"
 
 namespace play::detail {
 
@@ -35,9 +44,9 @@ void showBacks()
 // WIN caption, the holds and the pat-hand mark.
 void countNewGame()
 {
-    Module1::HRank = 0;
-    handAnalysed = false;
-    countUpSaturated(Module1::N_GamePlayed);
+    Module1::rules().HRank = 0;
+    play::detail::controller().handAnalysed = false;
+    countUpSaturated(Module1::table().N_GamePlayed);
     display().Draw_GameCounter();
     display().setWinCaption("WIN");
 }
@@ -46,66 +55,70 @@ void countNewGame()
 // belonged to the last hand gives the table back to the game's rules.
 void leaveDoubleGameView()
 {
-    if (Module_DoubleDown::DD_TryLuck == 0)
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
+    if (dd.DD_TryLuck == 0)
         return;
     Module1::Resume_Rules();
     Module_DoubleDown::DD_Erase_Canvas();
     display().Draw_HandsTable();
     tutor().Clear_Return();
-    Module_DoubleDown::DD_TryLuck = 0;
+    dd.DD_TryLuck = 0;
 }
 
 // A new game begins: the last hand's win, hold marks and pat-hand mark go.
 void beginNewGame()
 {
-    Module1::N_Win = 0;
+    Module1::Table& t = Module1::table();
+    t.N_Win = 0;
     countNewGame();
     display().Show_Win();
     Module_DoubleDown::B_SelectClear();
-    Module1::F_pathand = false;
+    t.F_pathand = false;
 }
 
 }  // namespace
 
 void runStep()
 {
-    Module_StatStrategy::F_RetryDraw = false;
+    Module_StatStrategy::modes().F_RetryDraw = false;
     window().EnableMenuItems();
-    switch (Module1::GameStatus) {
-    case 0: wagerStep(); break;
-    case 1: dealStep(); break;
-    case 2: drawStep(); break;
-    case 3: Module1::Payout_Game(); break;
-    case 4: doubleRevealStep(); break;
-    default: break;
+    namespace game_status = Module1::game_status;
+    switch (Module1::table().GameStatus) {
+    case game_status::Ready: wagerStep(); break;
+    case game_status::Wagered: dealStep(); break;
+    case game_status::Dealt: drawStep(); break;
+    case game_status::WinPending: Module1::Payout_Game(); break;
+    case game_status::DoublePick: doubleRevealStep(); break;
     }
 }
 
 void wagerStep()
 {
+    Module1::Table& t = Module1::table();
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     TableDisplay& d = display();
     beginNewGame();
 
-    if (Module_DoubleDown::DD_TryLuck > 0) {
+    if (dd.DD_TryLuck > 0) {
         Module1::Resume_Rules();
         Module_DoubleDown::DD_Erase_Canvas();
         d.Draw_HandsTable();
         tutor().Draw_StatStrategy();
-        Module_DoubleDown::DD_TryLuck = 0;
+        dd.DD_TryLuck = 0;
         d.Draw_Instruction();
     }
-    if (Module1::lastgameHRank >= 2)
+    if (t.lastgameHRank >= rules::hand_rank::TwoPair)
         d.Draw_HandsTable();
 
-    Module1::N_Wager = Module1::LastWager;
-    Module1::N_Credits = addCredits(Module1::N_Credits, -static_cast<long long>(Module1::LastWager));
+    t.N_Wager = t.LastWager;
+    t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(t.LastWager));
     d.Show_Wager();
     d.Show_Credits();
     d.Draw_OddsTable();
 
     showBacks();
 
-    Module1::GameStatus = 1;
+    t.GameStatus = Module1::game_status::Wagered;
     tutor().Clear_Return();
     d.Show_Msg(1);
     d.Draw_Instruction();
@@ -113,17 +126,18 @@ void wagerStep()
 
 void settlePendingHand()
 {
-    if (Module1::GameStatus == 3) {
+    Module1::Table& t = Module1::table();
+    if (t.GameStatus == Module1::game_status::WinPending) {
         Module1::Payout_Game();
-    } else if (Module1::GameStatus == 1) {
+    } else if (t.GameStatus == Module1::game_status::Wagered) {
         // The wager was placed but no card has been dealt: it goes back.
         TableDisplay& d = display();
-        Module1::N_Credits = addCredits(Module1::N_Credits, Module1::N_Wager);
-        Module1::N_Wager = 0;
+        t.N_Credits = addCredits(t.N_Credits, t.N_Wager);
+        t.N_Wager = 0;
         d.Show_Wager();
         d.Show_Credits();
         d.Draw_OddsTable();
-        Module1::GameStatus = 0;
+        t.GameStatus = Module1::game_status::Ready;
         d.Show_Msg(0);
         d.Draw_Instruction();
     }
@@ -147,45 +161,48 @@ bool Play_Game()
 
 bool Ctrl_1Bet()
 {
+    Table& t = table();
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (GameStatus == 0) {
-        N_Wager = 0;
+    if (t.GameStatus == game_status::Ready) {
+        t.N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
-        if (Module_DoubleDown::DD_TryLuck > 0) {
+        if (dd.DD_TryLuck > 0) {
             Resume_Rules();
             Module_DoubleDown::DD_Erase_Canvas();
             d.Draw_HandsTable();
             d.Draw_OddsTable();
             tutor().Draw_StatStrategy();
-            Module_DoubleDown::DD_TryLuck = 0;
+            dd.DD_TryLuck = 0;
         }
-        if (lastgameHRank >= 2)
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair)
             d.Draw_HandsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
     }
 
-    if ((GameStatus == 0 || GameStatus == 1) && N_Wager < N_MaxBet) {
+    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
+        && t.N_Wager < settings().N_MaxBet) {
         playSound(Sound::Kotox);
-        ++N_Wager;
-        N_Credits = addCredits(N_Credits, -1);
+        ++t.N_Wager;
+        t.N_Credits = addCredits(t.N_Credits, -1);
         d.Show_Wager();
         d.Show_Credits();
-        if (N_Wager < LastWager)
+        if (t.N_Wager < t.LastWager)
             d.Draw_HandsTable();
         d.Draw_OddsTablewClear();
-        LastWager = N_Wager;
+        t.LastWager = t.N_Wager;
         d.Deal_5BackCards();
         for (int i = 0; i < 5; ++i) {
             d.A_iEraseCardCanvas(i);
             yield();
         }
-        GameStatus = 1;
+        t.GameStatus = game_status::Wagered;
         d.Show_Msg(1);
     }
     return true;
@@ -193,17 +210,18 @@ bool Ctrl_1Bet()
 
 bool Ctrl_RepeatBet()
 {
+    Table& t = table();
     StepGuard guard;
     if (!guard)
         return false;
-    if (GameStatus == 3) {
+    if (t.GameStatus == game_status::WinPending) {
         runStep();
-        wait(P_DealSpeed * 5LL + 5);
+        wait(settings().P_DealSpeed * 5LL + 5);
     }
-    if (GameStatus == 0) {
+    if (t.GameStatus == game_status::Ready) {
         playSound(Sound::Kotox);
         runStep();
-        if (GameStatus == 1)
+        if (t.GameStatus == game_status::Wagered)
             runStep();
     }
     return true;
@@ -211,14 +229,16 @@ bool Ctrl_RepeatBet()
 
 bool Ctrl_Deal()
 {
+    Table& t = table();
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     StepGuard guard;
     if (!guard)
         return false;
-    if (GameStatus == 1 || GameStatus == 2) {
+    if (t.GameStatus == game_status::Wagered || t.GameStatus == game_status::Dealt) {
         runStep();
-    } else if (GameStatus == 3 && N_Win <= N_DoubleMax) {
-        if (Module_DoubleDown::DD_TryLuck == 0)
-            Module_DoubleDown::OriginalWin = N_Win;
+    } else if (t.GameStatus == game_status::WinPending && t.N_Win <= settings().N_DoubleMax) {
+        if (dd.DD_TryLuck == 0)
+            dd.OriginalWin = t.N_Win;
         Module_DoubleDown::DD_Main();
     }
     return true;
@@ -229,54 +249,56 @@ bool Ctrl_Collect()
     StepGuard guard;
     if (!guard)
         return false;
-    if (GameStatus == 3)
+    if (table().GameStatus == game_status::WinPending)
         runStep();
     return true;
 }
 
 bool Ctrl_Ride()
 {
+    Table& t = table();
+    const Settings& set = settings();
     StepGuard guard;
     if (!guard)
         return false;
     TableDisplay& d = display();
 
-    if (GameStatus == 3 && N_Win <= N_RideMax) {
+    if (t.GameStatus == game_status::WinPending && t.N_Win <= set.N_RideMax) {
         playSound(Sound::Kotox);
         countNewGame();
         Module_DoubleDown::B_SelectClear();
-        F_pathand = false;
+        t.F_pathand = false;
         window().EnableMenuItems();
         leaveDoubleGameView();
         // The win itself becomes the wager: no credits move.
-        N_Wager = N_Win;
-        N_Win = 0;
+        t.N_Wager = t.N_Win;
+        t.N_Win = 0;
         d.Show_Win();
         d.Show_Wager();
         d.Show_Credits();
-        wait(P_DealSpeed * 5LL);
-        if (lastgameHRank >= 2)
+        wait(set.P_DealSpeed * 5LL);
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair)
             d.Draw_HandsTable();
         d.Draw_OddsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-    } else if (GameStatus == 0) {
+    } else if (t.GameStatus == game_status::Ready) {
         playSound(Sound::Kotox);
-        N_Wager = 0;
+        t.N_Wager = 0;
         beginNewGame();
         window().EnableMenuItems();
         leaveDoubleGameView();
-        wait(P_DealSpeed * 5LL);
-        if (lastgameHRank >= 2 || LastWager < N_MaxBet)
+        wait(set.P_DealSpeed * 5LL);
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < set.N_MaxBet)
             d.Draw_HandsTable();
         d.Draw_Instruction();
         tutor().Clear_Return();
-        N_Wager = N_MaxBet;
-        N_Credits = addCredits(N_Credits, -static_cast<long long>(N_MaxBet));
+        t.N_Wager = set.N_MaxBet;
+        t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(set.N_MaxBet));
         d.Show_Wager();
         d.Show_Credits();
         d.Draw_OddsTable();
-        LastWager = N_MaxBet;
+        t.LastWager = set.N_MaxBet;
     } else {
         return true;
     }
@@ -286,7 +308,7 @@ bool Ctrl_Ride()
         d.A_iEraseCardCanvas(i);
         yield();
     }
-    GameStatus = 1;
+    t.GameStatus = game_status::Wagered;
     d.Show_Msg(1);
     runStep();
     return true;
@@ -298,12 +320,13 @@ namespace play {
 
 bool Return_Action()
 {
+    Module1::Table& t = Module1::table();
     StepGuard guard;
     if (!guard)
         return false;
-    const bool fromReady = Module1::GameStatus == 0;
+    const bool fromReady = t.GameStatus == Module1::game_status::Ready;
     detail::runStep();
-    if (fromReady && Module1::GameStatus == 1)
+    if (fromReady && t.GameStatus == Module1::game_status::Wagered)
         detail::runStep();
     return true;
 }
@@ -313,16 +336,16 @@ bool AutoPlay_Action()
     StepGuard guard;
     if (!guard)
         return false;
-    if (Module1::GameStatus == 2) {
+    if (Module1::table().GameStatus == Module1::game_status::Dealt) {
         // Auto Play plays the best hold; without an analysis of this hand
         // there is none, and the player's holds stand.
-        if (detail::handAnalysed) {
+        if (detail::controller().handAnalysed) {
             Module_DoubleDown::B_SelectClear();
             tutor().Auto_Hold();
         }
         for (int i = 0; i < 5; ++i)
             Module_DoubleDown::Draw_SelectIndex(i);
-        detail::wait(Module1::P_DealSpeed * 5LL + 20);
+        detail::wait(Module1::settings().P_DealSpeed * 5LL + 20);
     }
     detail::runStep();
     return true;

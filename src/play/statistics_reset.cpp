@@ -1,25 +1,27 @@
-#include "play/game_controls.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/statistics_reset.h"
+
+#include "play/ports/ports.h"
+#include "play/table_state.h"
 
 namespace Module1 {
 
 void Clear_Statics()
 {
-    S0_FREQ.fill(0.0);
-    S1_FREQ.fill(0.0);
-    S2_FREQ.fill(0.0);
-    S0_FFREQ.fill(0.0);
-    S1_FFREQ.fill(0.0);
-    S2_FFREQ.fill(0.0);
+    Table& t = table();
+    t.S0_FREQ.fill(0.0);
+    t.S1_FREQ.fill(0.0);
+    t.S2_FREQ.fill(0.0);
+    t.S0_FFREQ.fill(0.0);
+    t.S1_FFREQ.fill(0.0);
+    t.S2_FFREQ.fill(0.0);
 
-    N_GamePlayed = 0;
-    N_GamePlayed_FG = 0;
+    t.N_GamePlayed = 0;
+    t.N_GamePlayed_FG = 0;
     play::display().Draw_GameCounter();
 
     play::tutor().clearSessionTallies();
 
-    if (F_ShowStatics)
+    if (t.F_ShowStatics)
         play::tutor().redrawStatisticsWindow();
 }
 

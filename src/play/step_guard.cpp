@@ -1,36 +1,36 @@
 #include "play/step_guard.h"
 
-#include "play/double_game.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/internal.h"
-#include "play/ports.h"
-#include "play/play_state.h"
+#include "play/analysis_gate.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/state_machine.h"
+#include "play/double/double_state.h"
+#include "play/double/double_view.h"
+#include "play/ports/ports.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 
 namespace play {
 
-StepGuard::StepGuard() : owns_(!Module_Count::F_Game_Busy)
+StepGuard::StepGuard() : owns_(!Module1::table().F_Game_Busy)
 {
     if (owns_)
-        Module_Count::F_Game_Busy = true;
+        Module1::table().F_Game_Busy = true;
 }
 
 StepGuard::~StepGuard()
 {
     if (owns_)
-        Module_Count::F_Game_Busy = false;
+        Module1::table().F_Game_Busy = false;
 }
 
 bool canChangeGame()
 {
-    return !Module_Count::F_Game_Busy && Module1::GameStatus != 2 && Module1::GameStatus != 4;
+    Module1::Table& t = Module1::table();
+    return !t.F_Game_Busy && t.GameStatus != Module1::game_status::Dealt
+           && t.GameStatus != Module1::game_status::DoublePick;
 }
 
-bool canStartAutomaticPlay()
-{
-    return canChangeGame() && isTutorEligible();
-}
+bool canStartAutomaticPlay() { return canChangeGame() && isTutorEligible(); }
 
 bool Prepare_GameChange()
 {
@@ -43,22 +43,23 @@ bool Prepare_GameChange()
 
 AutomaticSession::AutomaticSession()
 {
+    Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     if (!canStartAutomaticPlay())
         return;
     active_ = true;
-    Module_Count::F_Game_Busy = true;
-    ++detail::automaticSessions;
+    Module1::table().F_Game_Busy = true;
+    ++detail::controller().automaticSessions;
 
     detail::settlePendingHand();
 
     // A double-up that belongs to the hand gives way to the game itself:
     // its rules and factory pays afresh, and the pay table back.
-    if (Module_DoubleDown::DD_TryLuck > 0) {
+    if (dd.DD_TryLuck > 0) {
         Module1::Set_Games();
         Module_DoubleDown::DD_Erase_Canvas();
         display().Draw_HandsTable();
         display().Draw_OddsTable();
-        Module_DoubleDown::DD_TryLuck = 0;
+        dd.DD_TryLuck = 0;
         display().Draw_Instruction();
         tutor().Draw_StatBox();
         tutor().Clear_Return();
@@ -69,8 +70,8 @@ AutomaticSession::~AutomaticSession()
 {
     if (!active_)
         return;
-    --detail::automaticSessions;
-    Module_Count::F_Game_Busy = false;
+    --detail::controller().automaticSessions;
+    Module1::table().F_Game_Busy = false;
 }
 
 }  // namespace play

@@ -1,7 +1,7 @@
 #include "rules/deal.h"
 
 #include "platform/services.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,11 @@ namespace {
 
 void deal(int n)
 {
+    Rules& state = rules();
+    auto& UsedMark = state.UsedMark;
     // A deck never holds more than four wild cards (the deuces); clamping
     // keeps a damaged count from reaching past the marks.
-    const int jokers = std::clamp(N_Jokers, 0, 4);
+    const int jokers = std::clamp(state.N_Jokers, 0, 4);
     const int top = jokers + 53;  // r * top rounds to 0..top; both ends stay marked
 
     UsedMark[0] = 1;
@@ -22,7 +24,7 @@ void deal(int n)
         UsedMark[code] = 1;
     for (int code = 1; code <= 52 + jokers; ++code)
         UsedMark[code] = 0;
-    if (R_DucesWild)
+    if (state.R_DucesWild)
         for (int deuce : {2, 15, 28, 41})
             UsedMark[deuce] = 1;
 
@@ -46,26 +48,17 @@ void deal(int n)
                     code = c;
                     break;
                 }
-        RowCards[i] = code;
+        state.RowCards[i] = code;
         UsedMark[code] = 1;
     }
 }
 
 }  // namespace
 
-void Generate_5Cards()
-{
-    deal(5);
-}
+void Generate_5Cards() { deal(5); }
 
-void Generate_10Cards()
-{
-    deal(10);
-}
+void Generate_10Cards() { deal(10); }
 
-void Generate_13Cards()
-{
-    deal(13);
-}
+void Generate_13Cards() { deal(13); }
 
 }  // namespace Module1

@@ -1,8 +1,8 @@
 #pragma once
 
 // The deal: distinct card codes drawn at random from the deck of the game in
-// force into Module1::RowCards, in drawing order. Each routine rebuilds
-// Module1::UsedMark from the deck first, so marks left by a caller do not
+// force into Module1::rules().RowCards, in drawing order. Each routine rebuilds
+// Module1::rules().UsedMark from the deck first, so marks left by a caller do not
 // count.
 
 namespace Module1 {

@@ -1,8 +1,9 @@
 #include "rules/evaluator.h"
 
 #include "platform/services.h"
-#include "rules/engine_link.h"
-#include "rules/module1.h"
+#include "rules/count_shared.h"
+#include "rules/hand_rank.h"
+#include "rules/rules_state.h"
 
 #include <array>
 #include <cmath>
@@ -17,6 +18,8 @@
 namespace Module1 {
 
 namespace {
+
+namespace hand_rank = rules::hand_rank;
 
 struct Card {
     int rank;  // 1 ace .. 13 king; a wild card 1..4
@@ -34,71 +37,58 @@ constexpr std::array<Card, 57> kDecode = [] {
 
 constexpr int kFirstWild = 53;
 
-constexpr bool isHigh(int rank)
-{
-    return rank == 1 || rank > 10;
-}
+constexpr bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
 constexpr unsigned kRoyalRanks = (1u << 1) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 13);
 
 // The flags and qualified ranks of the game in force, read once per call.
-struct Rules {
-    bool jacks = F_JacksorBetter;
-    bool kings = F_KingsorBetter;
-    bool jokerAnything = F_JokerAnything;
-    bool jokerRoyal = F_JokerRoyal;
-    bool bonusQuads = F_BonusQuads;
-    bool highKicker = F_HighKicker;
-    bool lowKicker = F_LowKicker;
-    bool threeJA = F_ThreeJA;
-    bool bonusDeuces = F_BonusDeuces;
-    bool naturalStrFlush = F_NaturalStrFlush;
-    bool wheelStrFlush = F_WheelStrFlush;
-    bool twoPairJB = F_TwoPairwJB;
-    bool quadsDetail = F_QuadsDetail;
-    bool acesEights = F_AcesandEights;
-    bool qualifiedFH = F_QualifiedFH;
-    bool ranked3K = F_Ranked3K;
-    bool deucesWild = R_DucesWild;
-    int x = Module_Count::qualifiedquads[1];
-    int y = Module_Count::qualifiedquads[2];
-    int z = Module_Count::qualifiedquads[3];
+struct InForce : rules::RuleFlags {
+    bool deucesWild;
+    int x, y, z;
+
+    InForce(const Rules& state, const Module_Count::Shared& shared)
+        : rules::RuleFlags(state), deucesWild(state.R_DucesWild), x(shared.qualifiedquads[1]),
+          y(shared.qualifiedquads[2]), z(shared.qualifiedquads[3])
+    {
+    }
 };
 
-int fourOfAKind(const Rules& rules, int rank, int kicker)
+int fourOfAKind(const InForce& game, int rank, int kicker)
 {
-    if (rules.bonusQuads) {
+    if (game.F_BonusQuads) {
         if (rank == 1) {
-            int code = 18;
-            if (rules.highKicker && kicker >= 11)
-                code = 31;
-            if (rules.lowKicker && kicker <= 4)
-                code = 33;
+            int code = hand_rank::FourAces;
+            if (game.F_HighKicker && kicker >= 11)
+                code = hand_rank::FourAcesHighKicker;
+            if (game.F_LowKicker && kicker <= 4)
+                code = hand_rank::FourAcesLowKicker;
             return code;
         }
         if (rank <= 4) {
-            int code = 26;
-            if (rules.lowKicker && kicker <= 4)
-                code = 32;
-            if (rules.quadsDetail && isHigh(kicker))
-                code = 47;
+            int code = hand_rank::Four2sTo4s;
+            if (game.F_LowKicker && kicker <= 4)
+                code = hand_rank::Four2sTo4sLowKicker;
+            if (game.F_QuadsDetail && isHigh(kicker))
+                code = hand_rank::Four2sTo4sHighKicker;
             return code;
         }
         if (rank <= 10)
-            return rules.quadsDetail && isHigh(kicker) ? 41 : 27;
-        return rules.highKicker && isHigh(kicker) ? 30 : 29;
+            return game.F_QuadsDetail && isHigh(kicker) ? hand_rank::Four5sTo10sHighKicker : hand_rank::Four5sTo10s;
+        return game.F_HighKicker && isHigh(kicker) ? hand_rank::FourJacksToKingsHighKicker
+                                                   : hand_rank::FourJacksToKings;
     }
-    if (rules.acesEights) {
-        if (rank == rules.x || rank == rules.y)
-            return rules.quadsDetail && (kicker == rules.x || kicker == rules.y) ? 54 : 55;
-        if (rank == rules.z)
-            return 58;
+    if (game.F_AcesandEights) {
+        if (rank == game.x || rank == game.y)
+            return game.F_QuadsDetail && (kicker == game.x || kicker == game.y) ? hand_rank::FourXorYWithTheOther
+                                                                                : hand_rank::FourXorY;
+        if (rank == game.z)
+            return hand_rank::FourZ;
     }
-    return 7;
+    return hand_rank::FourOfAKind;
 }
 
 // Five natural cards (r and s indexed 0..4); marks the paired positions in g.
-int classifyNatural(const Rules& rules, const int* r, const int* s, int* g)
+int classifyNatural(const InForce& game, const int* r, const int* s, int* g)
 {
     int tally = 0;
     int paired = 0;
@@ -122,190 +112,188 @@ int classifyNatural(const Rules& rules, const int* r, const int* s, int* g)
             high = r[i] > high ? r[i] : high;
             ranks |= 1u << r[i];
         }
-        int code = flush ? 5 : 0;
+        int code = flush ? hand_rank::Flush : hand_rank::Nothing;
         if (ranks == kRoyalRanks)
-            code = flush ? 10 : 4;
+            code = flush ? hand_rank::RoyalFlush : hand_rank::Straight;
         if (high == low + 4) {
-            code = 4;
+            code = hand_rank::Straight;
             if (flush) {
-                code = 8;
-                if (rules.naturalStrFlush)
-                    code = 19;
-                if (!rules.acesEights) {
-                    if (rules.wheelStrFlush && high == 5)
-                        code = 20;
-                } else if (rules.wheelStrFlush && (high == 9 || high == 10)) {
-                    code = 61;
+                code = hand_rank::StraightFlush;
+                if (game.F_NaturalStrFlush)
+                    code = hand_rank::NaturalStraightFlush;
+                if (!game.F_AcesandEights) {
+                    if (game.F_WheelStrFlush && high == 5)
+                        code = hand_rank::WheelStraightFlush;
+                } else if (game.F_WheelStrFlush && (high == 9 || high == 10)) {
+                    code = hand_rank::StraightFlushNineOrTenHigh;
                 }
             }
         }
         return code;
     }
     case 1: {
-        int code = 1;
-        if (highPair && rules.jacks)
-            code = 11;
-        if ((paired == 13 || paired == 1) && rules.kings)
-            code = 16;
-        if (rules.acesEights && !rules.jacks && (paired == rules.x || paired == rules.y))
-            code = 57;
+        int code = hand_rank::LowPair;
+        if (highPair && game.F_JacksorBetter)
+            code = hand_rank::JacksOrBetter;
+        if ((paired == 13 || paired == 1) && game.F_KingsorBetter)
+            code = hand_rank::KingsOrBetter;
+        if (game.F_AcesandEights && !game.F_JacksorBetter && (paired == game.x || paired == game.y))
+            code = hand_rank::PairXorY;
         return code;
     }
-    case 2:
-        return highPair && rules.twoPairJB ? 49 : 2;
+    case 2: return highPair && game.F_TwoPairwJB ? hand_rank::TwoPairJacksOrBetter : hand_rank::TwoPair;
     case 3:
-        if (rules.acesEights && rules.ranked3K) {
-            if (paired == rules.x)
-                return 62;
-            if (paired == rules.y)
-                return 63;
-            if (paired == rules.z)
-                return 64;
-            return 3;
+        if (game.F_AcesandEights && game.F_Ranked3K) {
+            if (paired == game.x)
+                return hand_rank::ThreeX;
+            if (paired == game.y)
+                return hand_rank::ThreeY;
+            if (paired == game.z)
+                return hand_rank::ThreeZ;
+            return hand_rank::ThreeOfAKind;
         }
-        return rules.threeJA && isHigh(paired) ? 35 : 3;
+        return game.F_ThreeJA && isHigh(paired) ? hand_rank::ThreeJacksToAces : hand_rank::ThreeOfAKind;
     case 4: {
-        if (rules.acesEights && rules.qualifiedFH) {
+        if (game.F_AcesandEights && game.F_QualifiedFH) {
             int low = r[0], high = r[0];
             for (int i = 1; i < 5; ++i) {
                 low = r[i] < low ? r[i] : low;
                 high = r[i] > high ? r[i] : high;
             }
-            if ((low == rules.x && high == rules.y) || (low == rules.y && high == rules.x))
-                return 56;
+            if ((low == game.x && high == game.y) || (low == game.y && high == game.x))
+                return hand_rank::FullHouseXandY;
         }
-        return 6;
+        return hand_rank::FullHouse;
     }
     case 6: {
         const int kicker = r[0] + r[1] + r[2] + r[3] + r[4] - 4 * paired;
-        return fourOfAKind(rules, paired, kicker);
+        return fourOfAKind(game, paired, kicker);
     }
-    default:
-        return 0;  // five of one rank: only repeated codes give it, and those are refused
+    default: return hand_rank::Nothing;  // five of one rank: only repeated codes give it, and those are refused
     }
 }
 
 // A hand with wild cards: the natural cards' ranks sorted ascending in s,
 // n of them, wild = 5 - n.
-int classifyWild(const Rules& rules, const int* s, int n, int tally, bool flush)
+int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush)
 {
     switch (5 - n) {
     case 1: {
-        int code = 0;
+        int code = hand_rank::Nothing;
         switch (tally) {
         case 0:
-            if (rules.jokerAnything)
-                code = 12;
+            if (game.F_JokerAnything)
+                code = hand_rank::JokerAlone;
             if (flush)
-                code = 5;
+                code = hand_rank::Flush;
             if (s[0] == 1 && s[1] >= 10) {
-                code = 4;
+                code = hand_rank::Straight;
                 if (flush)
-                    code = rules.jokerRoyal ? 13 : 10;
+                    code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
             }
             if (s[3] - s[0] == 3 || s[3] - s[0] == 4) {
-                code = 4;
+                code = hand_rank::Straight;
                 if (flush) {
-                    code = 8;
+                    code = hand_rank::StraightFlush;
                     if (s[0] >= 10)
-                        code = rules.jokerRoyal ? 13 : 10;
+                        code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
                 }
             }
             break;
         case 1: {
             const int pair = s[0] == s[1] ? s[0] : s[1] == s[2] ? s[1] : s[2];
-            code = rules.threeJA && isHigh(pair) ? 35 : 3;
+            code = game.F_ThreeJA && isHigh(pair) ? hand_rank::ThreeJacksToAces : hand_rank::ThreeOfAKind;
             break;
         }
-        case 2:
-            code = 6;
-            break;
+        case 2: code = hand_rank::FullHouse; break;
         case 3:  // three of a kind and a single: s[1] is one of the three
-            code = 7;
-            if (rules.bonusQuads) {
+            code = hand_rank::FourOfAKind;
+            if (game.F_BonusQuads) {
                 if (s[1] == 1)
-                    code = 18;
+                    code = hand_rank::FourAces;
                 else if (s[1] >= 11)
-                    code = 29;
+                    code = hand_rank::FourJacksToKings;
             }
             break;
         case 6:
-            code = 9;
-            if (rules.bonusQuads) {
+            code = hand_rank::FiveOfAKind;
+            if (game.F_BonusQuads) {
                 if (s[0] == 1)
-                    code = 50;
+                    code = hand_rank::FiveAces;
                 else if (s[0] >= 11)
-                    code = 51;
+                    code = hand_rank::FiveJacksToKings;
             }
             break;
         }
-        if (code == 0 && rules.jacks && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
-            code = 11;
+        if (code == hand_rank::Nothing && game.F_JacksorBetter
+            && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2]) || isHigh(s[3])))
+            code = hand_rank::JacksOrBetter;
         return code;
     }
     case 2: {
         if (tally == 1) {  // a pair and a single: s[1] belongs to the pair
-            if (rules.bonusQuads && s[1] == 1)
-                return 18;
-            if (rules.bonusQuads && s[1] >= 11)
-                return 29;
-            return 7;
+            if (game.F_BonusQuads && s[1] == 1)
+                return hand_rank::FourAces;
+            if (game.F_BonusQuads && s[1] >= 11)
+                return hand_rank::FourJacksToKings;
+            return hand_rank::FourOfAKind;
         }
         if (tally == 3) {
-            if (rules.bonusQuads && s[0] == 1)
-                return 50;
-            if (rules.bonusQuads && s[0] >= 11)
-                return 51;
-            return 9;
+            if (game.F_BonusQuads && s[0] == 1)
+                return hand_rank::FiveAces;
+            if (game.F_BonusQuads && s[0] >= 11)
+                return hand_rank::FiveJacksToKings;
+            return hand_rank::FiveOfAKind;
         }
-        int code = 3;
-        if (rules.threeJA && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2])))
-            code = 35;
+        int code = hand_rank::ThreeOfAKind;
+        if (game.F_ThreeJA && (isHigh(s[0]) || isHigh(s[1]) || isHigh(s[2])))
+            code = hand_rank::ThreeJacksToAces;
         if (flush)
-            code = 5;
+            code = hand_rank::Flush;
         const int span = s[2] - s[0];
         if (span == 2 || span == 3) {
-            code = 4;
+            code = hand_rank::Straight;
             if (flush) {
-                code = 8;
+                code = hand_rank::StraightFlush;
                 if (s[0] >= 10)
-                    code = rules.jokerRoyal ? 13 : 10;
+                    code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
             }
         }
         if (span == 4)
-            code = flush ? 8 : 4;
+            code = flush ? hand_rank::StraightFlush : hand_rank::Straight;
         if (s[0] == 1 && s[1] >= 10) {
-            code = 4;
+            code = hand_rank::Straight;
             if (flush)
-                code = rules.jokerRoyal ? 13 : 10;
+                code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
         }
         return code;
     }
     case 3: {
         if (tally == 1)
-            return 9;
-        int code = 7;
+            return hand_rank::FiveOfAKind;
+        int code = hand_rank::FourOfAKind;
         if (flush && s[1] - s[0] <= 4)
-            code = 8;
+            code = hand_rank::StraightFlush;
         if (flush && s[0] >= 10)
-            code = rules.jokerRoyal ? 13 : 10;
+            code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
         if (flush && s[0] == 1 && s[1] >= 10)
-            code = rules.jokerRoyal ? 13 : 10;
+            code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
         return code;
     }
     case 4: {
-        int code = 9;
+        int code = hand_rank::FiveOfAKind;
         if (s[0] == 1 || s[0] >= 10)
-            code = rules.jokerRoyal ? 13 : 10;
-        if (rules.deucesWild) {
-            code = 59;
-            if (rules.bonusDeuces)
-                code = s[0] == 1 ? 22 : s[0] < 11 ? 24 : 23;
+            code = game.F_JokerRoyal ? hand_rank::WildRoyalFlush : hand_rank::RoyalFlush;
+        if (game.deucesWild) {
+            code = hand_rank::FourWildDeuces;
+            if (game.F_BonusDeuces)
+                code = s[0] == 1   ? hand_rank::FourDeucesWithAce
+                       : s[0] < 11 ? hand_rank::FourDeucesWithOther
+                                   : hand_rank::FourDeucesWithJackToKing;
         }
         return code;
     }
-    default:
-        return 60;
+    default: return hand_rank::FiveWildCards;
     }
 }
 
@@ -315,8 +303,8 @@ void decodeAnyway(const int* codes)
     for (int i = 1; i <= 5; ++i) {
         const long long code = codes[i];
         const long long suit = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
-        Module_Count::E[i] = static_cast<int>(suit);
-        Module_Count::D[i] = static_cast<int>(code - 13 * (suit - 1));
+        Module_Count::shared().E[i] = static_cast<int>(suit);
+        Module_Count::shared().D[i] = static_cast<int>(code - 13 * (suit - 1));
     }
 }
 
@@ -324,7 +312,9 @@ void decodeAnyway(const int* codes)
 
 HandCheck Description()
 {
-    const int* codes = Module_Count::D_Cards.data();
+    Rules& state = rules();
+    Module_Count::Shared& shared = Module_Count::shared();
+    const int* codes = shared.D_Cards.data();
 
     HandCheck check = HandCheck::Valid;
     std::uint64_t seen = 0;
@@ -341,14 +331,14 @@ HandCheck Description()
     }
     if (check != HandCheck::Valid) {
         decodeAnyway(codes);
-        HRank = 0;
-        HN_Jokers = 0;
+        state.HRank = 0;
+        state.HN_Jokers = 0;
         for (int i = 1; i <= 5; ++i)
-            G[i] = 1;
+            state.G[i] = 1;
         return check;
     }
 
-    const Rules rules;
+    const InForce game(state, shared);
     int rank[5];
     int suit[5];
     int g[5] = {0, 0, 0, 0, 0};
@@ -357,14 +347,14 @@ HandCheck Description()
         const Card card = kDecode[codes[i + 1]];
         rank[i] = card.rank;
         suit[i] = card.suit;
-        Module_Count::D[i + 1] = card.rank;
-        Module_Count::E[i + 1] = card.suit;
+        shared.D[i + 1] = card.rank;
+        shared.E[i + 1] = card.suit;
         wild += codes[i + 1] >= kFirstWild;
     }
 
     int code;
     if (wild == 0) {
-        code = classifyNatural(rules, rank, suit, g);
+        code = classifyNatural(game, rank, suit, g);
     } else {
         // The natural cards in position order, with their positions.
         int n = 0;
@@ -392,13 +382,13 @@ HandCheck Description()
         for (int i = 1; i < n; ++i)
             for (int j = i; j > 0 && naturalRank[j - 1] > naturalRank[j]; --j)
                 std::swap(naturalRank[j - 1], naturalRank[j]);
-        code = classifyWild(rules, naturalRank, n, tally, flush);
+        code = classifyWild(game, naturalRank, n, tally, flush);
     }
 
-    HRank = code;
-    HN_Jokers = wild;
+    state.HRank = code;
+    state.HN_Jokers = wild;
     for (int i = 0; i < 5; ++i)
-        G[i + 1] = g[i];
+        state.G[i + 1] = g[i];
     return HandCheck::Valid;
 }
 

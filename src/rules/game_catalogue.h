@@ -8,6 +8,7 @@
 // Pay rows list: hand-name index, factory pay per credit, hand-rank codes.
 
 #include "rules/game_record.h"
+#include "rules/record_lookup.h"
 
 #include <array>
 
@@ -17,33 +18,34 @@ namespace rules {
 // For each pay category k = 1..n of the engine rule model: the game row whose
 // pay it takes (the row that pays the category's hands), or kNoRow for 0.0.
 
-inline constexpr EngineMap kMapJacks{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, kNoRow}};
-inline constexpr EngineMap kMapDoubleBonus{3, {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, kNoRow}};
+// clang-format off
+inline constexpr EngineMap kMapJacks{engine_model::JacksOrBetter, {1, 2, 3, 4, 5, 6, 7, 8, 9, kNoRow}};
+inline constexpr EngineMap kMapDoubleBonus{engine_model::DoubleBonus, {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, kNoRow}};
 // Triple Bonus does not pay the low-kicker fours apart, and copies its last
 // row into the category without a win.
-inline constexpr EngineMap kMapTripleBonus{6, {1, 2, 3, 4, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12}};
-inline constexpr EngineMap kMapDoubleDoubleBonus{4, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, kNoRow}};
+inline constexpr EngineMap kMapTripleBonus{engine_model::TripleDoubleBonus, {1, 2, 3, 4, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12}};
+inline constexpr EngineMap kMapDoubleDoubleBonus{engine_model::DoubleDoubleBonus, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, kNoRow}};
 // Model 5 orders its fours otherwise than the rows.
-inline constexpr EngineMap kMapDoubleDoubleJackpot{5, {1, 2, 3, 5, 4, 7, 7, 6, 8, 9, 10, 11, 12, 13, kNoRow}};
-inline constexpr EngineMap kMapTripleDoubleBonus{6, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, kNoRow}};
+inline constexpr EngineMap kMapDoubleDoubleJackpot{engine_model::DoubleDoubleJackpot, {1, 2, 3, 5, 4, 7, 7, 6, 8, 9, 10, 11, 12, 13, kNoRow}};
+inline constexpr EngineMap kMapTripleDoubleBonus{engine_model::TripleDoubleBonus, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, kNoRow}};
 // Joker Anything pays five of a kind above the royal flush and pays the
 // joker alone.
-inline constexpr EngineMap kMapJokerAnything{14, {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoRow}};
-inline constexpr EngineMap kMapJokerWild{14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoRow, kNoRow}};
+inline constexpr EngineMap kMapJokerAnything{engine_model::JokerWild, {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoRow}};
+inline constexpr EngineMap kMapJokerWild{engine_model::JokerWild, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kNoRow, kNoRow}};
 inline constexpr EngineMap kMapBonusJokerDoubles{
-    15, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13, 14, kNoRow, kNoRow}};
-inline constexpr EngineMap kMapBonusJokerWild{15, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13, 14, 15, 15}};
-inline constexpr EngineMap kMapAcesAndEights{51, {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, kNoRow}};
+    engine_model::JokerWildDeluxe, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13, 14, kNoRow, kNoRow}};
+inline constexpr EngineMap kMapBonusJokerWild{engine_model::JokerWildDeluxe, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13, 14, 15, 15}};
+inline constexpr EngineMap kMapAcesAndEights{engine_model::AcesAndEights, {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, kNoRow}};
 // Model 12 splits fours by rank and kicker, threes by rank and two pair by a
 // high pair; each game pays several of those categories alike.
 inline constexpr EngineMap kMapBonusPoker{
-    12, {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9, 9, 9, 9, 10, 11, 12, 13}};
+    engine_model::RankedJacks, {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9, 9, 9, 9, 10, 11, 12, 13}};
 inline constexpr EngineMap kMapDoubleDoubleBonusPlus{
-    12, {1, 2, 3, 4, 6, 6, 5, 5, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 9, 10, 11, 12, 12, 12, 12, 13, 13, 14, 15}};
+    engine_model::RankedJacks, {1, 2, 3, 4, 6, 6, 5, 5, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 9, 10, 11, 12, 12, 12, 12, 13, 13, 14, 15}};
 inline constexpr EngineMap kMapDoubleDoubleQuads{
-    12, {1, 2, 3, 5, 4, 5, 8, 9, 9, 8, 6, 6, 7, 7, 8, 8, 9, 9, 10, 11, 12, 13, 14, 14, 13, 15, 15, 16, 17}};
+    engine_model::RankedJacks, {1, 2, 3, 5, 4, 5, 8, 9, 9, 8, 6, 6, 7, 7, 8, 8, 9, 9, 10, 11, 12, 13, 14, 14, 13, 15, 15, 16, 17}};
 inline constexpr EngineMap kMapNinesAndSixes{
-    52, {1, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, 11, 12, 12, 13, 14, kNoRow}};
+    engine_model::NinesAndSixes, {1, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, 11, 12, 12, 13, 14, kNoRow}};
 
 // --- the games -----------------------------------------------------------------
 // Fields a record leaves out keep their defaults: no wild cards, no qualified
@@ -56,10 +58,10 @@ inline constexpr EngineMap kMapNinesAndSixes{
 
 inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
-        .kind = 1, .menuItem = "Game_1", .caption = "Jacks or Better",
+        .kind = game_kind::JacksOrBetter, .menuItem = "Game_1", .caption = "Jacks or Better",
         .ruleName = "JACKS OR BETTER", .ruleInfo = "Game Payout : 99.54%",
         .flags = JacksorBetter,
-        .engineModel = 1, .engineMap = &kMapJacks, .rhomBound = 10, .rhom = 1.0,
+        .engineModel = engine_model::JacksOrBetter, .engineMap = &kMapJacks, .rhomBound = 10, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {143, 79, 0}, .evenRows = {111, 46, 0},
         .table = {
             {10, 800.0, {10}}, {8, 50.0, {8}}, {7, 25.0, {7}}, {6, 9.0, {6}}, {5, 6.0, {5}},
@@ -67,10 +69,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 2, .menuItem = "Game_2", .caption = "Double Bonus",
+        .kind = game_kind::DoubleBonus, .menuItem = "Game_2", .caption = "Double Bonus",
         .ruleName = "DOUBLE BONUS",
         .flags = JacksorBetter | BonusQuads,
-        .engineModel = 3, .engineMap = &kMapDoubleBonus, .rhomBound = 13, .rhom = 1.0,
+        .engineModel = engine_model::DoubleBonus, .engineMap = &kMapDoubleBonus, .rhomBound = 13, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {127, 95, 0}, .evenRows = {95, 63, 0},
         .table = {
             {10, 1000.0, {10}}, {8, 50.0, {8}}, {18, 160.0, {18}}, {26, 80.0, {26}},
@@ -79,10 +81,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 3, .menuItem = "Game_3", .caption = "Triple Bonus Kings or Better",
+        .kind = game_kind::TripleBonusKingsOrBetter, .menuItem = "Game_3", .caption = "Triple Bonus Kings or Better",
         .ruleName = "TRIPLE BONUS",
         .flags = KingsorBetter | BonusQuads,
-        .engineModel = 6, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
+        .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {63, 127, 63}, .evenRows = {31, 95, 31},
         .table = {
             {10, 1000.0, {10}}, {8, 100.0, {8}}, {18, 240.0, {18}}, {26, 120.0, {26}},
@@ -91,10 +93,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 4, .menuItem = "Game_4", .caption = "Double Double Bonus",
+        .kind = game_kind::DoubleDoubleBonus, .menuItem = "Game_4", .caption = "Double Double Bonus",
         .ruleName = "DOUBLE DOUBLE BONUS",
         .flags = JacksorBetter | BonusQuads | LowKicker,
-        .engineModel = 4, .engineMap = &kMapDoubleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
+        .engineModel = engine_model::DoubleDoubleBonus, .engineMap = &kMapDoubleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {127, 95, 15}, .evenRows = {95, 63, 15},
         .table = {
             {10, 800.0, {10}}, {8, 50.0, {8}}, {33, 400.0, {33}}, {32, 160.0, {32}},
@@ -104,10 +106,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 5, .menuItem = "Game_5", .caption = "Double Double Jackpot",
+        .kind = game_kind::DoubleDoubleJackpot, .menuItem = "Game_5", .caption = "Double Double Jackpot",
         .ruleName = "DOUBLE DOUBLE JACKPOT",
         .flags = JacksorBetter | BonusQuads | HighKicker,
-        .engineModel = 5, .engineMap = &kMapDoubleDoubleJackpot, .rhomBound = 15, .rhom = 1.0,
+        .engineModel = engine_model::DoubleDoubleJackpot, .engineMap = &kMapDoubleDoubleJackpot, .rhomBound = 15, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {127, 47, 47}, .evenRows = {95, 31, 31},
         .table = {
             {10, 1000.0, {10}}, {8, 50.0, {8}}, {31, 320.0, {31}}, {18, 160.0, {18}},
@@ -117,10 +119,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 6, .menuItem = "Game_6", .caption = "Triple Double Bonus",
+        .kind = game_kind::TripleDoubleBonus, .menuItem = "Game_6", .caption = "Triple Double Bonus",
         .ruleName = "TRIPLE DOUBLE BONUS",
         .flags = KingsorBetter | BonusQuads | LowKicker,
-        .engineModel = 6, .engineMap = &kMapTripleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
+        .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {47, 127, 47}, .evenRows = {31, 95, 31},
         .table = {
             {10, 1000.0, {10}}, {8, 100.0, {8}}, {33, 800.0, {33}}, {32, 400.0, {32}},
@@ -130,10 +132,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 7, .menuItem = "Game_7", .caption = "Joker Anything",
+        .kind = game_kind::JokerAnything, .menuItem = "Game_7", .caption = "Joker Anything",
         .ruleName = "JOKER ANYTHING",
         .jokers = 1, .flags = JokerAnything,
-        .engineModel = 14, .engineMap = &kMapJokerAnything, .rhomBound = 12, .rhom = 1.0,
+        .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerAnything, .rhomBound = 12, .rhom = 1.0,
         .jPayMulti = {1, 0}, .oddRows = {0, 79, 143}, .evenRows = {0, 46, 111},
         .table = {
             {9, 500.0, {9}}, {10, 250.0, {10, 13}}, {8, 50.0, {8}}, {7, 20.0, {7}},
@@ -142,10 +144,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 8, .menuItem = "Game_8", .caption = "Joker Wild",
+        .kind = game_kind::JokerWild, .menuItem = "Game_8", .caption = "Joker Wild",
         .ruleName = "JOKER WILD", .ruleInfo = "Game Payout : 97.34%",
         .jokers = 1, .flags = JokerRoyal,
-        .engineModel = 14, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 1.0,
+        .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 1.0,
         .jPayMulti = {1, 0}, .oddRows = {0, 95, 127}, .evenRows = {0, 63, 95},
         .table = {
             {43, 1000.0, {10}}, {9, 100.0, {9}}, {13, 100.0, {13}}, {8, 50.0, {8}},
@@ -154,22 +156,23 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 9, .menuItem = "Game_9", .caption = "Joker Doubles",
+        .kind = game_kind::JokerDoubles, .menuItem = "Game_9", .caption = "Joker Doubles",
         .ruleName = "JOKER DOUBLES",
         .jokers = 1, .flags = JokerRoyal,
-        .engineModel = 14, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 2.0,
+        .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 2.0,
         .jPayMulti = {2, 0}, .oddRows = {15, 71, 127}, .evenRows = {15, 47, 95},
         .table = {
             {43, 1000.0, {10}}, {9, 100.0, {9}}, {13, 50.0, {13}}, {8, 40.0, {8}},
             {7, 15.0, {7}}, {6, 6.0, {6}}, {5, 5.0, {5}}, {4, 4.0, {4}}, {3, 1.0, {3}},
             {2, 1.0, {2}}, {0, 0.0, {1, 0, 39}},
         },
+        .wildWin = WildWin::JokerMultiplied, .doublingJokerFace = true,
     },
     {
-        .kind = 10, .menuItem = "Game_10", .caption = "Bonus Joker Doubles",
+        .kind = game_kind::BonusJokerDoubles, .menuItem = "Game_10", .caption = "Bonus Joker Doubles",
         .ruleName = "BONUS JOKER DOUBLES",
         .jokers = 1, .flags = JokerRoyal | BonusQuads,
-        .engineModel = 15, .engineMap = &kMapBonusJokerDoubles, .rhomBound = 18, .rhom = 2.0,
+        .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerDoubles, .rhomBound = 18, .rhom = 2.0,
         .jPayMulti = {2, 0}, .oddRows = {31, 95, 95}, .evenRows = {15, 47, 47},
         .table = {
             {43, 1000.0, {10}}, {50, 320.0, {50}}, {51, 160.0, {51}}, {37, 80.0, {9}},
@@ -177,9 +180,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
             {28, 10.0, {27, 26, 7}}, {6, 6.0, {6}}, {5, 5.0, {5}}, {4, 2.0, {4}},
             {3, 1.0, {3}}, {2, 1.0, {2}}, {0, 0.0, {1, 0, 39}},
         },
+        .wildWin = WildWin::JokerMultiplied, .doublingJokerFace = true,
     },
     {
-        .kind = 11, .menuItem = "Game_11", .caption = "Double Jokers",
+        .kind = game_kind::DoubleJokers, .menuItem = "Game_11", .caption = "Double Jokers",
         .ruleName = "DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal,
         .rhomBound = 11, .rhom = 1.0,
@@ -191,7 +195,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 12, .menuItem = "Game_12", .caption = "Deuces Wild",
+        .kind = game_kind::DeucesWild, .menuItem = "Game_12", .caption = "Deuces Wild",
         .ruleName = "DEUCES WILD",
         .jokers = 4, .deucesWild = true, .flags = JokerRoyal,
         .rhomBound = 11, .rhom = 1.0,
@@ -203,7 +207,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 13, .menuItem = "Game_13", .caption = "Bonus Deuces Wild",
+        .kind = game_kind::BonusDeucesWild, .menuItem = "Game_13", .caption = "Bonus Deuces Wild",
         .ruleName = "BONUS DEUCES",
         .jokers = 4, .deucesWild = true, .flags = JokerRoyal | BonusDeuces | NaturalStrFlush,
         .rhomBound = 14, .rhom = 1.0,
@@ -215,10 +219,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 14, .menuItem = "Game_14", .caption = "Aces and Eights",
+        .kind = game_kind::AcesAndEights, .menuItem = "Game_14", .caption = "Aces and Eights",
         .ruleName = "ACES AND EIGHTS",
         .flags = JacksorBetter | AcesandEights, .qualified = {1, 8, 7},
-        .engineModel = 51, .engineMap = &kMapAcesAndEights, .rhomBound = 14, .rhom = 1.0,
+        .engineModel = engine_model::AcesAndEights, .engineMap = &kMapAcesAndEights, .rhomBound = 14, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {127, 71, 31}, .evenRows = {95, 46, 31},
         .table = {
             {10, 800.0, {10}}, {8, 50.0, {8}}, {55, 80.0, {55}}, {58, 50.0, {58}},
@@ -227,10 +231,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 15, .menuItem = "Game_15", .caption = "Bonus Poker",
+        .kind = game_kind::BonusPoker, .menuItem = "Game_15", .caption = "Bonus Poker",
         .ruleName = "BONUS POKER",
         .flags = JacksorBetter | BonusQuads | TwoPairwJB,
-        .engineModel = 12, .engineMap = &kMapBonusPoker, .rhomBound = 29, .rhom = 1.0,
+        .engineModel = engine_model::RankedJacks, .engineMap = &kMapBonusPoker, .rhomBound = 29, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {143, 63, 15}, .evenRows = {111, 31, 15},
         .table = {
             {10, 1000.0, {10}}, {8, 50.0, {8}}, {18, 80.0, {18}}, {26, 40.0, {26}},
@@ -239,10 +243,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 16, .menuItem = "Game_16", .caption = "Double Double Bonus Plus",
+        .kind = game_kind::DoubleDoubleBonusPlus, .menuItem = "Game_16", .caption = "Double Double Bonus Plus",
         .ruleName = "DOUBLE DOUBLE BONUS PLUS",
         .flags = JacksorBetter | BonusQuads | LowKicker | WheelStrFlush,
-        .engineModel = 12, .engineMap = &kMapDoubleDoubleBonusPlus, .rhomBound = 29, .rhom = 1.0,
+        .engineModel = engine_model::RankedJacks, .engineMap = &kMapDoubleDoubleBonusPlus, .rhomBound = 29, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {111, 71, 15}, .evenRows = {79, 47, 15},
         .table = {
             {10, 1000.0, {10}}, {20, 200.0, {20}}, {8, 50.0, {8}}, {33, 400.0, {33}},
@@ -252,10 +256,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 17, .menuItem = "Game_17", .caption = "Double Double Quads Bonus",
+        .kind = game_kind::DoubleDoubleQuadsBonus, .menuItem = "Game_17", .caption = "Double Double Quads Bonus",
         .ruleName = "DOUBLE DOUBLE QUADS BONUS",
         .flags = JacksorBetter | ThreeJA | BonusQuads | HighKicker | WheelStrFlush | QuadsDetail,
-        .engineModel = 12, .engineMap = &kMapDoubleDoubleQuads, .rhomBound = 29, .rhom = 1.0,
+        .engineModel = engine_model::RankedJacks, .engineMap = &kMapDoubleDoubleQuads, .rhomBound = 29, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {95, 63, 63}, .evenRows = {47, 31, 31},
         .table = {
             {10, 1000.0, {10}}, {20, 200.0, {20}}, {8, 50.0, {8}}, {31, 320.0, {31}},
@@ -266,10 +270,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 20, .menuItem = "Game_20", .caption = "Bonus Joker Wild",
+        .kind = game_kind::BonusJokerWild, .menuItem = "Game_20", .caption = "Bonus Joker Wild",
         .ruleName = "BONUS JOKER WILD",
         .jokers = 1, .flags = JokerRoyal | BonusQuads,
-        .engineModel = 15, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 1.0,
+        .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 1.0,
         .jPayMulti = {1, 0}, .oddRows = {15, 63, 95}, .evenRows = {15, 31, 71},
         .table = {
             {43, 1000.0, {10}}, {50, 500.0, {50}}, {51, 200.0, {51}}, {37, 100.0, {9}},
@@ -279,7 +283,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 21, .menuItem = "Game_21", .caption = "Bonus Double Jokers",
+        .kind = game_kind::BonusDoubleJokers, .menuItem = "Game_21", .caption = "Bonus Double Jokers",
         .ruleName = "BONUS DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal | BonusQuads,
         .rhomBound = 15, .rhom = 1.0,
@@ -292,7 +296,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 22, .menuItem = "Game_22", .caption = "Joker Wild and Doubles",
+        .kind = game_kind::JokerWildAndDoubles, .menuItem = "Game_22", .caption = "Joker Wild and Doubles",
         .ruleName = "JOKERS WILD AND DOUBLES",
         .jokers = 2, .flags = JokerRoyal | BonusQuads,
         .rhomBound = 15, .rhom = 1.0,
@@ -303,13 +307,14 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
             {28, 8.0, {27, 26, 7}}, {6, 5.0, {6}}, {5, 4.0, {5}}, {4, 2.0, {4}},
             {3, 1.0, {3}}, {2, 1.0, {2}}, {0, 0.0, {1, 0, 39}},
         },
+        .wildWin = WildWin::FirstJokerDoubles, .doublingJokerFace = true,
     },
     {
-        .kind = 23, .menuItem = "Game_23", .caption = "9's and 6's Bonus",
+        .kind = game_kind::NinesAndSixesBonus, .menuItem = "Game_23", .caption = "9's and 6's Bonus",
         .ruleName = "9's and 6's Bonus",
         .flags = WheelStrFlush | QuadsDetail | AcesandEights | QualifiedFH | Ranked3K,
         .qualified = {6, 9, 1},
-        .engineModel = 52, .engineMap = &kMapNinesAndSixes, .rhomBound = 18, .rhom = 1.0,
+        .engineModel = engine_model::NinesAndSixes, .engineMap = &kMapNinesAndSixes, .rhomBound = 18, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {31, 71, 127}, .evenRows = {31, 46, 95},
         .table = {
             {10, 800.0, {10}}, {63, 96.0, {61}}, {8, 50.0, {8}}, {54, 396.0, {54}},
@@ -321,10 +326,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
         // Model number 31 names no engine model: the engine keeps the one it
         // had, and the bonus draw keeps this game away from it anyway.
-        .kind = 31, .menuItem = "Game_b01", .caption = "Bonus Draw Bonus Poker",
+        .kind = game_kind::BonusDrawBonusPoker, .menuItem = "Game_b01", .caption = "Bonus Draw Bonus Poker",
         .ruleName = "BONUS DRAW BONUS POKER",
         .flags = JacksorBetter | BonusQuads | BonusDraw,
-        .engineModel = 31,
+        .engineModel = engine_model::BonusDrawNoModel,
         .jPayMulti = {0, 0}, .oddRows = {103, 47, 63}, .evenRows = {55, 39, 47},
         .table = {
             {10, 1000.0, {10}}, {8, 100.0, {8}}, {18, 80.0, {18}}, {26, 40.0, {26}},
@@ -333,10 +338,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 32, .menuItem = "Game_b02", .caption = "Bonus Draw Double Bonus",
+        .kind = game_kind::BonusDrawDoubleBonus, .menuItem = "Game_b02", .caption = "Bonus Draw Double Bonus",
         .ruleName = "BONUS DRAW DOUBLE BONUS",
         .flags = KingsorBetter | BonusQuads | BonusDraw,
-        .engineModel = 6, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
+        .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {55, 103, 55}, .evenRows = {39, 55, 39},
         .table = {
             {10, 1000.0, {10}}, {8, 50.0, {8}}, {18, 160.0, {18}}, {26, 80.0, {26}},
@@ -345,11 +350,11 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = 33, .menuItem = "Game_b03", .caption = "Kicker Bonus Draw Quads Bonus",
+        .kind = game_kind::KickerBonusDrawQuadsBonus, .menuItem = "Game_b03", .caption = "Kicker Bonus Draw Quads Bonus",
         .ruleName = "KICKER BONUS DRAW QUADS BONUS",
         .flags = JacksorBetter | ThreeJA | BonusQuads | HighKicker | WheelStrFlush | KickerBonusDraw |
                  QuadsDetail,
-        .engineModel = 12, .engineMap = &kMapDoubleDoubleQuads, .rhomBound = 29, .rhom = 1.0,
+        .engineModel = engine_model::RankedJacks, .engineMap = &kMapDoubleDoubleQuads, .rhomBound = 29, .rhom = 1.0,
         .jPayMulti = {0, 0}, .oddRows = {103, 55, 55}, .evenRows = {55, 39, 39},
         .table = {
             {10, 1000.0, {10}}, {20, 200.0, {20}}, {8, 50.0, {8}}, {31, 320.0, {31}},
@@ -362,10 +367,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
         // The engine values a final hand holding the joker at 2.7 times its
         // row: the mean multi-times multiplier the play controller draws.
-        .kind = 41, .menuItem = "Game_m01", .caption = "Multi-times Joker Poker",
+        .kind = game_kind::MultiTimesJokerPoker, .menuItem = "Game_m01", .caption = "Multi-times Joker Poker",
         .ruleName = "MULTI-TIMES JOKER POKER",
         .jokers = 1, .flags = JokerRoyal | BonusQuads | JokerMultiTimes,
-        .engineModel = 15, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 2.7,
+        .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 2.7,
         .jPayMulti = {2, 0}, .oddRows = {15, 95, 47}, .evenRows = {15, 63, 31},
         .table = {
             {43, 1000.0, {10}}, {50, 320.0, {50}}, {51, 160.0, {51}}, {37, 100.0, {9}},
@@ -373,9 +378,10 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
             {28, 10.0, {27, 26, 7}}, {6, 5.0, {6}}, {5, 4.0, {5}}, {4, 2.0, {4}},
             {3, 1.0, {3}}, {2, 1.0, {2}}, {0, 0.0, {1, 0, 39}},
         },
+        .standInMultiplier = true,
     },
     {
-        .kind = 42, .menuItem = "Game_m02", .caption = "Multi-times Double Jokers",
+        .kind = game_kind::MultiTimesDoubleJokers, .menuItem = "Game_m02", .caption = "Multi-times Double Jokers",
         .ruleName = "MULTI-TIMES DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal | BonusQuads | JokerMultiTimes,
         .rhomBound = 15, .rhom = 1.0,
@@ -388,18 +394,13 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
 }};
+// clang-format on
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
 
 // The record of a game kind, or null when the kind is not in the catalogue.
-constexpr const GameRecord* findGame(int kind)
-{
-    for (const GameRecord& game : kCatalogue)
-        if (game.kind == kind)
-            return &game;
-    return nullptr;
-}
+constexpr const GameRecord* findGame(int kind) { return findRecord(kCatalogue, &GameRecord::kind, kind); }
 
 }  // namespace rules

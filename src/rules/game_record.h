@@ -1,9 +1,14 @@
 #pragma once
 
-// The shape of one game's rules as data: everything a rule setter stores,
-// so that one installer can set up any of the 26 games from its record.
+// The shape of one game's rules as data: everything a rule setter stores and
+// every rule of the game the other layers ask about, so that one installer
+// can set up any of the 26 games from its record and no code tests a game
+// kind by number.
 
+#include "rules/engine_model.h"
+#include "rules/game_kind.h"
 #include "rules/rgb.h"
+#include "rules/rule_flags.h"
 
 #include <array>
 #include <cstdint>
@@ -11,30 +16,6 @@
 #include <string_view>
 
 namespace rules {
-
-// The 20 rule flags as bits of one mask.
-enum RuleFlag : std::uint32_t {
-    JacksorBetter = 1u << 0,
-    KingsorBetter = 1u << 1,
-    JokerAnything = 1u << 2,
-    JokerRoyal = 1u << 3,
-    BonusQuads = 1u << 4,
-    HighKicker = 1u << 5,
-    LowKicker = 1u << 6,
-    ThreeJA = 1u << 7,
-    Facefreegame = 1u << 8,
-    BonusDeuces = 1u << 9,
-    NaturalStrFlush = 1u << 10,
-    WheelStrFlush = 1u << 11,
-    TwoPairwJB = 1u << 12,
-    BonusDraw = 1u << 13,
-    KickerBonusDraw = 1u << 14,
-    JokerMultiTimes = 1u << 15,
-    QuadsDetail = 1u << 16,
-    AcesandEights = 1u << 17,
-    QualifiedFH = 1u << 18,
-    Ranked3K = 1u << 19,
-};
 
 // The hand-rank codes one pay row pays (up to four).
 struct RowCodes {
@@ -80,33 +61,41 @@ inline constexpr int kNoRow = 0;
 inline constexpr int kMaxCategories = 29;
 
 struct EngineMap {
-    int model = 0;        // engine rule model the categories belong to
-    int categories = 0;   // n; the last is the category without a win
+    EngineModel model = engine_model::None;           // the model the categories belong to
+    int categories = 0;                               // n; the last is the category without a win
     std::array<int, kMaxCategories + 1> sourceRow{};  // [k], k = 1..n
 
     constexpr EngineMap() = default;
-    constexpr EngineMap(int modelNumber, std::initializer_list<int> rows) : model(modelNumber)
+    constexpr EngineMap(EngineModel modelNumber, std::initializer_list<int> rows) : model(modelNumber)
     {
         for (int r : rows)
             sourceRow[++categories] = r;
     }
 };
 
-struct GameRecord {
-    int kind = 0;
-    std::string_view menuItem;    // Games menu item
-    std::string_view caption;     // its caption in the Games menu
-    std::string_view ruleName;    // Rule_Name, the pay table's title
-    std::string_view ruleInfo;    // Rule_Info
+// How the play controller pays a win made with wild cards beyond the pay
+// table's pay.
+enum class WildWin {
+    PayTable,           // the pay table's pay
+    JokerMultiplied,    // a win with one wild card, times J_PayMulti(1): the doubling joker
+    FirstJokerDoubles,  // at the table's draw, a win holding the first joker (53) pays double
+};
 
-    int jokers = 0;               // N_Jokers
-    bool deucesWild = false;      // R_DucesWild
-    std::uint32_t flags = 0;      // RuleFlag bits stored true
+struct GameRecord {
+    GameKind kind{};
+    std::string_view menuItem;  // Games menu item
+    std::string_view caption;   // its caption in the Games menu
+    std::string_view ruleName;  // Rule_Name, the pay table's title
+    std::string_view ruleInfo;  // Rule_Info
+
+    int jokers = 0;                  // N_Jokers
+    bool deucesWild = false;         // R_DucesWild
+    RuleFlags flags;                 // the rule flags stored true
     std::array<int, 3> qualified{};  // X, Y, Z of the qualified-quads games, else 0
 
-    // Engine rule model number stored before the engine installs it; 0 when
-    // the game installs none (two-joker and deuces-wild games).
-    int engineModel = 0;
+    // The engine rule model the game asks for; None when the game names none
+    // (two-joker and deuces-wild games).
+    EngineModel engineModel = engine_model::None;
     // How the game's pays reach the engine's pay categories; null when the
     // game has no engine model in use.
     const EngineMap* engineMap = nullptr;
@@ -114,13 +103,22 @@ struct GameRecord {
     int rhomBound = -1;
     double rhom = 1.0;
 
-    std::array<int, 2> jPayMulti{};   // J_PayMulti(1), J_PayMulti(2)
-    Rgb oddRows;                      // DrawColor(2)
-    Rgb evenRows;                     // DrawColor(3)
+    std::array<int, 2> jPayMulti{};  // J_PayMulti(1), J_PayMulti(2)
+    Rgb oddRows;                     // DrawColor(2)
+    Rgb evenRows;                    // DrawColor(3)
 
-    PayTable table;                   // N_HandswithReturn rows, factory pays
+    PayTable table;  // N_HandswithReturn rows, factory pays
 
-    constexpr bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
+    // --- rules of play beyond the pay table --------------------------------------
+    WildWin wildWin = WildWin::PayTable;
+    // The automatic game pays a win with one wild card J_PayMulti(1) times in
+    // place of the multipliers a game it does not show never draws.
+    bool standInMultiplier = false;
+    // Card 53 wears the doubling joker's face (the picture of card 55) once
+    // the double-or-nothing game gives the table back.
+    bool doublingJokerFace = false;
+
+    constexpr bool has(std::uint32_t flag) const { return (flags.mask() & flag) != 0; }
     constexpr bool hasQualifiedRanks() const { return qualified[0] != 0; }
 };
 

@@ -1,10 +1,10 @@
 #include "rules/game_rules.h"
 
 #include "platform/services.h"
-#include "rules/engine_link.h"
+#include "rules/count_shared.h"
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
 #include "rules/rules_port.h"
+#include "rules/rules_state.h"
 
 #include <string>
 
@@ -16,94 +16,66 @@ namespace {
 // restore write.
 void storeGameLevel(const GameRecord& game)
 {
-    Module1::Rule_Name = std::string(game.ruleName);
-    Module1::Rule_Info = std::string(game.ruleInfo);
-    Module1::N_Suits = 1;
-    Module1::N_Jokers = game.jokers;
-    Module1::R_DucesWild = game.deucesWild;
-    Module1::R_SevensWild = false;
-    storeFlags(game.flags);
+    Module1::Rules& r = Module1::rules();
+    r.Rule_Name = std::string(game.ruleName);
+    r.Rule_Info = std::string(game.ruleInfo);
+    r.N_Suits = 1;
+    r.N_Jokers = game.jokers;
+    r.R_DucesWild = game.deucesWild;
+    r.R_SevensWild = false;
+    static_cast<RuleFlags&>(r) = game.flags;
     if (game.hasQualifiedRanks())
         for (int i = 0; i < 3; ++i)
-            Module_Count::qualifiedquads[i + 1] = game.qualified[i];
+            Module_Count::shared().qualifiedquads[i + 1] = game.qualified[i];
 }
 
 void storeEngineMultipliers(const GameRecord& game)
 {
     for (int k = 0; k <= game.rhomBound; ++k)
-        Module_Count::C_RHOM[k] = game.rhom;
-}
-
-bool doublingJokerFace(int kind)
-{
-    return kind == 9 || kind == 10 || kind == 22;
+        Module_Count::shared().C_RHOM[k] = game.rhom;
 }
 
 }  // namespace
 
-void storeFlags(std::uint32_t flags)
-{
-    auto on = [flags](RuleFlag f) { return (flags & f) != 0; };
-    Module1::F_JacksorBetter = on(JacksorBetter);
-    Module1::F_KingsorBetter = on(KingsorBetter);
-    Module1::F_JokerAnything = on(JokerAnything);
-    Module1::F_JokerRoyal = on(JokerRoyal);
-    Module1::F_BonusQuads = on(BonusQuads);
-    Module1::F_HighKicker = on(HighKicker);
-    Module1::F_LowKicker = on(LowKicker);
-    Module1::F_ThreeJA = on(ThreeJA);
-    Module1::F_Facefreegame = on(Facefreegame);
-    Module1::F_BonusDeuces = on(BonusDeuces);
-    Module1::F_NaturalStrFlush = on(NaturalStrFlush);
-    Module1::F_WheelStrFlush = on(WheelStrFlush);
-    Module1::F_TwoPairwJB = on(TwoPairwJB);
-    Module1::F_BonusDraw = on(BonusDraw);
-    Module1::F_KickerBonusDraw = on(KickerBonusDraw);
-    Module1::F_JokerMultiTimes = on(JokerMultiTimes);
-    Module1::F_QuadsDetail = on(QuadsDetail);
-    Module1::F_AcesandEights = on(AcesandEights);
-    Module1::F_QualifiedFH = on(QualifiedFH);
-    Module1::F_Ranked3K = on(Ranked3K);
-}
+void storeFlags(std::uint32_t flags) { static_cast<RuleFlags&>(Module1::rules()) = RuleFlags(flags); }
 
 void installRules(const GameRecord& game)
 {
-    // The engine installs its model's default pays; the game's own pays
-    // overwrite them below, so this comes first.
-    if (game.engineModel != 0) {
-        Module_Count::C_gamekind = game.engineModel;
-        Module_Count::Set_Rule();
-    }
+    // The model the game asks the engine for; the play layer installs it
+    // into the table's engine with the pays stored below.
+    if (game.engineModel != engine_model::None)
+        Module_Count::shared().C_gamekind = game.engineModel;
 
     storeGameLevel(game);
 
+    Module1::Rules& state = Module1::rules();
     const PayTable& table = game.table;
-    Module1::N_HandswithReturn = table.rows;
+    state.N_HandswithReturn = table.rows;
     for (int r = 1; r <= table.rows; ++r) {
-        Module1::RH[r] = table.row[r].handName;
-        Module1::RHO[r] = table.row[r].pay;
-        Module1::RHOM[r] = 1;
+        state.RH[r] = table.row[r].handName;
+        state.RHO[r] = table.row[r].pay;
+        state.RHOM[r] = 1;
     }
     for (int r = 1; r <= table.rows; ++r)
         for (int code : table.row[r].codes)
-            Module1::InvRH[code] = r;
+            state.InvRH[code] = r;
 
     if (game.engineMap)
         copyPaysToEngine(game);
     else
         storeEngineMultipliers(game);
 
-    Module1::J_PayMulti[1] = game.jPayMulti[0];
-    Module1::J_PayMulti[2] = game.jPayMulti[1];
-    Module1::DrawColor[2] = game.oddRows;
-    Module1::DrawColor[3] = game.evenRows;
+    state.J_PayMulti[1] = game.jPayMulti[0];
+    state.J_PayMulti[2] = game.jPayMulti[1];
+    state.DrawColor[2] = game.oddRows;
+    state.DrawColor[3] = game.evenRows;
 }
 
 void restoreRules(const GameRecord& game)
 {
     storeGameLevel(game);
-    Module1::N_HandswithReturn = game.table.rows;
-    if (doublingJokerFace(game.kind))
+    Module1::rules().N_HandswithReturn = game.table.rows;
+    if (game.doublingJokerFace)
         rulesPort().useDoublingJokerPicture();
 }
 
@@ -114,16 +86,23 @@ void copyPaysToEngine(const GameRecord& game)
     const EngineMap& map = *game.engineMap;
     for (int k = 1; k <= map.categories; ++k) {
         const int row = map.sourceRow[k];
-        Module_Count::C_RHO[k] = row == kNoRow ? 0.0 : Module1::RHO[row];
+        Module_Count::shared().C_RHO[k] = row == kNoRow ? 0.0 : Module1::rules().RHO[row];
     }
     storeEngineMultipliers(game);
 }
 
+const GameRecord* currentGame()
+{
+    const int kind = Module1::rules().gamekind;
+    return findGame(kind == 0 ? game_kind::JacksOrBetter : kind);
+}
+
 bool inCurrentDeck(int code)
 {
-    if (code < 1 || code > 52 + Module1::N_Jokers || code > 56)
+    const Module1::Rules& r = Module1::rules();
+    if (code < 1 || code > 52 + r.N_Jokers || code > 56)
         return false;
-    if (Module1::R_DucesWild && code <= 52 && code % 13 == 2)
+    if (r.R_DucesWild && code <= 52 && code % 13 == 2)
         return false;
     return true;
 }
@@ -134,15 +113,13 @@ namespace Module1 {
 
 namespace {
 
-void install(int kind)
-{
-    rules::installRules(*rules::findGame(kind));
-}
+void install(int kind) { rules::installRules(*rules::findGame(kind)); }
 
 }  // namespace
 
 void Set_Games()
 {
+    int& gamekind = rules().gamekind;
     if (gamekind == 0)
         gamekind = 1;
 
@@ -160,19 +137,20 @@ void Set_Games()
     rules::installRules(*game);
     rules::rulesPort().setGameChecked(game->menuItem, true);
 
-    if (N_Jokers >= 1)
+    if (rules().N_Jokers >= 1)
         rules::rulesPort().setPictureWild();
-    N_HandswithReturn_Main = N_HandswithReturn;
+    rules().N_HandswithReturn_Main = rules().N_HandswithReturn;
 }
 
 void Set_C_RHO()
 {
-    if (const rules::GameRecord* game = rules::findGame(gamekind))
+    if (const rules::GameRecord* game = rules::findGame(rules().gamekind))
         rules::copyPaysToEngine(*game);
 }
 
 void Resume_Rules()
 {
+    int& gamekind = rules().gamekind;
     if (gamekind == 0)
         gamekind = 1;
     if (const rules::GameRecord* game = rules::findGame(gamekind))

@@ -9,16 +9,17 @@
 
 namespace rules {
 
-// Stores the 20 rule flags of Module1 from a mask of RuleFlag bits.
+// Stores the 20 rule flags of the rules state from a mask of RuleFlag bits.
 void storeFlags(std::uint32_t flags);
 
 // Writes the whole rule state of a game from its record, in the common order
-// of stores: engine model first (the engine then installs its own default
-// pays), title, deck, flags, qualified ranks, factory pay table and its
-// inverse table, the factory pays copied into the engine, the engine's
-// wild-card multipliers, J_PayMulti and the two row colours. Keys of InvRH
-// and rows above the game's last row that the game does not use keep what an
-// earlier game left there.
+// of stores: the engine model it asks for, title, deck, flags, qualified
+// ranks, factory pay table and its inverse table, the factory pays copied
+// into the engine's pay categories, the engine's wild-card multipliers,
+// J_PayMulti and the two row colours. Keys of InvRH and rows above the
+// game's last row that the game does not use keep what an earlier game left
+// there. The engine's values go to Module_Count::shared(); the rules never
+// run the engine.
 void installRules(const GameRecord& game);
 
 // Writes the rule values the double-or-nothing game overwrites (title, deck,
@@ -26,10 +27,15 @@ void installRules(const GameRecord& game);
 // pay table and the engine alone.
 void restoreRules(const GameRecord& game);
 
-// Copies the pays of the game's rows (Module1::RHO) into the engine's pay
-// categories by the game's map and sets the engine's wild-card multipliers.
-// Does nothing for a game without an engine model in use.
+// Copies the pays of the game's rows (Module1::rules().RHO) into the engine's
+// pay categories (Module_Count::shared().C_RHO) by the game's map and sets
+// the engine's wild-card multipliers. Does nothing for a game without an
+// engine model in use.
 void copyPaysToEngine(const GameRecord& game);
+
+// The record of the game in force (kind 0 stands for 1); null only while
+// the rules state names a kind outside the catalogue.
+const GameRecord* currentGame();
 
 // Whether a card code belongs to the deck of the game in force.
 bool inCurrentDeck(int code);
@@ -38,14 +44,16 @@ bool inCurrentDeck(int code);
 
 namespace Module1 {
 
-// Installs the rules of Module1::gamekind (0 stands for 1), marks its Games
+// Installs the rules of rules().gamekind (0 stands for 1), marks its Games
 // menu item, prepares the wild-card pictures of a game with wild cards and
 // sets N_HandswithReturn_Main. A kind outside the catalogue (a damaged resume
 // file) shows "Resume file maybe wrong." and selects Jacks or Better.
 void Set_Games();
 
 // Copies the current pays into the engine's pay categories for the current
-// game kind; nothing for the games without an engine model in use.
+// game kind (Module_Count::shared()); nothing for the games without an
+// engine model in use. The table's engine takes them before its next
+// analysis.
 void Set_C_RHO();
 
 // Puts back the current game's title, deck, flags and row count without

@@ -1,7 +1,7 @@
 #include "rules/hand_names.h"
 
 #include "platform/services.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <fstream>
 #include <string>
@@ -10,12 +10,13 @@ namespace rules {
 
 void readHandNames(std::istream& in)
 {
-    for (std::string& name : Module1::HS)
+    Module1::Rules& state = Module1::rules();
+    for (std::string& name : state.HS)
         name.clear();
-    for (std::string& code : Module1::HSS)
+    for (std::string& code : state.HSS)
         code.clear();
 
-    const std::size_t capacity = Module1::HS.size();
+    const std::size_t capacity = state.HS.size();
     std::size_t index = 0;
     std::string line;
     while (index < capacity && std::getline(in, line)) {
@@ -26,10 +27,10 @@ void readHandNames(std::istream& in)
             continue;
         const std::size_t comma = line.find(',');
         if (comma == std::string::npos) {
-            Module1::HS[index] = line;
+            state.HS[index] = line;
         } else {
-            Module1::HS[index] = line.substr(0, comma);
-            Module1::HSS[index] = line.substr(comma + 1, 2);
+            state.HS[index] = line.substr(0, comma);
+            state.HSS[index] = line.substr(comma + 1, 2);
         }
         ++index;
     }

@@ -20,7 +20,7 @@ void Set_Hands();
 
 namespace rules {
 
-// Reads hand names from a stream into Module1::HS and Module1::HSS, clearing
+// Reads hand names from a stream into Module1::rules().HS and HSS, clearing
 // every entry first.
 void readHandNames(std::istream& in);
 

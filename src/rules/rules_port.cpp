@@ -14,14 +14,8 @@ RulesPort* installed = nullptr;
 
 }  // namespace
 
-RulesPort& rulesPort()
-{
-    return installed ? *installed : nullPort();
-}
+RulesPort& rulesPort() { return installed ? *installed : nullPort(); }
 
-void setRulesPort(RulesPort* port)
-{
-    installed = port;
-}
+void setRulesPort(RulesPort* port) { installed = port; }
 
 }  // namespace rules

@@ -1,7 +1,7 @@
 #include "rules/teasers.h"
 
-#include "rules/engine_link.h"
-#include "rules/module1.h"
+#include "rules/count_shared.h"
+#include "rules/rules_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,7 @@ namespace Module1 {
 
 namespace {
 
-constexpr bool isHigh(int rank)
-{
-    return rank == 1 || rank > 10;
-}
+constexpr bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
 // The first n cards of H_cards, decoded, with what the decision tables ask.
 struct Partial {
@@ -28,22 +25,21 @@ struct Partial {
     bool span = false;       // within four (three cards) or five (four cards) ranks
     bool royalSpan = false;  // span, from ten up
 
-    bool anyHigh() const
-    {
-        return std::any_of(sorted, sorted + naturals, isHigh);
-    }
+    bool anyHigh() const { return std::any_of(sorted, sorted + naturals, isHigh); }
 };
 
 Partial prepare(int n)
 {
+    Rules& state = rules();
+    Module_Count::Shared& shared = Module_Count::shared();
     Partial hand;
     int suit[4] = {};
     for (int i = 1; i <= n; ++i) {
-        const long long code = H_cards[i];
+        const long long code = state.H_cards[i];
         const long long s = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
         const int r = static_cast<int>(code - 13 * (s - 1));
-        Module_Count::D[i] = r;
-        Module_Count::E[i] = static_cast<int>(s);
+        shared.D[i] = r;
+        shared.E[i] = static_cast<int>(s);
         if (s == 5) {
             ++hand.wild;
         } else {
@@ -52,7 +48,7 @@ Partial prepare(int n)
             ++hand.naturals;
         }
     }
-    HN_Jokers = hand.wild;
+    state.HN_Jokers = hand.wild;
 
     const int m = hand.naturals;
     for (int i = 0; i < m; ++i)
@@ -115,25 +111,20 @@ std::string naturalDrawLine(const Partial& hand, char size)
     return {};
 }
 
-std::string threeOfAKind(int rank)
-{
-    return F_ThreeJA && isHigh(rank) ? "3JB" : "3K";
-}
+std::string threeOfAKind(int rank) { return rules().F_ThreeJA && isHigh(rank) ? "3JB" : "3K"; }
 
-std::string pairOf(int rank)
-{
-    return F_JacksorBetter && isHigh(rank) ? "JB" : "1P";
-}
+std::string pairOf(int rank) { return rules().F_JacksorBetter && isHigh(rank) ? "JB" : "1P"; }
 
 // One wild card, no pair: a draw, else the joker alone, else jacks or better.
 std::string oneWildNoPair(const Partial& hand, char size)
 {
-    std::string code = drawLine(hand, size, F_JokerRoyal);
+    const Rules& state = rules();
+    std::string code = drawLine(hand, size, state.F_JokerRoyal);
     if (!code.empty())
         return code;
-    if (F_JokerAnything)
+    if (state.F_JokerAnything)
         return "JA";
-    if (F_JacksorBetter && hand.anyHigh())
+    if (state.F_JacksorBetter && hand.anyHigh())
         return "JB";
     return {};
 }
@@ -151,10 +142,8 @@ std::string classifyThree(const Partial& hand)
         if (hand.pairs == 1)
             return threeOfAKind(hand.sorted[0]);
         return oneWildNoPair(hand, '3');
-    case 2:
-        return threeOfAKind(hand.sorted[0]);
-    default:
-        return "3J";
+    case 2: return threeOfAKind(hand.sorted[0]);
+    default: return "3J";
     }
 }
 
@@ -163,19 +152,15 @@ std::string classifyFour(const Partial& hand)
     switch (hand.wild) {
     case 0:
         switch (hand.pairs) {
-        case 6:
-            return "4K";
-        case 3:
-            return threeOfAKind(hand.sorted[1]);  // the middle two belong to the three
-        case 2:
-            return "2P";
+        case 6: return "4K";
+        case 3: return threeOfAKind(hand.sorted[1]);  // the middle two belong to the three
+        case 2: return "2P";
         case 1: {
             const int* s = hand.sorted;
             const int pair = s[0] == s[1] ? s[0] : s[1] == s[2] ? s[1] : s[2];
             return pairOf(pair);
         }
-        default:
-            return naturalDrawLine(hand, '4');
+        default: return naturalDrawLine(hand, '4');
         }
     case 1:
         if (hand.pairs == 3)
@@ -186,34 +171,25 @@ std::string classifyFour(const Partial& hand)
     case 2: {
         if (hand.pairs == 1)
             return "4K";
-        std::string code = drawLine(hand, '4', F_JokerRoyal);
+        std::string code = drawLine(hand, '4', rules().F_JokerRoyal);
         if (!code.empty())
             return code;
-        return F_ThreeJA && hand.anyHigh() ? "3JB" : "3K";
+        return rules().F_ThreeJA && hand.anyHigh() ? "3JB" : "3K";
     }
     case 3: {
         const int rank = hand.sorted[0];
         if (rank == 1 || rank >= 10)
-            return F_JokerRoyal ? "4RJ" : "4RF";
+            return rules().F_JokerRoyal ? "4RJ" : "4RF";
         return "4K";
     }
-    default:
-        return "4J";
+    default: return "4J";
     }
 }
 
 }  // namespace
 
-void Description_3()
-{
-    HRank_3.clear();
-    HRank_3 = classifyThree(prepare(3));
-}
+void Description_3() { rules().HRank_3 = classifyThree(prepare(3)); }
 
-void Description_4()
-{
-    HRank_4.clear();
-    HRank_4 = classifyFour(prepare(4));
-}
+void Description_4() { rules().HRank_4 = classifyFour(prepare(4)); }
 
 }  // namespace Module1

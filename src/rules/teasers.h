@@ -3,7 +3,7 @@
 // What the first three and the first four cards revealed already make or draw
 // to, as a short code ("3K", "4SF", "2P", "JB", ...; empty for nothing the
 // teasers name). The play controller picks its reveal teasers from them.
-// Cards are read from Module1::H_cards in reveal order.
+// Cards are read from Module1::rules().H_cards in reveal order.
 
 namespace Module1 {
 

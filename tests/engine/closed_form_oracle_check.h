@@ -3,7 +3,7 @@
 // Runs the whole analysis with the program's own counters and compares every
 // hold's draw counts, return and hit chance with the brute-force oracle.
 
-#include "engine/engine.h"
+#include "engine_under_test.h"
 #include "support/oracle.h"
 
 #include <gtest/gtest.h>
@@ -17,36 +17,40 @@
 
 namespace oracle_check {
 
+using engine_test::eng;
+
 inline std::string text(const std::array<int, 5>& cards)
 {
     std::string s;
-    for (int c : cards) s += std::to_string(c) + " ";
+    for (int c : cards)
+        s += std::to_string(c) + " ";
     return s;
 }
 
 // Installs an engine rule model with its own pays.
 inline void installModel(int model)
 {
-    Module_Count::C_gamekind = model;
-    Module_Count::Set_Rule();
+    eng().C_gamekind = model;
+    Module_Count::Set_Rule(eng());
 }
 
 inline void expectMatchesOracle(const std::array<int, 5>& dealt)
 {
-    using namespace Module_Count;
-    for (int p = 1; p <= 5; ++p) D_Cards[p] = dealt[p - 1];
-    COUNT_HANDANALYSIS();
-    ASSERT_TRUE(C_Analysed) << text(dealt);
-    const auto expected = oracle::analyse(dealt);
-    const int n = C_N_HandswithReturn;
+    Module_Count::Engine& e = eng();
+    for (int p = 1; p <= 5; ++p)
+        e.D_Cards[p] = dealt[p - 1];
+    Module_Count::COUNT_HANDANALYSIS(e);
+    ASSERT_TRUE(e.C_Analysed) << text(dealt);
+    const auto expected = oracle::analyse(eng(), dealt);
+    const int n = e.C_N_HandswithReturn;
     for (int h = 0; h <= 31; ++h) {
         for (int k = 1; k <= n; ++k) {
-            const int column = k == n ? 10 : Inv_C[k];
-            ASSERT_EQ(C_Count[h][column], expected[h].perCategory[k])
-                << "model " << C_gamekind << " hand " << text(dealt) << " hold " << h << " category " << k;
+            const int column = k == n ? 10 : e.Inv_C[k];
+            ASSERT_EQ(e.C_Count[h][column], expected[h].perCategory[k])
+                << "model " << e.C_gamekind << " hand " << text(dealt) << " hold " << h << " category " << k;
         }
-        ASSERT_NEAR(C_EV[h], expected[h].ev, 1e-9 * std::max(1.0, expected[h].ev)) << text(dealt) << " hold " << h;
-        ASSERT_NEAR(C_Hit[h], expected[h].hit, 1e-12) << text(dealt) << " hold " << h;
+        ASSERT_NEAR(e.C_EV[h], expected[h].ev, 1e-9 * std::max(1.0, expected[h].ev)) << text(dealt) << " hold " << h;
+        ASSERT_NEAR(e.C_Hit[h], expected[h].hit, 1e-12) << text(dealt) << " hold " << h;
     }
 }
 
@@ -62,20 +66,23 @@ inline std::array<int, 5> biasedHand(std::mt19937& rng)
         const int r = rankOf(rng);
         add(r, 1);
         add(r, 2);
-        if (rng() % 3 == 0) add(r, 3);
+        if (rng() % 3 == 0)
+            add(r, 3);
         break;
     }
     case 2: {
         const int s = suitOf(rng);
         const std::size_t want = 4 + rng() % 2;
-        while (cards.size() < want) add(rankOf(rng), s);
+        while (cards.size() < want)
+            add(rankOf(rng), s);
         break;
     }
     case 3: {
         const int low = std::uniform_int_distribution<int>(1, 10)(rng);
         const bool suited = rng() % 2;
         const int s = suitOf(rng);
-        for (int i = 0; i < 4; ++i) add(low + i > 13 ? 1 : low + i, suited ? s : suitOf(rng));
+        for (int i = 0; i < 4; ++i)
+            add(low + i > 13 ? 1 : low + i, suited ? s : suitOf(rng));
         break;
     }
     case 4: {  // two pair or a full house
@@ -89,7 +96,8 @@ inline std::array<int, 5> biasedHand(std::mt19937& rng)
     default: break;
     }
     std::uniform_int_distribution<int> any(1, 52);
-    while (cards.size() < 5) cards.insert(any(rng));
+    while (cards.size() < 5)
+        cards.insert(any(rng));
     std::vector<int> v(cards.begin(), cards.end());
     std::shuffle(v.begin(), v.end(), rng);
     return {v[0], v[1], v[2], v[3], v[4]};

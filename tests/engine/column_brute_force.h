@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine_under_test.h"
+
 // A slow, plain check of the closed-form counters at the level of hand
 // columns: every draw of a hold is dealt out and the final hand is put in
 // its columns by a classifier written from the plain description of each
@@ -12,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace column_check {
+
+using engine_test::eng;
 
 struct ModelSetup {
     int model;
@@ -27,9 +31,9 @@ struct ModelSetup {
 inline const std::vector<ModelSetup>& models()
 {
     static const std::vector<ModelSetup> all = {
-        {1, engine::Family::Base},    {2, engine::Family::Base},    {3, engine::Family::Base},
-        {4, engine::Family::Kicker},  {5, engine::Family::Kicker},  {6, engine::Family::Kicker},
-        {12, engine::Family::Kicker}, {13, engine::Family::Kicker}, {51, engine::Family::QualifiedQuads},
+        {1, engine::Family::Base},           {2, engine::Family::Base},    {3, engine::Family::Base},
+        {4, engine::Family::Kicker},         {5, engine::Family::Kicker},  {6, engine::Family::Kicker},
+        {12, engine::Family::Kicker},        {13, engine::Family::Kicker}, {51, engine::Family::QualifiedQuads},
         {52, engine::Family::NinesAndSixes},
     };
     return all;
@@ -38,28 +42,29 @@ inline const std::vector<ModelSetup>& models()
 // Sets the engine's rule flags and qualified ranks of a model by hand.
 inline void installFlags(int model)
 {
-    using namespace Module_Count;
-    F_JacksorBetter = F_KingsorBetter = F_BonusQuads = F_HighKicker = F_LowKicker = false;
-    F_AceKicker = F_WheelSF = F_Ranked3K = F_QuadsDetail = F_2PwJB = false;
+    Module_Count::Engine& e = eng();
+    e.F_JacksorBetter = e.F_KingsorBetter = e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = false;
+    e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail = e.F_2PwJB = false;
     switch (model) {
-    case 1: F_JacksorBetter = true; break;
-    case 2: F_KingsorBetter = true; break;
-    case 3: F_JacksorBetter = F_BonusQuads = true; break;
-    case 4: F_JacksorBetter = F_BonusQuads = F_LowKicker = true; break;
-    case 5: F_JacksorBetter = F_BonusQuads = F_HighKicker = true; break;
-    case 6: F_KingsorBetter = F_BonusQuads = F_LowKicker = true; break;
+    case 1: e.F_JacksorBetter = true; break;
+    case 2: e.F_KingsorBetter = true; break;
+    case 3: e.F_JacksorBetter = e.F_BonusQuads = true; break;
+    case 4: e.F_JacksorBetter = e.F_BonusQuads = e.F_LowKicker = true; break;
+    case 5: e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = true; break;
+    case 6: e.F_KingsorBetter = e.F_BonusQuads = e.F_LowKicker = true; break;
     case 12:
     case 13:
-        (model == 12 ? F_JacksorBetter : F_KingsorBetter) = true;
-        F_BonusQuads = F_HighKicker = F_LowKicker = F_AceKicker = F_WheelSF = F_Ranked3K = F_QuadsDetail = F_2PwJB = true;
+        (model == 12 ? e.F_JacksorBetter : e.F_KingsorBetter) = true;
+        e.F_BonusQuads = e.F_HighKicker = e.F_LowKicker = e.F_AceKicker = e.F_WheelSF = e.F_Ranked3K = e.F_QuadsDetail =
+            e.F_2PwJB = true;
         break;
     case 51:
-        F_JacksorBetter = F_BonusQuads = F_HighKicker = true;
-        qualifiedquads = {0, 1, 8, 7, 0};
+        e.F_JacksorBetter = e.F_BonusQuads = e.F_HighKicker = true;
+        e.qualifiedquads = {0, 1, 8, 7, 0};
         break;
     case 52:
-        F_BonusQuads = F_HighKicker = F_WheelSF = F_Ranked3K = true;
-        qualifiedquads = {0, 6, 9, 1, 0};
+        e.F_BonusQuads = e.F_HighKicker = e.F_WheelSF = e.F_Ranked3K = true;
+        e.qualifiedquads = {0, 6, 9, 1, 0};
         break;
     }
 }
@@ -72,7 +77,11 @@ inline int group(int rank)  // 0 aces, 1 twos to fours, 2 fives to tens, 3 jacks
 // At most two columns: a four of a kind is also kept in column 3.
 struct Columns {
     Columns() = default;
-    Columns(std::initializer_list<int> list) { for (int c : list) column[size++] = c; }
+    Columns(std::initializer_list<int> list)
+    {
+        for (int c : list)
+            column[size++] = c;
+    }
     int size = 0;
     int column[2] = {};
     const int* begin() const { return column; }
@@ -86,7 +95,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     bool flush = true;
     for (int i = 0; i < 5; ++i) {
         ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13) flush = false;
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
+            flush = false;
     }
     struct Group {
         int rank[5];
@@ -98,20 +108,24 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     };
     Group groupsBySize[5];
     for (int r = 1; r <= 13; ++r)
-        if (count[r]) groupsBySize[count[r]].push_back(r);
-    const int X = Module_Count::qualifiedquads[1], Y = Module_Count::qualifiedquads[2];
-    const int Z = Module_Count::qualifiedquads[3];
+        if (count[r])
+            groupsBySize[count[r]].push_back(r);
+    const int X = eng().qualifiedquads[1], Y = eng().qualifiedquads[2];
+    const int Z = eng().qualifiedquads[3];
     const bool qualified = model == 51 || model == 52;
     const bool kingsOrBetter = model == 2 || model == 6 || model == 13;
 
     if (!groupsBySize[4].empty()) {
         const int q = groupsBySize[4][0], k = groupsBySize[1][0];
         if (qualified) {
-            if (q == X || q == Y) return {((k == X || k == Y) ? 17 : 11)};
-            if (q == Z) return {12};
+            if (q == X || q == Y)
+                return {((k == X || k == Y) ? 17 : 11)};
+            if (q == Z)
+                return {12};
             return {3};
         }
-        if (model <= 2) return {3};
+        if (model <= 2)
+            return {3};
         static const int model3[4] = {11, 12, 13, 14};
         // [quad group][kicker group]
         static const int models46[4][4] = {{0, 15, 11, 11}, {16, 16, 12, 12}, {13, 13, 13, 13}, {14, 14, 14, 14}};
@@ -130,7 +144,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
     }
     if (!groupsBySize[3].empty() && !groupsBySize[2].empty()) {
         const int t = groupsBySize[3][0], p = groupsBySize[2][0];
-        if (qualified && ((t == X && p == Y) || (t == Y && p == X))) return {15};
+        if (qualified && ((t == X && p == Y) || (t == Y && p == X)))
+            return {15};
         return {4};
     }
 
@@ -147,16 +162,22 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
         }
     }
     if (straight && flush) {
-        if (low == 10) return {1};
-        if (model == 52) return {(low == 5 || low == 6) ? 19 : 2};
-        if (model == 12 || model == 13) return {low == 1 ? 19 : 2};
+        if (low == 10)
+            return {1};
+        if (model == 52)
+            return {(low == 5 || low == 6) ? 19 : 2};
+        if (model == 12 || model == 13)
+            return {low == 1 ? 19 : 2};
         return {2};
     }
-    if (flush) return {5};
-    if (straight) return {6};
+    if (flush)
+        return {5};
+    if (straight)
+        return {6};
     if (!groupsBySize[3].empty()) {
         const int t = groupsBySize[3][0];
-        if (model == 52) return {t == X ? 25 : t == Y ? 26 : t == Z ? 28 : 7};
+        if (model == 52)
+            return {t == X ? 25 : t == Y ? 26 : t == Z ? 28 : 7};
         if (model == 12 || model == 13) {
             static const int ranked[4] = {25, 26, 7, 28};
             return {ranked[group(t)]};
@@ -178,7 +199,8 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
             pays = p == 1 || p == 13;
         else
             pays = p == 1 || p >= 11;
-        if (pays) return {9};
+        if (pays)
+            return {9};
     }
     return {};
 }
@@ -188,18 +210,22 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
 // from the engine's flags rather than from a model.
 inline Columns baseColumnsOf(const std::array<int, 5>& cards)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     int count[14] = {};
     bool flush = true;
     for (int i = 0; i < 5; ++i) {
         ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13) flush = false;
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
+            flush = false;
     }
     int quads = 0, trips = 0, pairs = 0, pairRank = 0, singles = 0, low = 14, high = 0;
     for (int r = 1; r <= 13; ++r) {
-        if (count[r] == 4) quads = r;
-        if (count[r] == 3) trips = r;
-        if (count[r] == 2) ++pairs, pairRank = r;
+        if (count[r] == 4)
+            quads = r;
+        if (count[r] == 3)
+            trips = r;
+        if (count[r] == 2)
+            ++pairs, pairRank = r;
         if (count[r] == 1) {
             ++singles;
             low = std::min(low, r);
@@ -208,16 +234,24 @@ inline Columns baseColumnsOf(const std::array<int, 5>& cards)
     }
     static const int groupColumn[4] = {11, 12, 13, 14};
     static const int rankedTrips[4] = {25, 26, 7, 28};
-    if (quads) return F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
-    if (trips && pairs) return {4};
+    if (quads)
+        return e.F_BonusQuads ? Columns{3, groupColumn[group(quads)]} : Columns{3};
+    if (trips && pairs)
+        return {4};
     const bool broadway = singles == 5 && count[1] && count[10] && count[11] && count[12] && count[13];
     const bool straight = singles == 5 && (high - low == 4 || broadway);
-    if (straight && flush) return {broadway ? 1 : (F_WheelSF && low == 1) ? 19 : 2};
-    if (flush) return {5};
-    if (straight) return {6};
-    if (trips) return {F_Ranked3K ? rankedTrips[group(trips)] : 7};
-    if (pairs == 2) return {8};
-    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!F_KingsorBetter && pairRank >= 11))) return {9};
+    if (straight && flush)
+        return {broadway ? 1 : (e.F_WheelSF && low == 1) ? 19 : 2};
+    if (flush)
+        return {5};
+    if (straight)
+        return {6};
+    if (trips)
+        return {e.F_Ranked3K ? rankedTrips[group(trips)] : 7};
+    if (pairs == 2)
+        return {8};
+    if (pairs == 1 && (pairRank == 1 || pairRank == 13 || (!e.F_KingsorBetter && pairRank >= 11)))
+        return {9};
     return {};
 }
 
@@ -228,27 +262,36 @@ inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 
 {
     std::vector<int> stock;
     for (int c = 1; c <= 52; ++c)
-        if (std::find(dealt.begin(), dealt.end(), c) == dealt.end()) stock.push_back(c);
+        if (std::find(dealt.begin(), dealt.end(), c) == dealt.end())
+            stock.push_back(c);
     std::array<int, 5> hand{};
     int k = 0;
-    for (int p : heldPositions) hand[k++] = dealt[p - 1];
+    for (int p : heldPositions)
+        hand[k++] = dealt[p - 1];
     const int draw = 5 - k;
     std::array<long long, 31> counts{};
     std::vector<int> pick(draw);
-    for (int i = 0; i < draw; ++i) pick[i] = i;
+    for (int i = 0; i < draw; ++i)
+        pick[i] = i;
     const int n = static_cast<int>(stock.size());
     if (draw == 0) {
-        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand))
+            ++counts[c];
         return counts;
     }
     while (true) {
-        for (int i = 0; i < draw; ++i) hand[k + i] = stock[pick[i]];
-        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand)) ++counts[c];
+        for (int i = 0; i < draw; ++i)
+            hand[k + i] = stock[pick[i]];
+        for (int c : model ? columnsOf(model, hand) : baseColumnsOf(hand))
+            ++counts[c];
         int i = draw - 1;
-        while (i >= 0 && pick[i] == n - draw + i) --i;
-        if (i < 0) break;
+        while (i >= 0 && pick[i] == n - draw + i)
+            --i;
+        if (i < 0)
+            break;
         ++pick[i];
-        for (int j = i + 1; j < draw; ++j) pick[j] = pick[j - 1] + 1;
+        for (int j = i + 1; j < draw; ++j)
+            pick[j] = pick[j - 1] + 1;
     }
     return counts;
 }
@@ -257,59 +300,67 @@ inline std::array<long long, 31> bruteForceRow(int model, const std::array<int, 
 inline std::vector<int> positionsOf(int strategy)
 {
     std::vector<std::vector<int>> all = {{}};
-    for (int a = 1; a <= 5; ++a) all.push_back({a});
+    for (int a = 1; a <= 5; ++a)
+        all.push_back({a});
     for (int a = 1; a <= 4; ++a)
-        for (int b = a + 1; b <= 5; ++b) all.push_back({a, b});
+        for (int b = a + 1; b <= 5; ++b)
+            all.push_back({a, b});
     for (int a = 1; a <= 3; ++a)
         for (int b = a + 1; b <= 4; ++b)
-            for (int c = b + 1; c <= 5; ++c) all.push_back({a, b, c});
+            for (int c = b + 1; c <= 5; ++c)
+                all.push_back({a, b, c});
     for (int a = 1; a <= 2; ++a)
         for (int b = a + 1; b <= 3; ++b)
             for (int c = b + 1; c <= 4; ++c)
-                for (int d = c + 1; d <= 5; ++d) all.push_back({a, b, c, d});
+                for (int d = c + 1; d <= 5; ++d)
+                    all.push_back({a, b, c, d});
     return all[strategy];
 }
 
 // Lays the dealt hand out for one hold and runs a counter family on it.
 inline std::array<int, 31> countedRow(engine::CounterFamily& family, const std::array<int, 5>& dealt, int strategy)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     for (int p = 1; p <= 5; ++p) {
-        E[p] = (dealt[p - 1] + 12) / 13;
-        D[p] = dealt[p - 1] - 13 * (E[p] - 1);
+        e.E[p] = (dealt[p - 1] + 12) / 13;
+        e.D[p] = dealt[p - 1] - 13 * (e.E[p] - 1);
     }
-    for (auto& rank : Discards) rank.fill(0);
+    for (auto& rank : e.Discards)
+        rank.fill(0);
     const std::vector<int> held = positionsOf(strategy);
     for (int p = 1; p <= 5; ++p) {
-        if (std::find(held.begin(), held.end(), p) != held.end()) continue;
-        Discards[D[p]][E[p]] = 1;
-        ++Discards[D[p]][0];
-        ++Discards[0][E[p]];
+        if (std::find(held.begin(), held.end(), p) != held.end())
+            continue;
+        e.Discards[e.D[p]][e.E[p]] = 1;
+        ++e.Discards[e.D[p]][0];
+        ++e.Discards[0][e.E[p]];
     }
     engine::HoldContext ctx;
     ctx.row = strategy;
     ctx.held = static_cast<int>(held.size());
-    for (int i = 0; i < ctx.held; ++i) ctx.positions[i] = held[i];
+    for (int i = 0; i < ctx.held; ++i)
+        ctx.positions[i] = held[i];
     ctx.draw = 5 - ctx.held;
     ctx.stock = std::find(dealt.begin(), dealt.end(), 53) == dealt.end() ? 47 : 48;
-    Discards[0][0] = ctx.draw;
+    e.Discards[0][0] = ctx.draw;
     if (strategy != 0) {
         // An analysis always starts with the hold of nothing.
         engine::HoldContext nothing;
         nothing.draw = 5;
         nothing.stock = ctx.stock;
-        C_Count[0].fill(0);
-        family.countRow(nothing);
+        e.C_Count[0].fill(0);
+        family.countRow(eng(), nothing);
     }
-    C_Count[strategy].fill(0);
-    family.countRow(ctx);
-    return C_Count[strategy];
+    e.C_Count[strategy].fill(0);
+    family.countRow(eng(), ctx);
+    return e.C_Count[strategy];
 }
 
 inline std::string cardsText(const std::array<int, 5>& cards)
 {
     std::string text;
-    for (int c : cards) text += std::to_string(c) + " ";
+    for (int c : cards)
+        text += std::to_string(c) + " ";
     return text;
 }
 
@@ -317,12 +368,12 @@ inline std::string cardsText(const std::array<int, 5>& cards)
 // quads, 2 ranked trips, 3 kings or better.
 inline void installBaseFlagMix(int mix)
 {
-    using namespace Module_Count;
+    Module_Count::Engine& e = eng();
     installFlags(1);
-    F_WheelSF = mix & 1;
-    F_BonusQuads = mix & 2;
-    F_Ranked3K = mix & 4;
-    F_KingsorBetter = mix & 8;
+    e.F_WheelSF = mix & 1;
+    e.F_BonusQuads = mix & 2;
+    e.F_Ranked3K = mix & 4;
+    e.F_KingsorBetter = mix & 8;
 }
 
 // Counts the holds `first`..`last` of a hand with the family and checks every
@@ -335,9 +386,10 @@ inline void expectRowsMatch(engine::CounterFamily& family, int model, const std:
         const auto counted = countedRow(family, hand, strategy);
         const auto expected = bruteForceRow(model, hand, positionsOf(strategy));
         for (int c = 1; c <= 30; ++c) {
-            if (c == 10) continue;
-            ASSERT_EQ(counted[c], expected[c]) << "model " << model << " hand " << cardsText(hand) << " strategy "
-                                               << strategy << " column " << c;
+            if (c == 10)
+                continue;
+            ASSERT_EQ(counted[c], expected[c])
+                << "model " << model << " hand " << cardsText(hand) << " strategy " << strategy << " column " << c;
         }
     }
 }

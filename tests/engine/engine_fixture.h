@@ -3,7 +3,7 @@
 // Shared set-up of the engine tests: the engine's start-up tables, a model
 // installed as the game rules would install it, and hands written as text.
 
-#include "engine/engine.h"
+#include "engine_under_test.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ inline std::array<int, 5> hand(std::string_view text)
             ++i;
             continue;
         }
-        if (n == 5) throw std::invalid_argument("more than five cards");
+        if (n == 5)
+            throw std::invalid_argument("more than five cards");
         if (text[i] == 'W') {
             cards[n++] = 53;
             ++i;
@@ -40,30 +41,33 @@ inline std::array<int, 5> hand(std::string_view text)
         cards[n++] = static_cast<int>(s) * 13 + static_cast<int>(r) + 1;
         i += 2;
     }
-    if (n != 5) throw std::invalid_argument("fewer than five cards");
+    if (n != 5)
+        throw std::invalid_argument("fewer than five cards");
     return cards;
 }
 
 inline void install(int model)
 {
-    Module_Count::C_gamekind = model;
-    Module_Count::Set_Rule();
+    eng().C_gamekind = model;
+    Module_Count::Set_Rule(eng());
 }
 
 inline void deal(const std::array<int, 5>& cards)
 {
-    for (int i = 0; i < 5; ++i) Module_Count::D_Cards[i + 1] = cards[i];
+    for (int i = 0; i < 5; ++i)
+        eng().D_Cards[i + 1] = cards[i];
 }
 
 inline void analyse(const std::array<int, 5>& cards)
 {
     deal(cards);
-    Module_Count::COUNT_HANDANALYSIS();
+    Module_Count::COUNT_HANDANALYSIS(eng());
 }
 
 class EngineTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Module_Count::COUNT_INITIALIZE(); }
+    // A fresh engine before the members of a derived fixture set it up.
+    EngineTest() { eng() = {}; }
     // Every engine test runs with recording fakes: the engine must neither
     // show a message nor yield.
     void TearDown() override

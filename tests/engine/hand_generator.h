@@ -26,30 +26,36 @@ inline std::array<int, 5> biasedHand(std::mt19937_64& random, bool jokerDeck)
         add(card(rank, 1 + pick(4)));
         add(card(rank, 1 + pick(4)));
         break;
-    case 2:         // trips
-        for (int i = 0; i < 3; ++i) add(card(rank, 1 + pick(4)));
+    case 2:  // trips
+        for (int i = 0; i < 3; ++i)
+            add(card(rank, 1 + pick(4)));
         break;
-    case 3:         // four of a kind
-        for (int s = 1; s <= 4; ++s) add(card(rank, s));
+    case 3:  // four of a kind
+        for (int s = 1; s <= 4; ++s)
+            add(card(rank, s));
         break;
-    case 4:         // mostly one suit
-        for (int i = 0; i < 5; ++i) add(card(1 + pick(13), suit));
+    case 4:  // mostly one suit
+        for (int i = 0; i < 5; ++i)
+            add(card(1 + pick(13), suit));
         break;
-    case 5: {       // ranks inside a window of six, ace high or low
+    case 5: {  // ranks inside a window of six, ace high or low
         const int low = 1 + pick(10);
-        for (int i = 0; i < 5; ++i) add(card((low + pick(6) - 1) % 13 + 1, 1 + pick(4)));
+        for (int i = 0; i < 5; ++i)
+            add(card((low + pick(6) - 1) % 13 + 1, 1 + pick(4)));
         break;
     }
-    default:        // two pair
+    default:  // two pair
         add(card(rank, 1));
         add(card(rank, 2));
         add(card(rank % 13 + 1, 3));
         add(card(rank % 13 + 1, 4));
         break;
     }
-    while (cards.size() < 5) add(1 + pick(52));
+    while (cards.size() < 5)
+        add(1 + pick(52));
     std::array<int, 5> hand{cards[0], cards[1], cards[2], cards[3], cards[4]};
-    if (jokerDeck && pick(2) == 0) hand[pick(5)] = 53;
+    if (jokerDeck && pick(2) == 0)
+        hand[pick(5)] = 53;
     std::shuffle(hand.begin(), hand.end(), random);
     return hand;
 }

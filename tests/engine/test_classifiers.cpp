@@ -18,13 +18,14 @@ class Classifiers : public EngineTest {};
 int codeOf(const std::string& text)
 {
     deal(hand(text));
-    switch (M::C_gamekind) {
-    case 14: case 15: M::Description(); break;
-    case 51: M::Description_96(); break;
-    case 52: M::Description_96B(); break;
-    default: M::Description_DB0(); break;
+    switch (eng().C_gamekind) {
+    case 14:
+    case 15: M::Description(eng()); break;
+    case 51: M::Description_96(eng()); break;
+    case 52: M::Description_96B(eng()); break;
+    default: M::Description_DB0(eng()); break;
     }
-    return M::HRank;
+    return eng().HRank;
 }
 
 struct Case {
@@ -38,7 +39,8 @@ void expectCodes(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         install(c.model);
-        if (c.flags) c.flags();
+        if (c.flags)
+            c.flags();
         EXPECT_EQ(codeOf(c.hand), c.code) << "model " << c.model << ": " << c.hand;
     }
 }
@@ -47,11 +49,11 @@ TEST_F(Classifiers, NaturalHands)
 {
     auto flags = [](bool wheel, bool ace, bool low, bool high, bool bonus) {
         return [=] {
-            M::F_WheelSF = wheel;
-            M::F_AceKicker = ace;
-            M::F_LowKicker = low;
-            M::F_HighKicker = high;
-            M::F_BonusQuads = bonus;
+            eng().F_WheelSF = wheel;
+            eng().F_AceKicker = ace;
+            eng().F_LowKicker = low;
+            eng().F_HighKicker = high;
+            eng().F_BonusQuads = bonus;
         };
     };
     expectCodes({
@@ -66,9 +68,9 @@ TEST_F(Classifiers, NaturalHands)
         {1, "Qs Qd 4c 7h 9h", 11},
         {2, "Qs Qd 4c 7h 9h", 1},
         {2, "As Ad 4c 7h 9h", 16},
-        {1, "As Ad 4c 7h 9h", 16, [] { M::F_KingsorBetter = true; }},
-        {12, "Qs Qd Qc 7h 9h", 46, [] { M::F_ThreeJA = true; }},
-        {1, "Qs Qd Qc 7h 9h", 35, [] { M::F_ThreeJA = true; }},
+        {1, "As Ad 4c 7h 9h", 16, [] { eng().F_KingsorBetter = true; }},
+        {12, "Qs Qd Qc 7h 9h", 46, [] { eng().F_ThreeJA = true; }},
+        {1, "Qs Qd Qc 7h 9h", 35, [] { eng().F_ThreeJA = true; }},
         {12, "As Ad Ac 7h 9h", 43},
         {12, "3s 3d 3c 7h 9h", 44},
         {12, "Ts Td Tc 7h 9h", 45},
@@ -109,13 +111,15 @@ TEST_F(Classifiers, QualifiedQuads)
         {51, "8s 8d 2c 5h 9s", 1},
         {51, "As Ad 2c 5h 9s", 11},
         {51, "As 2s 3s 4s 5s", 8},
-        {51, "As Ad 2c 5h 9s", 57, [] {
-             M::F_JacksorBetter = false;
-             M::F_KingsorBetter = true;
+        {51, "As Ad 2c 5h 9s", 57,
+         [] {
+             eng().F_JacksorBetter = false;
+             eng().F_KingsorBetter = true;
          }},
-        {51, "Ks Kd 2c 5h 9s", 16, [] {
-             M::F_JacksorBetter = false;
-             M::F_KingsorBetter = true;
+        {51, "Ks Kd 2c 5h 9s", 16,
+         [] {
+             eng().F_JacksorBetter = false;
+             eng().F_KingsorBetter = true;
          }},
     });
 }
@@ -123,9 +127,9 @@ TEST_F(Classifiers, QualifiedQuads)
 TEST_F(Classifiers, NinesAndSixes)
 {
     auto gameRanks = [] {
-        M::qualifiedquads[1] = 6;
-        M::qualifiedquads[2] = 9;
-        M::qualifiedquads[3] = 1;
+        eng().qualifiedquads[1] = 6;
+        eng().qualifiedquads[2] = 9;
+        eng().qualifiedquads[3] = 1;
     };
     expectCodes({
         {52, "5h 6h 7h 8h 9h", 61},
@@ -151,7 +155,7 @@ TEST_F(Classifiers, NinesAndSixes)
         {52, "6h 6d 3c 2s 4s", 57},
         {52, "Ah Ad 3c 2s 4s", 1},
         {52, "9h 9d 6c 6s 4s", 2},
-        {52, "9h 9d 6c 6s 4s", 65, [] { M::F_2PwJB = true; }},
+        {52, "9h 9d 6c 6s 4s", 65, [] { eng().F_2PwJB = true; }},
     });
 }
 
@@ -160,28 +164,30 @@ TEST_F(Classifiers, HandsWithTheJoker)
     auto without = [](bool& flag) { return [&flag] { flag = false; }; };
     expectCodes({
         {14, "W As Ks Qs Js", 13},
-        {14, "W As Ks Qs Js", 10, without(M::F_JokerRoyal)},
+        {14, "W As Ks Qs Js", 10, without(eng().F_JokerRoyal)},
         {14, "W Th Jh Qh Kh", 13},
         {14, "W 9d Td Jd Qd", 8},
         {14, "W Ac 2c 3c 4c", 8},
         {14, "Ac 2c 3c 4c 5c", 8},
         {14, "W 2s 3d 4c 6h", 4},
         {14, "W 2s 5d 9c Kh", 12},
-        {14, "W 2s 5d 9c Kh", 0, without(M::F_JokerAnything)},
-        {14, "W 2s 5d 9c Kh", 11, [] {
-             M::F_JokerAnything = false;
-             M::F_JacksorBetter = true;
+        {14, "W 2s 5d 9c Kh", 0, without(eng().F_JokerAnything)},
+        {14, "W 2s 5d 9c Kh", 11,
+         [] {
+             eng().F_JokerAnything = false;
+             eng().F_JacksorBetter = true;
          }},
-        {14, "W 2s 5d 9c Kh", 16, [] {
-             M::F_JokerAnything = false;
-             M::F_KingsorBetter = true;
+        {14, "W 2s 5d 9c Kh", 16,
+         [] {
+             eng().F_JokerAnything = false;
+             eng().F_KingsorBetter = true;
          }},
         {14, "W 7s 7d 7c 7h", 9},
         {15, "W 7s 7d 7c 7h", 52},
         {14, "W As Ad Ac Kh", 7},
         {15, "W As Ad Ac Kh", 18},
         {14, "W 8s 8d 2c Kh", 3},
-        {14, "W 8s 8d 2c Kh", 45, [] { M::F_Ranked3K = true; }},
+        {14, "W 8s 8d 2c Kh", 45, [] { eng().F_Ranked3K = true; }},
         {14, "W 8s 8d Kc Kh", 6},
         {14, "2s 3d 4c 6h 9h", 0},
         {15, "As Ad Ac Ah 3h", 18},
@@ -194,23 +200,23 @@ TEST_F(Classifiers, SeveralWildCards)
 {
     auto code = [](std::array<int, 5> cards) {
         deal(cards);
-        M::Description();
-        return M::HRank;
+        M::Description(eng());
+        return eng().HRank;
     };
     install(14);
-    EXPECT_EQ(code({53, 54, 52, 51, 50}), 13);                  // W W Kh Qh Jh
-    EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);                     // W W As 9s Ks
-    M::F_ThreeJA = true;
+    EXPECT_EQ(code({53, 54, 52, 51, 50}), 13);  // W W Kh Qh Jh
+    EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);     // W W As 9s Ks
+    eng().F_ThreeJA = true;
     EXPECT_EQ(code({53, 54, 1, 9, 13}), 5);
-    EXPECT_EQ(code({53, 54, 55, 10, 13}), 13);                  // W W W Ts Ks
-    EXPECT_EQ(code({53, 54, 55, 2, 9}), 7);                     // W W W 2s 9s
+    EXPECT_EQ(code({53, 54, 55, 10, 13}), 13);  // W W W Ts Ks
+    EXPECT_EQ(code({53, 54, 55, 2, 9}), 7);     // W W W 2s 9s
     EXPECT_EQ(code({53, 54, 55, 56, 7}), 9);
     EXPECT_EQ(code({53, 54, 55, 56, 1}), 13);
-    M::R_DucesWild = true;
+    eng().R_DucesWild = true;
     EXPECT_EQ(code({53, 54, 55, 56, 7}), 59);
     EXPECT_EQ(code({53, 54, 55, 56, 1}), 59);
-    M::R_DucesWild = false;
-    EXPECT_EQ(M::HN_Jokers, 4);
+    eng().R_DucesWild = false;
+    EXPECT_EQ(eng().HN_Jokers, 4);
     EXPECT_EQ(code({53, 54, 55, 56, 53}), 60);
 }
 
@@ -218,26 +224,27 @@ TEST_F(Classifiers, DecodingAndJokerPositions)
 {
     install(14);
     deal(hand("9s W 9d Kh 2h"));
-    M::Description();
-    EXPECT_EQ(M::HN_Jokers, 1);
-    EXPECT_EQ((std::array{M::XJoker[1], M::XJoker[2], M::XJoker[3], M::XJoker[4], M::XJoker[5]}),
+    M::Description(eng());
+    EXPECT_EQ(eng().HN_Jokers, 1);
+    EXPECT_EQ((std::array{eng().XJoker[1], eng().XJoker[2], eng().XJoker[3], eng().XJoker[4], eng().XJoker[5]}),
               (std::array{0, 1, 0, 0, 0}));
-    EXPECT_EQ(M::D[2], 1);
-    EXPECT_EQ(M::E[2], 5);
+    EXPECT_EQ(eng().D[2], 1);
+    EXPECT_EQ(eng().E[2], 5);
     deal(hand("9s 3s 9d Kh 2h"));
-    M::Description();
-    EXPECT_EQ(M::HN_Jokers, 0);
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(M::XJoker[p], 0);
+    M::Description(eng());
+    EXPECT_EQ(eng().HN_Jokers, 0);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(eng().XJoker[p], 0);
 
     install(1);
     deal(hand("As Td Jc Kh 5h"));
-    M::Description_DB0();
-    EXPECT_EQ((std::array{M::D[1], M::D[2], M::D[3], M::D[4], M::D[5]}), (std::array{1, 10, 11, 13, 5}));
-    EXPECT_EQ((std::array{M::E[1], M::E[2], M::E[3], M::E[4], M::E[5]}), (std::array{1, 2, 3, 4, 4}));
+    M::Description_DB0(eng());
+    EXPECT_EQ((std::array{eng().D[1], eng().D[2], eng().D[3], eng().D[4], eng().D[5]}), (std::array{1, 10, 11, 13, 5}));
+    EXPECT_EQ((std::array{eng().E[1], eng().E[2], eng().E[3], eng().E[4], eng().E[5]}), (std::array{1, 2, 3, 4, 4}));
     // Five of one rank is no natural hand: no code, and no message.
     deal({1, 14, 27, 40, 53});
-    M::Description_DB0();
-    EXPECT_EQ(M::HRank, 0);
+    M::Description_DB0(eng());
+    EXPECT_EQ(eng().HRank, 0);
 }
 
 // The engine's classifiers agree with the oracle's, hand by hand, in any
@@ -249,23 +256,24 @@ TEST_F(Classifiers, AgreeWithTheOracleOnRandomHands)
         install(model);
         const int deck = M::isOneJokerModel(model) ? 53 : 52;
         std::vector<int> cards(deck);
-        for (int i = 0; i < deck; ++i) cards[i] = i + 1;
+        for (int i = 0; i < deck; ++i)
+            cards[i] = i + 1;
         for (int n = 0; n < 3000; ++n) {
             std::shuffle(cards.begin(), cards.end(), random);
             std::array<int, 5> dealt{cards[0], cards[1], cards[2], cards[3], cards[4]};
             deal(dealt);
-            const int expected = oracle::classify(dealt);
+            const int expected = oracle::classify(eng(), dealt);
             codeOf("As 2s 3s 4s 5s");  // whatever was classified last must not matter
             deal(dealt);
             switch (model) {
-            case 14: case 15: M::Description(); break;
-            case 51: M::Description_96(); break;
-            case 52: M::Description_96B(); break;
-            default: M::Description_DB0(); break;
+            case 14:
+            case 15: M::Description(eng()); break;
+            case 51: M::Description_96(eng()); break;
+            case 52: M::Description_96B(eng()); break;
+            default: M::Description_DB0(eng()); break;
             }
-            ASSERT_EQ(M::HRank, expected) << "model " << model << " cards " << dealt[0] << " "
-                                          << dealt[1] << " " << dealt[2] << " " << dealt[3] << " "
-                                          << dealt[4];
+            ASSERT_EQ(eng().HRank, expected) << "model " << model << " cards " << dealt[0] << " " << dealt[1] << " "
+                                             << dealt[2] << " " << dealt[3] << " " << dealt[4];
         }
     }
 }

@@ -16,12 +16,12 @@ using engine::counters::ClosedFormFamily;
 constexpr int card(int rank, int suit) { return (suit - 1) * 13 + rank; }
 
 const std::array<std::array<int, 5>, 6> kHands = {{
-    {card(1, 1), card(13, 2), card(7, 4), card(7, 3), card(2, 1)},    // pair of sevens, ace and king
-    {card(10, 1), card(11, 1), card(12, 1), card(13, 1), card(1, 1)}, // royal flush
-    {card(9, 1), card(9, 2), card(9, 3), card(9, 4), card(13, 1)},    // four nines
-    {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},     // wheel straight flush
-    {card(6, 2), card(9, 3), card(6, 1), card(9, 4), card(9, 2)},     // nines full of sixes
-    {card(3, 1), card(3, 2), card(12, 3), card(2, 4), card(1, 2)},    // low pair with high cards
+    {card(1, 1), card(13, 2), card(7, 4), card(7, 3), card(2, 1)},     // pair of sevens, ace and king
+    {card(10, 1), card(11, 1), card(12, 1), card(13, 1), card(1, 1)},  // royal flush
+    {card(9, 1), card(9, 2), card(9, 3), card(9, 4), card(13, 1)},     // four nines
+    {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},      // wheel straight flush
+    {card(6, 2), card(9, 3), card(6, 1), card(9, 4), card(9, 2)},      // nines full of sixes
+    {card(3, 1), card(3, 2), card(12, 3), card(2, 4), card(1, 2)},     // low pair with high cards
 }};
 
 // Every hold of two or more cards, every model, against the dealt-out draws.
@@ -30,7 +30,8 @@ TEST(ClosedFormCounters, HoldsOfTwoToFourCardsMatchDealtOutDraws)
     for (const auto& setup : column_check::models()) {
         column_check::installFlags(setup.model);
         ClosedFormFamily family(setup.family);
-        for (const auto& hand : kHands) column_check::expectRowsMatch(family, setup.model, hand, 6, 30);
+        for (const auto& hand : kHands)
+            column_check::expectRowsMatch(family, setup.model, hand, 6, 30);
     }
 }
 
@@ -40,7 +41,8 @@ TEST(ClosedFormCounters, BaseFamilyUnderEveryFlagMix)
     for (int mix = 0; mix < 16; ++mix) {
         column_check::installBaseFlagMix(mix);
         ClosedFormFamily family(Family::Base);
-        for (const auto& hand : {kHands[0], kHands[3], kHands[5]}) column_check::expectRowsMatch(family, 0, hand, 6, 30);
+        for (const auto& hand : {kHands[0], kHands[3], kHands[5]})
+            column_check::expectRowsMatch(family, 0, hand, 6, 30);
     }
 }
 
@@ -56,28 +58,43 @@ struct NothingHeldCase {
 TEST(ClosedFormCounters, NothingHeldMatchesWorkedCounts)
 {
     const std::vector<NothingHeldCase> cases = {
-        {"ace king sevens deuce", 1, {card(1, 1), card(13, 2), card(7, 4), card(7, 3), card(2, 1)},
+        {"ace king sevens deuce",
+         1,
+         {card(1, 1), card(13, 2), card(7, 4), card(7, 3), card(2, 1)},
          {{1, 2}, {2, 23}, {3, 387}, {4, 2271}, {5, 2813}, {6, 6247}, {7, 33075}, {8, 73683}, {9, 184944}}},
-        {"royal flush of spades", 1, {card(1, 1), card(13, 1), card(12, 1), card(11, 1), card(10, 1)},
+        {"royal flush of spades",
+         1,
+         {card(1, 1), card(13, 1), card(12, 1), card(11, 1), card(10, 1)},
          {{1, 3}, {2, 31}}},
-        {"four nines and a king, bonus quads", 3, {card(9, 1), card(9, 2), card(9, 3), card(9, 4), card(13, 1)},
+        {"four nines and a king, bonus quads",
+         3,
+         {card(9, 1), card(9, 2), card(9, 3), card(9, 4), card(13, 1)},
          {{3, 473}, {11, 43}, {12, 129}, {13, 215}, {14, 86}}},
-        {"wheel of hearts, wheel split", 12, {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},
+        {"wheel of hearts, wheel split",
+         12,
+         {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},
          {{19, 3}, {2, 28}}},
-        {"wheel of hearts, no split", 1, {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},
+        {"wheel of hearts, no split",
+         1,
+         {card(1, 4), card(2, 4), card(3, 4), card(4, 4), card(5, 4)},
          {{19, 0}, {2, 31}}},
         {"jacks or better pairs", 1, {card(2, 1), card(7, 2), card(9, 4), card(11, 3), card(13, 4)}, {{9, 185616}}},
         {"kings or better pairs", 2, {card(2, 1), card(7, 2), card(9, 4), card(11, 3), card(13, 4)}, {{9, 92808}}},
-        {"joker thrown away: a stock of 48", 1, {card(13, 1), card(13, 2), 53, card(4, 4), card(7, 3)},
+        {"joker thrown away: a stock of 48",
+         1,
+         {card(13, 1), card(13, 2), 53, card(4, 4), card(7, 3)},
          {{1, 2}, {2, 25}, {3, 440}, {4, 2568}, {5, 3141}, {6, 7013}, {7, 37252}, {8, 82716}, {9, 206004}}},
-        {"ranked trips", 12, {card(5, 1), card(10, 2), card(2, 4), card(8, 3), card(13, 4)},
+        {"ranked trips",
+         12,
+         {card(5, 1), card(10, 2), card(2, 4), card(8, 3), card(13, 4)},
          {{25, 3384}, {26, 7654}, {7, 12810}, {28, 7654}, {19, 2}, {2, 17}}},
     };
     for (const auto& c : cases) {
         column_check::installFlags(c.model);
         ClosedFormFamily family(c.model <= 3 ? Family::Base : Family::Kicker);
         const auto row = countedRow(family, c.hand, 0);
-        for (auto [column, expected] : c.columns) EXPECT_EQ(row[column], expected) << c.name << " column " << column;
+        for (auto [column, expected] : c.columns)
+            EXPECT_EQ(row[column], expected) << c.name << " column " << column;
     }
 }
 
@@ -91,7 +108,8 @@ TEST(ClosedFormCounters, HoldsThatThrowAwayADealtJokerDrawFromFortyEight)
         ClosedFormFamily family(model <= 3 ? Family::Base : Family::Kicker);
         for (int strategy = 1; strategy <= 30; ++strategy) {
             const auto held = column_check::positionsOf(strategy);
-            if (std::find(held.begin(), held.end(), 2) != held.end()) continue;  // keeps the joker
+            if (std::find(held.begin(), held.end(), 2) != held.end())
+                continue;  // keeps the joker
             column_check::expectRowsMatch(family, model, hand, strategy, strategy);
         }
     }

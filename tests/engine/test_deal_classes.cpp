@@ -19,7 +19,8 @@ TEST(DealClasses, CoverEveryDealOnceUpToSuitRenaming)
     int aces = 0;
     for (const auto& deal : classes) {
         int count = 0;
-        for (int code : deal.cards) count += ((code - 1) % 13 == 0);
+        for (int code : deal.cards)
+            count += ((code - 1) % 13 == 0);
         if (count == 4) {
             ++aces;
             EXPECT_EQ(deal.weight, 4u);

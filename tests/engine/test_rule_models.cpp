@@ -16,40 +16,43 @@ TEST_F(RuleModels, EveryModelKeepsTheInvariants)
     for (int model : kModels) {
         SCOPED_TRACE("model " + std::to_string(model));
         install(model);
-        const int n = M::C_N_HandswithReturn;
+        const int n = eng().C_N_HandswithReturn;
         ASSERT_GE(n, 10);
         ASSERT_LE(n, 29);
-        EXPECT_EQ(M::C_InstalledModel, model);
+        EXPECT_EQ(eng().C_InstalledModel, model);
         // The last category is "nothing".
-        EXPECT_EQ(M::C_RH[n], 0);
-        EXPECT_EQ(M::C_RHO[n], 0.0);
-        EXPECT_EQ(M::Inv_C[n], 10);
+        EXPECT_EQ(eng().C_RH[n], 0);
+        EXPECT_EQ(eng().C_RHO[n], 0.0);
+        EXPECT_EQ(eng().Inv_C[n], 10);
         std::set<int> codes, columns;
         for (int k = 1; k <= n; ++k) {
-            EXPECT_EQ(M::C_RHOM[k], 1.0) << k;
-            EXPECT_GE(M::Inv_C[k], 0);
-            EXPECT_LE(M::Inv_C[k], 30);
-            if (k == n) continue;
-            EXPECT_GT(M::C_RHO[k], 0.0) << k;
-            EXPECT_TRUE(codes.insert(M::C_RH[k]).second) << "code " << M::C_RH[k] << " twice";
-            EXPECT_NE(M::Inv_C[k], 10) << k;
+            EXPECT_EQ(eng().C_RHOM[k], 1.0) << k;
+            EXPECT_GE(eng().Inv_C[k], 0);
+            EXPECT_LE(eng().Inv_C[k], 30);
+            if (k == n)
+                continue;
+            EXPECT_GT(eng().C_RHO[k], 0.0) << k;
+            EXPECT_TRUE(codes.insert(eng().C_RH[k]).second) << "code " << eng().C_RH[k] << " twice";
+            EXPECT_NE(eng().Inv_C[k], 10) << k;
             // Column 0 is shared by the categories only the joker can make.
-            if (M::Inv_C[k] != 0) {
-                EXPECT_TRUE(columns.insert(M::Inv_C[k]).second) << "column " << M::Inv_C[k];
+            if (eng().Inv_C[k] != 0) {
+                EXPECT_TRUE(columns.insert(eng().Inv_C[k]).second) << "column " << eng().Inv_C[k];
             }
         }
         if (M::isOneJokerModel(model)) {
-            EXPECT_EQ(M::C_N_HandswithReturn_J, n - 1);
-            EXPECT_EQ(M::C_RH[n - 1], 12);        // Joker Alone
-            EXPECT_EQ(M::Inv_C_J[n - 1], 10);     // takes the joker closing column
-            EXPECT_EQ(M::Inv_C_J[n], 0);
+            EXPECT_EQ(eng().C_N_HandswithReturn_J, n - 1);
+            EXPECT_EQ(eng().C_RH[n - 1], 12);     // Joker Alone
+            EXPECT_EQ(eng().Inv_C_J[n - 1], 10);  // takes the joker closing column
+            EXPECT_EQ(eng().Inv_C_J[n], 0);
             std::set<int> jokerColumns;
             for (int k = 1; k < n - 1; ++k) {
-                if (M::Inv_C_J[k] == 0) continue;
-                EXPECT_TRUE(jokerColumns.insert(M::Inv_C_J[k]).second) << k;
+                if (eng().Inv_C_J[k] == 0)
+                    continue;
+                EXPECT_TRUE(jokerColumns.insert(eng().Inv_C_J[k]).second) << k;
             }
             // Every category the joker cannot make is one a joker-free draw can.
-            for (int k = 1; k < n; ++k) EXPECT_TRUE(M::Inv_C[k] != 0 || M::Inv_C_J[k] != 0) << k;
+            for (int k = 1; k < n; ++k)
+                EXPECT_TRUE(eng().Inv_C[k] != 0 || eng().Inv_C_J[k] != 0) << k;
         } else {
             EXPECT_EQ(columns.count(0), 0u);
         }
@@ -80,68 +83,70 @@ TEST_F(RuleModels, FlagsAndLabels)
     for (const Case& c : cases) {
         SCOPED_TRACE("model " + std::to_string(c.model));
         install(c.model);
-        EXPECT_EQ(M::C_RuleName, c.label);
-        EXPECT_EQ(M::F_JacksorBetter, c.jacks);
-        EXPECT_EQ(M::F_KingsorBetter, c.kings);
-        EXPECT_EQ(M::F_BonusQuads, c.bonusQuads);
-        EXPECT_EQ(M::F_HighKicker, c.high);
-        EXPECT_EQ(M::F_LowKicker, c.low);
-        EXPECT_EQ(M::F_AceKicker, c.ace);
-        EXPECT_EQ(M::F_WheelSF, c.wheel);
-        EXPECT_EQ(M::F_Ranked3K, c.ranked);
-        EXPECT_EQ(M::F_QuadsDetail, c.detail);
-        EXPECT_EQ(M::F_2PwJB, c.twoPair);
-        EXPECT_EQ(M::F_JokerAnything, c.jokerAnything);
-        EXPECT_EQ(M::F_JokerRoyal, c.jokerAnything);
-        EXPECT_FALSE(M::F_ThreeJA);
-        EXPECT_FALSE(M::R_DucesWild);
+        EXPECT_EQ(eng().C_RuleName, c.label);
+        EXPECT_EQ(eng().F_JacksorBetter, c.jacks);
+        EXPECT_EQ(eng().F_KingsorBetter, c.kings);
+        EXPECT_EQ(eng().F_BonusQuads, c.bonusQuads);
+        EXPECT_EQ(eng().F_HighKicker, c.high);
+        EXPECT_EQ(eng().F_LowKicker, c.low);
+        EXPECT_EQ(eng().F_AceKicker, c.ace);
+        EXPECT_EQ(eng().F_WheelSF, c.wheel);
+        EXPECT_EQ(eng().F_Ranked3K, c.ranked);
+        EXPECT_EQ(eng().F_QuadsDetail, c.detail);
+        EXPECT_EQ(eng().F_2PwJB, c.twoPair);
+        EXPECT_EQ(eng().F_JokerAnything, c.jokerAnything);
+        EXPECT_EQ(eng().F_JokerRoyal, c.jokerAnything);
+        EXPECT_FALSE(eng().F_ThreeJA);
+        EXPECT_FALSE(eng().R_DucesWild);
     }
     install(51);
-    EXPECT_EQ((std::array{M::qualifiedquads[1], M::qualifiedquads[2], M::qualifiedquads[3]}),
+    EXPECT_EQ((std::array{eng().qualifiedquads[1], eng().qualifiedquads[2], eng().qualifiedquads[3]}),
               (std::array{1, 8, 7}));
     install(52);
-    EXPECT_EQ((std::array{M::qualifiedquads[1], M::qualifiedquads[2], M::qualifiedquads[3]}),
+    EXPECT_EQ((std::array{eng().qualifiedquads[1], eng().qualifiedquads[2], eng().qualifiedquads[3]}),
               (std::array{9, 6, 1}));
 }
 
 TEST_F(RuleModels, NumbersWithoutAModelInstallNothing)
 {
     install(12);
-    M::C_RHO[3] = 77.0;  // as a game's pays would
+    eng().C_RHO[3] = 77.0;  // as a game's pays would
     for (int number : {0, 7, 11, 16, 31, 44, -1}) {
         install(number);
-        EXPECT_EQ(M::C_gamekind, number);
-        EXPECT_EQ(M::C_InstalledModel, 12);
-        EXPECT_EQ(M::C_N_HandswithReturn, 29);
-        EXPECT_EQ(M::C_RHO[3], 77.0);
-        EXPECT_TRUE(M::F_AceKicker);
+        EXPECT_EQ(eng().C_gamekind, number);
+        EXPECT_EQ(eng().C_InstalledModel, 12);
+        EXPECT_EQ(eng().C_N_HandswithReturn, 29);
+        EXPECT_EQ(eng().C_RHO[3], 77.0);
+        EXPECT_TRUE(eng().F_AceKicker);
     }
 }
 
 TEST_F(RuleModels, ASmallerModelLeavesTheCategoriesAboveItsOwn)
 {
     install(12);
-    const auto codes = M::C_RH;
+    const auto codes = eng().C_RH;
     install(1);
-    EXPECT_EQ(M::C_N_HandswithReturn, 10);
-    for (int k = 11; k <= 29; ++k) EXPECT_EQ(M::C_RH[k], codes[k]) << k;
+    EXPECT_EQ(eng().C_N_HandswithReturn, 10);
+    for (int k = 11; k <= 29; ++k)
+        EXPECT_EQ(eng().C_RH[k], codes[k]) << k;
 }
 
 TEST_F(RuleModels, ModelsThirteenAndTwelveDifferOnlyInThePairAndPays)
 {
     install(12);
-    const auto codes12 = M::C_RH;
-    const auto columns12 = M::Inv_C;
+    const auto codes12 = eng().C_RH;
+    const auto columns12 = eng().Inv_C;
     install(13);
     for (int k = 1; k <= 29; ++k) {
-        if (k == 28) continue;
-        EXPECT_EQ(M::C_RH[k], codes12[k]) << k;
-        EXPECT_EQ(M::Inv_C[k], columns12[k]) << k;
+        if (k == 28)
+            continue;
+        EXPECT_EQ(eng().C_RH[k], codes12[k]) << k;
+        EXPECT_EQ(eng().Inv_C[k], columns12[k]) << k;
     }
     EXPECT_EQ(codes12[28], 11);
-    EXPECT_EQ(M::C_RH[28], 16);
-    EXPECT_EQ(M::C_RHO[1], 800.0);
-    EXPECT_EQ(M::C_RHO[2], 250.0);
+    EXPECT_EQ(eng().C_RH[28], 16);
+    EXPECT_EQ(eng().C_RHO[1], 800.0);
+    EXPECT_EQ(eng().C_RHO[2], 250.0);
 }
 
 }  // namespace

@@ -15,13 +15,16 @@ class StartupTables : public EngineTest {};
 
 TEST_F(StartupTables, BinomialsUseWideIntermediates)
 {
-    struct Case { int n, k, expected; };
+    struct Case {
+        int n, k, expected;
+    };
     const Case cases[] = {
-        {47, 5, 1533939}, {48, 5, 1712304}, {13, 5, 1287}, {13, 13, 1},  // 13! needs 64 bits
-        {13, 12, 13},     {7, 0, 1},        {0, 0, 1},     {5, -1, 1},
+        {47, 5, 1533939}, {48, 5, 1712304}, {13, 5, 1287},   {13, 13, 1},  // 13! needs 64 bits
+        {13, 12, 13},     {7, 0, 1},        {0, 0, 1},       {5, -1, 1},
         {2, 3, 0},        {0, 2, 0},        {48, 4, 194580}, {47, 1, 47},
     };
-    for (const Case& c : cases) EXPECT_EQ(M::Combin(c.n, c.k), c.expected) << c.n << " choose " << c.k;
+    for (const Case& c : cases)
+        EXPECT_EQ(M::Combin(c.n, c.k), c.expected) << c.n << " choose " << c.k;
 
     // CombinB is C(n, k) for 1 <= k <= n <= 13 and 0 elsewhere, k = 0 included.
     for (int n = 0; n <= 13; ++n)
@@ -54,7 +57,8 @@ int straightFlushesWithout(const std::vector<int>& out)
     int count = 0;
     for (int low = 1; low <= 9; ++low) {
         bool free = true;
-        for (int r = low; r <= low + 4; ++r) free = free && !isOut(r);
+        for (int r = low; r <= low + 4; ++r)
+            free = free && !isOut(r);
         count += free;
     }
     return count;
@@ -72,11 +76,13 @@ int jokerSetsWithout(const std::vector<int>& out)
             int n = 0;
             bool free = true;
             for (int r = low; r <= low + 4; ++r) {
-                if (r == skip) continue;
+                if (r == skip)
+                    continue;
                 set[n++] = r;
                 free = free && !isOut(r);
             }
-            if (free && set != std::array<int, 4>{10, 11, 12, 13}) sets.insert(set);
+            if (free && set != std::array<int, 4>{10, 11, 12, 13})
+                sets.insert(set);
         }
     return static_cast<int>(sets.size());
 }
@@ -93,25 +99,31 @@ TEST_F(StartupTables, StraightFlushTables)
     }
 
     // The counts straight from marks in suit 1.
-    struct Case { std::vector<int> marked; int natural, joker; };
-    const Case cases[] = {{{}, 9, 36}, {{5, 10}, 0, 8}, {{1, 13}, 7, 29}, {{2, 7, 12}, 0, jokerSetsWithout({2, 7, 12})}};
+    struct Case {
+        std::vector<int> marked;
+        int natural, joker;
+    };
+    const Case cases[] = {
+        {{}, 9, 36}, {{5, 10}, 0, 8}, {{1, 13}, 7, 29}, {{2, 7, 12}, 0, jokerSetsWithout({2, 7, 12})}};
     for (const Case& c : cases) {
-        M::Initialize_Discards();
-        for (int r : c.marked) M::Discards[r][1] = 1;
-        EXPECT_EQ(M::Countup_SF_hold0(), c.natural);
-        EXPECT_EQ(M::Countup_SF_hold0_J(), c.joker);
+        M::Initialize_Discards(eng());
+        for (int r : c.marked)
+            eng().Discards[r][1] = 1;
+        EXPECT_EQ(M::Countup_SF_hold0(eng().Discards), c.natural);
+        EXPECT_EQ(M::Countup_SF_hold0_J(eng().Discards), c.joker);
         EXPECT_EQ(c.natural, straightFlushesWithout(c.marked));
     }
 }
 
 TEST_F(StartupTables, StartUpLeavesTheAvailabilityTableEmpty)
 {
-    M::COUNT_INITIALIZE();
-    for (const auto& row : M::Discards)
-        for (int cell : row) EXPECT_EQ(cell, 0);
+    M::COUNT_INITIALIZE(eng());
+    for (const auto& row : eng().Discards)
+        for (int cell : row)
+            EXPECT_EQ(cell, 0);
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(M::prehand_D[i], 0);
-        EXPECT_EQ(M::prehand_E[i], 0);
+        EXPECT_EQ(eng().prehand_D[i], 0);
+        EXPECT_EQ(eng().prehand_E[i], 0);
     }
 }
 
@@ -124,7 +136,8 @@ TEST_F(StartupTables, HandNames)
     EXPECT_EQ(M::C_HS[40], "4RF");
     EXPECT_EQ(M::C_HS[54], "Four Xs w/Y, Ysw/X");
     EXPECT_EQ(M::C_HS[60], "Five Wilds");
-    for (int code : {22, 23, 24, 25, 61, 65, 70}) EXPECT_EQ(M::C_HS[code], "") << code;
+    for (int code : {22, 23, 24, 25, 61, 65, 70})
+        EXPECT_EQ(M::C_HS[code], "") << code;
 }
 
 }  // namespace

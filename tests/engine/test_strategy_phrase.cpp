@@ -16,15 +16,22 @@ std::string phraseOf(int model, const char* cards, const char* held)
     install(model);
     deal(hand(cards));
     switch (model) {
-    case 14: case 15: M::Description(); break;
-    case 51: M::Description_96(); break;
-    case 52: M::Description_96B(); break;
-    default: M::Description_DB0(); M::HN_Jokers = 0; break;
+    case 14:
+    case 15: M::Description(eng()); break;
+    case 51: M::Description_96(eng()); break;
+    case 52: M::Description_96B(eng()); break;
+    default:
+        M::Description_DB0(eng());
+        eng().HN_Jokers = 0;
+        break;
     }
-    for (int p = 1; p <= 5; ++p) M::Hold_EVstrategy[p] = held[p - 1] == '1';
-    if (M::HN_Jokers == 0) M::Predraw_Description();
-    else M::Predraw_Description_JW();
-    return M::Predrawhand;
+    for (int p = 1; p <= 5; ++p)
+        eng().Hold_EVstrategy[p] = held[p - 1] == '1';
+    if (eng().HN_Jokers == 0)
+        M::Predraw_Description(eng());
+    else
+        M::Predraw_Description_JW(eng());
+    return eng().Predrawhand;
 }
 
 struct Case {

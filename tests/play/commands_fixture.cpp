@@ -1,15 +1,15 @@
 #include "commands_fixture.h"
 
-#include "play/game_controls.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
+#include "play/table_state.h"
 
 namespace play_test {
 
 void FakeCommandHost::showCounterPalette()
 {
     // The palette's first drawing reads the flag.
-    log_.add(std::string("host showCounterPalette, flag ") + (Module1::F_ShowCounter ? "on" : "off"));
+    log_.add(std::string("host showCounterPalette, flag ") + (Module1::table().F_ShowCounter ? "on" : "off"));
 }
 
 CommandsTest::CommandsTest() : previous_(commands::commandPorts())
@@ -26,7 +26,7 @@ CommandsTest::~CommandsTest()
 
 void CommandsTest::enterStatus(int status)
 {
-    Module1::N_Credits = 100;
+    Module1::table().N_Credits = 100;
     if (status == 1) {
         EXPECT_TRUE(Module1::Ctrl_1Bet());
     }
@@ -40,12 +40,12 @@ void CommandsTest::enterStatus(int status)
         Module_DoubleDown::B_SelectToggle(0);
         Module_DoubleDown::B_SelectToggle(1);
         EXPECT_TRUE(play::Return_Action());
-        EXPECT_EQ(Module1::N_Win, 3);
+        EXPECT_EQ(Module1::table().N_Win, 3);
     }
     if (status == 4) {
         EXPECT_TRUE(Module1::Ctrl_Deal());
     }
-    EXPECT_EQ(Module1::GameStatus, status);
+    EXPECT_EQ(Module1::table().GameStatus, status);
     log.clear();
 }
 

@@ -5,11 +5,12 @@
 #include "commands_fixture.h"
 
 #include "play/commands/auto_play.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/double/double_state.h"
+#include "play/analysis_gate.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "rules/module1.h"
-#include "play/play_state.h"
+#include "rules/rules_state.h"
+#include "play/table_state.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
 
@@ -31,31 +32,31 @@ protected:
 TEST_F(AutoPlayTest, TheCommandSaysHowToStopAndSwitchesAutoPlayOn)
 {
     Timer1_Action();
-    EXPECT_EQ(Module1::GameStatus, 0);  // off: the timer does nothing
+    EXPECT_EQ(Module1::table().GameStatus, 0);  // off: the timer does nothing
     EXPECT_TRUE(log.lines.empty());
 
     ASSERT_TRUE(commands::Option_Auto_Action());
-    EXPECT_TRUE(Module1::OK_AutoPlay);
+    EXPECT_TRUE(Module1::table().OK_AutoPlay);
     EXPECT_EQ(platform.messages.messages, std::vector<std::string>{"Press Ctrl key to stop auto play."});
 
     // Chosen again it only says so again.
     ASSERT_TRUE(commands::Option_Auto_Action());
     EXPECT_EQ(platform.messages.messages.size(), 2u);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
 {
-    Module1::N_Credits = 100;
-    Module1::P_DealSpeed = 3;
+    Module1::table().N_Credits = 100;
+    Module1::settings().P_DealSpeed = 3;
     start();
     dealNext("Js Jd 4c 7h 9s Jh 5c 8d 2c 3d");
 
     Timer1_Action();  // bet
-    EXPECT_EQ(Module1::GameStatus, 1);
-    EXPECT_EQ(Module1::N_Credits, 99);
+    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 99);
     Timer1_Action();  // deal
-    ASSERT_EQ(Module1::GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, 2);
     ASSERT_TRUE(play::currentHandAnalysed());
 
     // The player's own hold of the fifth card stays beside the best hold.
@@ -65,64 +66,64 @@ TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
     long long heldAt = -1;
     long long drawnAt = -1;
     pump.hook = [&] {
-        if (heldAt < 0 && Module_DoubleDown::Btn_Select[0])
+        if (heldAt < 0 && Module_DoubleDown::doubleDown().Btn_Select[0])
             heldAt = platform.clock.now;
-        if (drawnAt < 0 && Module_Count::F_Game_Busy)
+        if (drawnAt < 0 && Module1::table().F_Game_Busy)
             drawnAt = platform.clock.now;
     };
     Timer1_Action();  // the best hold, the pause, the draw
     pump.hook = nullptr;
     EXPECT_TRUE(log.has("tutor Auto_Hold"));
     EXPECT_LT(log.find("tutor Auto_Hold"), log.find("window EnableMenuItems"));
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[0]);
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[1]);
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[4]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[0]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[1]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[4]);
     EXPECT_GE(heldAt, before);
     // The draw starts only after the pause of deal speed x 5 + 20 ticks.
     EXPECT_GE(drawnAt - before, commands::autoHoldPause());
     EXPECT_EQ(commands::autoHoldPause(), 35);
     // Js Jd and the player's 9s kept; Jh and 5c replace 4c and 7h.
-    EXPECT_EQ(Module1::HRank, 3);
-    EXPECT_EQ(Module1::GameStatus, 3);
+    EXPECT_EQ(Module1::rules().HRank, 3);
+    EXPECT_EQ(Module1::table().GameStatus, 3);
 
     Timer1_Action();  // collect
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Credits, 99 + 3);
-    EXPECT_TRUE(Module1::OK_AutoPlay);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 99 + 3);
+    EXPECT_TRUE(Module1::table().OK_AutoPlay);
     EXPECT_TRUE(platform.messages.messages.empty());
 }
 
 TEST_F(AutoPlayTest, CtrlHeldAtTheEndOfATickStopsAutoPlayOnceItsStepHasRun)
 {
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     start();
     platform.keys.commandHeld = true;
 
     Timer1_Action();
-    EXPECT_EQ(Module1::GameStatus, 1);  // the tick's step ran
-    EXPECT_FALSE(Module1::OK_AutoPlay);
+    EXPECT_EQ(Module1::table().GameStatus, 1);  // the tick's step ran
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_EQ(platform.messages.messages, std::vector<std::string>{"Click OK to terminate Auto Play."});
 
     Timer1_Action();
-    EXPECT_EQ(Module1::GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 1);
     EXPECT_EQ(platform.messages.messages.size(), 1u);
 }
 
 TEST_F(AutoPlayTest, ATickDoesNothingWhileAStepOrAnEarlierTickRuns)
 {
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     start();
     {
         play::StepGuard running;
         Timer1_Action();
-        EXPECT_EQ(Module1::GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, 0);
     }
 
     // Ticks arriving during the tick's own pause and step change nothing.
     dealNext("Js Jd 4c 7h 9s");
     Timer1_Action();
     Timer1_Action();
-    ASSERT_EQ(Module1::GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, 2);
     int nested = 0;
     pump.hook = [&] {
         ++nested;
@@ -131,7 +132,7 @@ TEST_F(AutoPlayTest, ATickDoesNothingWhileAStepOrAnEarlierTickRuns)
     Timer1_Action();
     pump.hook = nullptr;
     EXPECT_GT(nested, 0);
-    EXPECT_EQ(Module1::GameStatus, 3);  // one draw, not a draw and a collect
+    EXPECT_EQ(Module1::table().GameStatus, 3);  // one draw, not a draw and a collect
     EXPECT_EQ(log.count("tutor Auto_Hold"), 1);
 }
 
@@ -153,7 +154,7 @@ private:
 
 TEST_F(AutoPlayTest, TheStopQuestionIsAskedOnceWhateverTicksArriveWhileItIsOpen)
 {
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     start();
     YieldingMessageBox box(pump);
     platform::services().messageBox = &box;
@@ -169,33 +170,33 @@ TEST_F(AutoPlayTest, TheStopQuestionIsAskedOnceWhateverTicksArriveWhileItIsOpen)
 
     EXPECT_GT(nested, 0);
     EXPECT_EQ(box.messages, std::vector<std::string>{"Click OK to terminate Auto Play."});
-    EXPECT_EQ(Module1::GameStatus, 1);  // the ticks inside the question played nothing
-    EXPECT_FALSE(Module1::OK_AutoPlay);
+    EXPECT_EQ(Module1::table().GameStatus, 1);  // the ticks inside the question played nothing
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
 }
 
 TEST_F(AutoPlayTest, AHandTheEngineDidNotAnalyseIsDrawnWithThePlayersHoldsOnly)
 {
     setGame(12);  // Deuces Wild: four wild cards, no analysis
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     start();
     Timer1_Action();
     Timer1_Action();
-    ASSERT_EQ(Module1::GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, 2);
     EXPECT_FALSE(play::currentHandAnalysed());
     Module_DoubleDown::B_SelectToggle(2);
     log.clear();
 
     Timer1_Action();
     EXPECT_FALSE(log.has("tutor Auto_Hold"));
-    EXPECT_NE(Module1::GameStatus, 2);
-    EXPECT_EQ(Module_DoubleDown::Btn_Select, (std::array<bool, 6>{false, false, true, false, false, false}));
+    EXPECT_NE(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select, (std::array<bool, 6>{false, false, true, false, false, false}));
 }
 
 TEST_F(AutoPlayTest, TheCommandIsRefusedWhileAStepRuns)
 {
     play::StepGuard running;
     EXPECT_FALSE(commands::Option_Auto_Action());
-    EXPECT_FALSE(Module1::OK_AutoPlay);
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_TRUE(platform.messages.messages.empty());
 }
 

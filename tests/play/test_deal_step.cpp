@@ -4,13 +4,26 @@
 #include "play_fixture.h"
 
 #include "engine/engine.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/hold_toggles.h"
-#include "play/play_state.h"
-#include "play/settings.h"
 #include "platform/services.h"
-#include "rules/module1.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
+#include "play/double/double_state.h"
+#include "play/hold_toggles.h"
+#include "play/menu_texts.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
+#include "play/settings.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/count_shared.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
 
 #include <random>
 
@@ -24,7 +37,7 @@ protected:
     {
         ASSERT_TRUE(Module1::Ctrl_1Bet());
         ASSERT_TRUE(Module1::Ctrl_Deal());
-        ASSERT_EQ(Module1::GameStatus, 2);
+        ASSERT_EQ(Module1::table().GameStatus, 2);
     }
 
     // A Jacks or Better hand whose best hold beats the runner-up by 0.1 or
@@ -38,10 +51,11 @@ protected:
         while (true) {
             std::shuffle(deck.begin(), deck.end(), rng);
             for (int p = 0; p < 5; ++p)
-                Module_Count::D_Cards[p + 1] = deck[p];
-            Module_Count::COUNT_HANDANALYSIS();
-            if (Module_Count::C_Analysed
-                && Module_Count::C_EV[Module_Count::maxEVstrategy] - Module_Count::C_EV[Module_Count::max2EVstrategy]
+                Module_Count::shared().D_Cards[p + 1] = deck[p];
+            play::analyseOnTable();
+            if (play::tableEngine().C_Analysed
+                && play::tableEngine().C_EV[play::tableEngine().maxEVstrategy]
+                           - play::tableEngine().C_EV[play::tableEngine().max2EVstrategy]
                        <= 0.1)
                 return {deck[0], deck[1], deck[2], deck[3], deck[4]};
         }
@@ -62,19 +76,19 @@ protected:
 
 TEST_F(DealStepTest, HardHandModeGivesUpAfterOneHundredDeals)
 {
-    Module1::F_DealMode = true;
+    Module1::settings().F_DealMode = true;
     for (int i = 0; i < 101; ++i)
         dealNext("As Ks Qs Js Ts");
     deal();
     EXPECT_EQ(randomLeft(), 13u);  // the 101st deal was never made
     EXPECT_EQ(hand(), fiveCards("As Ks Qs Js Ts"));
-    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
 }
 
 TEST_F(DealStepTest, HardHandModeStopsAtTheFirstHardHand)
 {
     const std::array<int, 5> hard = hardHand();
-    Module1::F_DealMode = true;
+    Module1::settings().F_DealMode = true;
     dealNext("As Ks Qs Js Ts");
     dealNext(text(hard));
     dealNext("As Ks Qs Js Ts");
@@ -86,7 +100,7 @@ TEST_F(DealStepTest, HardHandModeStopsAtTheFirstHardHand)
 TEST_F(DealStepTest, HardHandModeDealsOnceInAGameTheEngineDoesNotAnalyse)
 {
     setGame(11);  // two jokers
-    Module1::F_DealMode = true;
+    Module1::settings().F_DealMode = true;
     dealNext("As Ks Qs Js Ts");
     dealNext("As Ks Qs Js Ts");
     deal();
@@ -104,10 +118,10 @@ class PatHandTest : public DealStepTest, public ::testing::WithParamInterface<Pa
 TEST_P(PatHandTest, ADealtHandThatPaysIsSignalled)
 {
     const PatCase c = GetParam();
-    Module1::RHO[Module1::InvRH[6]] = 8.0;  // a full house pays exactly 8
+    Module1::rules().RHO[Module1::rules().InvRH[6]] = 8.0;  // a full house pays exactly 8
     dealNext(c.dealt);
     deal();
-    EXPECT_EQ(Module1::F_pathand, c.sound != nullptr);
+    EXPECT_EQ(Module1::table().F_pathand, c.sound != nullptr);
     EXPECT_EQ(log.has("Draw_WinTable"), c.sound != nullptr);
     EXPECT_EQ(log.countPrefix("sound Syarapon") + log.countPrefix("sound Pipipi"), c.sound ? 1 : 0);
     if (c.sound)
@@ -125,7 +139,7 @@ TEST_F(DealStepTest, HoldsSetBeforeAndDuringTheDealAreShownAtTheHandOver)
 {
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     Module_DoubleDown::B_SelectToggle(2);
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[2]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
     EXPECT_TRUE(log.has("sound Puwa2"));
     EXPECT_EQ(log.countPrefix("card2 text"), 0);
 
@@ -138,8 +152,8 @@ TEST_F(DealStepTest, HoldsSetBeforeAndDuringTheDealAreShownAtTheHandOver)
     };
     ASSERT_TRUE(Module1::Ctrl_Deal());
     pump.hook = nullptr;
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[2]);
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[4]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[4]);
     EXPECT_EQ(log.count("card2 text \"HELD\" 30,179 wrap 120"), 1);
     EXPECT_EQ(log.count("card4 text \"HELD\" 30,179 wrap 120"), 1);
 }
@@ -156,7 +170,7 @@ TEST_P(WildCardNoticeTest, FlashesOnceMoreThanTheWildCardsDealt)
 {
     const NoticeCase c = GetParam();
     setGame(8);  // Joker Wild
-    Module_Animation::Notice = true;
+    Module_Animation::options().Notice = true;
     dealNext(c.dealt);
     randomNext(c.r);
     deal();
@@ -169,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Chances, WildCardNoticeTest,
 
 TEST_F(DealStepTest, ATeasedFourthCardMakesTheFifthSpin)
 {
-    Module_Animation::Animation = true;
-    Module_Animation::Notice = true;
+    Module_Animation::options().Animation = true;
+    Module_Animation::options().Notice = true;
     dealNext("7s 7d 7c 2h 9s");
     randomNext(0.5);   // the fourth card's spin
     randomNext(0.99);  // left for later: no other teaser draws
@@ -183,8 +197,8 @@ TEST_F(DealStepTest, ATeasedFourthCardMakesTheFifthSpin)
 
 TEST_F(DealStepTest, APausedFourthCardPausesTheFifthToo)
 {
-    Module_Animation::Animation = true;
-    Module_Animation::Notice = true;
+    Module_Animation::options().Animation = true;
+    Module_Animation::options().Notice = true;
     dealNext("7s 7d 7c 7h 9s");
     randomNext(0.5);  // spin
     randomNext(0.5);  // four of a kind: the face-down pause
@@ -199,7 +213,7 @@ TEST_F(DealStepTest, APausedFourthCardPausesTheFifthToo)
 
 TEST_F(DealStepTest, WithoutAnimationThereIsNoTeaserAndNoTurn)
 {
-    Module_Animation::Notice = true;
+    Module_Animation::options().Notice = true;
     dealNext("7s 7d 7c 7h 9s");
     randomNext(0.5);
     deal();
@@ -214,26 +228,58 @@ TEST_F(DealStepTest, AChangedHandIsAnalysedOnlyWhereTheEngineCan)
     deal();
     const std::array<int, 5> palette = fiveCards("As Ks Qs Js Ts");
     for (int p = 0; p < 5; ++p)
-        Module_Count::D_Cards[p + 1] = palette[p];
+        Module_Count::shared().D_Cards[p + 1] = palette[p];
     play::analyseCurrentHand();
     EXPECT_TRUE(play::currentHandAnalysed());
-    EXPECT_EQ(Module1::HRank, 10);
-    EXPECT_EQ(Module_Count::maxEVstrategy, 31);
+    EXPECT_EQ(Module1::rules().HRank, 10);
+    EXPECT_EQ(play::tableEngine().maxEVstrategy, 31);
 
     setGame(11);  // two jokers: the engine's last results are not this hand's
     play::analyseCurrentHand();
     EXPECT_FALSE(play::currentHandAnalysed());
 }
 
+// The rules only record the model and pays a game asks for; the table's
+// engine takes them before the next analysis, so a game switch and edited
+// pays reach it without a call of their own.
+TEST_F(DealStepTest, TheTablesEngineFollowsTheGameAndItsPays)
+{
+    const std::array<int, 5> quads = fiveCards("9s 9d 9c 9h 2s");
+    auto analyse = [&](const std::array<int, 5>& cards) {
+        for (int p = 0; p < 5; ++p)
+            Module_Count::shared().D_Cards[p + 1] = cards[p];
+        play::analyseCurrentHand();
+        ASSERT_TRUE(play::currentHandAnalysed());
+    };
+    const Module_Count::Engine& e = play::tableEngine();
+
+    setGame(4);  // Double Double Bonus: model 4
+    analyse(quads);
+    EXPECT_EQ(e.C_InstalledModel, 4);
+    EXPECT_EQ(e.C_RHO, Module_Count::shared().C_RHO);
+    EXPECT_DOUBLE_EQ(e.C_EV[26], 50.0);  // the four nines kept, the deuce drawn again
+
+    // Four 5s to 10s (row 7) pay 50; a pay editor makes them pay 100.
+    Module1::rules().RHO[7] = 100.0;
+    Module1::Set_C_RHO();
+    analyse(quads);
+    EXPECT_DOUBLE_EQ(e.C_EV[26], 100.0);
+
+    setGame(14);  // Aces and Eights: model 51 with its qualified ranks
+    analyse(quads);
+    EXPECT_EQ(e.C_InstalledModel, 51);
+    EXPECT_EQ(e.qualifiedquads, Module_Count::shared().qualifiedquads);
+}
+
 TEST_F(DealStepTest, CommandSkipsThePerCardWaitsOnly)
 {
-    Module1::P_DealSpeed = 3;
+    Module1::settings().P_DealSpeed = 3;
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     const auto start = platform.clock.now;
     ASSERT_TRUE(Module1::Ctrl_Deal());
     const auto normal = platform.clock.now - start;
 
-    Module1::GameStatus = 0;
+    Module1::table().GameStatus = Module1::game_status::Ready;
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     platform.keys.commandHeld = true;
     const auto start2 = platform.clock.now;

@@ -4,16 +4,29 @@
 #include "play_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/double_game.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
+#include "play/double/double_round.h"
+#include "play/double/double_rules.h"
+#include "play/double/double_state.h"
+#include "play/double/double_view.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
+#include "play/menu_texts.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/evaluator.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <limits>
 
@@ -22,10 +35,7 @@ namespace {
 
 using namespace Module_DoubleDown;
 
-int card(std::string_view text)
-{
-    return cards(text)[0];
-}
+int card(std::string_view text) { return cards(text)[0]; }
 
 struct OddsCase {
     int kind;
@@ -42,9 +52,9 @@ TEST_P(SpecialOddsTest, TheRuleSetOfTheDeckPricesTheFiveCards)
     DD_Set_Rule();
     const std::vector<int> five = cards(c.hand);
     for (int p = 0; p < 5; ++p)
-        Module_Count::D_Cards[p + 1] = five[static_cast<std::size_t>(p)];
+        Module_Count::shared().D_Cards[p + 1] = five[static_cast<std::size_t>(p)];
     ASSERT_TRUE(Module1::Description_Or_Report());
-    EXPECT_EQ(DD_Odds(Module1::HRank), c.odds) << "code " << Module1::HRank;
+    EXPECT_EQ(DD_Odds(Module1::rules().HRank), c.odds) << "code " << Module1::rules().HRank;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,23 +80,25 @@ TEST_F(PlayTest, EveryCodeHasARowWhicheverRuleSetCameBefore)
     DD_Set_Rule();
     setGame(8);
     DD_Set_Rule();
-    EXPECT_EQ(Module1::Rule_Name, "Uses 53 cards 1 deck");
-    EXPECT_EQ(Module1::N_HandswithReturn, 10);
+    EXPECT_EQ(Module1::rules().Rule_Name, "Uses 53 cards 1 deck");
+    EXPECT_EQ(Module1::rules().N_HandswithReturn, 10);
     EXPECT_TRUE(log.has("showCard53AsCard54"));
     for (int code = 0; code <= 70; ++code) {
-        EXPECT_GE(DD_InvRH[code], 1) << code;
-        EXPECT_LE(DD_InvRH[code], 10) << code;
+        EXPECT_GE(Module_DoubleDown::doubleDown().DD_InvRH[code], 1) << code;
+        EXPECT_LE(Module_DoubleDown::doubleDown().DD_InvRH[code], 10) << code;
     }
     EXPECT_EQ(DD_Odds(1), 0);  // a pair, though the 52-card set paid nothing for it either
 
-    const auto tables = std::make_tuple(DD_RH, DD_RHO, DD_InvRH);
+    const auto tables = std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO,
+                                        Module_DoubleDown::doubleDown().DD_InvRH);
     DD_Set_Rule();
-    EXPECT_EQ(tables, std::make_tuple(DD_RH, DD_RHO, DD_InvRH));
+    EXPECT_EQ(tables, std::make_tuple(Module_DoubleDown::doubleDown().DD_RH, Module_DoubleDown::doubleDown().DD_RHO,
+                                      Module_DoubleDown::doubleDown().DD_InvRH));
 
     setGame(12);
     DD_Set_Rule();
-    EXPECT_EQ(Module1::Rule_Name, "1d52c4w");
-    EXPECT_TRUE(Module1::R_DucesWild);
+    EXPECT_EQ(Module1::rules().Rule_Name, "1d52c4w");
+    EXPECT_TRUE(Module1::rules().R_DucesWild);
 }
 
 TEST(DoubleUpRank, AcesRankAboveKingsAndWildCardsAboveAll)
@@ -103,8 +115,8 @@ class DoubleRoundTest : public PlayTest {
 protected:
     void pending(int win)
     {
-        Module1::GameStatus = 3;
-        Module1::N_Win = win;
+        Module1::table().GameStatus = Module1::game_status::WinPending;
+        Module1::table().N_Win = win;
     }
 
     // The dealer's card (after any codes its deck refuses), the player's five.
@@ -114,73 +126,73 @@ protected:
             randomNext(drawing(code));
         dealFiveNext(five);
         ASSERT_TRUE(Module1::Ctrl_Deal());
-        ASSERT_EQ(Module1::GameStatus, 4);
+        ASSERT_EQ(Module1::table().GameStatus, 4);
     }
 };
 
 TEST_F(DoubleRoundTest, TwoWonRoundsThenACollect)
 {
-    Module1::N_Credits = 100;
+    Module1::table().N_Credits = 100;
     pending(10);
     startRound({card("9s")}, "2c Kd 4h 8c 6s");
-    EXPECT_EQ(OriginalWin, 10);
-    EXPECT_EQ(DD_TryLuck, 1);
-    EXPECT_EQ(DD_Wager, 10);
-    EXPECT_EQ(NextLuckWin, 20);
-    EXPECT_EQ(Module1::Rule_Name, "Uses 52 cards 1 deck");
+    EXPECT_EQ(Module_DoubleDown::doubleDown().OriginalWin, 10);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_Wager, 10);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().NextLuckWin, 20);
+    EXPECT_EQ(Module1::rules().Rule_Name, "Uses 52 cards 1 deck");
     EXPECT_TRUE(log.has("table card " + std::to_string(card("9s")) + " 328,68"));
     EXPECT_TRUE(log.has("Show_Msg 4"));
 
     B_SelectToggle(1);  // the king beats the nine
-    EXPECT_EQ(Module1::GameStatus, 3);
-    EXPECT_EQ(Module1::N_Win, 20);
-    EXPECT_EQ(DD_TryLuck, 2);
-    EXPECT_EQ(NextLuckWin, 40);
-    EXPECT_EQ(DD_PlayerSelected, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().N_Win, 20);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 2);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().NextLuckWin, 40);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_PlayerSelected, 1);
     EXPECT_TRUE(log.has("sound Join"));
     EXPECT_TRUE(log.has("card1 text \"PLAYER\" 24,179 wrap 120"));
 
     startRound({card("Ks")}, "2c Kd 4h 8c 6s");
-    EXPECT_EQ(OriginalWin, 10);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().OriginalWin, 10);
     B_SelectToggle(1);  // a king against a king: a push
-    EXPECT_EQ(Module1::N_Win, 20);
-    EXPECT_EQ(DD_TryLuck, 4);
+    EXPECT_EQ(Module1::table().N_Win, 20);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 4);
     EXPECT_TRUE(log.has("sound Surprize"));
     EXPECT_TRUE(log.has("Show_Msg 8"));
 
     ASSERT_TRUE(Module1::Ctrl_Collect());
-    EXPECT_EQ(Module1::N_Credits, 120);
-    EXPECT_EQ(Module_Records::MaxWins_Doublegame[0], "20");
-    EXPECT_EQ(Module_Records::MaxSucceeds_Doublegame[0], "4");
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "0");
-    EXPECT_EQ(Module1::Rule_Name, "JACKS OR BETTER");
+    EXPECT_EQ(Module1::table().N_Credits, 120);
+    EXPECT_EQ(Module_Records::records().MaxWins_Doublegame[0], "20");
+    EXPECT_EQ(Module_Records::records().MaxSucceeds_Doublegame[0], "4");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[0], "0");
+    EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
 
     // The next game puts the pay table back.
     log.clear();
     ASSERT_TRUE(play::Return_Action());
-    EXPECT_EQ(DD_TryLuck, 0);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 0);
     EXPECT_TRUE(log.has("table erase"));
-    EXPECT_EQ(Module1::N_Credits, 119);
+    EXPECT_EQ(Module1::table().N_Credits, 119);
 }
 
 TEST_F(DoubleRoundTest, ALowerCardLosesTheStake)
 {
-    Module1::N_Credits = 5;
+    Module1::table().N_Credits = 5;
     pending(10);
     startRound({card("As")}, "2c Kd 4h 8c 6s");
     B_SelectToggle(1);
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Win, 0);
-    EXPECT_EQ(Module1::N_Credits, 5);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Win, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 5);
     EXPECT_TRUE(log.has("Show_Msg 0"));
-    EXPECT_EQ(DD_TryLuck, 1);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
 }
 
 TEST_F(DoubleRoundTest, TheDealersDeckHasNoThreesInA52CardGame)
 {
     pending(10);
     startRound({card("3h"), card("2h")}, "5c Kd 4h 8c 6s");
-    EXPECT_EQ(DD_DealerCard, card("2h"));
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_DealerCard, card("2h"));
 }
 
 TEST_F(DoubleRoundTest, TheDealersDeckHasNoDeucesAndNoJokerWithOneJoker)
@@ -188,7 +200,7 @@ TEST_F(DoubleRoundTest, TheDealersDeckHasNoDeucesAndNoJokerWithOneJoker)
     setGame(8);
     pending(10);
     startRound({53, card("2d"), card("3d")}, "5c Kd 4h 8c 6s");
-    EXPECT_EQ(DD_DealerCard, card("3d"));
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_DealerCard, card("3d"));
 }
 
 struct SpecialCase {
@@ -207,42 +219,42 @@ TEST_P(SpecialHandTest, ASpecialHandPaysItsOddsAndCountsAsWon)
     pending(10);
     startRound({card(c.dealer)}, c.five);
     B_SelectToggle(c.pick);
-    EXPECT_EQ(Module1::N_Win, 10 * c.factor);
-    EXPECT_EQ(Module1::GameStatus, 3);
+    EXPECT_EQ(Module1::table().N_Win, 10 * c.factor);
+    EXPECT_EQ(Module1::table().GameStatus, 3);
     EXPECT_TRUE(log.has("Show_Msg " + std::to_string(c.message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, SpecialHandTest,
-                         ::testing::Values(SpecialCase{"7s", "7h 2d 4c 9s Jd", 0, 1, 8},   // push, no special hand
-                                           SpecialCase{"As", "2h 5h 8h Jh Kh", 1, 4, 3},   // flush, lower card
-                                           SpecialCase{"7s", "7h 7d 7c 2s 9d", 0, 2, 3},   // three sevens, equal card
-                                           SpecialCase{"2s", "7h 7d 7c 2d 9d", 0, 3, 3})); // three sevens, higher card
+                         ::testing::Values(SpecialCase{"7s", "7h 2d 4c 9s Jd", 0, 1, 8},    // push, no special hand
+                                           SpecialCase{"As", "2h 5h 8h Jh Kh", 1, 4, 3},    // flush, lower card
+                                           SpecialCase{"7s", "7h 7d 7c 2s 9d", 0, 2, 3},    // three sevens, equal card
+                                           SpecialCase{"2s", "7h 7d 7c 2d 9d", 0, 3, 3}));  // three sevens, higher card
 
 TEST_F(DoubleRoundTest, AWinDoubledPastTheLimitIsPaidAtOnce)
 {
     pending(5000);
     startRound({card("2s")}, "7h Kd 4c 9s Jd");
     B_SelectToggle(1);
-    EXPECT_EQ(Module1::N_Win, 10000);
-    EXPECT_EQ(Module1::N_Credits, 10000);
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(DD_TryLuck, 1);
-    EXPECT_EQ(NextLuckWin, 10000);
+    EXPECT_EQ(Module1::table().N_Win, 10000);
+    EXPECT_EQ(Module1::table().N_Credits, 10000);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().NextLuckWin, 10000);
     EXPECT_GT(log.find("Show_Msg 10"), log.find("Show_Msg 3"));
     EXPECT_TRUE(log.has("sound Fanfare"));
-    EXPECT_EQ(Module_Records::MaxSucceeds_Doublegame[0], "1");
+    EXPECT_EQ(Module_Records::records().MaxSucceeds_Doublegame[0], "1");
 }
 
 TEST_F(DoubleRoundTest, AHugeStakeSaturatesInsteadOfWrappingAround)
 {
-    Module1::N_DoubleMax = std::numeric_limits<int>::max();
+    Module1::settings().N_DoubleMax = std::numeric_limits<int>::max();
     pending(2000000000);
     startRound({card("2s")}, "As Ks Qs Js Ts");  // a royal flush: odds 200
     B_SelectToggle(1);
-    EXPECT_EQ(Module1::N_Win, std::numeric_limits<int>::max());
-    EXPECT_EQ(Module1::GameStatus, 3);
+    EXPECT_EQ(Module1::table().N_Win, std::numeric_limits<int>::max());
+    EXPECT_EQ(Module1::table().GameStatus, 3);
     ASSERT_TRUE(Module1::Ctrl_Collect());
-    EXPECT_EQ(Module1::N_Credits, std::numeric_limits<int>::max());
+    EXPECT_EQ(Module1::table().N_Credits, std::numeric_limits<int>::max());
 }
 
 TEST_F(DoubleRoundTest, ClicksDuringTheRevealAreIgnored)
@@ -255,15 +267,15 @@ TEST_F(DoubleRoundTest, ClicksDuringTheRevealAreIgnored)
     };
     B_SelectToggle(1);
     pump.hook = nullptr;
-    EXPECT_EQ(DD_PlayerSelected, 1);
-    EXPECT_EQ(Module1::N_Win, 20);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_PlayerSelected, 1);
+    EXPECT_EQ(Module1::table().N_Win, 20);
     EXPECT_EQ(log.count("sound Puwa2"), 1);
 }
 
 TEST_F(DoubleRoundTest, AWildCardAmongTheFiveMayBeHintedAt)
 {
     setGame(8);
-    Module_Animation::Notice = true;
+    Module_Animation::options().Notice = true;
     pending(10);
     randomNext(drawing(card("9s")));
     for (int code : cards("W Kd 4h 8c 6s"))
@@ -278,9 +290,9 @@ protected:
     void SetUp() override
     {
         DD_Set_Rule();
-        Module1::HS[10] = "Royal Flush";
-        DD_Wager = 10;
-        DD_TryLuck = 1;
+        Module1::rules().HS[10] = "Royal Flush";
+        Module_DoubleDown::doubleDown().DD_Wager = 10;
+        Module_DoubleDown::doubleDown().DD_TryLuck = 1;
     }
 };
 
@@ -297,8 +309,8 @@ TEST_F(DoubleViewTest, TheSpecialOddsTableLaysOutNineRowsAndTheBanner)
     EXPECT_FALSE(log.has("table color 255,63,63"));            // nothing lit before the five are dealt
 
     log.clear();
-    DD_TryLuck = 2;
-    DD_HRank = 5;  // a flush lights its row
+    Module_DoubleDown::doubleDown().DD_TryLuck = 2;
+    Module_DoubleDown::doubleDown().DD_HRank = 5;  // a flush lights its row
     DD_Draw_SpeOdds();
     EXPECT_FALSE(log.has("table text \"BONUS DOUBLE-UP GAMBLE\" 4,42 wrap 400"));
     const long lit = log.find("table color 255,63,63");
@@ -314,12 +326,13 @@ TEST_F(DoubleViewTest, TheBoxNamesTheStakeOrTheCollectableWinAndTheTry)
         const char* label;
         const char* tryText;
     };
-    for (const Case& c : {Case{4, 1, "Double-game Bet", "Next Try Luck 1"}, Case{3, 2, "Collectable", "Next Try Luck 2"},
-                          Case{4, 3, "Double-game Bet", "Next Try Luck 2"}, Case{0, 4, "Collectable", "Next Try Luck 3"}}) {
+    for (const Case& c :
+         {Case{4, 1, "Double-game Bet", "Next Try Luck 1"}, Case{3, 2, "Collectable", "Next Try Luck 2"},
+          Case{4, 3, "Double-game Bet", "Next Try Luck 2"}, Case{0, 4, "Collectable", "Next Try Luck 3"}}) {
         log.clear();
-        Module1::GameStatus = c.status;
-        DD_TryLuck = c.tryLuck;
-        Module1::N_Win = 0;
+        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module_DoubleDown::doubleDown().DD_TryLuck = c.tryLuck;
+        Module1::table().N_Win = 0;
         DD_Draw_DealerTable();
         EXPECT_TRUE(log.has(std::string("table text \"") + c.label + "\" 466,100 wrap 150")) << c.tryLuck;
         EXPECT_TRUE(log.has(std::string("table text \"") + c.tryText + "\" 466,130 wrap 150")) << c.tryLuck;
@@ -330,9 +343,9 @@ TEST_F(DoubleViewTest, TheBoxNamesTheStakeOrTheCollectableWinAndTheTry)
 TEST_F(DoubleViewTest, RedrawingTheViewLeavesTheRulesAlone)
 {
     Module1::Resume_Rules();
-    DD_DealerCard = card("Qh");
+    Module_DoubleDown::doubleDown().DD_DealerCard = card("Qh");
     DD_Draw_View();
-    EXPECT_EQ(Module1::Rule_Name, "JACKS OR BETTER");
+    EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
     EXPECT_TRUE(log.has("table card " + std::to_string(card("Qh")) + " 328,68"));
     EXPECT_TRUE(log.has("table text \"DEALER\" 352,64 wrap 100"));
 }

@@ -5,14 +5,28 @@
 #include "play_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
+#include "play/detail/controller_state.h"
+#include "play/detail/draw_step.h"
+#include "play/detail/pays.h"
+#include "play/detail/win_sounds.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
-#include "play/internal.h"
-#include "play/play_state.h"
+#include "play/menu_texts.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
-#include "rules/module1.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/rules_state.h"
 
 namespace play_test {
 namespace {
@@ -22,7 +36,7 @@ protected:
     // Bets one credit, deals the scripted hand and draws with the given holds.
     void play(std::initializer_list<int> held)
     {
-        if (Module1::GameStatus == 3) {
+        if (Module1::table().GameStatus == 3) {
             ASSERT_TRUE(Module1::Ctrl_Collect());
         }
         ASSERT_TRUE(Module1::Ctrl_1Bet());
@@ -37,11 +51,11 @@ TEST_F(DrawStepTest, HoldingAllFiveReplacesNothing)
     dealNext("2h 5h 8h Jh Kh");
     play({0, 1, 2, 3, 4});
     EXPECT_EQ(hand(), fiveCards("2h 5h 8h Jh Kh"));
-    EXPECT_EQ(Module1::N_Holdcard, 5);
+    EXPECT_EQ(Module1::table().N_Holdcard, 5);
     EXPECT_EQ(log.countPrefix("open"), 0);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(log.has("Show_Cardi " + std::to_string(i) + " 0"));
-    EXPECT_EQ(Module1::N_Win, 6);
+    EXPECT_EQ(Module1::table().N_Win, 6);
 }
 
 TEST_F(DrawStepTest, ReplacementsFillTheDiscardsLeftToRight)
@@ -50,10 +64,10 @@ TEST_F(DrawStepTest, ReplacementsFillTheDiscardsLeftToRight)
     play({1, 3});
     EXPECT_EQ(hand(), fiveCards("3d 7d 4d Jc 5d"));
     // Reveal order: the held cards first, then the replacements.
-    EXPECT_EQ(Module1::H_cards[1], cards("7d")[0]);
-    EXPECT_EQ(Module1::H_cards[2], cards("Jc")[0]);
-    EXPECT_EQ(Module1::H_cards[3], cards("3d")[0]);
-    EXPECT_EQ(Module1::H_cards[5], cards("5d")[0]);
+    EXPECT_EQ(Module1::rules().H_cards[1], cards("7d")[0]);
+    EXPECT_EQ(Module1::rules().H_cards[2], cards("Jc")[0]);
+    EXPECT_EQ(Module1::rules().H_cards[3], cards("3d")[0]);
+    EXPECT_EQ(Module1::rules().H_cards[5], cards("5d")[0]);
 
     dealNext("2c 7d 9h Jc Ks 3d 4d 5d 6d 8s");
     play({});
@@ -62,40 +76,40 @@ TEST_F(DrawStepTest, ReplacementsFillTheDiscardsLeftToRight)
 
 TEST_F(DrawStepTest, RetryAfterAnInferiorHoldChangesNothing)
 {
-    Module1::F_ShowControlPalette = true;
+    Module1::table().F_ShowControlPalette = true;
     ports.window.checks["Tutor_Stop"] = true;
     ports.tutor.retry = true;
     dealNext("Js Jd 4c 7h 9s 2c 3d 5h");
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    const int credits = Module1::N_Credits;
+    const int credits = Module1::table().N_Credits;
     log.clear();
     holdPositions({2});  // throws the jacks away
     ASSERT_TRUE(Module1::Ctrl_Deal());
     EXPECT_TRUE(log.has("sound Bubibubi"));
     EXPECT_TRUE(log.has("tutor Show_StopDialog"));
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
     EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[2]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
     EXPECT_TRUE(log.has("select buttons on"));
     EXPECT_FALSE(log.has("tutor Record_Return"));
-    EXPECT_EQ(Module1::S0_FREQ, (std::array<double, 41>{}));
-    EXPECT_EQ(Module1::N_Credits, credits);
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
+    EXPECT_EQ(Module1::table().S0_FREQ, (std::array<double, 41>{}));
+    EXPECT_EQ(Module1::table().N_Credits, credits);
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
 
     // Asked again on the next draw; this time the player goes on.
     ports.tutor.retry = false;
     log.clear();
     ASSERT_TRUE(Module1::Ctrl_Deal());
     EXPECT_TRUE(log.has("tutor Show_StopDialog"));
-    EXPECT_NE(Module1::GameStatus, 2);
+    EXPECT_NE(Module1::table().GameStatus, 2);
     EXPECT_TRUE(log.has("tutor Record_Return"));
 }
 
 TEST_F(DrawStepTest, DelayIfMissWaitsOnlyAfterAnInferiorHold)
 {
-    Module_StatStrategy::F_ShowEV = true;
-    Module1::F_Pause_beforeDraw = true;
+    Module_StatStrategy::modes().F_ShowEV = true;
+    Module1::settings().F_Pause_beforeDraw = true;
     auto drawTicks = [&](std::initializer_list<int> held) {
         dealNext("Js Jd 4c 7h 9s 2c 3d 5h");
         EXPECT_TRUE(Module1::Ctrl_1Bet());
@@ -103,7 +117,7 @@ TEST_F(DrawStepTest, DelayIfMissWaitsOnlyAfterAnInferiorHold)
         holdPositions(held);
         const auto start = platform.clock.now;
         EXPECT_TRUE(Module1::Ctrl_Deal());
-        Module1::GameStatus = 0;
+        Module1::table().GameStatus = Module1::game_status::Ready;
         return platform.clock.now - start;
     };
     const auto best = drawTicks({0, 1});      // the jacks
@@ -119,28 +133,28 @@ TEST_F(DrawStepTest, AHoldAsGoodAsTheBestIsNoMiss)
     dealNext("As Ad Ac Ah 5s");
     play({0, 1, 2, 3});  // the best hold keeps all five; the same return
     EXPECT_FALSE(log.has("sound Bubibubi"));
-    EXPECT_EQ(Module1::N_Win, 25);
+    EXPECT_EQ(Module1::table().N_Win, 25);
 }
 
 TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
 {
     setGame(8);  // one joker
-    Module_StatStrategy::F_ShowEV = true;
-    Module_StatStrategy::F_ShowBestPlay = true;
+    Module_StatStrategy::modes().F_ShowEV = true;
+    Module_StatStrategy::modes().F_ShowBestPlay = true;
     ports.window.checks["Tutor_Stop"] = true;
-    Module1::N_Credits = 10;
-    Module_Count::C_gamekind = 0;  // whatever the engine can do for this game, not this hand
+    Module1::table().N_Credits = 10;
+    Module_Count::shared().C_gamekind = 0;  // whatever the engine can do for this game, not this hand
     dealNext("W 2s 5d 9c Kh 3c 4d 6h 8s");
     play({0, 4});
     EXPECT_FALSE(play::currentHandAnalysed());
-    for (const char* line : {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay",
-                             "tutor Record_Return"})
+    for (const char* line :
+         {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay", "tutor Record_Return"})
         EXPECT_FALSE(log.has(line)) << line;
     EXPECT_EQ(hand(), fiveCards("W 3c 4d 6h Kh"));
-    if (Module1::GameStatus == 3) {
+    if (Module1::table().GameStatus == 3) {
         ASSERT_TRUE(Module1::Ctrl_Collect());
     }
-    EXPECT_EQ(Module1::N_Credits, 10 - 1 + Module1::N_Win);
+    EXPECT_EQ(Module1::table().N_Credits, 10 - 1 + Module1::table().N_Win);
 }
 
 struct MultiplierCase {
@@ -157,19 +171,17 @@ TEST_P(WildMultiplierTest, TheDrawPaysTheGamesWildCardMultiplier)
     setGame(c.kind);
     dealCodes(c.dealt);
     play({0, 1, 2, 3, 4});
-    const int plain = static_cast<int>(Module1::RHO[Module1::InvRH[Module1::HRank]]);
+    const int plain = static_cast<int>(Module1::rules().RHO[Module1::rules().InvRH[Module1::rules().HRank]]);
     ASSERT_GT(plain, 0);
-    EXPECT_EQ(Module1::N_Win, plain * c.factor);
+    EXPECT_EQ(Module1::table().N_Win, plain * c.factor);
 }
 
 // Three kings made with a wild card: 13 + 26 are kings, 5 and 35 odd cards.
-INSTANTIATE_TEST_SUITE_P(Games, WildMultiplierTest,
-                         ::testing::Values(MultiplierCase{9, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{10, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{8, {53, 13, 26, 5, 35}, 1},
-                                           MultiplierCase{22, {53, 13, 26, 5, 35}, 2},
-                                           MultiplierCase{22, {54, 13, 26, 5, 35}, 1},
-                                           MultiplierCase{22, {53, 54, 13, 26, 35}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Games, WildMultiplierTest,
+    ::testing::Values(MultiplierCase{9, {53, 13, 26, 5, 35}, 2}, MultiplierCase{10, {53, 13, 26, 5, 35}, 2},
+                      MultiplierCase{8, {53, 13, 26, 5, 35}, 1}, MultiplierCase{22, {53, 13, 26, 5, 35}, 2},
+                      MultiplierCase{22, {54, 13, 26, 5, 35}, 1}, MultiplierCase{22, {53, 54, 13, 26, 35}, 2}));
 
 TEST_F(DrawStepTest, StreaksSetTheirRecordsAsTheyGrow)
 {
@@ -177,21 +189,21 @@ TEST_F(DrawStepTest, StreaksSetTheirRecordsAsTheyGrow)
         dealNext("2c 7d 9h Jc Ks");
         play({0, 1, 2, 3, 4});  // nothing: a miss
     }
-    EXPECT_EQ(Module_Records::MaxTimes_SeqNonHits[0], "2");
-    EXPECT_EQ(Module_Records::R_Times_SeqNonHits, 2);
+    EXPECT_EQ(Module_Records::records().MaxTimes_SeqNonHits[0], "2");
+    EXPECT_EQ(Module_Records::records().R_Times_SeqNonHits, 2);
     EXPECT_EQ(log.count("files Write_Records"), 2);
 
     dealNext("2c 2d 9h Jc Ks");
     play({0, 1, 2, 3, 4});  // a low pair is no hit either
-    EXPECT_EQ(Module_Records::MaxTimes_SeqNonHits[0], "3");
+    EXPECT_EQ(Module_Records::records().MaxTimes_SeqNonHits[0], "3");
 
     dealNext("2c 2d 9h 9c Ks");
     play({0, 1, 2, 3, 4});  // two pair is
-    EXPECT_EQ(Module_Records::R_Times_SeqNonHits, 0);
-    EXPECT_EQ(Module_Records::R_Times_SeqHits, 1);
-    EXPECT_EQ(Module_Records::MaxTimes_SeqHits[0], "1");
-    EXPECT_EQ(Module_Records::MaxTimes_SeqNonHits[0], "3");
-    EXPECT_EQ(Module1::lastgameHRank, 2);
+    EXPECT_EQ(Module_Records::records().R_Times_SeqNonHits, 0);
+    EXPECT_EQ(Module_Records::records().R_Times_SeqHits, 1);
+    EXPECT_EQ(Module_Records::records().MaxTimes_SeqHits[0], "1");
+    EXPECT_EQ(Module_Records::records().MaxTimes_SeqNonHits[0], "3");
+    EXPECT_EQ(Module1::table().lastgameHRank, 2);
 }
 
 TEST_F(DrawStepTest, FinalHandsAreCountedByTheirWildCards)
@@ -199,23 +211,23 @@ TEST_F(DrawStepTest, FinalHandsAreCountedByTheirWildCards)
     setGame(12);  // Deuces Wild
     dealCodes({53, 54, 55, 9, 23});
     play({0, 1, 2, 3, 4});
-    EXPECT_EQ(Module1::S2_FREQ[static_cast<std::size_t>(Module1::InvRH[Module1::HRank])], 1.0);
+    EXPECT_EQ(Module1::table().S2_FREQ[static_cast<std::size_t>(Module1::rules().InvRH[Module1::rules().HRank])], 1.0);
 
     setGame(8);  // one joker, final hand without it
     dealNext("2c 7d 9h Jc Ks");
     play({0, 1, 2, 3, 4});
-    EXPECT_EQ(Module1::S0_FREQ[static_cast<std::size_t>(Module1::InvRH[Module1::HRank])], 1.0);
+    EXPECT_EQ(Module1::table().S0_FREQ[static_cast<std::size_t>(Module1::rules().InvRH[Module1::rules().HRank])], 1.0);
 }
 
 TEST_F(DrawStepTest, AWinAboveTheDoubleMaximumIsPaidAtOnce)
 {
-    Module1::N_RideMax = 10;
-    Module1::N_DoubleMax = 40;
-    Module1::N_Credits = 10;
+    Module1::settings().N_RideMax = 10;
+    Module1::settings().N_DoubleMax = 40;
+    Module1::table().N_Credits = 10;
     dealNext("5c 6c 7c 8c 9c");
     play({0, 1, 2, 3, 4});
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Credits, 10 - 1 + 50);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 10 - 1 + 50);
     const long won = log.find("Show_Msg 3");
     ASSERT_GE(won, 0);
     EXPECT_GT(log.find("Show_Msg 10", won), won);
@@ -225,7 +237,7 @@ TEST_F(DrawStepTest, AWinAboveTheDoubleMaximumIsPaidAtOnce)
 TEST_F(DrawStepTest, AutoPlayPausesAfterTheOutcome)
 {
     auto drawTicks = [&](bool autoPlay) {
-        Module1::OK_AutoPlay = autoPlay;
+        Module1::table().OK_AutoPlay = autoPlay;
         dealNext("2c 7d 9h Jc Ks");
         EXPECT_TRUE(Module1::Ctrl_1Bet());
         EXPECT_TRUE(Module1::Ctrl_Deal());
@@ -234,7 +246,7 @@ TEST_F(DrawStepTest, AutoPlayPausesAfterTheOutcome)
         EXPECT_TRUE(Module1::Ctrl_Deal());
         return platform.clock.now - start;
     };
-    Module1::P_DealSpeed = 1;
+    Module1::settings().P_DealSpeed = 1;
     EXPECT_EQ(drawTicks(true) - drawTicks(false), 50);
 }
 
@@ -283,7 +295,7 @@ TEST_F(PlayTest, BigWinSoundsSilenceTheSmallerOnes)
     EXPECT_EQ(log.lines.back(), "sound Fanfare");
 
     log.clear();
-    Module1::AutoFast = true;
+    Module1::table().AutoFast = true;
     play::detail::automaticWinSound(500);
     EXPECT_TRUE(log.lines.empty());  // Auto Fast keeps its small wins quiet
 }

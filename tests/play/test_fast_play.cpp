@@ -11,11 +11,11 @@
 #include "play/commands/menu_enabling.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/table_events.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,7 +30,7 @@ using commands::runFastPlay;
 // games that wait, one tick at every reading.
 class GameClock final : public platform::Clock {
 public:
-    std::int64_t ticks() override { return everyReading ? ++readings : Module1::N_GamePlayed / gamesPerTick; }
+    std::int64_t ticks() override { return everyReading ? ++readings : Module1::table().N_GamePlayed / gamesPerTick; }
     long long gamesPerTick = 1;
     bool everyReading = true;
     std::int64_t readings = 0;
@@ -40,7 +40,7 @@ public:
 // listed. Each look after a game (the Alt test) runs `atLook`.
 class RunKeys final : public platform::KeyState {
 public:
-    bool command() override { return Module1::N_GamePlayed >= stopAt; }
+    bool command() override { return Module1::table().N_GamePlayed >= stopAt; }
     bool option() override
     {
         ++looks;
@@ -63,7 +63,7 @@ protected:
     {
         platform::services().clock = &clock;
         platform::services().keys = &keys;
-        Module1::N_Credits = 1000;
+        Module1::table().N_Credits = 1000;
     }
     ~FastPlayTest() override
     {
@@ -75,9 +75,9 @@ protected:
     // at one credit each, less their wagers.
     static long long netOfGames()
     {
-        long long net = -static_cast<long long>(Module1::N_GamePlayed);
-        for (int row = 1; row <= Module1::N_HandswithReturn; ++row)
-            net += static_cast<long long>(Module1::S0_FREQ[row] * Module1::RHO[row]);
+        long long net = -static_cast<long long>(Module1::table().N_GamePlayed);
+        for (int row = 1; row <= Module1::rules().N_HandswithReturn; ++row)
+            net += static_cast<long long>(Module1::table().S0_FREQ[row] * Module1::rules().RHO[row]);
         return net;
     }
 
@@ -91,21 +91,21 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
     int looksBusy = 0;
     int looksVeryFast = 0;
     keys.atLook = [&] {
-        looksBusy += Module_Count::F_Game_Busy ? 1 : 0;
-        looksVeryFast += Module1::VeryFast && !Module1::AutoFast ? 1 : 0;
+        looksBusy += Module1::table().F_Game_Busy ? 1 : 0;
+        looksVeryFast += Module1::table().VeryFast && !Module1::table().AutoFast ? 1 : 0;
     };
 
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
 
     EXPECT_EQ(commands::lastRunGames(), 400);
-    EXPECT_EQ(Module1::N_GamePlayed, 400);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 400);
     EXPECT_EQ(keys.looks, 400);
     EXPECT_EQ(looksBusy, keys.looks);
     EXPECT_EQ(looksVeryFast, keys.looks);
-    EXPECT_EQ(Module1::N_Credits, 1000 + netOfGames());
-    EXPECT_FALSE(Module1::VeryFast);
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
     EXPECT_EQ(platform.messages.messages,
               std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
     // The counter, "WON" when the last game won, the strip of status 0,
@@ -123,35 +123,35 @@ TEST_F(FastPlayTest, AutoFastShowsEveryGameUnderItsOwnFlag)
 {
     keys.stopAt = 12;
     int looksAutoFast = 0;
-    keys.atLook = [&] { looksAutoFast += Module1::AutoFast && !Module1::VeryFast ? 1 : 0; };
+    keys.atLook = [&] { looksAutoFast += Module1::table().AutoFast && !Module1::table().VeryFast ? 1 : 0; };
 
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
 
-    EXPECT_EQ(Module1::N_GamePlayed, 12);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 12);
     EXPECT_EQ(looksAutoFast, keys.looks);
     EXPECT_EQ(log.count("Show_Msg 1"), 12);  // every game's table is reset and shown
-    EXPECT_EQ(Module1::N_Credits, 1000 + netOfGames());
-    EXPECT_FALSE(Module1::AutoFast);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().AutoFast);
 }
 
 TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFirstGame)
 {
     enterStatus(3);
-    const int withWin = Module1::N_Credits + Module1::N_Win;
+    const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
     EXPECT_EQ(commands::lastRunGames(), 0);
-    EXPECT_EQ(Module1::N_Credits, withWin);
-    EXPECT_FALSE(Module1::VeryFast);
+    EXPECT_EQ(Module1::table().N_Credits, withWin);
+    EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_TRUE(log.has("caption WON"));  // the collected win is shown as won
 
-    Module1::N_Credits = 50;
+    Module1::table().N_Credits = 50;
     Module1::Ctrl_1Bet();
     Module1::Ctrl_1Bet();
-    ASSERT_EQ(Module1::GameStatus, 1);
+    ASSERT_EQ(Module1::table().GameStatus, 1);
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
-    EXPECT_EQ(Module1::N_Credits, 50);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 50);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)
@@ -162,7 +162,7 @@ TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAn
         enterStatus(status);
         EXPECT_FALSE(runFastPlay(FastMode::VeryFast)) << status;
         EXPECT_FALSE(runFastPlay(FastMode::AutoFast)) << status;
-        EXPECT_EQ(Module1::GameStatus, status);
+        EXPECT_EQ(Module1::table().GameStatus, status);
     }
     resetPlayState();
     {
@@ -174,9 +174,9 @@ TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAn
         EXPECT_FALSE(runFastPlay(FastMode::VeryFast)) << kind;
     }
     EXPECT_TRUE(platform.messages.messages.empty());
-    EXPECT_FALSE(Module1::VeryFast);
-    EXPECT_FALSE(Module1::AutoFast);
-    EXPECT_EQ(Module1::N_GamePlayed, 0);
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_FALSE(Module1::table().AutoFast);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 0);
 }
 
 TEST_F(FastPlayTest, AltPausesAfterAGameAndTheRunGoesOnInTheSameMode)
@@ -184,7 +184,7 @@ TEST_F(FastPlayTest, AltPausesAfterAGameAndTheRunGoesOnInTheSameMode)
     keys.stopAt = 10;
     keys.altAtLook = {3};
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(Module1::N_GamePlayed, 10);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 10);
     ASSERT_EQ(platform.messages.messages.size(), 2u);
     EXPECT_EQ(platform.messages.messages[1], "Paused by user.");
 }
@@ -195,8 +195,8 @@ TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
     clock.gamesPerTick = 25;
     keys.stopAt = 2000;
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_GE(Module1::N_GamePlayed, 2000);
-    EXPECT_LT(Module1::N_GamePlayed, 2025);  // Ctrl is seen at the next tick
+    EXPECT_GE(Module1::table().N_GamePlayed, 2000);
+    EXPECT_LT(Module1::table().N_GamePlayed, 2025);  // Ctrl is seen at the next tick
     EXPECT_GE(pump.yields, 2000 / 25);
     EXPECT_LE(pump.yields, 2025 / 25);
     EXPECT_EQ(keys.looks, pump.yields);
@@ -204,7 +204,7 @@ TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
     // A clock that never moves: the events still run every so many yields.
     clock.gamesPerTick = 1LL << 40;
     pump.yields = 0;
-    keys.stopAt = Module1::N_GamePlayed + 1000;
+    keys.stopAt = Module1::table().N_GamePlayed + 1000;
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast, commands::FastPacing{100}));
     EXPECT_GE(pump.yields, 10);
     EXPECT_LE(pump.yields, 20);
@@ -219,7 +219,7 @@ TEST_F(FastPlayTest, AskingTheMainWindowToCloseEndsTheRun)
         }
     };
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(Module1::N_GamePlayed, 5);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 5);
     EXPECT_FALSE(log.has("files Write_Resume"));
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
@@ -247,14 +247,14 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
         commands::Timer1_Action();
         menu = commands::menuEnabling(commands::currentEnablingFacts());
     };
-    const int gamesBefore = Module1::N_GamePlayed;
+    const int gamesBefore = Module1::table().N_GamePlayed;
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
 
     EXPECT_EQ(answers, std::vector<bool>(9, false));
-    EXPECT_EQ(Module1::gamekind, 1);
-    EXPECT_EQ(Module1::N_GamePlayed - gamesBefore, 30);
-    EXPECT_EQ(Module1::N_Credits, 1000 + netOfGames());
-    EXPECT_FALSE(Module1::OK_AutoPlay);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::table().N_GamePlayed - gamesBefore, 30);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_FALSE(log.has("open Window_Paytable"));
     for (const commands::ItemEnabled& item : menu) {
         const std::string name(item.item);
@@ -277,8 +277,8 @@ TEST_F(FastPlayTest, TheLastGameWonShowsWon)
     dealNext("As Ad Ac Ah 5s");
     keys.stopAt = 1;
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(Module1::N_Win, 25);
-    EXPECT_EQ(Module1::N_Credits, 1000 - 1 + 25);
+    EXPECT_EQ(Module1::table().N_Win, 25);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 - 1 + 25);
     EXPECT_EQ(log.lines[log.lines.size() - 6], "caption WON");
 }
 

@@ -6,13 +6,13 @@
 
 #include "play/commands/game_switch.h"
 #include "play/commands/menu_commands.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
+#include "play/double/double_state.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 #include "play/step_guard.h"
-#include "rules/engine_link.h"
+#include "rules/count_shared.h"
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 namespace play_test {
 namespace {
@@ -35,35 +35,35 @@ TEST_F(CommandsTest, EveryGameItemSelectsItsGameAndTheOthersNone)
         EXPECT_EQ(gameKindOfItem(none), 0) << none;
         EXPECT_FALSE(commands::runCommand(none)) << none;
     }
-    EXPECT_EQ(Module1::gamekind, 1);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGamesDefaultPays)
 {
-    Module1::N_Credits = 500;
-    int previous = Module1::gamekind;
+    Module1::table().N_Credits = 500;
+    int previous = Module1::rules().gamekind;
     for (const rules::GameRecord& game : rules::kCatalogue) {
         if (game.kind == previous)
             continue;
         // Each switch finds a wager placed and some games counted.
         Module1::Ctrl_1Bet();
         Module1::Ctrl_1Bet();
-        ASSERT_EQ(Module1::GameStatus, 1);
+        ASSERT_EQ(Module1::table().GameStatus, 1);
         log.clear();
 
         ASSERT_TRUE(commands::runCommand(game.menuItem)) << game.menuItem;
 
-        EXPECT_EQ(Module1::gamekind, game.kind);
+        EXPECT_EQ(Module1::rules().gamekind, game.kind);
         EXPECT_EQ(commands::mainwindowState().gamekind_new, game.kind);
-        EXPECT_EQ(Module1::N_Credits, 500) << game.menuItem;
-        EXPECT_EQ(Module1::N_Wager, 0);
-        EXPECT_EQ(Module1::GameStatus, 0);
-        EXPECT_EQ(Module1::N_GamePlayed, 0);  // the statistics start afresh
-        EXPECT_EQ(Module1::Rule_Name, game.ruleName);
-        EXPECT_EQ(Module1::N_HandswithReturn_Main, game.table.rows);
+        EXPECT_EQ(Module1::table().N_Credits, 500) << game.menuItem;
+        EXPECT_EQ(Module1::table().N_Wager, 0);
+        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().N_GamePlayed, 0);  // the statistics start afresh
+        EXPECT_EQ(Module1::rules().Rule_Name, game.ruleName);
+        EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
         for (int row = 1; row <= game.table.rows; ++row)
-            EXPECT_EQ(Module1::RHO[row], game.kind * 1000.0 + row) << game.menuItem << " row " << row;
+            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row) << game.menuItem << " row " << row;
         // The pay table drawn afresh, then the tutor box, then the menus.
         const long drawn = log.find("Draw_HandsTable");
         EXPECT_GE(drawn, 0) << game.menuItem;
@@ -72,7 +72,7 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         EXPECT_GE(log.find("tutor Draw_StatBox"), 0);
         EXPECT_GE(log.find("tutor Clear_Return"), 0);
         EXPECT_EQ(log.lines.back(), "window EnableMenuItems");
-        EXPECT_FALSE(Module_Count::F_Game_Busy);
+        EXPECT_FALSE(Module1::table().F_Game_Busy);
         previous = game.kind;
     }
 }
@@ -83,23 +83,23 @@ TEST_F(CommandsTest, TheDefaultPaysReachTheEngineAndAGameWithoutStoredDefaultsKe
     ASSERT_TRUE(Game_Action(1));
     // Jacks or Better prices its nine paying categories from rows 1..9.
     for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(Module_Count::C_RHO[k], 1000.0 + k) << k;
+        EXPECT_EQ(Module_Count::shared().C_RHO[k], 1000.0 + k) << k;
 
     pays.stored = false;
     ASSERT_TRUE(Game_Action(17));
     const rules::GameRecord& quads = *rules::findGame(17);
     for (int row = 1; row <= quads.table.rows; ++row)
-        EXPECT_EQ(Module1::RHO[row], quads.table.row[row].pay) << row;
+        EXPECT_EQ(Module1::rules().RHO[row], quads.table.row[row].pay) << row;
 }
 
 TEST_F(CommandsTest, APendingWinIsCollectedBeforeTheSwitch)
 {
     enterStatus(3);
-    const int credits = Module1::N_Credits;
+    const int credits = Module1::table().N_Credits;
     ASSERT_TRUE(Game_Action(4));
-    EXPECT_EQ(Module1::N_Credits, credits + 3);
-    EXPECT_EQ(Module1::gamekind, 4);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
+    EXPECT_EQ(Module1::rules().gamekind, 4);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickAndWhileAStepRuns)
@@ -109,11 +109,11 @@ TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickA
         setGame(1);
         platform.random.script.clear();
         enterStatus(status);
-        const int credits = Module1::N_Credits;
+        const int credits = Module1::table().N_Credits;
         EXPECT_FALSE(Game_Action(2)) << status;
-        EXPECT_EQ(Module1::gamekind, 1);
-        EXPECT_EQ(Module1::GameStatus, status);
-        EXPECT_EQ(Module1::N_Credits, credits);
+        EXPECT_EQ(Module1::rules().gamekind, 1);
+        EXPECT_EQ(Module1::table().GameStatus, status);
+        EXPECT_EQ(Module1::table().N_Credits, credits);
         EXPECT_FALSE(log.has("Draw_HandsTable"));
     }
     resetPlayState();
@@ -122,10 +122,10 @@ TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickA
         play::StepGuard running;
         EXPECT_FALSE(Game_Action(2));
     }
-    EXPECT_EQ(Module1::gamekind, 1);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
 
     // Chosen from inside a running deal.
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     dealNext("Js Jd 4c 7h 9s");
     bool answered = true;
     pump.hook = [&] {
@@ -135,37 +135,37 @@ TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickA
     ASSERT_TRUE(play::Return_Action());
     pump.hook = nullptr;
     EXPECT_FALSE(answered);
-    EXPECT_EQ(Module1::gamekind, 1);
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
 }
 
 TEST_F(CommandsTest, ChoosingTheGameInForceOnlyRunsTheEnabling)
 {
-    Module1::N_GamePlayed = 7;
+    Module1::table().N_GamePlayed = 7;
     ASSERT_TRUE(Game_Action(1));
     EXPECT_EQ(log.lines, std::vector<std::string>{"window EnableMenuItems"});
-    EXPECT_EQ(Module1::N_GamePlayed, 7);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 7);
 }
 
 TEST_F(CommandsTest, AfterALostDoubleUpTheSwitchLeavesTheDoubleUpViewUntilTheNextGame)
 {
     enterStatus(3);
-    Module_DoubleDown::DD_TryLuck = 1;  // a round was played and lost
-    Module1::GameStatus = 0;
-    Module1::N_Win = 0;
+    Module_DoubleDown::doubleDown().DD_TryLuck = 1;  // a round was played and lost
+    Module1::table().GameStatus = Module1::game_status::Ready;
+    Module1::table().N_Win = 0;
     log.clear();
 
     ASSERT_TRUE(Game_Action(2));
-    EXPECT_EQ(Module1::gamekind, 2);
-    EXPECT_EQ(Module1::N_HandswithReturn_Main, rules::findGame(2)->table.rows);
+    EXPECT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, rules::findGame(2)->table.rows);
     EXPECT_FALSE(log.has("Draw_HandsTable"));
-    EXPECT_EQ(Module_DoubleDown::DD_TryLuck, 1);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
 
     // The next game gives the table back to the new game.
     ASSERT_TRUE(Module1::Ctrl_1Bet());
-    EXPECT_EQ(Module_DoubleDown::DD_TryLuck, 0);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 0);
     EXPECT_TRUE(log.has("Draw_HandsTable"));
-    EXPECT_EQ(Module1::Rule_Name, rules::findGame(2)->ruleName);
+    EXPECT_EQ(Module1::rules().Rule_Name, rules::findGame(2)->ruleName);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "commands_fixture.h"
 
 #include "play/commands/key_commands.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
+#include "play/double/double_state.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 #include "play/step_guard.h"
 
 #include <string>
@@ -73,22 +73,22 @@ TEST_P(KeyInStatus, RunsTheControlTheStatusServes)
     dealNext("2h 7d 9c Qs Kh 3c 4d 6h 8c Th");
     for (Key k : {Key::Z, Key::X, Key::C, Key::V, Key::Space})
         platform.keys.down.push_back(k);
-    const bool heldBefore = Module_DoubleDown::Btn_Select[0];
+    const bool heldBefore = Module_DoubleDown::doubleDown().Btn_Select[0];
 
     EXPECT_TRUE(Event_KeyDown(c.key));
 
     if (c.statusAfter >= 0) {
-        EXPECT_EQ(Module1::GameStatus, c.statusAfter);
+        EXPECT_EQ(Module1::table().GameStatus, c.statusAfter);
     } else {
-        EXPECT_TRUE(Module1::GameStatus == 0 || Module1::GameStatus == 3) << Module1::GameStatus;
+        EXPECT_TRUE(Module1::table().GameStatus == 0 || Module1::table().GameStatus == 3) << Module1::table().GameStatus;
     }
     if (c.wagerAfter >= 0) {
-        EXPECT_EQ(Module1::N_Wager, c.wagerAfter);
+        EXPECT_EQ(Module1::table().N_Wager, c.wagerAfter);
     }
     if (c.status != 4) {
-        EXPECT_EQ(Module_DoubleDown::Btn_Select[0] != heldBefore, c.holdToggled);
+        EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select[0] != heldBefore, c.holdToggled);
     }
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,13 +128,13 @@ TEST_F(CommandsTest, ACommandKeyWhoseKeyIsNoLongerDownDoesNothing)
         setGame(1);
         platform.random.script.clear();
         enterStatus(c.status);
-        const int credits = Module1::N_Credits;
+        const int credits = Module1::table().N_Credits;
         // Another key is down, not this one's.
         platform.keys.down = {c.place == Key::Z ? Key::X : Key::Z};
 
         EXPECT_TRUE(Event_KeyDown(c.key)) << c.key;
-        EXPECT_EQ(Module1::GameStatus, c.status) << c.key;
-        EXPECT_EQ(Module1::N_Credits, credits) << c.key;
+        EXPECT_EQ(Module1::table().GameStatus, c.status) << c.key;
+        EXPECT_EQ(Module1::table().N_Credits, credits) << c.key;
         EXPECT_TRUE(log.lines.empty()) << c.key;
     }
 }
@@ -149,9 +149,9 @@ TEST_F(CommandsTest, CommandKeysDoNothingWhileAStepRunsAndHoldKeysFollowTheToggl
     // starts, and the hold set in status 1 stands.
     std::vector<int> statuses;
     pump.hook = [&] {
-        if (Module1::GameStatus != 1 || !statuses.empty())
+        if (Module1::table().GameStatus != 1 || !statuses.empty())
             return;
-        statuses.push_back(Module1::GameStatus);
+        statuses.push_back(Module1::table().GameStatus);
         Event_KeyDown("C");
         Event_KeyDown(" ");
         Event_KeyDown("X");
@@ -160,19 +160,19 @@ TEST_F(CommandsTest, CommandKeysDoNothingWhileAStepRunsAndHoldKeysFollowTheToggl
     ASSERT_TRUE(play::Return_Action());
     pump.hook = nullptr;
     ASSERT_EQ(statuses.size(), 1u);
-    EXPECT_EQ(Module1::GameStatus, 2);
-    EXPECT_EQ(Module1::N_Wager, 1);
-    EXPECT_EQ(Module1::N_Credits, 99);
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[1]);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 99);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[1]);
 
     // In the hold phase a hold key waits for the running step to end.
     {
         play::StepGuard running;
         Event_KeyDown("3");
-        EXPECT_FALSE(Module_DoubleDown::Btn_Select[2]);
+        EXPECT_FALSE(Module_DoubleDown::doubleDown().Btn_Select[2]);
     }
     Event_KeyDown("3");
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[2]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
 }
 
 }  // namespace

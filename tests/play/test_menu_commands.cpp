@@ -8,9 +8,11 @@
 #include "play/commands/auto_play.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/table_events.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
+#include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "play/step_guard.h"
 
 #include <climits>
@@ -27,12 +29,12 @@ TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
         bool* flag;
     };
     const Option options[] = {
-        {"Option_Animation", &Module_Animation::Animation},
-        {"Option_PayMusic", &Module1::F_PayMusic},
-        {"Option_Notice", &Module_Animation::Notice},
-        {"Option_Direct", &Module_Animation::Direction},
-        {"Option_sound", &Module1::SoundPlay},
-        {"Tutor_Pause_beforeDraw", &Module1::F_Pause_beforeDraw},
+        {"Option_Animation", &Module_Animation::options().Animation},
+        {"Option_PayMusic", &Module1::settings().F_PayMusic},
+        {"Option_Notice", &Module_Animation::options().Notice},
+        {"Option_Direct", &Module_Animation::options().Direction},
+        {"Option_sound", &Module1::settings().SoundPlay},
+        {"Tutor_Pause_beforeDraw", &Module1::settings().F_Pause_beforeDraw},
     };
     for (const Option& o : options) {
         const bool before = *o.flag;
@@ -55,7 +57,7 @@ TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
 
 TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
 {
-    using namespace Module_StatStrategy;
+    Module_StatStrategy::Modes& m = Module_StatStrategy::modes();
     struct Mode {
         const char* item;
         bool* first;
@@ -65,71 +67,71 @@ TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
         const char* trio[3];
     };
     const Mode modes[] = {
-        {"Tutor_ShowEV_beforeDraw", &F_ShowEV, &F_ShowEV_beforeDraw, true, true,
+        {"Tutor_ShowEV_beforeDraw", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, true, true,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV", &F_ShowEV, &F_ShowEV_beforeDraw, true, false,
+        {"Tutor_ShowEV", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, true, false,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV_off", &F_ShowEV, &F_ShowEV_beforeDraw, false, false,
+        {"Tutor_ShowEV_off", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, false, false,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowBestPlay_beforeDraw", &F_ShowBestPlay, &F_ShowBestPlay_beforeDraw, true, true,
+        {"Tutor_ShowBestPlay_beforeDraw", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, true, true,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay", &F_ShowBestPlay, &F_ShowBestPlay_beforeDraw, true, false,
+        {"Tutor_ShowBestPlay", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, true, false,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay_off", &F_ShowBestPlay, &F_ShowBestPlay_beforeDraw, false, false,
+        {"Tutor_ShowBestPlay_off", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, false, false,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
     };
-    for (const Mode& m : modes) {
+    for (const Mode& mode : modes) {
         log.clear();
-        ASSERT_TRUE(runCommand(m.item));
-        EXPECT_EQ(*m.first, m.firstValue) << m.item;
-        EXPECT_EQ(*m.second, m.secondValue) << m.item;
-        for (const char* other : m.trio)
-            EXPECT_EQ(ports.window.checks[other], std::string(other) == m.item) << m.item << " / " << other;
+        ASSERT_TRUE(runCommand(mode.item));
+        EXPECT_EQ(*mode.first, mode.firstValue) << mode.item;
+        EXPECT_EQ(*mode.second, mode.secondValue) << mode.item;
+        for (const char* other : mode.trio)
+            EXPECT_EQ(ports.window.checks[other], std::string(other) == mode.item) << mode.item << " / " << other;
         // Nothing is redrawn: the mode shows at the next drawing.
         EXPECT_EQ(log.countPrefix("tutor "), 0);
     }
 
     ASSERT_TRUE(runCommand("Tutor_Deal_Hardhand"));
-    EXPECT_TRUE(Module1::F_DealMode);
+    EXPECT_TRUE(Module1::settings().F_DealMode);
     EXPECT_TRUE(ports.window.checks["Tutor_Deal_Hardhand"]);
     EXPECT_FALSE(ports.window.checks["Tutor_Deal_Random"]);
     ASSERT_TRUE(runCommand("Tutor_Deal_Random"));
-    EXPECT_FALSE(Module1::F_DealMode);
+    EXPECT_FALSE(Module1::settings().F_DealMode);
     EXPECT_TRUE(ports.window.checks["Tutor_Deal_Random"]);
     EXPECT_FALSE(ports.window.checks["Tutor_Deal_Hardhand"]);
 }
 
 TEST_F(CommandsTest, InsertAndClearCredits)
 {
-    Module1::N_Credits = -30;
+    Module1::table().N_Credits = -30;
     ASSERT_TRUE(commands::Control_Insert_Action());
-    EXPECT_EQ(Module1::N_Credits, 70);
+    EXPECT_EQ(Module1::table().N_Credits, 70);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Show_Credits", "sound Itemget"}));
 
-    Module1::SoundPlay = false;
-    Module1::N_Credits = INT_MAX - 40;
+    Module1::settings().SoundPlay = false;
+    Module1::table().N_Credits = INT_MAX - 40;
     log.clear();
     ASSERT_TRUE(commands::Control_Insert_Action());
-    EXPECT_EQ(Module1::N_Credits, INT_MAX);  // saturated, never wrapped
+    EXPECT_EQ(Module1::table().N_Credits, INT_MAX);  // saturated, never wrapped
     EXPECT_EQ(log.lines, std::vector<std::string>{"Show_Credits"});
 
     // With Shift only the set-credits dialog opens.
     platform.keys.shiftHeld = true;
     log.clear();
     ASSERT_TRUE(commands::Control_Insert_Action());
-    EXPECT_EQ(Module1::N_Credits, INT_MAX);
+    EXPECT_EQ(Module1::table().N_Credits, INT_MAX);
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Dialog_SetCredits"});
     platform.keys.shiftHeld = false;
 
     enterStatus(1);  // also during a hand
     ASSERT_TRUE(commands::Control_Clear_Action());
-    EXPECT_EQ(Module1::N_Credits, 0);
-    EXPECT_EQ(Module1::N_Wager, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 0);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
 }
 
 TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
 {
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     dealNext("Js Jd 4c 7h 9s");
     std::vector<bool> answers;
     pump.hook = [&] {
@@ -150,9 +152,9 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
     ASSERT_TRUE(play::Return_Action());
     pump.hook = nullptr;
     EXPECT_EQ(answers, std::vector<bool>(4, false));
-    EXPECT_EQ(Module1::N_Credits, 9);
-    EXPECT_EQ(Module1::N_Wager, 1);
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Credits, 9);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
     EXPECT_EQ(log.countPrefix("open "), 0);
 
     // Outside the step the pay editor opens, except in the double-up pick.
@@ -162,34 +164,34 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
 
 TEST_F(CommandsTest, ThePalettesShowAndHideWithTheirCaptionsInTheMenuLanguage)
 {
-    Module1::P_Menu_Language = 1;
+    Module1::settings().P_Menu_Language = 1;
     ASSERT_TRUE(runCommand("Control_Palette"));
-    EXPECT_TRUE(Module1::F_ShowControlPalette);
+    EXPECT_TRUE(Module1::table().F_ShowControlPalette);
     EXPECT_EQ(ports.window.captions["Control_Palette"], "Hide Control Palette");
     EXPECT_TRUE(log.has("host showControlPalette"));
     ASSERT_TRUE(runCommand("Control_Palette"));
-    EXPECT_FALSE(Module1::F_ShowControlPalette);
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
     EXPECT_EQ(ports.window.captions["Control_Palette"], "Show Control Palette");
     EXPECT_TRUE(log.has("host hideControlPalette"));
 
     ASSERT_TRUE(runCommand("Option_Counter"));
-    EXPECT_TRUE(Module1::F_ShowCounter);
+    EXPECT_TRUE(Module1::table().F_ShowCounter);
     EXPECT_TRUE(log.has("host showCounterPalette, flag on"));  // set before the palette draws
     EXPECT_EQ(ports.window.captions["Option_Counter"], "Hide Game Counter");
     ASSERT_TRUE(runCommand("Option_Counter"));
-    EXPECT_FALSE(Module1::F_ShowCounter);
+    EXPECT_FALSE(Module1::table().F_ShowCounter);
     EXPECT_EQ(ports.window.captions["Option_Counter"], "Show Game Counter");
 
     // Japanese menus; the close boxes put the show captions back.
-    Module1::P_Menu_Language = 0;
+    Module1::settings().P_Menu_Language = 0;
     runCommand("Control_Palette");
     runCommand("Option_Counter");
     EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを隠す");
     EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを隠す");
     commands::Controlpalette_Event_Close();
     commands::CounterPalette_Event_Close();
-    EXPECT_FALSE(Module1::F_ShowControlPalette);
-    EXPECT_FALSE(Module1::F_ShowCounter);
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
+    EXPECT_FALSE(Module1::table().F_ShowCounter);
     EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
     EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを表示");
     // The next command shows them again.
@@ -214,11 +216,11 @@ TEST_F(CommandsTest, WindowCommandsOpenTheirWindows)
         EXPECT_EQ(log.lines, std::vector<std::string>{std::string("open ") + window}) << command;
     }
     platform.keys.shiftHeld = true;
-    const bool sound = Module1::SoundPlay;
+    const bool sound = Module1::settings().SoundPlay;
     log.clear();
     ASSERT_TRUE(runCommand("Option_sound"));
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Window_SoundTest"});
-    EXPECT_EQ(Module1::SoundPlay, sound);
+    EXPECT_EQ(Module1::settings().SoundPlay, sound);
 
     log.clear();
     ASSERT_TRUE(runCommand("Tutor_History"));
@@ -234,10 +236,10 @@ TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesThe
     EXPECT_FALSE(log.has("files Write_Resume"));
 
     enterStatus(3);
-    const int credits = Module1::N_Credits;
+    const int credits = Module1::table().N_Credits;
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
-    EXPECT_EQ(Module1::N_Credits, credits + 3);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     // The win is in the credits when the file is written.
@@ -261,21 +263,21 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
     EXPECT_EQ(answers[0], commands::CloseAnswer::Later);
     EXPECT_FALSE(log.has("files Write_Resume"));
     // An Auto Play tick does not start once the close is asked.
-    Module1::OK_AutoPlay = true;
+    Module1::table().OK_AutoPlay = true;
     commands::Timer1_Action();
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
 
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
-    EXPECT_EQ(Module1::GameStatus, 2);  // cards in the hold phase: the wager stays spent
-    EXPECT_EQ(Module1::N_Credits, 98);
+    EXPECT_EQ(Module1::table().GameStatus, 2);  // cards in the hold phase: the wager stays spent
+    EXPECT_EQ(Module1::table().N_Credits, 98);
 
     resetPlayState();
     commands::mainwindowState() = {};
     enterStatus(1);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
-    EXPECT_EQ(Module1::N_Credits, 100);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 100);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 }  // namespace
@@ -287,10 +289,10 @@ namespace {
 TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {
     enterStatus(3);
-    const int credits = Module1::N_Credits;
+    const int credits = Module1::table().N_Credits;
     commands::finalClose();
     commands::finalClose();
-    EXPECT_EQ(Module1::N_Credits, credits + 3);
+    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);

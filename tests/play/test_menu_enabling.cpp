@@ -6,10 +6,10 @@
 
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
-#include "play/double_state.h"
-#include "play/play_state.h"
+#include "play/double/double_state.h"
+#include "play/table_state.h"
 #include "play/step_guard.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <map>
 #include <optional>
@@ -70,9 +70,9 @@ TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
     for (const EnablingCase& c : cases) {
         resetPlayState();
         setGame(c.kind);
-        Module1::F_BonusDraw = Module1::F_BonusDraw || c.bonusDrawSwitchedOn;
-        Module1::GameStatus = c.status;
-        Module_DoubleDown::DD_TryLuck = c.doubleUp ? 1 : 0;
+        Module1::rules().F_BonusDraw = Module1::rules().F_BonusDraw || c.bonusDrawSwitchedOn;
+        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module_DoubleDown::doubleDown().DD_TryLuck = c.doubleUp ? 1 : 0;
         std::optional<play::StepGuard> running;
         if (c.stepRunning)
             running.emplace();

@@ -2,12 +2,23 @@
 
 #include "play_fixture.h"
 
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
+#include "play/double/double_state.h"
+#include "play/menu_texts.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
-#include "rules/module1.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/rules_state.h"
 
 #include <limits>
 
@@ -18,27 +29,27 @@ class PayoutTest : public PlayTest {
 protected:
     void collect(int win)
     {
-        Module1::GameStatus = 3;
-        Module1::N_Win = win;
+        Module1::table().GameStatus = Module1::game_status::WinPending;
+        Module1::table().N_Win = win;
         ASSERT_TRUE(Module1::Ctrl_Collect());
-        EXPECT_EQ(Module1::GameStatus, 0);
-        EXPECT_EQ(Module1::N_Win, win);
+        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().N_Win, win);
     }
 };
 
 TEST_F(PayoutTest, AtSkipSpeedTheWinIsCreditedAtOnceWithoutWaitingForTheFanfare)
 {
     ports.sound.playing = {play::Sound::Fanfare};  // would never end
-    Module1::N_Credits = 3;
+    Module1::table().N_Credits = 3;
     collect(6000);
-    EXPECT_EQ(Module1::N_Credits, 6003);
+    EXPECT_EQ(Module1::table().N_Credits, 6003);
     EXPECT_FALSE(log.has("Show_Msg 10"));
     EXPECT_EQ(log.lines.back(), "Show_Msg 0");
 }
 
 TEST_F(PayoutTest, ABigWinWaitsForItsFanfareBeforeTheCountUp)
 {
-    Module1::P_PayoutSpeed = 3;
+    Module1::settings().P_PayoutSpeed = 3;
     ports.sound.playing = {play::Sound::Newsintro};
     long waited = 0;
     pump.hook = [&] {
@@ -47,7 +58,7 @@ TEST_F(PayoutTest, ABigWinWaitsForItsFanfareBeforeTheCountUp)
     };
     collect(5001);
     pump.hook = nullptr;
-    EXPECT_EQ(Module1::N_Credits, 5001);
+    EXPECT_EQ(Module1::table().N_Credits, 5001);
     const long message = log.find("Show_Msg 10");
     ASSERT_GE(message, 0);
     EXPECT_GT(log.find("Show_Credits", message), message);
@@ -56,26 +67,26 @@ TEST_F(PayoutTest, ABigWinWaitsForItsFanfareBeforeTheCountUp)
 
 TEST_F(PayoutTest, AWinOfExactlyTheDoubleMaximumCountsUpAtOnce)
 {
-    Module1::P_PayoutSpeed = 1;
+    Module1::settings().P_PayoutSpeed = 1;
     collect(5000);
     EXPECT_FALSE(log.has("Show_Msg 10"));
-    EXPECT_EQ(Module1::N_Credits, 5000);
+    EXPECT_EQ(Module1::table().N_Credits, 5000);
 }
 
 TEST_F(PayoutTest, SpaceEndsTheCountUpWithTheWholeWinCredited)
 {
-    Module1::P_PayoutSpeed = 1;
-    Module1::N_Credits = 7;
+    Module1::settings().P_PayoutSpeed = 1;
+    Module1::table().N_Credits = 7;
     platform.keys.down = {platform::Key::Space};
     collect(300);
-    EXPECT_EQ(Module1::N_Credits, 307);
+    EXPECT_EQ(Module1::table().N_Credits, 307);
     EXPECT_EQ(log.count("Show_Credits"), 1);  // no step of the count-up, only the final meter
 }
 
 TEST_F(PayoutTest, PayMusicPlaysOnlyForAWinBeyondTheFastCount)
 {
-    Module1::P_PayoutSpeed = 1;
-    Module1::F_PayMusic = true;
+    Module1::settings().P_PayoutSpeed = 1;
+    Module1::settings().F_PayMusic = true;
     collect(200);
     EXPECT_FALSE(log.has("loop PayMusic"));
     collect(201);
@@ -85,31 +96,31 @@ TEST_F(PayoutTest, PayMusicPlaysOnlyForAWinBeyondTheFastCount)
 
 TEST_F(PayoutTest, CreditsSaturateAtTheTopOfTheRange)
 {
-    Module1::N_Credits = std::numeric_limits<int>::max() - 5;
+    Module1::table().N_Credits = std::numeric_limits<int>::max() - 5;
     collect(100);
-    EXPECT_EQ(Module1::N_Credits, std::numeric_limits<int>::max());
+    EXPECT_EQ(Module1::table().N_Credits, std::numeric_limits<int>::max());
 }
 
 TEST_F(PayoutTest, TheBestWinIsReplacedOnlyByALargerOne)
 {
-    Module_Records::MaxWins_MainorFG = {"40", "2010/1/1  0:0:0"};
+    Module_Records::records().MaxWins_MainorFG = {"40", "2010/1/1  0:0:0"};
     collect(40);
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[1], "2010/1/1  0:0:0");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[1], "2010/1/1  0:0:0");
     EXPECT_FALSE(log.has("files Write_Records"));
     collect(41);
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "41");
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[1], "2024/3/7  7:5:3");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[0], "41");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[1], "2024/3/7  7:5:3");
     EXPECT_EQ(log.count("files Write_Records"), 1);
 }
 
 TEST_F(PayoutTest, AfterADoubleUpBothDoubleRecordsAreCheckedAndTheMainOneNot)
 {
-    Module_Records::MaxWins_Doublegame = {"500", "x"};
-    Module_DoubleDown::DD_TryLuck = 4;
+    Module_Records::records().MaxWins_Doublegame = {"500", "x"};
+    Module_DoubleDown::doubleDown().DD_TryLuck = 4;
     collect(80);
-    EXPECT_EQ(Module_Records::MaxWins_Doublegame[0], "500");
-    EXPECT_EQ(Module_Records::MaxSucceeds_Doublegame[0], "4");
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "0");
+    EXPECT_EQ(Module_Records::records().MaxWins_Doublegame[0], "500");
+    EXPECT_EQ(Module_Records::records().MaxSucceeds_Doublegame[0], "4");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[0], "0");
     EXPECT_EQ(log.count("files Write_Records"), 1);
 }
 
@@ -122,7 +133,8 @@ TEST(RecordDateStamp, NumbersWithoutLeadingZeros)
 TEST(RecordValue, ReadsTheLeadingNumberAndNothingElse)
 {
     const std::pair<const char*, double> cases[] = {
-        {"0", 0.0}, {"123", 123.0}, {" 42abc", 42.0}, {"abc", 0.0}, {"", 0.0}, {"-5", -5.0}, {"12.5", 12.5}, {"inf", 0.0},
+        {"0", 0.0}, {"123", 123.0}, {" 42abc", 42.0}, {"abc", 0.0},
+        {"", 0.0},  {"-5", -5.0},   {"12.5", 12.5},   {"inf", 0.0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(play::recordValue(text), value) << text;

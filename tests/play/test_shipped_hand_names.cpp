@@ -1,12 +1,14 @@
 // The shipped "Hands" file names every row the program can show: each game's
 // pay table and each double-up table.
 
-#include "play/double_game.h"
-#include "play/double_state.h"
+#include "play/double/double_round.h"
+#include "play/double/double_rules.h"
+#include "play/double/double_state.h"
+#include "play/double/double_view.h"
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
 #include "rules/hand_names.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ TEST(ShippedHandNames, NameEveryPayTableRow)
     readShippedNames();
     for (const auto& game : rules::kCatalogue) {
         for (int row = 1; row <= game.table.rows; ++row)
-            EXPECT_FALSE(Module1::HS[game.table.row[row].handName].empty())
+            EXPECT_FALSE(Module1::rules().HS[game.table.row[row].handName].empty())
                 << game.caption << " row " << row << " index " << game.table.row[row].handName;
     }
 }
@@ -35,15 +37,16 @@ TEST(ShippedHandNames, NameEveryDoubleUpRowForWhatItPays)
 {
     readShippedNames();
     for (int jokers : {0, 1, 2, 4}) {
-        Module1::N_Jokers = jokers;
+        Module1::rules().N_Jokers = jokers;
         Module_DoubleDown::DD_Set_Rule();
-        for (int row = 1; row < Module1::N_HandswithReturn; ++row)
-            EXPECT_FALSE(Module1::HS[Module_DoubleDown::DD_RH[row]].empty()) << jokers << " wild cards, row " << row;
+        for (int row = 1; row < Module1::rules().N_HandswithReturn; ++row)
+            EXPECT_FALSE(Module1::rules().HS[Module_DoubleDown::doubleDown().DD_RH[row]].empty())
+                << jokers << " wild cards, row " << row;
     }
     // Four aces and four jacks to kings share the 52-card table's third row.
-    Module1::N_Jokers = 0;
+    Module1::rules().N_Jokers = 0;
     Module_DoubleDown::DD_Set_Rule();
-    EXPECT_EQ(Module1::HS[Module_DoubleDown::DD_RH[3]], "Four Aces or Js-Ks");
+    EXPECT_EQ(Module1::rules().HS[Module_DoubleDown::doubleDown().DD_RH[3]], "Four Aces or Js-Ks");
 }
 
 }  // namespace

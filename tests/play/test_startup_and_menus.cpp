@@ -4,12 +4,22 @@
 #include "play_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/game_controls.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
 #include "play/menu_texts.h"
-#include "play/play_state.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
-#include "rules/module1.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/rules_state.h"
 
 #include <fstream>
 #include <set>
@@ -34,49 +44,66 @@ protected:
 TEST_F(StartupTest, RunsItsStepsInOrder)
 {
     Module1::Main();
-    expectInOrder({"Set_Picture", "Set_Color", "Set_TextFont", "files Read_Preferences", "files Read_Records",
+    expectInOrder({"Set_Picture",
+                   "Set_Color",
+                   "Set_TextFont",
+                   "files Read_Preferences",
+                   "files Read_Records",
                    "Draw_GameCounter",  // the statistics reset
-                   "check Option_Animation on", "check Option_sound on", "check Option_PayMusic off",
-                   "check Option_Notice on", "check Option_Direct on", "check Tutor_Stop off",
-                   "check Tutor_ShowEV on", "check Tutor_ShowBestPlay on", "check Tutor_Pause_beforeDraw on",
-                   "check Tutor_Deal_Random on", "italic Card0 on", "italic InstructionLine on", "bold Card0 off",
-                   "bold InstructionLine off", "files Read_DefaultPay", "files Read_Resume", "Draw_OddsTable",
-                   "Draw_HandsTable", "tutor Draw_StatBox"});
+                   "check Option_Animation on",
+                   "check Option_sound on",
+                   "check Option_PayMusic off",
+                   "check Option_Notice on",
+                   "check Option_Direct on",
+                   "check Tutor_Stop off",
+                   "check Tutor_ShowEV on",
+                   "check Tutor_ShowBestPlay on",
+                   "check Tutor_Pause_beforeDraw on",
+                   "check Tutor_Deal_Random on",
+                   "italic Card0 on",
+                   "italic InstructionLine on",
+                   "bold Card0 off",
+                   "bold InstructionLine off",
+                   "files Read_DefaultPay",
+                   "files Read_Resume",
+                   "Draw_OddsTable",
+                   "Draw_HandsTable",
+                   "tutor Draw_StatBox"});
 }
 
 TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)
 {
     ports.files.resumeKind = 2;
-    Module1::N_Credits = 77;
-    Module1::LastWager = 9;
-    Module_Count::F_Game_Busy = true;
+    Module1::table().N_Credits = 77;
+    Module1::table().LastWager = 9;
+    Module1::table().F_Game_Busy = true;
     Module1::Main();
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Credits, 0);
-    EXPECT_EQ(Module1::N_Wager, 0);
-    EXPECT_EQ(Module1::N_Win, 0);
-    EXPECT_EQ(Module1::LastWager, 1);
-    EXPECT_EQ(Module1::N_MaxBet, 50);
-    EXPECT_EQ(Module1::N_RideMax, 500);
-    EXPECT_EQ(Module1::N_DoubleMax, 5000);
-    EXPECT_EQ(Module1::back_color, (rules::Rgb{0x33, 0x33, 0x33}));
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
-    EXPECT_TRUE(Module1::SoundPlay);
-    EXPECT_TRUE(Module_Animation::Animation);
-    EXPECT_TRUE(Module_StatStrategy::F_ShowEV);
-    EXPECT_FALSE(Module_StatStrategy::F_ShowEV_beforeDraw);
-    EXPECT_TRUE(Module1::F_Pause_beforeDraw);
-    EXPECT_FALSE(Module1::F_DealMode);
-    EXPECT_FALSE(Module1::F_PayMusic);
-    EXPECT_EQ(Module1::gamekind, 2);
-    EXPECT_EQ(Module1::Rule_Name, "DOUBLE BONUS");
-    EXPECT_EQ(Module_Count::D, (std::array<int, 6>{0, 1, 3, 5, 7, 9}));
-    EXPECT_EQ(Module_Count::E, (std::array<int, 6>{0, 1, 1, 2, 2, 3}));
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 0);
+    EXPECT_EQ(Module1::table().N_Wager, 0);
+    EXPECT_EQ(Module1::table().N_Win, 0);
+    EXPECT_EQ(Module1::table().LastWager, 1);
+    EXPECT_EQ(Module1::settings().N_MaxBet, 50);
+    EXPECT_EQ(Module1::settings().N_RideMax, 500);
+    EXPECT_EQ(Module1::settings().N_DoubleMax, 5000);
+    EXPECT_EQ(Module1::settings().back_color, (rules::Rgb{0x33, 0x33, 0x33}));
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
+    EXPECT_TRUE(Module1::settings().SoundPlay);
+    EXPECT_TRUE(Module_Animation::options().Animation);
+    EXPECT_TRUE(Module_StatStrategy::modes().F_ShowEV);
+    EXPECT_FALSE(Module_StatStrategy::modes().F_ShowEV_beforeDraw);
+    EXPECT_TRUE(Module1::settings().F_Pause_beforeDraw);
+    EXPECT_FALSE(Module1::settings().F_DealMode);
+    EXPECT_FALSE(Module1::settings().F_PayMusic);
+    EXPECT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_EQ(Module1::rules().Rule_Name, "DOUBLE BONUS");
+    EXPECT_EQ(play::tableEngine().D, (std::array<int, 6>{0, 1, 3, 5, 7, 9}));
+    EXPECT_EQ(play::tableEngine().E, (std::array<int, 6>{0, 1, 1, 2, 2, 3}));
 
     // The first plain deal bets one credit.
     ASSERT_TRUE(play::Return_Action());
-    EXPECT_EQ(Module1::N_Wager, 1);
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
 }
 
 TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)
@@ -89,9 +116,9 @@ TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)
     ports.files.bold = true;
     ports.files.language = 0;
     Module1::Main();
-    EXPECT_EQ(Module1::N_MaxBet, 100);
-    EXPECT_EQ(Module1::N_RideMax, 1000);
-    EXPECT_EQ(Module1::N_DoubleMax, 20000);
+    EXPECT_EQ(Module1::settings().N_MaxBet, 100);
+    EXPECT_EQ(Module1::settings().N_RideMax, 1000);
+    EXPECT_EQ(Module1::settings().N_DoubleMax, 20000);
     EXPECT_EQ(ports.window.captions["Option_Animation"], "アニメーション");
     EXPECT_EQ(log.countPrefix("italic "), 11);
     EXPECT_EQ(log.countPrefix("bold "), 11);
@@ -107,7 +134,7 @@ TEST_F(StartupTest, PayMusicIsLoadedOnlyWhenItsFileIsThere)
     std::ofstream(platform.dir.path() / "paymusic.wav") << "RIFF";
     Module1::Main();
     EXPECT_TRUE(log.has("loadPayMusic paymusic.wav"));
-    EXPECT_TRUE(Module1::F_PayMusic);
+    EXPECT_TRUE(Module1::settings().F_PayMusic);
     EXPECT_TRUE(log.has("check Option_PayMusic on"));
 }
 
@@ -115,7 +142,7 @@ class MenuLanguageTest : public PlayTest, public ::testing::WithParamInterface<i
 
 TEST_P(MenuLanguageTest, EveryListedItemTakesItsCaptionInTheChosenLanguage)
 {
-    Module1::P_Menu_Language = GetParam();
+    Module1::settings().P_Menu_Language = GetParam();
     Module1::Set_Menu_Language();
     ASSERT_EQ(ports.window.captions.size(), play::kMenuCaptions.size());
     for (const play::MenuCaption& c : play::kMenuCaptions) {
@@ -141,31 +168,31 @@ TEST(MenuCaptions, NamesAreUniqueAndBothLanguagesAreFilled)
 
 TEST_F(PlayTest, ClearingTheStatisticsClearsEveryCountAndRedrawsAnOpenWindow)
 {
-    Module1::S0_FREQ[3] = 2.0;
-    Module1::S1_FREQ[40] = 1.0;
-    Module1::S2_FREQ[0] = 5.0;
-    Module1::N_GamePlayed = 12;
-    Module1::N_GamePlayed_FG = 3;
+    Module1::table().S0_FREQ[3] = 2.0;
+    Module1::table().S1_FREQ[40] = 1.0;
+    Module1::table().S2_FREQ[0] = 5.0;
+    Module1::table().N_GamePlayed = 12;
+    Module1::table().N_GamePlayed_FG = 3;
     Module1::Clear_Statics();
-    EXPECT_EQ(Module1::S0_FREQ, (std::array<double, 41>{}));
-    EXPECT_EQ(Module1::S1_FREQ, (std::array<double, 41>{}));
-    EXPECT_EQ(Module1::S2_FREQ, (std::array<double, 41>{}));
-    EXPECT_EQ(Module1::N_GamePlayed, 0);
-    EXPECT_EQ(Module1::N_GamePlayed_FG, 0);
+    EXPECT_EQ(Module1::table().S0_FREQ, (std::array<double, 41>{}));
+    EXPECT_EQ(Module1::table().S1_FREQ, (std::array<double, 41>{}));
+    EXPECT_EQ(Module1::table().S2_FREQ, (std::array<double, 41>{}));
+    EXPECT_EQ(Module1::table().N_GamePlayed, 0);
+    EXPECT_EQ(Module1::table().N_GamePlayed_FG, 0);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Draw_GameCounter", "tutor clearSessionTallies"}));
 
-    Module1::F_ShowStatics = true;
+    Module1::table().F_ShowStatics = true;
     Module1::Clear_Statics();
     EXPECT_TRUE(log.has("tutor redrawStatisticsWindow"));
 
     // The counter starts again from 1.
     ASSERT_TRUE(play::Return_Action());
-    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
 }
 
 TEST_F(PlayTest, TheApplicationsOwnItemsAreAlwaysEnabled)
 {
-    Module_Count::F_Game_Busy = true;
+    Module1::table().F_Game_Busy = true;
     play::App_EnableMenuItems();
     for (const char* item : {"About", "File_Quit", "Control_Mainwindow"})
         EXPECT_TRUE(ports.window.enabled[item]) << item;

@@ -5,14 +5,25 @@
 #include "play_fixture.h"
 
 #include "engine/engine_state.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
+#include "play/analysis_gate.h"
+#include "play/animation_options.h"
+#include "play/automatic_game.h"
+#include "play/bonus_draw.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
+#include "play/menu_texts.h"
+#include "play/multi_times.h"
+#include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
+#include "play/startup.h"
+#include "play/state_machine.h"
+#include "play/statistics_reset.h"
 #include "play/step_guard.h"
-#include "rules/module1.h"
+#include "play/table_engine.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/rules_state.h"
 
 namespace play_test {
 namespace {
@@ -23,17 +34,17 @@ class StateMachineTest : public PlayTest {};
 
 TEST_F(StateMachineTest, JacksOrBetterHandFromReturnKeyToCollect)
 {
-    Module1::N_Credits = 100;
+    Module1::table().N_Credits = 100;
     dealNext("Js Jd 4c 7h 9s Jh 5c 8d");
 
     ASSERT_TRUE(play::Return_Action());  // bet the last wager and deal
-    EXPECT_EQ(Module1::GameStatus, 2);
-    EXPECT_EQ(Module1::N_Wager, 1);
-    EXPECT_EQ(Module1::N_Credits, 99);
-    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 99);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
     EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
     EXPECT_TRUE(play::currentHandAnalysed());
-    EXPECT_EQ(Module_Count::maxEVstrategy, 6);  // the pair of jacks
+    EXPECT_EQ(play::tableEngine().maxEVstrategy, 6);  // the pair of jacks
 
     B_SelectToggle(0);
     B_SelectToggle(1);
@@ -42,105 +53,105 @@ TEST_F(StateMachineTest, JacksOrBetterHandFromReturnKeyToCollect)
 
     ASSERT_TRUE(play::Return_Action());  // draw
     EXPECT_EQ(hand(), fiveCards("Js Jd Jh 5c 8d"));
-    EXPECT_EQ(Module1::HRank, 3);
-    EXPECT_EQ(Module1::N_Win, 3);
-    EXPECT_EQ(Module1::GameStatus, 3);
-    EXPECT_EQ(Module1::S0_FREQ[7], 1.0);  // three of a kind is row 7
+    EXPECT_EQ(Module1::rules().HRank, 3);
+    EXPECT_EQ(Module1::table().N_Win, 3);
+    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().S0_FREQ[7], 1.0);  // three of a kind is row 7
     EXPECT_TRUE(log.has("sound Attain"));
     EXPECT_TRUE(log.has("tutor Record_Return"));
     EXPECT_FALSE(log.has("sound Bubibubi"));
 
     ASSERT_TRUE(play::Return_Action());  // collect
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Credits, 100 - 1 + 3);
-    EXPECT_EQ(Module1::N_Win, 3);  // still shown under "WON"
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 100 - 1 + 3);
+    EXPECT_EQ(Module1::table().N_Win, 3);  // still shown under "WON"
     EXPECT_TRUE(log.has("caption WON"));
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[0], "3");
-    EXPECT_EQ(Module_Records::MaxWins_MainorFG[1], "2024/3/7  7:5:3");
-    EXPECT_EQ(Module_Records::MaxTimes_SeqHits[0], "1");
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[0], "3");
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[1], "2024/3/7  7:5:3");
+    EXPECT_EQ(Module_Records::records().MaxTimes_SeqHits[0], "1");
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
 TEST_F(StateMachineTest, DoubleBonusHandUnderAutoPlayHoldsTheBestHold)
 {
     setGame(2);
-    Module1::OK_AutoPlay = true;
-    Module1::N_Credits = 20;
+    Module1::table().OK_AutoPlay = true;
+    Module1::table().N_Credits = 20;
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(Module1::Ctrl_1Bet());
     dealNext("As Ad Ac Ah 5s Kd");
     ASSERT_TRUE(play::AutoPlay_Action());  // deal
-    ASSERT_EQ(Module1::GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, 2);
     EXPECT_TRUE(log.has("sound Syarapon"));  // four aces pay 160 per credit
-    EXPECT_TRUE(Module1::F_pathand);
+    EXPECT_TRUE(Module1::table().F_pathand);
 
     ASSERT_TRUE(play::AutoPlay_Action());  // the best hold, then the draw
     EXPECT_TRUE(log.has("tutor Auto_Hold"));
     for (int p = 0; p < 4; ++p)
-        EXPECT_TRUE(Module_DoubleDown::Btn_Select[p]) << p;
-    EXPECT_EQ(Module1::HRank, 18);
-    EXPECT_EQ(Module1::N_Win, 800);
-    EXPECT_EQ(Module1::GameStatus, 3);
+        EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[p]) << p;
+    EXPECT_EQ(Module1::rules().HRank, 18);
+    EXPECT_EQ(Module1::table().N_Win, 800);
+    EXPECT_EQ(Module1::table().GameStatus, 3);
     EXPECT_TRUE(log.has("sound Join"));
 
     ASSERT_TRUE(play::AutoPlay_Action());  // collect
-    EXPECT_EQ(Module1::N_Credits, 20 - 5 + 800);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 20 - 5 + 800);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(StateMachineTest, BetOneRaisesTheWagerAndTheNextPlainDealBetsItAgain)
 {
-    Module1::N_Credits = 10;
+    Module1::table().N_Credits = 10;
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(Module1::Ctrl_1Bet());
-    EXPECT_EQ(Module1::N_Wager, 5);
-    EXPECT_EQ(Module1::N_Credits, 5);
-    EXPECT_EQ(Module1::LastWager, 5);
-    EXPECT_EQ(Module1::GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Wager, 5);
+    EXPECT_EQ(Module1::table().N_Credits, 5);
+    EXPECT_EQ(Module1::table().LastWager, 5);
+    EXPECT_EQ(Module1::table().GameStatus, 1);
     EXPECT_EQ(log.count("sound Kotox"), 5);
-    EXPECT_EQ(Module1::N_GamePlayed, 1);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
 
     dealNext("2s 7d 9c Jh Kd 3c 4c 5d 8h 6s");  // a losing hand, all replaced
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
     ASSERT_TRUE(Module1::Ctrl_Deal());  // draw, nothing held
-    EXPECT_EQ(Module1::GameStatus, 0);
-    EXPECT_EQ(Module1::N_Win, 0);
-    EXPECT_EQ(Module1::N_Credits, 5);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Win, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 5);
 
     ASSERT_TRUE(play::Return_Action());
-    EXPECT_EQ(Module1::N_Wager, 5);
-    EXPECT_EQ(Module1::N_Credits, 0);
-    EXPECT_EQ(Module1::LastWager, 5);
+    EXPECT_EQ(Module1::table().N_Wager, 5);
+    EXPECT_EQ(Module1::table().N_Credits, 0);
+    EXPECT_EQ(Module1::table().LastWager, 5);
 }
 
 TEST_F(StateMachineTest, BetOneStopsAtTheMaximumBetWithoutASound)
 {
-    Module1::N_MaxBet = 2;
+    Module1::settings().N_MaxBet = 2;
     for (int i = 0; i < 3; ++i)
         Module1::Ctrl_1Bet();
-    EXPECT_EQ(Module1::N_Wager, 2);
-    EXPECT_EQ(Module1::N_Credits, -2);
+    EXPECT_EQ(Module1::table().N_Wager, 2);
+    EXPECT_EQ(Module1::table().N_Credits, -2);
     EXPECT_EQ(log.count("sound Kotox"), 2);
 }
 
 TEST_F(StateMachineTest, BetOneBelowTheLastWagerRedrawsThePayTableFirst)
 {
-    Module1::LastWager = 5;
+    Module1::table().LastWager = 5;
     Module1::Ctrl_1Bet();
     const long redraw = log.find("Draw_HandsTable");
     ASSERT_GE(redraw, 0);
     EXPECT_GT(log.find("Draw_OddsTablewClear"), redraw);
-    EXPECT_EQ(Module1::LastWager, 1);
+    EXPECT_EQ(Module1::table().LastWager, 1);
 }
 
 TEST_F(StateMachineTest, MaxBetsTheMaximumAndDealsAtOnce)
 {
     ASSERT_TRUE(Module1::Ctrl_Ride());
-    EXPECT_EQ(Module1::N_Credits, -50);
-    EXPECT_EQ(Module1::N_Wager, 50);
-    EXPECT_EQ(Module1::LastWager, 50);
-    EXPECT_EQ(Module1::GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Credits, -50);
+    EXPECT_EQ(Module1::table().N_Wager, 50);
+    EXPECT_EQ(Module1::table().LastWager, 50);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
 }
 
 struct LimitCase {
@@ -153,21 +164,21 @@ class RideLimitTest : public StateMachineTest, public ::testing::WithParamInterf
 TEST_P(RideLimitTest, RideMakesAWinUpToTheRideMaximumTheWager)
 {
     const LimitCase c = GetParam();
-    Module1::GameStatus = 3;
-    Module1::N_Win = c.win;
-    Module1::N_Credits = 10;
-    Module1::LastWager = 3;
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = c.win;
+    Module1::table().N_Credits = 10;
+    Module1::table().LastWager = 3;
     ASSERT_TRUE(Module1::Ctrl_Ride());
     if (c.accepted) {
-        EXPECT_EQ(Module1::GameStatus, 2);
-        EXPECT_EQ(Module1::N_Wager, c.win);
-        EXPECT_EQ(Module1::N_Win, 0);
+        EXPECT_EQ(Module1::table().GameStatus, 2);
+        EXPECT_EQ(Module1::table().N_Wager, c.win);
+        EXPECT_EQ(Module1::table().N_Win, 0);
     } else {
-        EXPECT_EQ(Module1::GameStatus, 3);
-        EXPECT_EQ(Module1::N_Win, c.win);
+        EXPECT_EQ(Module1::table().GameStatus, 3);
+        EXPECT_EQ(Module1::table().N_Win, c.win);
     }
-    EXPECT_EQ(Module1::N_Credits, 10);
-    EXPECT_EQ(Module1::LastWager, 3);
+    EXPECT_EQ(Module1::table().N_Credits, 10);
+    EXPECT_EQ(Module1::table().LastWager, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, RideLimitTest, ::testing::Values(LimitCase{500, true}, LimitCase{501, false}));
@@ -177,27 +188,27 @@ class DoubleLimitTest : public StateMachineTest, public ::testing::WithParamInte
 TEST_P(DoubleLimitTest, DealDoublesAWinUpToTheDoubleMaximum)
 {
     const LimitCase c = GetParam();
-    Module1::GameStatus = 3;
-    Module1::N_Win = c.win;
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = c.win;
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    EXPECT_EQ(Module1::GameStatus, c.accepted ? 4 : 3);
-    EXPECT_EQ(Module1::N_Win, c.win);
-    EXPECT_EQ(Module_DoubleDown::OriginalWin, c.accepted ? c.win : 0);
+    EXPECT_EQ(Module1::table().GameStatus, c.accepted ? 4 : 3);
+    EXPECT_EQ(Module1::table().N_Win, c.win);
+    EXPECT_EQ(Module_DoubleDown::doubleDown().OriginalWin, c.accepted ? c.win : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, DoubleLimitTest, ::testing::Values(LimitCase{5000, true}, LimitCase{5001, false}));
 
 TEST_F(StateMachineTest, RepeatBetCollectsPausesThenBetsAndDeals)
 {
-    Module1::P_DealSpeed = 2;
-    Module1::GameStatus = 3;
-    Module1::N_Win = 7;
-    Module1::N_Credits = 10;
-    Module1::LastWager = 2;
+    Module1::settings().P_DealSpeed = 2;
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = 7;
+    Module1::table().N_Credits = 10;
+    Module1::table().LastWager = 2;
     ASSERT_TRUE(Module1::Ctrl_RepeatBet());
-    EXPECT_EQ(Module1::GameStatus, 2);
-    EXPECT_EQ(Module1::N_Wager, 2);
-    EXPECT_EQ(Module1::N_Credits, 10 + 7 - 2);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 2);
+    EXPECT_EQ(Module1::table().N_Credits, 10 + 7 - 2);
     const long won = log.find("caption WON");
     ASSERT_GE(won, 0);
     EXPECT_GT(log.find("sound Kotox"), won);
@@ -211,33 +222,33 @@ TEST_F(StateMachineTest, ControlsDoNothingInAStatusTheyDoNotServe)
         const char* name;
     };
     const Case cases[] = {
-        {0, Module1::Ctrl_Deal, "Deal"},          {0, Module1::Ctrl_Collect, "Collect"},
-        {1, Module1::Ctrl_Collect, "Collect"},    {1, Module1::Ctrl_Ride, "Ride"},
-        {1, Module1::Ctrl_RepeatBet, "Repeat"},   {2, Module1::Ctrl_1Bet, "Bet One"},
-        {2, Module1::Ctrl_Ride, "Ride"},          {2, Module1::Ctrl_Collect, "Collect"},
-        {2, Module1::Ctrl_RepeatBet, "Repeat"},   {3, Module1::Ctrl_1Bet, "Bet One"},
-        {4, Module1::Ctrl_1Bet, "Bet One"},       {4, Module1::Ctrl_Deal, "Deal"},
-        {4, Module1::Ctrl_Collect, "Collect"},    {4, Module1::Ctrl_Ride, "Ride"},
+        {0, Module1::Ctrl_Deal, "Deal"},        {0, Module1::Ctrl_Collect, "Collect"},
+        {1, Module1::Ctrl_Collect, "Collect"},  {1, Module1::Ctrl_Ride, "Ride"},
+        {1, Module1::Ctrl_RepeatBet, "Repeat"}, {2, Module1::Ctrl_1Bet, "Bet One"},
+        {2, Module1::Ctrl_Ride, "Ride"},        {2, Module1::Ctrl_Collect, "Collect"},
+        {2, Module1::Ctrl_RepeatBet, "Repeat"}, {3, Module1::Ctrl_1Bet, "Bet One"},
+        {4, Module1::Ctrl_1Bet, "Bet One"},     {4, Module1::Ctrl_Deal, "Deal"},
+        {4, Module1::Ctrl_Collect, "Collect"},  {4, Module1::Ctrl_Ride, "Ride"},
         {4, Module1::Ctrl_RepeatBet, "Repeat"},
     };
     for (const Case& c : cases) {
-        Module1::GameStatus = c.status;
-        Module1::N_Credits = 10;
-        Module1::N_Wager = 2;
-        Module1::N_Win = 4;
+        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module1::table().N_Credits = 10;
+        Module1::table().N_Wager = 2;
+        Module1::table().N_Win = 4;
         log.clear();
         EXPECT_TRUE(c.control());
-        EXPECT_EQ(Module1::GameStatus, c.status) << c.name << " in " << c.status;
-        EXPECT_EQ(Module1::N_Credits, 10) << c.name << " in " << c.status;
-        EXPECT_EQ(Module1::N_Wager, 2) << c.name << " in " << c.status;
-        EXPECT_EQ(Module1::N_Win, 4) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::table().GameStatus, c.status) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::table().N_Credits, 10) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::table().N_Wager, 2) << c.name << " in " << c.status;
+        EXPECT_EQ(Module1::table().N_Win, 4) << c.name << " in " << c.status;
         EXPECT_TRUE(log.lines.empty()) << c.name << " in " << c.status;
     }
 }
 
 TEST_F(StateMachineTest, EveryEntryPointIsRefusedWhileAStepRuns)
 {
-    Module1::N_Credits = 30;
+    Module1::table().N_Credits = 30;
     ASSERT_TRUE(Module1::Ctrl_1Bet());
     dealNext("Ks Kd 4c 7h 9s");
 
@@ -261,19 +272,19 @@ TEST_F(StateMachineTest, EveryEntryPointIsRefusedWhileAStepRuns)
     ASSERT_FALSE(answers.empty());
     for (bool accepted : answers)
         EXPECT_FALSE(accepted);
-    EXPECT_EQ(Module1::GameStatus, 2);
-    EXPECT_EQ(Module1::N_Wager, 1);
-    EXPECT_EQ(Module1::N_Credits, 29);
-    EXPECT_EQ(Module1::N_GamePlayed, 1);
-    EXPECT_FALSE(Module_Count::F_Game_Busy);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 29);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
 TEST_F(StateMachineTest, TheCountUpKeepsEveryCreditAgainstClicksOnTheMeters)
 {
-    Module1::P_PayoutSpeed = 1;
-    Module1::GameStatus = 3;
-    Module1::N_Win = 250;
-    Module1::N_Credits = 40;
+    Module1::settings().P_PayoutSpeed = 1;
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = 250;
+    Module1::table().N_Credits = 40;
     int passes = 0;
     pump.hook = [&] {
         ++passes;
@@ -287,22 +298,22 @@ TEST_F(StateMachineTest, TheCountUpKeepsEveryCreditAgainstClicksOnTheMeters)
     pump.hook = nullptr;
     // 200 single credits, then five steps of ten; the last one is the rest.
     EXPECT_EQ(passes, 200 + 4);
-    EXPECT_EQ(Module1::N_Credits, 290);
-    EXPECT_EQ(Module1::N_Win, 250);
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().N_Credits, 290);
+    EXPECT_EQ(Module1::table().N_Win, 250);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(StateMachineTest, ReturnKeyInDoubleUpPickWaitsForThePick)
 {
-    Module1::GameStatus = 3;
-    Module1::N_Win = 10;
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = 10;
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    ASSERT_EQ(Module1::GameStatus, 4);
+    ASSERT_EQ(Module1::table().GameStatus, 4);
     log.clear();
     EXPECT_TRUE(play::Return_Action());
     EXPECT_TRUE(play::AutoPlay_Action());
-    EXPECT_EQ(Module1::GameStatus, 4);
-    EXPECT_EQ(Module1::N_Win, 10);
+    EXPECT_EQ(Module1::table().GameStatus, 4);
+    EXPECT_EQ(Module1::table().N_Win, 10);
     EXPECT_EQ(log.countPrefix("Show_Cardi"), 0);
 }
 

@@ -24,13 +24,10 @@ struct Rules {
 
 inline Rules rulesOf(const rules::GameRecord& game)
 {
-    return {game.flags, game.deucesWild, game.qualified[0], game.qualified[1], game.qualified[2]};
+    return {game.flags.mask(), game.deucesWild, game.qualified[0], game.qualified[1], game.qualified[2]};
 }
 
-inline bool high(int rank)
-{
-    return rank == 1 || rank >= 11;
-}
+inline bool high(int rank) { return rank == 1 || rank >= 11; }
 
 inline int classify(const std::array<int, 5>& codes, const Rules& g)
 {

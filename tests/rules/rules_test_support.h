@@ -3,12 +3,12 @@
 // Helpers shared by the rules tests: card notation, direct control of the
 // rule flags, a recording port, and resetting the module state between tests.
 
-#include "rules/engine_link.h"
+#include "rules/count_shared.h"
 #include "rules/evaluator.h"
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
 #include "rules/rules_port.h"
+#include "rules/rules_state.h"
 
 #include <array>
 #include <cstdint>
@@ -60,35 +60,32 @@ inline std::array<int, 5> hand(std::string_view text)
 inline int evaluate(const std::array<int, 5>& codes)
 {
     for (int i = 0; i < 5; ++i)
-        Module_Count::D_Cards[i + 1] = codes[i];
+        Module_Count::shared().D_Cards[i + 1] = codes[i];
     if (Module1::Description() != Module1::HandCheck::Valid)
         return -1;
-    return Module1::HRank;
+    return Module1::rules().HRank;
 }
 
-inline int evaluate(std::string_view text)
-{
-    return evaluate(hand(text));
-}
+inline int evaluate(std::string_view text) { return evaluate(hand(text)); }
 
 // Sets the rule flags straight, as the tables of flag cases want them.
 inline void setRules(std::uint32_t flags, bool deucesWild = false, std::array<int, 3> qualified = {0, 0, 0})
 {
     using namespace rules;
     storeFlags(flags);
-    Module1::R_DucesWild = deucesWild;
+    Module1::rules().R_DucesWild = deucesWild;
     for (int i = 0; i < 3; ++i)
-        Module_Count::qualifiedquads[i + 1] = qualified[i];
+        Module_Count::shared().qualifiedquads[i + 1] = qualified[i];
 }
 
 // The names of the flags in a mask, for test names: "[JacksorBetter BonusQuads]".
 inline std::string flagNames(std::uint32_t flags)
 {
     static const char* const names[] = {
-        "JacksorBetter", "KingsorBetter", "JokerAnything", "JokerRoyal", "BonusQuads",
-        "HighKicker", "LowKicker", "ThreeJA", "Facefreegame", "BonusDeuces",
-        "NaturalStrFlush", "WheelStrFlush", "TwoPairwJB", "BonusDraw", "KickerBonusDraw",
-        "JokerMultiTimes", "QuadsDetail", "AcesandEights", "QualifiedFH", "Ranked3K",
+        "JacksorBetter",   "KingsorBetter", "JokerAnything", "JokerRoyal",   "BonusQuads",
+        "HighKicker",      "LowKicker",     "ThreeJA",       "Facefreegame", "BonusDeuces",
+        "NaturalStrFlush", "WheelStrFlush", "TwoPairwJB",    "BonusDraw",    "KickerBonusDraw",
+        "JokerMultiTimes", "QuadsDetail",   "AcesandEights", "QualifiedFH",  "Ranked3K",
     };
     std::string text = "[";
     for (int bit = 0; bit < 20; ++bit)
@@ -100,31 +97,8 @@ inline std::string flagNames(std::uint32_t flags)
 // Puts the rules' module state back to its start-up values.
 inline void clearRuleState()
 {
-    setRules(0);
-    Module1::gamekind = 0;
-    Module1::Rule_Name.clear();
-    Module1::Rule_Info.clear();
-    Module1::N_Suits = 0;
-    Module1::N_Jokers = 0;
-    Module1::R_SevensWild = false;
-    Module1::N_HandswithReturn = 0;
-    Module1::N_HandswithReturn_Main = 0;
-    Module1::RH = {};
-    Module1::RHO = {};
-    Module1::RHOM = {};
-    Module1::InvRH = {};
-    Module1::J_PayMulti = {};
-    Module1::DrawColor = {};
-    Module1::HRank = 0;
-    Module1::HN_Jokers = 0;
-    Module1::G = {};
-    Module_Count::D_Cards = {};
-    Module_Count::D = {};
-    Module_Count::E = {};
-    Module_Count::qualifiedquads = {};
-    Module_Count::C_gamekind = 0;
-    Module_Count::C_RHO = {};
-    Module_Count::C_RHOM = {};
+    Module1::rules() = {};
+    Module_Count::shared() = {};
 }
 
 // Records what the rules ask of the menus and pictures.
@@ -153,7 +127,7 @@ public:
 
 inline void selectGame(int kind)
 {
-    Module1::gamekind = kind;
+    Module1::rules().gamekind = kind;
     Module1::Set_Games();
 }
 

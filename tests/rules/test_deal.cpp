@@ -3,7 +3,7 @@
 #include "rules_test_support.h"
 #include "support/fake_platform.h"
 
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
 
     std::set<int> dealt(int n) const
     {
-        return {Module1::RowCards.begin(), Module1::RowCards.begin() + n};
+        return {Module1::rules().RowCards.begin(), Module1::rules().RowCards.begin() + n};
     }
 
     testing_support::FakePlatform fake{777};
@@ -36,9 +36,8 @@ TEST_F(Deal, DealsDistinctCardsOfTheCurrentDeck)
         int n;
     };
     const Case cases[] = {
-        {1, Module1::Generate_13Cards, 13},  {8, Module1::Generate_13Cards, 13},
-        {11, Module1::Generate_10Cards, 10}, {12, Module1::Generate_13Cards, 13},
-        {13, Module1::Generate_5Cards, 5},   {41, Module1::Generate_10Cards, 10},
+        {1, Module1::Generate_13Cards, 13},  {8, Module1::Generate_13Cards, 13}, {11, Module1::Generate_10Cards, 10},
+        {12, Module1::Generate_13Cards, 13}, {13, Module1::Generate_5Cards, 5},  {41, Module1::Generate_10Cards, 10},
     };
     for (const Case& c : cases) {
         selectGame(c.kind);
@@ -47,15 +46,15 @@ TEST_F(Deal, DealsDistinctCardsOfTheCurrentDeck)
         std::set<int> seen;
         bool bothJokersTogether = false;
         for (int n = 0; n < 3000; ++n) {
-            Module1::RowCards.fill(-7);
+            Module1::rules().RowCards.fill(-7);
             c.generate();
             const std::set<int> cards = dealt(c.n);
             ASSERT_EQ(cards.size(), static_cast<std::size_t>(c.n)) << "kind " << c.kind;
             for (int card : cards) {
                 ASSERT_TRUE(inDeck.count(card)) << "kind " << c.kind << " dealt " << card;
-                ASSERT_EQ(Module1::UsedMark[card], 1);
+                ASSERT_EQ(Module1::rules().UsedMark[card], 1);
             }
-            EXPECT_EQ(Module1::RowCards[c.n], -7) << "nothing written past the deal";
+            EXPECT_EQ(Module1::rules().RowCards[c.n], -7) << "nothing written past the deal";
             seen.insert(cards.begin(), cards.end());
             bothJokersTogether |= cards.count(53) && cards.count(54);
         }
@@ -71,20 +70,20 @@ TEST_F(Deal, MarksTheCardsOutsideTheDeck)
     selectGame(12);
     Module1::Generate_5Cards();
     for (int code : {0, 2, 15, 28, 41, 57})
-        EXPECT_EQ(Module1::UsedMark[code], 1) << code;
+        EXPECT_EQ(Module1::rules().UsedMark[code], 1) << code;
     int used = 0;
     for (int code = 1; code <= 56; ++code)
-        used += Module1::UsedMark[code];
+        used += Module1::rules().UsedMark[code];
     EXPECT_EQ(used, 4 + 5);
 }
 
 TEST_F(Deal, MarksLeftByTheCallerAreDiscarded)
 {
     selectGame(1);
-    Module1::UsedMark.fill(1);
+    Module1::rules().UsedMark.fill(1);
     fake.random.script = {1.0 / 53.0};
     Module1::Generate_5Cards();
-    EXPECT_EQ(Module1::RowCards[0], 1);
+    EXPECT_EQ(Module1::rules().RowCards[0], 1);
 }
 
 TEST_F(Deal, DrawsByRoundingAndRedrawsUsedCodes)
@@ -94,10 +93,10 @@ TEST_F(Deal, DrawsByRoundingAndRedrawsUsedCodes)
     // 52 is free, 52.4 is 52 again, 1 is free, 52.99 is 53 (no joker here).
     fake.random.script = {0.0, 10.0 / 53.0, 10.0 / 53.0, 52.0 / 53.0, 52.4 / 53.0, 1.0 / 53.0, 0.9999, 20.0 / 53.0};
     Module1::Generate_5Cards();
-    EXPECT_EQ(Module1::RowCards[0], 10);
-    EXPECT_EQ(Module1::RowCards[1], 52);
-    EXPECT_EQ(Module1::RowCards[2], 1);
-    EXPECT_EQ(Module1::RowCards[3], 20) << "0.9999 * 53 rounds to 53, out of this deck";
+    EXPECT_EQ(Module1::rules().RowCards[0], 10);
+    EXPECT_EQ(Module1::rules().RowCards[1], 52);
+    EXPECT_EQ(Module1::rules().RowCards[2], 1);
+    EXPECT_EQ(Module1::rules().RowCards[3], 20) << "0.9999 * 53 rounds to 53, out of this deck";
 }
 
 TEST_F(Deal, FirstCardIsUniformOverTheDeck)
@@ -107,7 +106,7 @@ TEST_F(Deal, FirstCardIsUniformOverTheDeck)
     const int deals = 53 * 400;
     for (int n = 0; n < deals; ++n) {
         Module1::Generate_5Cards();
-        ++count[Module1::RowCards[0]];
+        ++count[Module1::rules().RowCards[0]];
     }
     double chiSquare = 0.0;
     for (int code = 1; code <= 53; ++code) {
@@ -132,18 +131,18 @@ TEST_F(Deal, ABrokenRandomSourceCannotHangTheDeal)
     Module1::Generate_13Cards();
     EXPECT_EQ(dealt(13).size(), 13u);
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(Module1::RowCards[i], i + 1);
+        EXPECT_EQ(Module1::rules().RowCards[i], i + 1);
 }
 
 TEST_F(Deal, ADamagedWildCardCountStaysInsideTheMarks)
 {
     selectGame(1);
-    Module1::N_Jokers = 40;
+    Module1::rules().N_Jokers = 40;
     for (int n = 0; n < 200; ++n) {
         Module1::Generate_13Cards();
         for (int i = 0; i < 13; ++i) {
-            EXPECT_GE(Module1::RowCards[i], 1);
-            EXPECT_LE(Module1::RowCards[i], 56);
+            EXPECT_GE(Module1::rules().RowCards[i], 1);
+            EXPECT_LE(Module1::rules().RowCards[i], 56);
         }
     }
 }

@@ -8,7 +8,7 @@
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ const std::map<int, std::vector<int>> kModelCodes{
     {4, {10, 8, 33, 32, 18, 26, 27, 29, 6, 5, 4, 3, 2, 11, 0}},
     {5, {10, 8, 31, 30, 18, 26, 27, 29, 6, 5, 4, 3, 2, 11, 0}},
     {6, {10, 8, 33, 32, 18, 26, 27, 29, 6, 5, 4, 3, 2, 16, 0}},
-    {12, {10, 20, 8, 33, 31, 18, 36, 32, 26, 47, 38, 30, 29, 48, 37,
-          41, 42, 27, 6, 5, 4, 43, 44, 45, 46, 49, 2, 11, 0}},
+    {12,
+     {10, 20, 8, 33, 31, 18, 36, 32, 26, 47, 38, 30, 29, 48, 37, 41, 42, 27, 6, 5, 4, 43, 44, 45, 46, 49, 2, 11, 0}},
     {14, {10, 9, 13, 8, 7, 6, 5, 4, 3, 2, 12, 0}},
     {15, {10, 50, 51, 52, 53, 13, 8, 18, 29, 27, 26, 6, 5, 4, 3, 2, 12, 0}},
     {51, {10, 8, 54, 55, 58, 7, 56, 6, 5, 4, 3, 2, 11, 0}},
@@ -131,10 +131,10 @@ TEST_F(EnginePays, EachCategoryTakesThePayOfTheRowThatPaysItsHands)
         ASSERT_EQ(game.rhomBound, map.categories) << game.kind;
         for (int k = 1; k <= map.categories; ++k) {
             const int code = codes[k - 1];
-            const int row = Module1::InvRH[rules_test::evaluate(
+            const int row = Module1::rules().InvRH[rules_test::evaluate(
                 representative(code, game.qualified[0], game.qualified[1], game.qualified[2]))];
             if (map.sourceRow[k] == kNoRow)
-                EXPECT_EQ(Module1::RHO[row], 0.0) << "kind " << game.kind << " category " << k;
+                EXPECT_EQ(Module1::rules().RHO[row], 0.0) << "kind " << game.kind << " category " << k;
             else
                 EXPECT_EQ(row, map.sourceRow[k]) << "kind " << game.kind << " category " << k << " code " << code;
         }
@@ -153,8 +153,10 @@ TEST_F(EnginePays, SetterCopiesTheFactoryPays)
     };
     const Case cases[] = {
         {1, {{1, 800}, {2, 50}, {3, 25}, {4, 9}, {5, 6}, {6, 4}, {7, 3}, {8, 2}, {9, 1}, {10, 0}}, 1.0, 10},
-        {8, {{1, 1000}, {2, 100}, {3, 100}, {4, 50}, {5, 20}, {6, 8}, {7, 6}, {8, 5}, {9, 2}, {10, 1}, {11, 0}, {12, 0}},
-         1.0, 12},
+        {8,
+         {{1, 1000}, {2, 100}, {3, 100}, {4, 50}, {5, 20}, {6, 8}, {7, 6}, {8, 5}, {9, 2}, {10, 1}, {11, 0}, {12, 0}},
+         1.0,
+         12},
         {9, {{1, 1000}, {3, 50}, {11, 0}}, 2.0, 12},
         {7, {{1, 250}, {2, 500}, {3, 250}, {11, 1}, {12, 0}}, 1.0, 12},
         {10, {{4, 80}, {5, 80}, {10, 10}, {11, 10}, {17, 0}, {18, 0}}, 2.0, 18},
@@ -167,61 +169,61 @@ TEST_F(EnginePays, SetterCopiesTheFactoryPays)
         {14, {{3, 80}, {4, 80}, {7, 8}, {8, 8}, {14, 0}}, 1.0, 14},
     };
     for (const Case& c : cases) {
-        Module_Count::C_RHOM.fill(9.0);
+        Module_Count::shared().C_RHOM.fill(9.0);
         selectGame(c.kind);
         for (const auto& [k, pay] : c.pays)
-            EXPECT_EQ(Module_Count::C_RHO[k], pay) << "kind " << c.kind << " category " << k;
+            EXPECT_EQ(Module_Count::shared().C_RHO[k], pay) << "kind " << c.kind << " category " << k;
         for (int k = 0; k <= c.bound; ++k)
-            EXPECT_EQ(Module_Count::C_RHOM[k], c.multiplier) << "kind " << c.kind << " multiplier " << k;
-        EXPECT_EQ(Module_Count::C_RHOM[c.bound + 1], 9.0) << c.kind;
+            EXPECT_EQ(Module_Count::shared().C_RHOM[k], c.multiplier) << "kind " << c.kind << " multiplier " << k;
+        EXPECT_EQ(Module_Count::shared().C_RHOM[c.bound + 1], 9.0) << c.kind;
     }
 }
 
 TEST_F(EnginePays, ModelDefaultsAreOverwrittenAndTheRestLeftAlone)
 {
     // Stands in for whatever the engine's model put there.
-    Module_Count::C_RHO.fill(99.0);
+    Module_Count::shared().C_RHO.fill(99.0);
     selectGame(1);
-    EXPECT_EQ(Module_Count::C_gamekind, 1);
-    EXPECT_EQ(Module_Count::C_RHO[10], 0.0);
-    EXPECT_EQ(Module_Count::C_RHO[0], 99.0);
-    EXPECT_EQ(Module_Count::C_RHO[11], 99.0);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 1);
+    EXPECT_EQ(Module_Count::shared().C_RHO[10], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[0], 99.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[11], 99.0);
 }
 
 TEST_F(EnginePays, GamesWithoutAModelOnlyResetTheMultipliers)
 {
     selectGame(41);
-    const auto pays = Module_Count::C_RHO;
+    const auto pays = Module_Count::shared().C_RHO;
     selectGame(11);
-    EXPECT_EQ(Module_Count::C_gamekind, 15);
-    EXPECT_EQ(Module_Count::C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 15);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
     for (int k = 0; k <= 11; ++k)
-        EXPECT_EQ(Module_Count::C_RHOM[k], 1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[k], 1.0);
     for (int k = 12; k <= 18; ++k)
-        EXPECT_EQ(Module_Count::C_RHOM[k], 2.7);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[k], 2.7);
 
     selectGame(9);
     selectGame(12);
-    EXPECT_EQ(Module_Count::C_gamekind, 14);
-    EXPECT_EQ(Module_Count::C_RHOM[11], 1.0);
-    EXPECT_EQ(Module_Count::C_RHOM[12], 2.0);
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 14);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[11], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[12], 2.0);
     selectGame(13);
-    EXPECT_EQ(Module_Count::C_RHOM[12], 1.0);
-    EXPECT_EQ(Module_Count::C_RHOM[14], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[12], 1.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[14], 1.0);
 }
 
 TEST_F(EnginePays, BonusDrawBonusPokerNamesNoModelAndWritesNoPays)
 {
     selectGame(4);
-    const auto pays = Module_Count::C_RHO;
-    const auto multipliers = Module_Count::C_RHOM;
+    const auto pays = Module_Count::shared().C_RHO;
+    const auto multipliers = Module_Count::shared().C_RHOM;
     selectGame(31);
-    EXPECT_EQ(Module_Count::C_gamekind, 31);
-    EXPECT_EQ(Module_Count::C_RHO, pays);
-    EXPECT_EQ(Module_Count::C_RHOM, multipliers);
-    Module1::RHO[1] = 5000.0;
+    EXPECT_EQ(Module_Count::shared().C_gamekind, 31);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_RHOM, multipliers);
+    Module1::rules().RHO[1] = 5000.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO, pays);
+    EXPECT_EQ(Module_Count::shared().C_RHO, pays);
 }
 
 // Edited pays reach exactly the categories that take them.
@@ -231,76 +233,76 @@ TEST_F(EnginePays, EditedPaysFollowTheMap)
         if (!game.engineMap)
             continue;
         selectGame(game.kind);
-        Module_Count::C_RHO.fill(-1.0);
-        Module_Count::C_RHOM.fill(-1.0);
+        Module_Count::shared().C_RHO.fill(-1.0);
+        Module_Count::shared().C_RHOM.fill(-1.0);
         for (int r = 1; r <= game.table.rows; ++r)
-            Module1::RHO[r] = 100.0 + r;
+            Module1::rules().RHO[r] = 100.0 + r;
         Module1::Set_C_RHO();
         const EngineMap& map = *game.engineMap;
         for (int k = 1; k <= map.categories; ++k) {
             const double expected = map.sourceRow[k] == kNoRow ? 0.0 : 100.0 + map.sourceRow[k];
-            EXPECT_EQ(Module_Count::C_RHO[k], expected) << "kind " << game.kind << " category " << k;
+            EXPECT_EQ(Module_Count::shared().C_RHO[k], expected) << "kind " << game.kind << " category " << k;
         }
-        EXPECT_EQ(Module_Count::C_RHO[0], -1.0);
-        EXPECT_EQ(Module_Count::C_RHO[map.categories + 1], -1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[0], -1.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[map.categories + 1], -1.0);
         for (int k = 0; k <= map.categories; ++k)
-            EXPECT_EQ(Module_Count::C_RHOM[k], game.rhom);
-        EXPECT_EQ(Module_Count::C_RHOM[map.categories + 1], -1.0);
+            EXPECT_EQ(Module_Count::shared().C_RHOM[k], game.rhom);
+        EXPECT_EQ(Module_Count::shared().C_RHOM[map.categories + 1], -1.0);
 
-        const auto once = Module_Count::C_RHO;
+        const auto once = Module_Count::shared().C_RHO;
         Module1::Set_C_RHO();
-        EXPECT_EQ(Module_Count::C_RHO, once) << "a second call changes nothing";
+        EXPECT_EQ(Module_Count::shared().C_RHO, once) << "a second call changes nothing";
     }
 }
 
 TEST_F(EnginePays, EditedPaysInTheGamesTheMapIsKnownFor)
 {
     selectGame(1);
-    Module1::RHO[9] = 2.0;
-    Module1::RHO[10] = 7.0;
+    Module1::rules().RHO[9] = 2.0;
+    Module1::rules().RHO[10] = 7.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[9], 2.0);
-    EXPECT_EQ(Module_Count::C_RHO[10], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[9], 2.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[10], 0.0);
 
     // Same model, different games: Triple Bonus copies its last row into the
     // category without a win, Triple Double Bonus stores 0.0 there.
     selectGame(3);
-    Module1::RHO[12] = 5.0;
+    Module1::rules().RHO[12] = 5.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[15], 5.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[15], 5.0);
     selectGame(6);
-    Module1::RHO[14] = 5.0;
+    Module1::rules().RHO[14] = 5.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[15], 0.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[15], 0.0);
 
     selectGame(5);
-    Module1::RHO[4] = 170.0;
+    Module1::rules().RHO[4] = 170.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[5], 170.0);
-    EXPECT_EQ(Module_Count::C_RHO[4], 160.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[5], 170.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[4], 160.0);
 
     selectGame(15);
-    Module1::RHO[5] = 30.0;
-    Module1::RHO[3] = 90.0;
+    Module1::rules().RHO[5] = 30.0;
+    Module1::rules().RHO[3] = 90.0;
     Module1::Set_C_RHO();
     for (int k = 11; k <= 18; ++k)
-        EXPECT_EQ(Module_Count::C_RHO[k], 30.0) << k;
+        EXPECT_EQ(Module_Count::shared().C_RHO[k], 30.0) << k;
     for (int k = 4; k <= 6; ++k)
-        EXPECT_EQ(Module_Count::C_RHO[k], 90.0) << k;
-    EXPECT_EQ(Module_Count::C_RHO[19], 10.0);
+        EXPECT_EQ(Module_Count::shared().C_RHO[k], 90.0) << k;
+    EXPECT_EQ(Module_Count::shared().C_RHO[19], 10.0);
 
     // The bonus-draw games with a model and the multi-times joker game follow
     // edited pays too, with the maps their setters use.
     selectGame(32);
-    Module1::RHO[3] = 200.0;
+    Module1::rules().RHO[3] = 200.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[3], 200.0);
-    EXPECT_EQ(Module_Count::C_RHO[5], 200.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[3], 200.0);
+    EXPECT_EQ(Module_Count::shared().C_RHO[5], 200.0);
     selectGame(41);
-    Module1::RHO[7] = 35.0;
+    Module1::rules().RHO[7] = 35.0;
     Module1::Set_C_RHO();
-    EXPECT_EQ(Module_Count::C_RHO[8], 35.0);
-    EXPECT_EQ(Module_Count::C_RHOM[18], 2.7);
+    EXPECT_EQ(Module_Count::shared().C_RHO[8], 35.0);
+    EXPECT_EQ(Module_Count::shared().C_RHOM[18], 2.7);
 }
 
 TEST_F(EnginePays, GamesWithoutAModelInUseLeaveTheEngineAlone)
@@ -308,12 +310,12 @@ TEST_F(EnginePays, GamesWithoutAModelInUseLeaveTheEngineAlone)
     for (int kind : {11, 12, 13, 21, 22, 42}) {
         selectGame(8);
         selectGame(kind);
-        const auto pays = Module_Count::C_RHO;
-        const auto multipliers = Module_Count::C_RHOM;
-        Module1::RHO[1] = 5000.0;
+        const auto pays = Module_Count::shared().C_RHO;
+        const auto multipliers = Module_Count::shared().C_RHOM;
+        Module1::rules().RHO[1] = 5000.0;
         Module1::Set_C_RHO();
-        EXPECT_EQ(Module_Count::C_RHO, pays) << kind;
-        EXPECT_EQ(Module_Count::C_RHOM, multipliers) << kind;
+        EXPECT_EQ(Module_Count::shared().C_RHO, pays) << kind;
+        EXPECT_EQ(Module_Count::shared().C_RHOM, multipliers) << kind;
     }
 }
 

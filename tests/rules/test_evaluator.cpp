@@ -6,7 +6,7 @@
 
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ constexpr std::array<int, 3> kAcesEights{1, 8, 7};
 
 void PrintTo(const FlagCase& c, std::ostream* os)
 {
-    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << (c.deucesWild ? " deuces wild" : "") << " -> "
-        << c.code;
+    *os << c.cards << ' ' << rules_test::flagNames(c.flags) << (c.deucesWild ? " deuces wild" : "") << " -> " << c.code;
 }
 
 class EvaluatorFlags : public ::testing::TestWithParam<FlagCase> {};
@@ -178,16 +177,13 @@ TEST(Evaluator, MarksTheCardsOfEqualRank)
         std::array<int, 5> g;
     };
     const Case cases[] = {
-        {"As Ad 7c 7h Ks", {1, 1, 1, 1, 0}},
-        {"5s 6d 7c 8h 9s", {0, 0, 0, 0, 0}},
-        {"9s 9d W 7h 2s", {1, 1, 0, 0, 0}},
-        {"Ks Kd Kc 2h 2s", {1, 1, 1, 1, 1}},
-        {"2s 9d W 9h W", {0, 1, 0, 1, 0}},
+        {"As Ad 7c 7h Ks", {1, 1, 1, 1, 0}}, {"5s 6d 7c 8h 9s", {0, 0, 0, 0, 0}}, {"9s 9d W 7h 2s", {1, 1, 0, 0, 0}},
+        {"Ks Kd Kc 2h 2s", {1, 1, 1, 1, 1}}, {"2s 9d W 9h W", {0, 1, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         evaluate(c.cards);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Module1::G[i + 1], c.g[i]) << c.cards << " position " << i + 1;
+            EXPECT_EQ(Module1::rules().G[i + 1], c.g[i]) << c.cards << " position " << i + 1;
     }
 }
 
@@ -198,12 +194,12 @@ TEST(Evaluator, LeavesRankSuitAndWildCount)
     const std::array<int, 5> ranks{1, 13, 2, 10, 2};
     const std::array<int, 5> suits{5, 1, 2, 3, 5};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Module_Count::D[i + 1], ranks[i]);
-        EXPECT_EQ(Module_Count::E[i + 1], suits[i]);
+        EXPECT_EQ(Module_Count::shared().D[i + 1], ranks[i]);
+        EXPECT_EQ(Module_Count::shared().E[i + 1], suits[i]);
     }
-    EXPECT_EQ(Module1::HN_Jokers, 2);
+    EXPECT_EQ(Module1::rules().HN_Jokers, 2);
     evaluate("As Ks 2d Tc 9h");
-    EXPECT_EQ(Module1::HN_Jokers, 0);
+    EXPECT_EQ(Module1::rules().HN_Jokers, 0);
 }
 
 // A bad hand is refused, never classified, and leaves a fresh result rather
@@ -228,18 +224,18 @@ TEST(Evaluator, RefusesHandsThatAreNotFiveDistinctCards)
     };
     for (const Case& c : cases) {
         evaluate("As Ad Ac Kh Ks");  // a full house first
-        ASSERT_EQ(Module1::HRank, 6);
+        ASSERT_EQ(Module1::rules().HRank, 6);
         for (int i = 0; i < 5; ++i)
-            Module_Count::D_Cards[i + 1] = c.codes[i];
+            Module_Count::shared().D_Cards[i + 1] = c.codes[i];
         EXPECT_EQ(Module1::Description(), c.check);
-        EXPECT_EQ(Module1::HRank, 0);
-        EXPECT_EQ(Module1::HN_Jokers, 0);
+        EXPECT_EQ(Module1::rules().HRank, 0);
+        EXPECT_EQ(Module1::rules().HN_Jokers, 0);
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(Module1::G[i], 1);
+            EXPECT_EQ(Module1::rules().G[i], 1);
     }
     // Decoded as usual, so a caller can still show what was typed.
-    EXPECT_EQ(Module_Count::D[2], 2);
-    EXPECT_EQ(Module_Count::E[2], 1);
+    EXPECT_EQ(Module_Count::shared().D[2], 2);
+    EXPECT_EQ(Module_Count::shared().E[2], 1);
     EXPECT_TRUE(fake.messages.messages.empty());
 }
 
@@ -248,16 +244,16 @@ TEST(Evaluator, ReportingCallerShowsTheMessageOnce)
     testing_support::FakePlatform fake;
     setRules(JacksorBetter);
     for (int i = 1; i <= 5; ++i)
-        Module_Count::D_Cards[i] = 7;
+        Module_Count::shared().D_Cards[i] = 7;
     EXPECT_FALSE(Module1::Description_Or_Report());
     ASSERT_EQ(fake.messages.messages.size(), 1u);
     EXPECT_EQ(fake.messages.messages[0], "Error in Hand Description");
 
     const auto royal = rules_test::hand("Ts Js Qs Ks As");
     for (int i = 0; i < 5; ++i)
-        Module_Count::D_Cards[i + 1] = royal[i];
+        Module_Count::shared().D_Cards[i + 1] = royal[i];
     EXPECT_TRUE(Module1::Description_Or_Report());
-    EXPECT_EQ(Module1::HRank, 10);
+    EXPECT_EQ(Module1::rules().HRank, 10);
     EXPECT_EQ(fake.messages.messages.size(), 1u);
 }
 
@@ -267,7 +263,7 @@ TEST(Evaluator, AgreesWithTheReferenceOnRandomHandsOfEveryGame)
 {
     std::mt19937 random(4242);
     for (const GameRecord& game : kCatalogue) {
-        setRules(game.flags, game.deucesWild, game.qualified);
+        setRules(game.flags.mask(), game.deucesWild, game.qualified);
         const reference::Rules ref = reference::rulesOf(game);
         std::vector<int> deck = rules_test::deckOf(game);
         for (int n = 0; n < 4000; ++n) {

@@ -4,7 +4,7 @@
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -23,34 +23,34 @@ void read(const std::string& text)
 TEST(HandNames, ReadsNameAndCodePerDataLine)
 {
     read("// a comment\nRoyal Flush,RF\n");
-    EXPECT_EQ(Module1::HS[0], "Royal Flush");
-    EXPECT_EQ(Module1::HSS[0], "RF");
-    EXPECT_EQ(Module1::HS[1], "");
+    EXPECT_EQ(Module1::rules().HS[0], "Royal Flush");
+    EXPECT_EQ(Module1::rules().HSS[0], "RF");
+    EXPECT_EQ(Module1::rules().HS[1], "");
 }
 
 TEST(HandNames, TheFormatsEdges)
 {
-    read("Flush,FL,more,text\n"     // 0: the code is the two characters after the first comma
-         "Straight,\n"              // 1: no code
-         " Two Pair ,2P\n"          // 2: spaces stay
-         "// between\n"             // takes no index
-         "Three,3\n"                // 3: a code shorter than two
-         "No comma at all\n"        // 4: a name without a code
-         "\n"                       // 5: an empty line is an empty name
-         "Full House,FH\r\n");      // 6: CR LF line end
-    EXPECT_EQ(Module1::HS[0], "Flush");
-    EXPECT_EQ(Module1::HSS[0], "FL");
-    EXPECT_EQ(Module1::HS[1], "Straight");
-    EXPECT_EQ(Module1::HSS[1], "");
-    EXPECT_EQ(Module1::HS[2], " Two Pair ");
-    EXPECT_EQ(Module1::HSS[2], "2P");
-    EXPECT_EQ(Module1::HS[3], "Three");
-    EXPECT_EQ(Module1::HSS[3], "3");
-    EXPECT_EQ(Module1::HS[4], "No comma at all");
-    EXPECT_EQ(Module1::HSS[4], "");
-    EXPECT_EQ(Module1::HS[5], "");
-    EXPECT_EQ(Module1::HS[6], "Full House");
-    EXPECT_EQ(Module1::HSS[6], "FH");
+    read("Flush,FL,more,text\n"  // 0: the code is the two characters after the first comma
+         "Straight,\n"           // 1: no code
+         " Two Pair ,2P\n"       // 2: spaces stay
+         "// between\n"          // takes no index
+         "Three,3\n"             // 3: a code shorter than two
+         "No comma at all\n"     // 4: a name without a code
+         "\n"                    // 5: an empty line is an empty name
+         "Full House,FH\r\n");   // 6: CR LF line end
+    EXPECT_EQ(Module1::rules().HS[0], "Flush");
+    EXPECT_EQ(Module1::rules().HSS[0], "FL");
+    EXPECT_EQ(Module1::rules().HS[1], "Straight");
+    EXPECT_EQ(Module1::rules().HSS[1], "");
+    EXPECT_EQ(Module1::rules().HS[2], " Two Pair ");
+    EXPECT_EQ(Module1::rules().HSS[2], "2P");
+    EXPECT_EQ(Module1::rules().HS[3], "Three");
+    EXPECT_EQ(Module1::rules().HSS[3], "3");
+    EXPECT_EQ(Module1::rules().HS[4], "No comma at all");
+    EXPECT_EQ(Module1::rules().HSS[4], "");
+    EXPECT_EQ(Module1::rules().HS[5], "");
+    EXPECT_EQ(Module1::rules().HS[6], "Full House");
+    EXPECT_EQ(Module1::rules().HSS[6], "FH");
 }
 
 TEST(HandNames, AnOverlongFileStopsAtTheLastIndex)
@@ -59,9 +59,9 @@ TEST(HandNames, AnOverlongFileStopsAtTheLastIndex)
     for (int i = 0; i < 200; ++i)
         text += "Hand " + std::to_string(i) + ",H" + std::to_string(i % 10) + "\n";
     read(text);
-    EXPECT_EQ(Module1::HS[0], "Hand 0");
-    EXPECT_EQ(Module1::HS[90], "Hand 90");
-    EXPECT_EQ(Module1::HSS[90], "H0");
+    EXPECT_EQ(Module1::rules().HS[0], "Hand 0");
+    EXPECT_EQ(Module1::rules().HS[90], "Hand 90");
+    EXPECT_EQ(Module1::rules().HSS[90], "H0");
 }
 
 TEST(HandNames, ReadsTheFileFromTheDataFolder)
@@ -69,17 +69,17 @@ TEST(HandNames, ReadsTheFileFromTheDataFolder)
     testing_support::FakePlatform fake;
     std::ofstream(fake.dir.path() / "Hands") << "Nothing,NW\nOne Pair,1P\n";
     Module1::Set_Hands();
-    EXPECT_EQ(Module1::HS[1], "One Pair");
+    EXPECT_EQ(Module1::rules().HS[1], "One Pair");
 
     // Without the file the names are empty, also the ones read before.
     std::filesystem::remove(fake.dir.path() / "Hands");
     Module1::Set_Hands();
-    EXPECT_EQ(Module1::HS[1], "");
+    EXPECT_EQ(Module1::rules().HS[1], "");
 
     // A folder where the file should be cannot be read as text.
     std::filesystem::create_directory(fake.dir.path() / "Hands");
     Module1::Set_Hands();
-    EXPECT_EQ(Module1::HS[0], "");
+    EXPECT_EQ(Module1::rules().HS[0], "");
 }
 
 // The file shipped beside the program names every row of every game.
@@ -93,12 +93,13 @@ TEST(HandNames, ShippedFileNamesEveryPayRow)
     for (const rules::GameRecord& game : rules::kCatalogue)
         for (int r = 1; r <= game.table.rows; ++r) {
             const int index = game.table.row[r].handName;
-            EXPECT_FALSE(Module1::HS[index].empty()) << "kind " << game.kind << " row " << r << " index " << index;
-            EXPECT_EQ(Module1::HSS[index].size(), 2u) << index;
+            EXPECT_FALSE(Module1::rules().HS[index].empty())
+                << "kind " << game.kind << " row " << r << " index " << index;
+            EXPECT_EQ(Module1::rules().HSS[index].size(), 2u) << index;
         }
     // The double-or-nothing tables use these too.
     for (int index : {4, 5, 6, 7, 8, 9, 10, 13, 28, 33, 34, 35, 39, 48, 59})
-        EXPECT_FALSE(Module1::HS[index].empty()) << index;
+        EXPECT_FALSE(Module1::rules().HS[index].empty()) << index;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,19 @@ struct GameLevel {
 
     static GameLevel now()
     {
-        using namespace Module1;
-        return {Rule_Name, Rule_Info, N_Suits, N_Jokers, N_HandswithReturn, R_DucesWild, R_SevensWild,
-                {F_JacksorBetter, F_KingsorBetter, F_JokerAnything, F_JokerRoyal, F_BonusQuads, F_HighKicker,
-                 F_LowKicker, F_ThreeJA, F_Facefreegame, F_BonusDeuces, F_NaturalStrFlush, F_WheelStrFlush,
-                 F_TwoPairwJB, F_BonusDraw, F_KickerBonusDraw, F_JokerMultiTimes, F_QuadsDetail, F_AcesandEights,
-                 F_QualifiedFH, F_Ranked3K},
-                Module_Count::qualifiedquads};
+        const Module1::Rules& r = Module1::rules();
+        return {r.Rule_Name,
+                r.Rule_Info,
+                r.N_Suits,
+                r.N_Jokers,
+                r.N_HandswithReturn,
+                r.R_DucesWild,
+                r.R_SevensWild,
+                {r.F_JacksorBetter,   r.F_KingsorBetter, r.F_JokerAnything, r.F_JokerRoyal,   r.F_BonusQuads,
+                 r.F_HighKicker,      r.F_LowKicker,     r.F_ThreeJA,       r.F_Facefreegame, r.F_BonusDeuces,
+                 r.F_NaturalStrFlush, r.F_WheelStrFlush, r.F_TwoPairwJB,    r.F_BonusDraw,    r.F_KickerBonusDraw,
+                 r.F_JokerMultiTimes, r.F_QuadsDetail,   r.F_AcesandEights, r.F_QualifiedFH,  r.F_Ranked3K},
+                Module_Count::shared().qualifiedquads};
     }
     bool operator==(const GameLevel&) const = default;
 };
@@ -39,13 +45,13 @@ struct GameLevel {
 // What a double-or-nothing game does to the rule state.
 void playDoubleOrNothing()
 {
-    Module1::Rule_Name = "DOUBLE UP";
-    Module1::N_Jokers = 0;
-    Module1::R_DucesWild = false;
-    Module1::N_HandswithReturn = 9;
-    const auto qualified = Module_Count::qualifiedquads;  // not the double game's
+    Module1::rules().Rule_Name = "DOUBLE UP";
+    Module1::rules().N_Jokers = 0;
+    Module1::rules().R_DucesWild = false;
+    Module1::rules().N_HandswithReturn = 9;
+    const auto qualified = Module_Count::shared().qualifiedquads;  // not the double game's
     rules_test::setRules(JacksorBetter | BonusDraw | KickerBonusDraw | JokerMultiTimes);
-    Module_Count::qualifiedquads = qualified;
+    Module_Count::shared().qualifiedquads = qualified;
 }
 
 class ResumeRules : public ::testing::Test {
@@ -61,19 +67,19 @@ TEST_F(ResumeRules, BringsBackWhatTheSetterStoredAndKeepsThePays)
     for (const GameRecord& game : kCatalogue) {
         selectGame(game.kind);
         const GameLevel installed = GameLevel::now();
-        for (int r = 1; r <= Module1::N_HandswithReturn; ++r)
-            Module1::RHO[r] = 3.0 * r;  // pays the player edited
-        const auto pays = Module1::RHO;
-        const auto engine = Module_Count::C_RHO;
-        const auto inverse = Module1::InvRH;
+        for (int r = 1; r <= Module1::rules().N_HandswithReturn; ++r)
+            Module1::rules().RHO[r] = 3.0 * r;  // pays the player edited
+        const auto pays = Module1::rules().RHO;
+        const auto engine = Module_Count::shared().C_RHO;
+        const auto inverse = Module1::rules().InvRH;
 
         playDoubleOrNothing();
         Module1::Resume_Rules();
         EXPECT_TRUE(GameLevel::now() == installed) << "kind " << game.kind;
-        EXPECT_EQ(Module1::RHO, pays);
-        EXPECT_EQ(Module_Count::C_RHO, engine);
-        EXPECT_EQ(Module1::InvRH, inverse);
-        EXPECT_EQ(Module1::N_HandswithReturn_Main, game.table.rows);
+        EXPECT_EQ(Module1::rules().RHO, pays);
+        EXPECT_EQ(Module_Count::shared().C_RHO, engine);
+        EXPECT_EQ(Module1::rules().InvRH, inverse);
+        EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
     }
 }
 
@@ -82,8 +88,8 @@ TEST_F(ResumeRules, DeucesComeBackWild)
     selectGame(12);
     playDoubleOrNothing();
     Module1::Resume_Rules();
-    EXPECT_EQ(Module1::N_Jokers, 4);
-    EXPECT_TRUE(Module1::R_DucesWild);
+    EXPECT_EQ(Module1::rules().N_Jokers, 4);
+    EXPECT_TRUE(Module1::rules().R_DucesWild);
 }
 
 // The multi-times games keep the title they were selected with.
@@ -91,28 +97,28 @@ TEST_F(ResumeRules, MultiTimesGamesKeepTheirTitles)
 {
     selectGame(41);
     Module1::Resume_Rules();
-    EXPECT_EQ(Module1::Rule_Name, "MULTI-TIMES JOKER POKER");
+    EXPECT_EQ(Module1::rules().Rule_Name, "MULTI-TIMES JOKER POKER");
     selectGame(42);
     Module1::Resume_Rules();
-    EXPECT_EQ(Module1::Rule_Name, "MULTI-TIMES DOUBLE JOKERS");
+    EXPECT_EQ(Module1::rules().Rule_Name, "MULTI-TIMES DOUBLE JOKERS");
 }
 
 TEST_F(ResumeRules, FeatureSwitchesLastUntilTheNextRestore)
 {
     selectGame(1);
-    Module1::F_BonusDraw = true;
+    Module1::rules().F_BonusDraw = true;
     Module1::Resume_Rules();
-    EXPECT_FALSE(Module1::F_BonusDraw);
+    EXPECT_FALSE(Module1::rules().F_BonusDraw);
 }
 
 TEST_F(ResumeRules, KindZeroIsJacksOrBetter)
 {
-    Module1::gamekind = 0;
+    Module1::rules().gamekind = 0;
     Module1::Resume_Rules();
-    EXPECT_EQ(Module1::gamekind, 1);
-    EXPECT_EQ(Module1::Rule_Name, "JACKS OR BETTER");
-    EXPECT_TRUE(Module1::F_JacksorBetter);
-    EXPECT_EQ(Module1::N_HandswithReturn, 10);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
+    EXPECT_TRUE(Module1::rules().F_JacksorBetter);
+    EXPECT_EQ(Module1::rules().N_HandswithReturn, 10);
 }
 
 TEST_F(ResumeRules, DoublingJokerGamesGetTheirJokerPictureBack)
@@ -133,7 +139,7 @@ TEST_F(ResumeRules, KindsWithoutAGameStoreNothing)
     playDoubleOrNothing();
     const GameLevel during = GameLevel::now();
     for (int kind : {18, 19, 99}) {
-        Module1::gamekind = kind;
+        Module1::rules().gamekind = kind;
         Module1::Resume_Rules();
         EXPECT_TRUE(GameLevel::now() == during) << kind;
     }

@@ -2,7 +2,7 @@
 
 #include "rules_test_support.h"
 
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ struct TeaserCase {
 void reveal(const char* text)
 {
     const std::vector<int> codes = rules_test::cards(text);
-    Module1::H_cards.fill(0);
+    Module1::rules().H_cards.fill(0);
     for (std::size_t i = 0; i < codes.size(); ++i)
-        Module1::H_cards[i + 1] = codes[i];
+        Module1::rules().H_cards[i + 1] = codes[i];
 }
 
 void PrintTo(const TeaserCase& c, std::ostream* os)
@@ -37,9 +37,9 @@ TEST_P(ThreeCards, Promise)
     const TeaserCase& c = GetParam();
     rules_test::setRules(c.flags);
     reveal(c.cards);
-    Module1::HRank_3 = "stale";
+    Module1::rules().HRank_3 = "stale";
     Module1::Description_3();
-    EXPECT_EQ(Module1::HRank_3, c.code) << c.cards;
+    EXPECT_EQ(Module1::rules().HRank_3, c.code) << c.cards;
 }
 
 TEST_P(FourCards, Promise)
@@ -47,9 +47,9 @@ TEST_P(FourCards, Promise)
     const TeaserCase& c = GetParam();
     rules_test::setRules(c.flags);
     reveal(c.cards);
-    Module1::HRank_4 = "stale";
+    Module1::rules().HRank_4 = "stale";
     Module1::Description_4();
-    EXPECT_EQ(Module1::HRank_4, c.code) << c.cards;
+    EXPECT_EQ(Module1::rules().HRank_4, c.code) << c.cards;
 }
 
 const TeaserCase kThree[] = {
@@ -121,20 +121,20 @@ TEST(Teasers, CountWildCardsAmongTheClassifiedCardsOnly)
     rules_test::setRules(0);
     reveal("W 5s 9d Kc W");
     Module1::Description_3();
-    EXPECT_EQ(Module1::HN_Jokers, 1);
+    EXPECT_EQ(Module1::rules().HN_Jokers, 1);
     Module1::Description_4();
-    EXPECT_EQ(Module1::HN_Jokers, 1);
-    EXPECT_EQ(Module_Count::E[1], 5);
-    EXPECT_EQ(Module_Count::D[4], 13);
+    EXPECT_EQ(Module1::rules().HN_Jokers, 1);
+    EXPECT_EQ(Module_Count::shared().E[1], 5);
+    EXPECT_EQ(Module_Count::shared().D[4], 13);
 }
 
 TEST(Teasers, WildCardsAreKnownByTheirCodeWhateverTheirNumber)
 {
     rules_test::setRules(0);
     for (int first : {53, 54}) {
-        Module1::H_cards = {0, first, first + 1, 56, 1, 0};  // three wild cards and the ace of spades
+        Module1::rules().H_cards = {0, first, first + 1, 56, 1, 0};  // three wild cards and the ace of spades
         Module1::Description_4();
-        EXPECT_EQ(Module1::HRank_4, "4RF");
+        EXPECT_EQ(Module1::rules().HRank_4, "4RF");
     }
 }
 

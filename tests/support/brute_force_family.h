@@ -13,6 +13,7 @@
 // `violations`.
 
 #include "engine/counter_family.h"
+#include "engine/engine_state.h"
 #include "support/oracle.h"
 
 #include <array>
@@ -23,7 +24,7 @@ namespace testing_support {
 
 class BruteForceFamily final : public engine::CounterFamily {
 public:
-    void countRow(const engine::HoldContext& ctx) override;
+    void countRow(Module_Count::Engine& e, const engine::HoldContext& ctx) override;
 
     std::vector<std::string> violations;
     int rowsCounted = 0;
@@ -34,15 +35,19 @@ private:
     bool haveHands_ = false;
 };
 
-// Installs the brute-force family for every family of models while alive.
+// Has an engine count every family of models with the brute-force family
+// while alive.
 class UseBruteForce {
 public:
-    UseBruteForce();
+    explicit UseBruteForce(Module_Count::Engine& e);
     ~UseBruteForce();
     UseBruteForce(const UseBruteForce&) = delete;
     UseBruteForce& operator=(const UseBruteForce&) = delete;
 
     BruteForceFamily family;
+
+private:
+    Module_Count::Engine& engine_;
 };
 
 }  // namespace testing_support

@@ -6,10 +6,7 @@
 
 namespace testing_support {
 
-bool ScriptedKeys::isDown(platform::Key key)
-{
-    return std::find(down.begin(), down.end(), key) != down.end();
-}
+bool ScriptedKeys::isDown(platform::Key key) { return std::find(down.begin(), down.end(), key) != down.end(); }
 
 double ScriptedRandom::next()
 {
@@ -24,8 +21,8 @@ double ScriptedRandom::next()
 TempDir::TempDir()
 {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("kelvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    path_ = std::filesystem::temp_directory_path()
+            / ("kelvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
@@ -48,9 +45,6 @@ FakePlatform::FakePlatform(std::uint64_t seed)
     s.keys = &keys;
 }
 
-FakePlatform::~FakePlatform()
-{
-    platform::services() = previous_;
-}
+FakePlatform::~FakePlatform() { platform::services() = previous_; }
 
 }  // namespace testing_support

@@ -1,17 +1,16 @@
 #include "support/fake_play_ports.h"
 
+#include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 namespace testing_support {
 
 namespace {
 
-std::string rgb(rules::Rgb c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string rgb(rules::Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 const char* controlName(play::StyledControl c)
 {
@@ -110,7 +109,7 @@ RecordingDisplay::RecordingDisplay(PlayLog& log) : table(log, "table"), log_(log
 void RecordingDisplay::Set_TextFont()
 {
     log_.add("Set_TextFont");
-    Module1::F_DrawTextItalic = true;
+    Module1::settings().F_DrawTextItalic = true;
 }
 
 void RecordingDisplay::setItalic(play::StyledControl c, bool on)
@@ -143,19 +142,19 @@ void RecordingFiles::Read_Preferences()
     log_.add("files Read_Preferences");
     if (!hasPreferences)
         return;
-    Module1::N_MaxBet = maxBet;
-    Module1::N_RideMax = rideMax;
-    Module1::N_DoubleMax = doubleMax;
-    Module1::P_Menu_Language = language;
-    Module1::F_DrawTextItalic = italic;
-    Module1::F_DrawTextBold = bold;
+    Module1::settings().N_MaxBet = maxBet;
+    Module1::settings().N_RideMax = rideMax;
+    Module1::settings().N_DoubleMax = doubleMax;
+    Module1::settings().P_Menu_Language = language;
+    Module1::settings().F_DrawTextItalic = italic;
+    Module1::settings().F_DrawTextBold = bold;
 }
 
 void RecordingFiles::Read_Resume()
 {
     log_.add("files Read_Resume");
     if (resumeKind != 0)
-        Module1::gamekind = resumeKind;
+        Module1::rules().gamekind = resumeKind;
     Module1::Set_Games();
 }
 
@@ -164,9 +163,6 @@ FakePlayPorts::FakePlayPorts() : previous_(play::ports())
     play::ports() = {&display, &sound, &tutor, &window, &files};
 }
 
-FakePlayPorts::~FakePlayPorts()
-{
-    play::ports() = previous_;
-}
+FakePlayPorts::~FakePlayPorts() { play::ports() = previous_; }
 
 }  // namespace testing_support

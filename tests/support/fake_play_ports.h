@@ -5,7 +5,7 @@
 // "tutor Record_Return"), so tests can check what happened and in which
 // order across the ports.
 
-#include "play/ports.h"
+#include "play/ports/ports.h"
 
 #include <algorithm>
 #include <map>
@@ -101,7 +101,10 @@ public:
         log_.add(std::string("stop ") + soundName(s));
         playing.erase(s);
     }
-    void loadPayMusic(const std::filesystem::path& file) override { log_.add("loadPayMusic " + file.filename().string()); }
+    void loadPayMusic(const std::filesystem::path& file) override
+    {
+        log_.add("loadPayMusic " + file.filename().string());
+    }
 
     // Sounds that report themselves playing until stopped.
     std::set<play::Sound> playing;

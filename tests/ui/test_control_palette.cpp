@@ -3,14 +3,14 @@
 // and the close box.
 
 #include "play/commands/menu_commands.h"
-#include "play/game_controls.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
+#include "play/table_state.h"
 #include "play/settings.h"
 #include "play/step_guard.h"
-#include "play/double_state.h"
+#include "play/double/double_state.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "ui/control_palette.h"
@@ -40,25 +40,25 @@ protected:
     ControlPaletteTest()
     {
         ensureApplication();
-        Module1::gamekind = 1;
+        Module1::rules().gamekind = 1;
         Module1::Set_Games();
-        Module1::GameStatus = 0;
-        Module1::N_Credits = 10;
-        Module1::N_Wager = 0;
-        Module1::N_Win = 0;
-        Module1::LastWager = 1;
-        Module1::N_MaxBet = 50;
-        Module1::P_Menu_Language = 1;
-        Module1::F_ShowControlPalette = true;
-        Module_DoubleDown::Btn_Select = {};
+        Module1::table().GameStatus = Module1::game_status::Ready;
+        Module1::table().N_Credits = 10;
+        Module1::table().N_Wager = 0;
+        Module1::table().N_Win = 0;
+        Module1::table().LastWager = 1;
+        Module1::settings().N_MaxBet = 50;
+        Module1::settings().P_Menu_Language = 1;
+        Module1::table().F_ShowControlPalette = true;
+        Module_DoubleDown::doubleDown().Btn_Select = {};
         palette = new ui::Controlpalette;
         palette->show();
     }
     ~ControlPaletteTest() override
     {
         delete palette.data();
-        Module1::F_ShowControlPalette = false;
-        Module1::GameStatus = 0;
+        Module1::table().F_ShowControlPalette = false;
+        Module1::table().GameStatus = Module1::game_status::Ready;
     }
 
     testing_support::FakePlatform platform;
@@ -97,38 +97,38 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
 {
     palette->PBtn_1bet()->click();
     palette->PBtn_1bet()->click();
-    EXPECT_EQ(Module1::GameStatus, 1);
-    EXPECT_EQ(Module1::N_Wager, 2);
-    EXPECT_EQ(Module1::N_Credits, 8);
+    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Wager, 2);
+    EXPECT_EQ(Module1::table().N_Credits, 8);
 
     {
         play::StepGuard running;
         palette->PBtn_1bet()->click();
         palette->PBtn_Deal()->click();
     }
-    EXPECT_EQ(Module1::N_Wager, 2);
-    EXPECT_EQ(Module1::GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Wager, 2);
+    EXPECT_EQ(Module1::table().GameStatus, 1);
 
     // Select buttons toggle the holds (status 1 takes them at any time).
     palette->setSelectButtonsEnabled(true);
     palette->SelectButton1(3)->click();
-    EXPECT_TRUE(Module_DoubleDown::Btn_Select[3]);
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[3]);
     palette->SelectButton1(3)->click();
-    EXPECT_FALSE(Module_DoubleDown::Btn_Select[3]);
+    EXPECT_FALSE(Module_DoubleDown::doubleDown().Btn_Select[3]);
 
     // Deal/Double with no wager does nothing.
-    Module1::GameStatus = 0;
+    Module1::table().GameStatus = Module1::game_status::Ready;
     palette->PBtn_Deal()->click();
-    EXPECT_EQ(Module1::GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
 }
 
 TEST_F(ControlPaletteTest, TheCloseBoxRestoresTheMenuCaptionAndEndsThePalette)
 {
-    Module1::P_Menu_Language = 0;
+    Module1::settings().P_Menu_Language = 0;
     palette->close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(Module1::F_ShowControlPalette);
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
     EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
     EXPECT_TRUE(palette.isNull());
 }

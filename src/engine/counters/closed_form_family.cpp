@@ -1,5 +1,6 @@
 #include "engine/counters/closed_form_family.h"
 
+#include "engine/detail/binomials.h"
 #include "engine/engine_state.h"
 
 #include <bit>
@@ -10,20 +11,8 @@ namespace engine::counters {
 
 namespace {
 
-// C(n, k) for n up to 13 and k up to 5, with C(n, 0) = 1 and 0 for k > n.
-struct Binomials {
-    std::int64_t c[14][6]{};
-    constexpr Binomials()
-    {
-        for (int n = 0; n <= 13; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-};
-constexpr Binomials kBinom;
-
-constexpr std::int64_t C(std::int64_t n, int k) { return kBinom.c[n][k]; }
+// C(n, k) for the stock counts (n up to 13, k up to 5).
+constexpr std::int64_t C(std::int64_t n, int k) { return kBinomial[n][k]; }
 
 constexpr std::uint32_t rankBit(int rank) { return 1u << rank; }
 
@@ -58,7 +47,8 @@ constexpr std::uint32_t kAllWindows = 0x7FEu;  // bits 1..10
 std::int64_t oddCardsWithout(const std::int64_t* e, const std::int64_t* p, int j)
 {
     std::int64_t sum = 0, sign = 1;
-    for (int k = 0; k <= j; ++k, sign = -sign) sum += sign * e[j - k] * p[k];
+    for (int k = 0; k <= j; ++k, sign = -sign)
+        sum += sign * e[j - k] * p[k];
     return sum;
 }
 
@@ -67,7 +57,8 @@ std::int64_t oddCardsWithout(const std::int64_t* e, const std::int64_t* p, int j
 int ClosedFormFamily::maskIndex(std::uint16_t mask)
 {
     for (int i = 0; i < maskCount_; ++i)
-        if (masks_[i] == mask) return i;
+        if (masks_[i] == mask)
+            return i;
     assert(maskCount_ < kMaxMasks);
     masks_[maskCount_] = mask;
     return maskCount_++;
@@ -81,7 +72,8 @@ ClosedFormFamily::ClassList ClosedFormFamily::classesOf(int a, bool transposed, 
     } drafts[13];
     int n = 0;
     for (int b = 1; b <= 13; ++b) {
-        if (b == a) continue;
+        if (b == a)
+            continue;
         const int x = transposed ? b : a, y = transposed ? a : b;
         std::int8_t columns[2] = {kNoColumn, kNoColumn};
         if (quads) {
@@ -91,8 +83,10 @@ ClosedFormFamily::ClassList ClosedFormFamily::classesOf(int a, bool transposed, 
             columns[0] = routing_.fullHouse[x][y];
         }
         int i = 0;
-        while (i < n && !(drafts[i].columns[0] == columns[0] && drafts[i].columns[1] == columns[1])) ++i;
-        if (i == n) drafts[n++] = {{columns[0], columns[1]}, 0};
+        while (i < n && !(drafts[i].columns[0] == columns[0] && drafts[i].columns[1] == columns[1]))
+            ++i;
+        if (i == n)
+            drafts[n++] = {{columns[0], columns[1]}, 0};
         drafts[i].mask |= static_cast<std::uint16_t>(rankBit(b));
     }
     // Rank a itself is left out by subtraction, so it may join a class: the
@@ -100,8 +94,10 @@ ClosedFormFamily::ClassList ClosedFormFamily::classesOf(int a, bool transposed, 
     int home = 0;
     for (int i = 0; i < n; ++i)
         for (int b = 1; b <= 13; ++b)
-            if ((drafts[i].mask & rankBit(b)) && rankGroup(b) == rankGroup(a)) home = i;
-    if (n) drafts[home].mask |= static_cast<std::uint16_t>(rankBit(a));
+            if ((drafts[i].mask & rankBit(b)) && rankGroup(b) == rankGroup(a))
+                home = i;
+    if (n)
+        drafts[home].mask |= static_cast<std::uint16_t>(rankBit(a));
 
     ClassList list;
     assert(n <= kMaxClasses);
@@ -114,25 +110,30 @@ ClosedFormFamily::ClassList ClosedFormFamily::classesOf(int a, bool transposed, 
     return list;
 }
 
-void ClosedFormFamily::refreshRouting()
+void ClosedFormFamily::refreshRouting(const Module_Count::Engine& e)
 {
-    const std::uint64_t key = routingKey(family_);
-    if (key == routingKey_ && routingKey_ != 0) return;
-    routing_ = buildRouting(family_);
+    const std::uint64_t key = routingKey(e, family_);
+    if (key == routingKey_ && routingKey_ != 0)
+        return;
+    routing_ = buildRouting(e, family_);
     routingKey_ = key;
 
     pairColumn_ = kNoColumn;
     for (int r = 1; r <= 13; ++r) {
         pays_[r] = routing_.pair[r] != kNoColumn;
-        if (pays_[r]) pairColumn_ = routing_.pair[r];
+        if (pays_[r])
+            pairColumn_ = routing_.pair[r];
     }
 
     tripSlots_ = 0;
-    for (auto& column : tripColumn_) column = kNoColumn;
+    for (auto& column : tripColumn_)
+        column = kNoColumn;
     for (int t = 1; t <= 13; ++t) {
         int slot = 0;
-        while (slot < tripSlots_ && tripColumn_[slot] != routing_.trips[t]) ++slot;
-        if (slot == tripSlots_) tripColumn_[tripSlots_++] = routing_.trips[t];
+        while (slot < tripSlots_ && tripColumn_[slot] != routing_.trips[t])
+            ++slot;
+        if (slot == tripSlots_)
+            tripColumn_[tripSlots_++] = routing_.trips[t];
         tripSlot_[t] = static_cast<std::int8_t>(slot);
     }
 
@@ -140,12 +141,14 @@ void ClosedFormFamily::refreshRouting()
     for (int a = 1; a <= 13; ++a) {
         twoPairSpecial_[a] = true;
         for (int b = 1; b <= 13; ++b)
-            if (b != a && !special(a, b)) twoPairSpecial_[a] = false;
+            if (b != a && !special(a, b))
+                twoPairSpecial_[a] = false;
     }
     twoPairByRank_ = true;
     for (int a = 1; a <= 13; ++a)
         for (int b = 1; b <= 13; ++b)
-            if (a != b && special(a, b) != (twoPairSpecial_[a] || twoPairSpecial_[b])) twoPairByRank_ = false;
+            if (a != b && special(a, b) != (twoPairSpecial_[a] || twoPairSpecial_[b]))
+                twoPairByRank_ = false;
 
     maskCount_ = 0;
     for (int a = 1; a <= 13; ++a) {
@@ -163,7 +166,8 @@ void ClosedFormFamily::prepareTwoPairs(HandTables& t) const
     if (!twoPairByRank_) {
         for (int a = 1; a <= 13; ++a)
             for (int b = 1; b <= 13; ++b) {
-                if (a == b) continue;
+                if (a == b)
+                    continue;
                 const int slot = routing_.twoPair[a][b] == twoPairColumn_[1] ? 1 : 0;
                 t.partners[a][slot] += c2[b];
                 t.partnersStock[a][slot] += c2[b] * stock[b];
@@ -214,9 +218,10 @@ void ClosedFormFamily::prepareTwoPairs(HandTables& t) const
     t.twoPairsStock[1] = allPairsStock - plainPairsStock;
 }
 
-void ClosedFormFamily::prepareHand()
+void ClosedFormFamily::prepareHand(const Module_Count::Engine& engine)
 {
-    using namespace Module_Count;
+    const auto& D = engine.D;
+    const auto& E = engine.E;
     HandTables& t = hand_;
     // Only the sums need clearing; every other table is written whole below.
     auto clear = [](auto& table) { std::memset(&table, 0, sizeof table); };
@@ -231,14 +236,17 @@ void ClosedFormFamily::prepareHand()
     clear(t.partners);
     clear(t.partnersStock);
     std::int64_t* stock = t.weight[kStock];
-    for (int r = 1; r <= 13; ++r) stock[r] = 4;
+    for (int r = 1; r <= 13; ++r)
+        stock[r] = 4;
     for (int p = 1; p <= 5; ++p) {
         const int s = E[p];
-        if (s < 1 || s > 4) continue;  // a dealt joker is no natural card
+        if (s < 1 || s > 4)
+            continue;  // a dealt joker is no natural card
         --stock[D[p]];
         t.dealtOfSuit[s] |= rankBit(D[p]);
     }
-    for (int s = 1; s <= 4; ++s) t.stockOfSuit[s] = 13 - std::popcount(t.dealtOfSuit[s]);
+    for (int s = 1; s <= 4; ++s)
+        t.stockOfSuit[s] = 13 - std::popcount(t.dealtOfSuit[s]);
     std::int64_t* e = t.oddSums;
     e[0] = 1;
     for (int r = 1; r <= 13; ++r) {
@@ -251,25 +259,32 @@ void ClosedFormFamily::prepareHand()
         t.weight[kQuads][r] = C(s, 4);
         std::int64_t power = 1;
         for (int k = 0; k < 4; ++k, power *= s) {
-            if (pays_[r]) t.pairPowers[k] += t.weight[kPairs][r] * power;
-            if (k < 3) t.tripPowers[tripSlot_[r]][k] += t.weight[kTrips][r] * power;
+            if (pays_[r])
+                t.pairPowers[k] += t.weight[kPairs][r] * power;
+            if (k < 3)
+                t.tripPowers[tripSlot_[r]][k] += t.weight[kTrips][r] * power;
         }
     }
     for (int m = 0; m < maskCount_; ++m) {
-        for (int w = 0; w < kWeights; ++w) t.maskSum[m][w] = 0;
+        for (int w = 0; w < kWeights; ++w)
+            t.maskSum[m][w] = 0;
         for (std::uint32_t bits = masks_[m]; bits; bits &= bits - 1) {
             const int r = std::countr_zero(bits);
-            for (int w = 0; w < kWeights; ++w) t.maskSum[m][w] += t.weight[w][r];
+            for (int w = 0; w < kWeights; ++w)
+                t.maskSum[m][w] += t.weight[w][r];
         }
     }
     for (int w = 1; w <= 10; ++w) {
         const int* ranks = kWindows.ranks[w];
         std::int64_t before[6], after[6];  // products of the ranks before and after each place
         before[0] = after[5] = 1;
-        for (int i = 0; i < 5; ++i) before[i + 1] = before[i] * stock[ranks[i]];
-        for (int i = 4; i >= 0; --i) after[i] = after[i + 1] * stock[ranks[i]];
+        for (int i = 0; i < 5; ++i)
+            before[i + 1] = before[i] * stock[ranks[i]];
+        for (int i = 4; i >= 0; --i)
+            after[i] = after[i + 1] * stock[ranks[i]];
         t.windowProduct[w] = before[5];
-        for (int i = 0; i < 5; ++i) t.straightsWith[ranks[i]] += before[i] * after[i + 1];
+        for (int i = 0; i < 5; ++i)
+            t.straightsWith[ranks[i]] += before[i] * after[i + 1];
     }
     prepareTwoPairs(t);
 }
@@ -277,32 +292,37 @@ void ClosedFormFamily::prepareHand()
 void ClosedFormFamily::addByClass(std::array<int, 31>& row, const ClassList& list, Weight w, std::int64_t factor,
                                   int skip) const
 {
-    if (!factor) return;
+    if (!factor)
+        return;
     for (int i = 0; i < list.count; ++i) {
         const RankClass& cls = list.of[i];
         std::int64_t sum = hand_.maskSum[cls.mask][w];
-        if (masks_[cls.mask] & rankBit(skip)) sum -= hand_.weight[w][skip];
+        if (masks_[cls.mask] & rankBit(skip))
+            sum -= hand_.weight[w][skip];
         const auto n = static_cast<int>(factor * sum);
         row[cls.columns[0]] += n;
-        if (cls.columns[1] != kNoColumn) row[cls.columns[1]] += n;
+        if (cls.columns[1] != kNoColumn)
+            row[cls.columns[1]] += n;
     }
 }
 
-void ClosedFormFamily::countRow(const HoldContext& ctx)
+void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext& ctx)
 {
-    using namespace Module_Count;
-    if (ctx.joker) return;  // draws that bring a joker belong to the one-joker family
+    if (ctx.joker)
+        return;  // draws that bring a joker belong to the one-joker family
     if (ctx.row == 0 || routingKey_ == 0) {
-        refreshRouting();
-        prepareHand();
+        refreshRouting(engine);
+        prepareHand(engine);
     }
+    const auto& D = engine.D;
+    const auto& E = engine.E;
     const ColumnRouting& rt = routing_;
     const HandTables& t = hand_;
     const std::int64_t* stock = t.weight[kStock];
     const std::int64_t* c2 = t.weight[kPairs];
     const std::int64_t* c3 = t.weight[kTrips];
     const std::int64_t* c4 = t.weight[kQuads];
-    auto& row = C_Count[ctx.row];
+    auto& row = engine.C_Count[ctx.row];
     auto add = [&row](int column, std::int64_t n) { row[column] += static_cast<int>(n); };
 
     // The held cards: how many of each rank, their distinct ranks, and the
@@ -316,7 +336,8 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
     for (int i = 0; i < ctx.held; ++i) {
         const int p = ctx.positions[i];
         const int r = D[p], s = E[p];
-        if (held[r]++ == 0) ranks[distinct++] = r;
+        if (held[r]++ == 0)
+            ranks[distinct++] = r;
         heldMask |= rankBit(r);
         if (i == 0)
             heldSuit = s;
@@ -343,13 +364,17 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
     if (multiCount == 1) {
         const int g = multiRank;
         const int others = distinct - 1;
-        if (held[g] == 2 && pays_[g] && others <= 3) add(rt.pair[g], e[3 - others]);
-        if (held[g] <= 3 && others <= 2) add(rt.trips[g], C(stock[g], 3 - held[g]) * e[2 - others]);
+        if (held[g] == 2 && pays_[g] && others <= 3)
+            add(rt.pair[g], e[3 - others]);
+        if (held[g] <= 3 && others <= 2)
+            add(rt.trips[g], C(stock[g], 3 - held[g]) * e[2 - others]);
     } else if (multiCount == 0) {
         for (int i = 0; i < distinct; ++i) {
             const int r = ranks[i];
-            if (pays_[r] && distinct <= 4) add(rt.pair[r], stock[r] * e[4 - distinct]);
-            if (distinct <= 3) add(rt.trips[r], c2[r] * e[3 - distinct]);
+            if (pays_[r] && distinct <= 4)
+                add(rt.pair[r], stock[r] * e[4 - distinct]);
+            if (distinct <= 3)
+                add(rt.trips[r], c2[r] * e[3 - distinct]);
         }
         if (distinct <= 3 && pairColumn_ != kNoColumn) {
             // Both cards of the pair drawn, of a rank not held; only the
@@ -358,9 +383,11 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
             std::int64_t powers[4] = {t.pairPowers[0], t.pairPowers[1], t.pairPowers[2], t.pairPowers[3]};
             for (int i = 0; i < distinct; ++i) {
                 const int r = ranks[i];
-                if (!pays_[r]) continue;
+                if (!pays_[r])
+                    continue;
                 std::int64_t term = c2[r];
-                for (int k = 0; k <= odd; ++k, term *= stock[r]) powers[k] -= term;
+                for (int k = 0; k <= odd; ++k, term *= stock[r])
+                    powers[k] -= term;
             }
             add(pairColumn_, oddCardsWithout(e, powers, odd));
         }
@@ -369,11 +396,13 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
             const int odd = 2 - distinct;
             std::int64_t powers[kTripSlots][3];
             for (int slot = 0; slot < tripSlots_; ++slot)
-                for (int k = 0; k <= odd; ++k) powers[slot][k] = t.tripPowers[slot][k];
+                for (int k = 0; k <= odd; ++k)
+                    powers[slot][k] = t.tripPowers[slot][k];
             for (int i = 0; i < distinct; ++i) {
                 const int r = ranks[i];
                 std::int64_t term = c3[r];
-                for (int k = 0; k <= odd; ++k, term *= stock[r]) powers[tripSlot_[r]][k] -= term;
+                for (int k = 0; k <= odd; ++k, term *= stock[r])
+                    powers[tripSlot_[r]][k] -= term;
             }
             for (int slot = 0; slot < tripSlots_; ++slot)
                 add(tripColumn_[slot], oddCardsWithout(e, powers[slot], odd));
@@ -395,25 +424,30 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
                 add(twoPairColumn_[slot], ways * (e[1] * t.partners[r][slot] - t.partnersStock[r][slot]));
         }
         if (held[r] == 1)  // the held card is the odd card; both pairs drawn
-            for (int slot = 0; slot < 2; ++slot) add(twoPairColumn_[slot], t.twoPairs[slot] - t.twoPairsWith[r][slot]);
+            for (int slot = 0; slot < 2; ++slot)
+                add(twoPairColumn_[slot], t.twoPairs[slot] - t.twoPairsWith[r][slot]);
     } else if (distinct == 2) {
         const int r1 = ranks[0], r2 = ranks[1];
-        if (held[r1] <= 2 && held[r2] <= 2) twoPair(r1, r2, e[1]);
+        if (held[r1] <= 2 && held[r2] <= 2)
+            twoPair(r1, r2, e[1]);
         for (int pass = 0; pass < 2; ++pass) {
             const int pairRank = pass ? r2 : r1, odd = pass ? r1 : r2;
-            if (held[odd] != 1 || held[pairRank] > 2) continue;
+            if (held[odd] != 1 || held[pairRank] > 2)
+                continue;
             const std::int64_t ways = C(stock[pairRank], 2 - held[pairRank]);
             const int oddSlot = rt.twoPair[pairRank][odd] == twoPairColumn_[1] ? 1 : 0;
             for (int slot = 0; slot < 2; ++slot) {
                 std::int64_t partners = t.partners[pairRank][slot];
-                if (oddSlot == slot) partners -= c2[odd];
+                if (oddSlot == slot)
+                    partners -= c2[odd];
                 add(twoPairColumn_[slot], ways * partners);
             }
         }
     } else if (distinct == 3) {
         for (int i = 0; i < 3; ++i) {
             const int odd = ranks[i], a = ranks[(i + 1) % 3], b = ranks[(i + 2) % 3];
-            if (held[odd] == 1 && held[a] <= 2 && held[b] <= 2) twoPair(a, b, 1);
+            if (held[odd] == 1 && held[a] <= 2 && held[b] <= 2)
+                twoPair(a, b, 1);
         }
     }
 
@@ -425,10 +459,13 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
         }
     } else if (distinct == 1) {
         const int r = ranks[0], h = held[r];
-        if (h <= 3) addByClass(row, fullHouseByTrips_[r], kPairs, C(stock[r], 3 - h), r);
-        if (h <= 2) addByClass(row, fullHouseByPair_[r], kTrips, C(stock[r], 2 - h), r);
+        if (h <= 3)
+            addByClass(row, fullHouseByTrips_[r], kPairs, C(stock[r], 3 - h), r);
+        if (h <= 2)
+            addByClass(row, fullHouseByPair_[r], kTrips, C(stock[r], 2 - h), r);
         addByClass(row, quadsByRank_[r], kStock, C(stock[r], 4 - h), r);
-        if (h == 1) addByClass(row, quadsByKicker_[r], kQuads, 1, r);
+        if (h == 1)
+            addByClass(row, quadsByKicker_[r], kQuads, 1, r);
     } else if (distinct == 2) {
         for (int pass = 0; pass < 2; ++pass) {
             const int big = ranks[pass], small = ranks[1 - pass];
@@ -440,7 +477,8 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
                 if (const std::int64_t n = C(stock[big], 4 - held[big]) * C(stock[small], 1 - held[small])) {
                     const auto& columns = rt.quads[big][small];
                     add(columns[0], n);
-                    if (columns[1] != kNoColumn) add(columns[1], n);
+                    if (columns[1] != kNoColumn)
+                        add(columns[1], n);
                 }
             }
         }
@@ -449,10 +487,12 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
     // Five different ranks: straights, flushes and straight flushes.
     if (multiCount == 0) {
         std::uint32_t open = kAllWindows;  // windows that keep every held rank
-        for (int i = 0; i < distinct; ++i) open &= kWindows.with[ranks[i]];
+        for (int i = 0; i < distinct; ++i)
+            open &= kWindows.with[ranks[i]];
         std::int64_t straights = 0;
         if (distinct == 0) {
-            for (int w = 1; w <= 10; ++w) straights += t.windowProduct[w];
+            for (int w = 1; w <= 10; ++w)
+                straights += t.windowProduct[w];
         } else if (distinct == 1) {
             straights = t.straightsWith[ranks[0]];
         } else {
@@ -460,7 +500,8 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
                 const int w = std::countr_zero(bits);
                 std::int64_t n = 1;
                 for (int r : kWindows.ranks[w])
-                    if (!held[r]) n *= stock[r];
+                    if (!held[r])
+                        n *= stock[r];
                 straights += n;
             }
         }
@@ -473,7 +514,8 @@ void ClosedFormFamily::countRow(const HoldContext& ctx)
                 std::int64_t inSuit = 0;
                 for (std::uint32_t bits = open; bits; bits &= bits - 1) {
                     const int w = std::countr_zero(bits);
-                    if (thrown & kWindows.mask[w]) continue;
+                    if (thrown & kWindows.mask[w])
+                        continue;
                     add(rt.straightFlush[w], 1);
                     ++inSuit;
                 }

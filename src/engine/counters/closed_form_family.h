@@ -35,7 +35,7 @@ public:
     // Counts one hold. Every analysis starts with the hold of nothing (row
     // 0): there the installed model and the dealt hand are read afresh, and
     // the other rows of the analysis reuse what was worked out.
-    void countRow(const HoldContext& ctx) override;
+    void countRow(Module_Count::Engine& e, const HoldContext& ctx) override;
 
 private:
     static constexpr int kTripSlots = 4;
@@ -57,15 +57,15 @@ private:
     enum Weight { kStock, kPairs, kTrips, kQuads, kWeights };
 
     struct HandTables {
-        std::int64_t weight[kWeights][14]{};  // stock, C(stock, 2), C(stock, 3), C(stock, 4) per rank
+        std::int64_t weight[kWeights][14]{};        // stock, C(stock, 2), C(stock, 3), C(stock, 4) per rank
         std::int64_t maskSum[kMaxMasks][kWeights];  // only the first maskCount_ are set
-        std::uint32_t dealtOfSuit[5]{};     // ranks dealt in each suit
-        int stockOfSuit[5]{};               // natural cards of each suit not dealt
-        std::int64_t oddSums[4]{};          // elementary symmetric sums of all stock counts
-        std::int64_t windowProduct[11]{};   // straights of each window, nothing held
-        std::int64_t straightsWith[14]{};   // straights with one card of the rank held
-        std::int64_t pairPowers[4]{};       // paying lone pairs: sum of C(stock, 2) * stock^k
-        std::int64_t tripPowers[kTripSlots][3]{};  // three of a kind: sum of C(stock, 3) * stock^k by column
+        std::uint32_t dealtOfSuit[5]{};             // ranks dealt in each suit
+        int stockOfSuit[5]{};                       // natural cards of each suit not dealt
+        std::int64_t oddSums[4]{};                  // elementary symmetric sums of all stock counts
+        std::int64_t windowProduct[11]{};           // straights of each window, nothing held
+        std::int64_t straightsWith[14]{};           // straights with one card of the rank held
+        std::int64_t pairPowers[4]{};               // paying lone pairs: sum of C(stock, 2) * stock^k
+        std::int64_t tripPowers[kTripSlots][3]{};   // three of a kind: sum of C(stock, 3) * stock^k by column
         // Two pair, by the two kinds of two-pair column: over all rank pairs
         // (also weighted by the stock of both ranks); over the rank pairs
         // holding rank r; and the C(stock, 2) (also times stock) of the ranks
@@ -77,8 +77,8 @@ private:
         std::int64_t partnersStock[14][2]{};
     };
 
-    void refreshRouting();
-    void prepareHand();
+    void refreshRouting(const Module_Count::Engine& e);
+    void prepareHand(const Module_Count::Engine& e);
     void prepareTwoPairs(HandTables& t) const;
     int maskIndex(std::uint16_t mask);
     ClassList classesOf(int a, bool transposed, bool quads);

@@ -8,6 +8,7 @@
 // and adds into the columns this table names.
 
 #include "engine/counter_family.h"
+#include "engine/engine_state.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,8 @@ struct ColumnRouting {
     std::array<std::array<std::array<std::int8_t, 2>, 14>, 14> quads{};
     std::array<std::array<std::int8_t, 14>, 14> fullHouse{};  // [trips rank][pair rank]
     std::array<std::int8_t, 14> trips{};
-    std::array<std::array<std::int8_t, 14>, 14> twoPair{};    // symmetric
-    std::array<std::int8_t, 14> pair{};                       // kNoColumn for a pair that pays nothing
+    std::array<std::array<std::int8_t, 14>, 14> twoPair{};  // symmetric
+    std::array<std::int8_t, 14> pair{};                     // kNoColumn for a pair that pays nothing
     // Straight flush by window: 1..9 the windows ace-to-five .. nine-to-king
     // by lowest rank, 10 the ten-to-ace window (the royal flush).
     std::array<std::int8_t, 11> straightFlush{};
@@ -32,11 +33,11 @@ struct ColumnRouting {
 };
 
 // The routing of a family under the engine rule flags and qualified ranks
-// installed now.
-ColumnRouting buildRouting(Family family);
+// installed in the engine.
+ColumnRouting buildRouting(const Module_Count::Engine& e, Family family);
 
 // A fingerprint of everything buildRouting reads, to notice a newly
 // installed model.
-std::uint64_t routingKey(Family family);
+std::uint64_t routingKey(const Module_Count::Engine& e, Family family);
 
 }  // namespace engine::counters

@@ -1,19 +1,16 @@
-#include "engine/counter_family.h"
+#include "engine/counters/default_families.h"
+
 #include "engine/counters/closed_form_family.h"
 
 namespace engine {
 
-CounterFamily* defaultCounterFamily(Family family)
+std::unique_ptr<CounterFamily> makeCounterFamily(Family family)
 {
-    static counters::ClosedFormFamily base(Family::Base);
-    static counters::ClosedFormFamily kicker(Family::Kicker);
-    static counters::ClosedFormFamily qualified(Family::QualifiedQuads);
-    static counters::ClosedFormFamily ninesAndSixes(Family::NinesAndSixes);
     switch (family) {
-    case Family::Base: return &base;
-    case Family::Kicker: return &kicker;
-    case Family::QualifiedQuads: return &qualified;
-    case Family::NinesAndSixes: return &ninesAndSixes;
+    case Family::Base:
+    case Family::Kicker:
+    case Family::QualifiedQuads:
+    case Family::NinesAndSixes: return std::make_unique<counters::ClosedFormFamily>(family);
     case Family::OneJoker: return nullptr;
     }
     return nullptr;

@@ -19,25 +19,13 @@ void QtMessageBox::show(const std::string& text)
     box.exec();
 }
 
-void QtEventPump::yield()
-{
-    QCoreApplication::processEvents();
-}
+void QtEventPump::yield() { QCoreApplication::processEvents(); }
 
-bool QtKeyState::command()
-{
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-}
+bool QtKeyState::command() { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
 
-bool QtKeyState::option()
-{
-    return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
-}
+bool QtKeyState::option() { return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier; }
 
-bool QtKeyState::shift()
-{
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-}
+bool QtKeyState::shift() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 
 bool QtKeyState::isDown(Key key)
 {
@@ -92,9 +80,6 @@ QtServices::QtServices()
     s.keys = &keys_;
 }
 
-QtServices::~QtServices()
-{
-    services() = Services{};
-}
+QtServices::~QtServices() { services() = Services{}; }
 
 }  // namespace platform::qt

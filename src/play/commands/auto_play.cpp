@@ -1,10 +1,11 @@
 #include "play/commands/auto_play.h"
 
 #include "play/commands/mainwindow_state.h"
-#include "play/game_controls.h"
+#include "play/analysis_gate.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "platform/services.h"
 
@@ -25,26 +26,26 @@ public:
 
 long long autoHoldPause()
 {
-    return Module1::P_DealSpeed * 5LL + 20;
+    return Module1::settings().P_DealSpeed * 5LL + 20;
 }
 
 bool Option_Auto_Action()
 {
-    if (Module_Count::F_Game_Busy)
+    if (Module1::table().F_Game_Busy)
         return false;
     platform::messageBox().show("Press Ctrl key to stop auto play.");
-    Module1::OK_AutoPlay = true;
+    Module1::table().OK_AutoPlay = true;
     return true;
 }
 
 void Timer1_Action()
 {
     MainwindowState& state = mainwindowState();
-    if (!Module1::OK_AutoPlay || state.autoPlayTickRunning || state.closeRequested || Module_Count::F_Game_Busy)
+    if (!Module1::table().OK_AutoPlay || state.autoPlayTickRunning || state.closeRequested || Module1::table().F_Game_Busy)
         return;
     TickScope tick;
 
-    if (Module1::GameStatus == 2) {
+    if (Module1::table().GameStatus == 2) {
         // Only a hand the engine analysed has a best hold to add.
         if (play::currentHandAnalysed())
             play::tutor().Auto_Hold();
@@ -52,16 +53,16 @@ void Timer1_Action()
         platform::waitTicks(autoHoldPause());
         // The player may have drawn meanwhile, or asked to quit: this tick
         // has had its step.
-        if (Module1::GameStatus != 2 || state.closeRequested)
+        if (Module1::table().GameStatus != 2 || state.closeRequested)
             return;
     }
 
     if (!Module1::Play_Game())
         return;
 
-    if (Module1::OK_AutoPlay && platform::keys().command()) {
+    if (Module1::table().OK_AutoPlay && platform::keys().command()) {
         platform::messageBox().show("Click OK to terminate Auto Play.");
-        Module1::OK_AutoPlay = false;
+        Module1::table().OK_AutoPlay = false;
     }
 }
 

@@ -1,14 +1,14 @@
 #include "play/commands/command_ports.h"
 
-#include "play/ports.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 
 namespace commands {
 
 void CommandHost::flipSound()
 {
-    Module1::SoundPlay = !Module1::SoundPlay;
-    play::window().setChecked("Option_sound", Module1::SoundPlay);
+    Module1::settings().SoundPlay = !Module1::settings().SoundPlay;
+    play::window().setChecked("Option_sound", Module1::settings().SoundPlay);
 }
 
 CommandPorts& commandPorts()

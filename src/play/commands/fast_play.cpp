@@ -1,9 +1,9 @@
 #include "play/commands/fast_play.h"
 
 #include "play/commands/mainwindow_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/automatic_game.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
 #include "play/step_guard.h"
 #include "platform/services.h"
 
@@ -16,10 +16,10 @@ long gamesOfLastRun = 0;
 // The mode's own flag is up for exactly the run, the other one down.
 class ModeFlags {
 public:
-    explicit ModeFlags(FastMode mode) : own_(mode == FastMode::AutoFast ? Module1::AutoFast : Module1::VeryFast)
+    explicit ModeFlags(FastMode mode) : own_(mode == FastMode::AutoFast ? Module1::table().AutoFast : Module1::table().VeryFast)
     {
-        Module1::AutoFast = mode == FastMode::AutoFast;
-        Module1::VeryFast = mode == FastMode::VeryFast;
+        Module1::table().AutoFast = mode == FastMode::AutoFast;
+        Module1::table().VeryFast = mode == FastMode::VeryFast;
     }
     ~ModeFlags() { own_ = false; }
     ModeFlags(const ModeFlags&) = delete;
@@ -128,9 +128,9 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
 
     play::TableDisplay& d = play::display();
     d.Draw_GameCounter();
-    if (Module1::N_Win > 0)
+    if (Module1::table().N_Win > 0)
         d.setWinCaption("WON");
-    d.Show_Msg(Module1::GameStatus);
+    d.Show_Msg(Module1::table().GameStatus);
     // Very Fast shows only the games it admits: the meters and the
     // instruction line would otherwise keep the figures and the notice of
     // some game long before the end of the run.

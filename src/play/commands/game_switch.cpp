@@ -2,15 +2,15 @@
 
 #include "play/commands/command_ports.h"
 #include "play/commands/mainwindow_state.h"
-#include "play/double_game.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/double/double_view.h"
+#include "play/double/double_state.h"
+#include "play/statistics_reset.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
 #include "play/step_guard.h"
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <algorithm>
 
@@ -23,29 +23,28 @@ namespace {
 // factory pays the rules installed.
 void installDefaultPays()
 {
-    using namespace Module1;
-    const int rows = std::min<int>(N_HandswithReturn_Main, static_cast<int>(RHO.size()) - 1);
+    Module1::Rules& r = Module1::rules();
+    const int rows = std::min<int>(r.N_HandswithReturn_Main, static_cast<int>(r.RHO.size()) - 1);
     for (int row = 1; row <= rows; ++row)
-        if (const auto pay = defaultPays().Default_RHO(gamekind, row))
-            RHO[static_cast<std::size_t>(row)] = *pay;
+        if (const auto pay = defaultPays().Default_RHO(r.gamekind, row))
+            r.RHO[static_cast<std::size_t>(row)] = *pay;
 }
 
 void switchTo(int kind)
 {
-    using namespace Module1;
     play::TableDisplay& d = play::display();
     play::TutorPort& tutor = play::tutor();
 
-    gamekind = kind;
-    Set_Games();
+    Module1::rules().gamekind = kind;
+    Module1::Set_Games();
     installDefaultPays();
-    Set_C_RHO();
+    Module1::Set_C_RHO();
 
-    if (Module_DoubleDown::DD_TryLuck == 0) {
+    if (Module_DoubleDown::doubleDown().DD_TryLuck == 0) {
         Module_DoubleDown::DD_Erase_Canvas();
         d.Draw_HandsTable();
         d.Draw_OddsTable();
-        GameStatus = 0;
+        Module1::table().GameStatus = Module1::game_status::Ready;
         d.Draw_Instruction();
     }
 
@@ -53,7 +52,7 @@ void switchTo(int kind)
     tutor.Draw_StatBox();
     tutor.Clear_Return();
 
-    Clear_Statics();
+    Module1::Clear_Statics();
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ bool Game_Action(int kind)
 bool ChangeGame()
 {
     const int kind = mainwindowState().gamekind_new;
-    if (kind != Module1::gamekind) {
+    if (kind != Module1::rules().gamekind) {
         if (!rules::findGame(kind))
             return false;
         if (!play::Prepare_GameChange())

@@ -1,8 +1,8 @@
 #include "play/commands/key_commands.h"
 
-#include "play/game_controls.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
+#include "play/table_state.h"
 #include "platform/services.h"
 
 namespace commands {
@@ -25,7 +25,7 @@ bool Event_KeyDown(std::string_view text)
     const KeyBinding* binding = findKeyBinding(text);
     if (!binding)
         return false;
-    if (binding->place && (Module_Count::F_Game_Busy || !platform::keys().isDown(*binding->place)))
+    if (binding->place && (Module1::table().F_Game_Busy || !platform::keys().isDown(*binding->place)))
         return true;
 
     switch (binding->action) {

@@ -4,12 +4,14 @@
 #include "play/commands/command_ports.h"
 #include "play/commands/fast_play.h"
 #include "play/commands/game_switch.h"
-#include "play/game_controls.h"
+#include "play/statistics_reset.h"
 #include "play/menu_texts.h"
 #include "play/money.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
+#include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/tutor_modes.h"
 #include "platform/services.h"
 
 #include <array>
@@ -50,20 +52,20 @@ void chooseMode(const ModeTrio& trio, int chosen)
 const ModeTrio& evModes()
 {
     static const ModeTrio trio{{"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"},
-                               Module_StatStrategy::F_ShowEV, Module_StatStrategy::F_ShowEV_beforeDraw};
+                               Module_StatStrategy::modes().F_ShowEV, Module_StatStrategy::modes().F_ShowEV_beforeDraw};
     return trio;
 }
 
 const ModeTrio& bestPlayModes()
 {
     static const ModeTrio trio{{"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"},
-                               Module_StatStrategy::F_ShowBestPlay, Module_StatStrategy::F_ShowBestPlay_beforeDraw};
+                               Module_StatStrategy::modes().F_ShowBestPlay, Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw};
     return trio;
 }
 
 void setDealMode(bool hardHand)
 {
-    Module1::F_DealMode = hardHand;
+    Module1::settings().F_DealMode = hardHand;
     play::window().setChecked("Tutor_Deal_Random", !hardHand);
     play::window().setChecked("Tutor_Deal_Hardhand", hardHand);
 }
@@ -72,7 +74,7 @@ void setDealMode(bool hardHand)
 // shown, else its usual "show" text, in the menu language of the moment.
 void paletteCaption(const play::MenuCaption& hide, bool shown)
 {
-    const int language = Module1::P_Menu_Language;
+    const int language = Module1::settings().P_Menu_Language;
     const std::string_view caption = shown ? (language == 0 ? hide.japanese : hide.english)
                                            : play::menuCaption(hide.item, language);
     play::window().setCaption(hide.item, caption);
@@ -151,36 +153,36 @@ void About_Action() { open(&WindowSeams::window_About); }
 
 void Control_Palette_Action()
 {
-    if (!Module1::F_ShowControlPalette) {
+    if (!Module1::table().F_ShowControlPalette) {
         commandHost().showControlPalette();
-        Module1::F_ShowControlPalette = true;
+        Module1::table().F_ShowControlPalette = true;
     } else {
         commandHost().hideControlPalette();
-        Module1::F_ShowControlPalette = false;
+        Module1::table().F_ShowControlPalette = false;
     }
-    paletteCaption(play::kHideControlPalette, Module1::F_ShowControlPalette);
+    paletteCaption(play::kHideControlPalette, Module1::table().F_ShowControlPalette);
 }
 
 bool Control_Insert_Action()
 {
-    if (Module_Count::F_Game_Busy)
+    if (Module1::table().F_Game_Busy)
         return false;
     if (platform::keys().shift()) {
         open(&WindowSeams::Dialog_SetCredits);
         return true;
     }
-    Module1::N_Credits = play::addCredits(Module1::N_Credits, 100);
+    Module1::table().N_Credits = play::addCredits(Module1::table().N_Credits, 100);
     play::display().Show_Credits();
-    if (Module1::SoundPlay)
+    if (Module1::settings().SoundPlay)
         play::sound().play(play::Sound::Itemget);
     return true;
 }
 
 bool Control_Clear_Action()
 {
-    if (Module_Count::F_Game_Busy)
+    if (Module1::table().F_Game_Busy)
         return false;
-    Module1::N_Credits = 0;
+    Module1::table().N_Credits = 0;
     play::display().Show_Credits();
     return true;
 }
@@ -195,7 +197,7 @@ void Tutor_ShowEV_beforeDraw_Action() { chooseMode(evModes(), 2); }
 void Tutor_ShowBestPlay_off_Action() { chooseMode(bestPlayModes(), 0); }
 void Tutor_ShowBestPlay_Action() { chooseMode(bestPlayModes(), 1); }
 void Tutor_ShowBestPlay_beforeDraw_Action() { chooseMode(bestPlayModes(), 2); }
-void Tutor_Pause_beforeDraw_Action() { flip(Module1::F_Pause_beforeDraw, "Tutor_Pause_beforeDraw"); }
+void Tutor_Pause_beforeDraw_Action() { flip(Module1::settings().F_Pause_beforeDraw, "Tutor_Pause_beforeDraw"); }
 
 void Tutor_Stop_Action()
 {
@@ -214,7 +216,7 @@ void Tool_Bankruptcy_Action() { open(&WindowSeams::Window_Bankrupt); }
 bool Tool_ChangePay_Action()
 {
     // The editor changes the pays the running step prices with.
-    if (Module_Count::F_Game_Busy || Module1::GameStatus == 4)
+    if (Module1::table().F_Game_Busy || Module1::table().GameStatus == 4)
         return false;
     open(&WindowSeams::Window_Paytable);
     return true;
@@ -226,7 +228,7 @@ void Debug_Card_Action() { open(&WindowSeams::Cardpalette); }
 
 // --- Option -------------------------------------------------------------------
 
-void Option_Animation_Action() { flip(Module_Animation::Animation, "Option_Animation"); }
+void Option_Animation_Action() { flip(Module_Animation::options().Animation, "Option_Animation"); }
 
 void Option_sound_Action()
 {
@@ -236,21 +238,21 @@ void Option_sound_Action()
         commandHost().flipSound();
 }
 
-void Option_PayMusic_Action() { flip(Module1::F_PayMusic, "Option_PayMusic"); }
-void Option_Notice_Action() { flip(Module_Animation::Notice, "Option_Notice"); }
-void Option_Direct_Action() { flip(Module_Animation::Direction, "Option_Direct"); }
+void Option_PayMusic_Action() { flip(Module1::settings().F_PayMusic, "Option_PayMusic"); }
+void Option_Notice_Action() { flip(Module_Animation::options().Notice, "Option_Notice"); }
+void Option_Direct_Action() { flip(Module_Animation::options().Direction, "Option_Direct"); }
 void Option_showstatics_Action() { open(&WindowSeams::Window_Freq); }
 void Option_Clearstatics_Action() { Module1::Clear_Statics(); }
 
 void Option_Counter_Action()
 {
     // The flag comes first, so that the palette's first drawing finds it.
-    if (!Module1::F_ShowCounter) {
-        Module1::F_ShowCounter = true;
+    if (!Module1::table().F_ShowCounter) {
+        Module1::table().F_ShowCounter = true;
         paletteCaption(play::kHideGameCounter, true);
         commandHost().showCounterPalette();
     } else {
-        Module1::F_ShowCounter = false;
+        Module1::table().F_ShowCounter = false;
         paletteCaption(play::kHideGameCounter, false);
         commandHost().hideCounterPalette();
     }
@@ -260,14 +262,14 @@ void Option_Counter_Action()
 
 void Controlpalette_Event_Close()
 {
-    Module1::F_ShowControlPalette = false;
+    Module1::table().F_ShowControlPalette = false;
     paletteCaption(play::kHideControlPalette, false);
 }
 
 void CounterPalette_Event_Close()
 {
     paletteCaption(play::kHideGameCounter, false);
-    Module1::F_ShowCounter = false;
+    Module1::table().F_ShowCounter = false;
 }
 
 // --- dispatch ---------------------------------------------------------------------

@@ -1,10 +1,10 @@
 #include "play/commands/menu_enabling.h"
 
 #include "play/commands/command_ports.h"
-#include "play/double_state.h"
-#include "play/game_controls.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/double/double_state.h"
+#include "play/analysis_gate.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
 
 namespace commands {
 
@@ -147,9 +147,9 @@ EnablingFacts currentEnablingFacts()
 {
     EnablingFacts facts;
     facts.tutorEligible = play::isTutorEligible();
-    facts.status = Module1::GameStatus;
-    facts.doubleUpInHand = Module_DoubleDown::DD_TryLuck > 0;
-    facts.stepRunning = Module_Count::F_Game_Busy;
+    facts.status = Module1::table().GameStatus;
+    facts.doubleUpInHand = Module_DoubleDown::doubleDown().DD_TryLuck > 0;
+    facts.stepRunning = Module1::table().F_Game_Busy;
     facts.hasWindow = [](SeamMethod window) { return static_cast<bool>((windowSeams().*window)()); };
     return facts;
 }

@@ -1,10 +1,10 @@
 #include "play/commands/table_events.h"
 
 #include "play/commands/mainwindow_state.h"
-#include "play/game_controls.h"
+#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/play_state.h"
-#include "play/ports.h"
+#include "play/table_state.h"
+#include "play/ports/ports.h"
 #include "play/step_guard.h"
 
 namespace commands {
@@ -65,14 +65,14 @@ CloseAnswer Event_Close()
     MainwindowState& state = mainwindowState();
     if (state.closed)
         return CloseAnswer::Close;
-    if (Module_Count::F_Game_Busy || state.autoPlayTickRunning) {
+    if (Module1::table().F_Game_Busy || state.autoPlayTickRunning) {
         state.closeRequested = true;
         return CloseAnswer::Later;
     }
     state.closeRequested = true;
     // Nothing won or wagered is lost by quitting: the resume file keeps
     // only the credits.
-    if (Module1::GameStatus == 1 || Module1::GameStatus == 3)
+    if (Module1::table().GameStatus == 1 || Module1::table().GameStatus == 3)
         play::Prepare_GameChange();
     play::files().Write_Resume();
     state.closed = true;
@@ -84,9 +84,9 @@ void finalClose()
     MainwindowState& state = mainwindowState();
     if (state.closed)
         return;
-    const bool stepRunning = Module_Count::F_Game_Busy || state.autoPlayTickRunning;
+    const bool stepRunning = Module1::table().F_Game_Busy || state.autoPlayTickRunning;
     state.closeRequested = true;
-    if (!stepRunning && (Module1::GameStatus == 1 || Module1::GameStatus == 3))
+    if (!stepRunning && (Module1::table().GameStatus == 1 || Module1::table().GameStatus == 3))
         play::Prepare_GameChange();
     play::files().Write_Resume();
     state.closed = true;

@@ -16,10 +16,11 @@ class Exhaustive : public EngineTest {};
 void classifyWithTheModel(int model)
 {
     switch (model) {
-    case 14: case 15: M::Description(); break;
-    case 51: M::Description_96(); break;
-    case 52: M::Description_96B(); break;
-    default: M::Description_DB0(); break;
+    case 14:
+    case 15: M::Description(eng()); break;
+    case 51: M::Description_96(eng()); break;
+    case 52: M::Description_96B(eng()); break;
+    default: M::Description_DB0(eng()); break;
     }
 }
 
@@ -39,10 +40,10 @@ TEST_F(Exhaustive, ClassifiersAgreeWithTheOracleOnEveryHand)
                             deal({c[4], c[3], c[2], c[1], c[0]});
                             classifyWithTheModel(model);
                             ++hands;
-                            if (M::HRank != oracle::classify(c) && ++disagreements <= 5)
-                                ADD_FAILURE() << "model " << model << ": " << c[0] << " " << c[1] << " "
-                                              << c[2] << " " << c[3] << " " << c[4] << " engine "
-                                              << M::HRank << " oracle " << oracle::classify(c);
+                            if (eng().HRank != oracle::classify(eng(), c) && ++disagreements <= 5)
+                                ADD_FAILURE() << "model " << model << ": " << c[0] << " " << c[1] << " " << c[2] << " "
+                                              << c[3] << " " << c[4] << " engine " << eng().HRank << " oracle "
+                                              << oracle::classify(eng(), c);
                         }
         EXPECT_EQ(hands, deck == 52 ? 2598960 : 2869685);
         EXPECT_EQ(disagreements, 0) << "model " << model;
@@ -51,11 +52,12 @@ TEST_F(Exhaustive, ClassifiersAgreeWithTheOracleOnEveryHand)
 
 class ManyHands : public EngineTest, public ::testing::WithParamInterface<int> {
 protected:
-    testing_support::UseBruteForce bruteForce;
+    testing_support::UseBruteForce bruteForce{eng()};
     void TearDown() override
     {
         EngineTest::TearDown();
-        for (const auto& v : bruteForce.family.violations) ADD_FAILURE() << v;
+        for (const auto& v : bruteForce.family.violations)
+            ADD_FAILURE() << v;
     }
 };
 
@@ -64,9 +66,11 @@ TEST_P(ManyHands, AgreeWithTheOracle)
     const int model = GetParam();
     install(model);
     if (M::isOneJokerModel(model))
-        for (int k = 0; k <= M::C_N_HandswithReturn; ++k) M::C_RHOM[k] = 2.0;
+        for (int k = 0; k <= eng().C_N_HandswithReturn; ++k)
+            eng().C_RHOM[k] = 2.0;
     std::mt19937_64 random(7000 + model);
-    for (int i = 0; i < 100; ++i) expectAgreesWithOracle(biasedHand(random, M::isOneJokerModel(model)));
+    for (int i = 0; i < 100; ++i)
+        expectAgreesWithOracle(biasedHand(random, M::isOneJokerModel(model)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ManyHands, ::testing::ValuesIn(kModels));

@@ -9,7 +9,7 @@
 
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
-#include "rules/module1.h"
+#include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,7 @@
 
 namespace rules {
 
-void PrintTo(const GameRecord& game, std::ostream* os)
-{
-    *os << game.ruleName;
-}
+void PrintTo(const GameRecord& game, std::ostream* os) { *os << game.ruleName; }
 
 }  // namespace rules
 
@@ -45,7 +42,7 @@ Census classifyEveryHand(const GameRecord& game)
     testing_support::FakePlatform fake;
     rules_test::clearRuleState();
     // A code the game's own table does not key would find this row.
-    Module1::InvRH.fill(-1);
+    Module1::rules().InvRH.fill(-1);
     rules_test::selectGame(game.kind);
 
     const reference::Rules ref = reference::rulesOf(game);
@@ -67,13 +64,13 @@ Census classifyEveryHand(const GameRecord& game)
                     for (int e = d + 1; e < n; ++e) {
                         h = {deck[a], deck[b], deck[c], deck[d], deck[e]};
                         for (int i = 0; i < 5; ++i)
-                            Module_Count::D_Cards[i + 1] = h[i];
+                            Module_Count::shared().D_Cards[i + 1] = h[i];
                         if (Module1::Description() != Module1::HandCheck::Valid) {
                             ++census.disagreements;
                             problem("refused");
                             continue;
                         }
-                        const int code = Module1::HRank;
+                        const int code = Module1::rules().HRank;
                         const int expected = reference::classify(h, ref);
                         ++census.hands;
                         ++census.evaluator[code];
@@ -82,8 +79,8 @@ Census classifyEveryHand(const GameRecord& game)
                             ++census.disagreements;
                             problem("code " + std::to_string(code) + " against " + std::to_string(expected));
                         }
-                        const int row = Module1::InvRH[code];
-                        if (row < 1 || row > Module1::N_HandswithReturn) {
+                        const int row = Module1::rules().InvRH[code];
+                        if (row < 1 || row > Module1::rules().N_HandswithReturn) {
                             ++census.unpaidCodes;
                             problem("no row for code " + std::to_string(code));
                         }
@@ -93,12 +90,12 @@ Census classifyEveryHand(const GameRecord& game)
                             bool partner = false;
                             for (int j = 0; j < 5; ++j)
                                 partner |= j != i && h[i] < 53 && h[j] < 53 && (h[i] - 1) % 13 == (h[j] - 1) % 13;
-                            if (Module1::G[i + 1] != int(partner)) {
+                            if (Module1::rules().G[i + 1] != int(partner)) {
                                 ++census.wrongMarks;
                                 problem("wrong mark");
                             }
                         }
-                        if (Module1::HN_Jokers != wild) {
+                        if (Module1::rules().HN_Jokers != wild) {
                             ++census.wrongMarks;
                             problem("wrong wild count");
                         }
@@ -138,16 +135,16 @@ TEST(EveryHand, KnownCountsOfJacksOrBetterAndDeucesWild)
 {
     const Census jacks = classifyEveryHand(*findGame(1));
     const std::map<int, long> jacksCounts{
-        {10, 4},      {8, 36},       {7, 624},      {6, 3744},     {5, 5108},      {4, 10200},
-        {3, 54912},   {2, 123552},   {11, 337920},  {1, 760320},   {0, 1302540},
+        {10, 4},    {8, 36},     {7, 624},     {6, 3744},   {5, 5108},    {4, 10200},
+        {3, 54912}, {2, 123552}, {11, 337920}, {1, 760320}, {0, 1302540},
     };
     for (const auto& [code, count] : jacksCounts)
         EXPECT_EQ(jacks.evaluator[code], count) << "code " << code;
 
     const Census deuces = classifyEveryHand(*findGame(12));
     const std::map<int, long> deucesCounts{
-        {10, 4},     {59, 48},     {13, 480},    {9, 624},     {8, 2068},   {7, 31552},
-        {6, 12672},  {5, 14472},   {4, 62232},   {3, 355080},  {2, 95040},
+        {10, 4},    {59, 48},   {13, 480},  {9, 624},    {8, 2068},  {7, 31552},
+        {6, 12672}, {5, 14472}, {4, 62232}, {3, 355080}, {2, 95040},
     };
     for (const auto& [code, count] : deucesCounts)
         EXPECT_EQ(deuces.evaluator[code], count) << "code " << code;

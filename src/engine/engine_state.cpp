@@ -1,0 +1,28 @@
+#include "engine/engine_state.h"
+
+#include "engine/counters/default_families.h"
+
+namespace Module_Count {
+
+Engine::Engine()
+{
+    for (int f = 0; f < kFamilies; ++f)
+        own_[f] = engine::makeCounterFamily(static_cast<engine::Family>(f));
+}
+
+Engine::~Engine() = default;
+Engine::Engine(Engine&&) noexcept = default;
+Engine& Engine::operator=(Engine&&) noexcept = default;
+
+engine::CounterFamily* Engine::counterFamily(engine::Family family)
+{
+    const int f = static_cast<int>(family);
+    return installed_[f] ? installed_[f] : own_[f].get();
+}
+
+void Engine::setCounterFamily(engine::Family family, engine::CounterFamily* counters)
+{
+    installed_[static_cast<int>(family)] = counters;
+}
+
+}  // namespace Module_Count

@@ -1,0 +1,28 @@
+#pragma once
+
+// The engine's entry points: making an engine ready and the analysis of one
+// dealt hand.
+
+#include "engine/engine_state.h"
+
+#include <string_view>
+
+namespace Module_Count {
+
+// An engine's start-up: the availability table empty and the running sums
+// of the best holds' chances at 0. The constant tables need no start-up.
+void COUNT_INITIALIZE(Engine& e);
+
+// Analyses the hand in D_Cards(1..5) under the installed model: checks it
+// (five distinct codes of the model's deck), classifies it, counts and
+// prices the 32 holds, orders them and chooses the best and second hold,
+// and describes the best hold. A hand that cannot be analysed leaves
+// C_Analysed false, the reason in C_AnalysisFault and no results of an
+// earlier hand; the texts (Dealthand, C_Hands) always describe the hand
+// asked about.
+void COUNT_HANDANALYSIS(Engine& e);
+
+// A short English explanation of an analysis fault, for messages.
+std::string_view faultText(AnalysisFault fault);
+
+}  // namespace Module_Count

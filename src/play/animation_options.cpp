@@ -1,0 +1,3 @@
+#include "play/animation_options.h"
+
+Module_Animation::Options Module_Animation::theOptions;

@@ -1,0 +1,3 @@
+#include "play/double/double_state.h"
+
+Module_DoubleDown::DoubleDown Module_DoubleDown::theDoubleDown;

@@ -1,0 +1,18 @@
+#include "play/ports/table_display.h"
+
+namespace play {
+
+namespace {
+
+DrawingSurface& nullSurface()
+{
+    static DrawingSurface surface;
+    return surface;
+}
+
+}  // namespace
+
+DrawingSurface& TableDisplay::payTableSurface() { return nullSurface(); }
+DrawingSurface& TableDisplay::cardSurface(int) { return nullSurface(); }
+
+}  // namespace play

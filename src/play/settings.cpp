@@ -1,0 +1,3 @@
+#include "play/settings.h"
+
+Module1::Settings Module1::theSettings;

@@ -1,0 +1,3 @@
+#include "play/table_state.h"
+
+Module1::Table Module1::theTable;

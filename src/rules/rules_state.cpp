@@ -1,0 +1,3 @@
+#include "rules/rules_state.h"
+
+Module1::Rules Module1::theRules;
