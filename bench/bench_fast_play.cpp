@@ -6,11 +6,11 @@
 // (a royal flush) wait for a moment instead of the second or so they take
 // on the table.
 
-#include "play/commands/fast_play.h"
-#include "play/table_state.h"
-#include "play/animation_options.h"
-#include "play/settings.h"
 #include "platform/services.h"
+#include "play/animation_options.h"
+#include "play/commands/fast_play.h"
+#include "play/settings.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
@@ -73,17 +73,19 @@ void veryFastRuns(benchmark::State& state, int kind)
     platform::services() = {};
 }
 
-void BM_VeryFast_JacksOrBetter(benchmark::State& state)
-{
-    veryFastRuns(state, 1);
-}
+void BM_VeryFast_JacksOrBetter(benchmark::State& state) { veryFastRuns(state, 1); }
 
-void BM_VeryFast_DoubleDoubleBonus(benchmark::State& state)
-{
-    veryFastRuns(state, 4);
-}
+void BM_VeryFast_DoubleDoubleBonus(benchmark::State& state) { veryFastRuns(state, 4); }
 
 }  // namespace
 
-BENCHMARK(BM_VeryFast_JacksOrBetter)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_VeryFast_DoubleDoubleBonus)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VeryFast_JacksOrBetter)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_VeryFast_DoubleDoubleBonus)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

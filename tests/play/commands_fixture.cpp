@@ -1,7 +1,7 @@
 #include "commands_fixture.h"
 
-#include "play/state_machine.h"
 #include "play/hold_toggles.h"
+#include "play/state_machine.h"
 #include "play/table_state.h"
 
 namespace play_test {

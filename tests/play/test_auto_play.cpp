@@ -4,15 +4,15 @@
 
 #include "commands_fixture.h"
 
+#include "play/analysis_gate.h"
 #include "play/commands/auto_play.h"
 #include "play/double/double_state.h"
-#include "play/analysis_gate.h"
-#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "rules/rules_state.h"
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/state_machine.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
+#include "rules/rules_state.h"
 
 namespace play_test {
 namespace {
@@ -189,7 +189,8 @@ TEST_F(AutoPlayTest, AHandTheEngineDidNotAnalyseIsDrawnWithThePlayersHoldsOnly)
     Timer1_Action();
     EXPECT_FALSE(log.has("tutor Auto_Hold"));
     EXPECT_NE(Module1::table().GameStatus, 2);
-    EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select, (std::array<bool, 6>{false, false, true, false, false, false}));
+    EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select,
+              (std::array<bool, 6>{false, false, true, false, false, false}));
 }
 
 TEST_F(AutoPlayTest, TheCommandIsRefusedWhileAStepRuns)

@@ -4,17 +4,17 @@
 
 #include "commands_fixture.h"
 
+#include "play/commands/auto_play.h"
 #include "play/commands/fast_play.h"
 #include "play/commands/game_switch.h"
 #include "play/commands/key_commands.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
-#include "play/commands/auto_play.h"
 #include "play/commands/table_events.h"
-#include "play/state_machine.h"
-#include "play/table_state.h"
 #include "play/settings.h"
+#include "play/state_machine.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
@@ -110,8 +110,7 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
               std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
     // The counter, "WON" when the last game won, the strip of status 0,
     // then the meters and the instruction line as they now stand.
-    const std::vector<std::string> end = {"Show_Msg 0", "Show_Wager", "Show_Win", "Show_Credits",
-                                          "Draw_Instruction"};
+    const std::vector<std::string> end = {"Show_Msg 0", "Show_Wager", "Show_Win", "Show_Credits", "Draw_Instruction"};
     ASSERT_GE(log.lines.size(), end.size() + 1);
     EXPECT_TRUE(std::equal(end.begin(), end.end(), log.lines.end() - 5));
     const auto last = std::find(log.lines.rbegin(), log.lines.rend(), "Draw_GameCounter");
@@ -258,12 +257,12 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
     EXPECT_FALSE(log.has("open Window_Paytable"));
     for (const commands::ItemEnabled& item : menu) {
         const std::string name(item.item);
-        if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos &&
-            name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
+        if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos
+            && name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
             EXPECT_FALSE(item.enabled) << name;
         }
-        if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" ||
-            name == "Control_Insert" || name == "Control_Clear" || name == "Tool_ChangePay") {
+        if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" || name == "Control_Insert"
+            || name == "Control_Clear" || name == "Tool_ChangePay") {
             EXPECT_FALSE(item.enabled) << name;
         }
         if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette") {

@@ -8,8 +8,8 @@
 #include "play/commands/menu_commands.h"
 #include "play/double/double_state.h"
 #include "play/state_machine.h"
-#include "play/table_state.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
 #include "rules/count_shared.h"
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
@@ -63,7 +63,8 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         EXPECT_EQ(Module1::rules().Rule_Name, game.ruleName);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
         for (int row = 1; row <= game.table.rows; ++row)
-            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row) << game.menuItem << " row " << row;
+            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row)
+                << game.menuItem << " row " << row;
         // The pay table drawn afresh, then the tutor box, then the menus.
         const long drawn = log.find("Draw_HandsTable");
         EXPECT_GE(drawn, 0) << game.menuItem;

@@ -6,8 +6,8 @@
 #include "play/commands/key_commands.h"
 #include "play/double/double_state.h"
 #include "play/state_machine.h"
-#include "play/table_state.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
 
 #include <string>
 
@@ -53,9 +53,9 @@ TEST(KeyTable, EveryKeyOfTheTableInEitherCaseAndNothingElse)
 struct KeyCase {
     const char* key;
     int status;
-    int statusAfter;  // -1: the double-up pick was revealed (0 or 3)
-    int wagerAfter;   // -1: not checked
-    bool holdToggled; // the first card's hold mark changed
+    int statusAfter;   // -1: the double-up pick was revealed (0 or 3)
+    int wagerAfter;    // -1: not checked
+    bool holdToggled;  // the first card's hold mark changed
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c)
@@ -80,7 +80,8 @@ TEST_P(KeyInStatus, RunsTheControlTheStatusServes)
     if (c.statusAfter >= 0) {
         EXPECT_EQ(Module1::table().GameStatus, c.statusAfter);
     } else {
-        EXPECT_TRUE(Module1::table().GameStatus == 0 || Module1::table().GameStatus == 3) << Module1::table().GameStatus;
+        EXPECT_TRUE(Module1::table().GameStatus == 0 || Module1::table().GameStatus == 3)
+            << Module1::table().GameStatus;
     }
     if (c.wagerAfter >= 0) {
         EXPECT_EQ(Module1::table().N_Wager, c.wagerAfter);
@@ -91,29 +92,28 @@ TEST_P(KeyInStatus, RunsTheControlTheStatusServes)
     EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStatus, KeyInStatus,
-    ::testing::Values(
-        // Z collects a pending win and nothing else.
-        KeyCase{"Z", 0, 0, 0, false}, KeyCase{"Z", 1, 1, 1, false}, KeyCase{"Z", 2, 2, 1, false},
-        KeyCase{"Z", 3, 0, 1, false}, KeyCase{"Z", 4, 4, -1, false},
-        // X: Max when ready (the maximum bet, dealt), Ride with a win.
-        KeyCase{"X", 0, 2, 50, false}, KeyCase{"X", 1, 1, 1, false}, KeyCase{"X", 2, 2, 1, false},
-        KeyCase{"X", 3, 2, 3, true}, KeyCase{"X", 4, 4, -1, false},
-        // C: Bet One starts a game or raises the wager.
-        KeyCase{"C", 0, 1, 1, false}, KeyCase{"C", 1, 1, 2, false}, KeyCase{"C", 2, 2, 1, false},
-        KeyCase{"C", 3, 3, 1, false}, KeyCase{"C", 4, 4, -1, false},
-        // V: Repeat Bet deals the last wager, after collecting a win.
-        KeyCase{"V", 0, 2, 1, false}, KeyCase{"V", 1, 1, 1, false}, KeyCase{"V", 2, 2, 1, false},
-        KeyCase{"V", 3, 2, 1, true}, KeyCase{"V", 4, 4, -1, false},
-        // Space: deal, draw, double; nothing without a wager.
-        KeyCase{" ", 0, 0, 0, false}, KeyCase{" ", 1, 2, 1, false}, KeyCase{" ", 2, 0, 1, false},
-        KeyCase{" ", 3, 4, -1, true}, KeyCase{" ", 4, 4, -1, false},
-        // 1 and A: the first card's hold, in the wager and hold phases; the
-        // double-up pick. (The double-up itself clears the marks for the pick.)
-        KeyCase{"1", 0, 0, 0, false}, KeyCase{"1", 1, 1, 1, true}, KeyCase{"1", 2, 2, 1, true},
-        KeyCase{"1", 3, 3, 1, false}, KeyCase{"1", 4, -1, -1, false}, KeyCase{"a", 2, 2, 1, true},
-        KeyCase{"A", 4, -1, -1, false}));
+INSTANTIATE_TEST_SUITE_P(EveryStatus, KeyInStatus,
+                         ::testing::Values(
+                             // Z collects a pending win and nothing else.
+                             KeyCase{"Z", 0, 0, 0, false}, KeyCase{"Z", 1, 1, 1, false}, KeyCase{"Z", 2, 2, 1, false},
+                             KeyCase{"Z", 3, 0, 1, false}, KeyCase{"Z", 4, 4, -1, false},
+                             // X: Max when ready (the maximum bet, dealt), Ride with a win.
+                             KeyCase{"X", 0, 2, 50, false}, KeyCase{"X", 1, 1, 1, false}, KeyCase{"X", 2, 2, 1, false},
+                             KeyCase{"X", 3, 2, 3, true}, KeyCase{"X", 4, 4, -1, false},
+                             // C: Bet One starts a game or raises the wager.
+                             KeyCase{"C", 0, 1, 1, false}, KeyCase{"C", 1, 1, 2, false}, KeyCase{"C", 2, 2, 1, false},
+                             KeyCase{"C", 3, 3, 1, false}, KeyCase{"C", 4, 4, -1, false},
+                             // V: Repeat Bet deals the last wager, after collecting a win.
+                             KeyCase{"V", 0, 2, 1, false}, KeyCase{"V", 1, 1, 1, false}, KeyCase{"V", 2, 2, 1, false},
+                             KeyCase{"V", 3, 2, 1, true}, KeyCase{"V", 4, 4, -1, false},
+                             // Space: deal, draw, double; nothing without a wager.
+                             KeyCase{" ", 0, 0, 0, false}, KeyCase{" ", 1, 2, 1, false}, KeyCase{" ", 2, 0, 1, false},
+                             KeyCase{" ", 3, 4, -1, true}, KeyCase{" ", 4, 4, -1, false},
+                             // 1 and A: the first card's hold, in the wager and hold phases; the
+                             // double-up pick. (The double-up itself clears the marks for the pick.)
+                             KeyCase{"1", 0, 0, 0, false}, KeyCase{"1", 1, 1, 1, true}, KeyCase{"1", 2, 2, 1, true},
+                             KeyCase{"1", 3, 3, 1, false}, KeyCase{"1", 4, -1, -1, false}, KeyCase{"a", 2, 2, 1, true},
+                             KeyCase{"A", 4, -1, -1, false}));
 
 TEST_F(CommandsTest, ACommandKeyWhoseKeyIsNoLongerDownDoesNothing)
 {
@@ -122,8 +122,8 @@ TEST_F(CommandsTest, ACommandKeyWhoseKeyIsNoLongerDownDoesNothing)
         int status;
         Key place;
     };
-    for (const Case& c : {Case{"Z", 3, Key::Z}, Case{"X", 0, Key::X}, Case{"C", 0, Key::C},
-                          Case{"V", 0, Key::V}, Case{" ", 1, Key::Space}}) {
+    for (const Case& c : {Case{"Z", 3, Key::Z}, Case{"X", 0, Key::X}, Case{"C", 0, Key::C}, Case{"V", 0, Key::V},
+                          Case{" ", 1, Key::Space}}) {
         resetPlayState();
         setGame(1);
         platform.random.script.clear();

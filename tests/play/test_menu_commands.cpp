@@ -5,15 +5,15 @@
 
 #include "commands_fixture.h"
 
+#include "play/animation_options.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/table_events.h"
-#include "play/state_machine.h"
-#include "play/table_state.h"
-#include "play/animation_options.h"
 #include "play/settings.h"
-#include "play/tutor_modes.h"
+#include "play/state_machine.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
 
 #include <climits>
 
@@ -67,17 +67,41 @@ TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
         const char* trio[3];
     };
     const Mode modes[] = {
-        {"Tutor_ShowEV_beforeDraw", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, true, true,
+        {"Tutor_ShowEV_beforeDraw",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         true,
+         true,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, true, false,
+        {"Tutor_ShowEV",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         true,
+         false,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV_off", &m.F_ShowEV, &m.F_ShowEV_beforeDraw, false, false,
+        {"Tutor_ShowEV_off",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         false,
+         false,
          {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowBestPlay_beforeDraw", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, true, true,
+        {"Tutor_ShowBestPlay_beforeDraw",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         true,
+         true,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, true, false,
+        {"Tutor_ShowBestPlay",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         true,
+         false,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay_off", &m.F_ShowBestPlay, &m.F_ShowBestPlay_beforeDraw, false, false,
+        {"Tutor_ShowBestPlay_off",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         false,
+         false,
          {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
     };
     for (const Mode& mode : modes) {
@@ -203,11 +227,16 @@ TEST_F(CommandsTest, ThePalettesShowAndHideWithTheirCaptionsInTheMenuLanguage)
 TEST_F(CommandsTest, WindowCommandsOpenTheirWindows)
 {
     const std::pair<const char*, const char*> commandsAndWindows[] = {
-        {"File_Records", "Dialog_Records"},   {"File_Preferences", "Dialog_Preferences"},
-        {"About", "window_About"},            {"Tutor_Detail", "Window_Detail"},
-        {"Tool_Short", "Window_Short"},       {"Tool_Bankruptcy", "Window_Bankrupt"},
-        {"Tool_ChangePay", "Window_Paytable"}, {"Tool_Background", "Dialog_SelectBack"},
-        {"Option_showstatics", "Window_Freq"}, {"Tool_Promotion", "Window_Promotion"},
+        {"File_Records", "Dialog_Records"},
+        {"File_Preferences", "Dialog_Preferences"},
+        {"About", "window_About"},
+        {"Tutor_Detail", "Window_Detail"},
+        {"Tool_Short", "Window_Short"},
+        {"Tool_Bankruptcy", "Window_Bankrupt"},
+        {"Tool_ChangePay", "Window_Paytable"},
+        {"Tool_Background", "Dialog_SelectBack"},
+        {"Option_showstatics", "Window_Freq"},
+        {"Tool_Promotion", "Window_Promotion"},
         {"Debug_Card", "Cardpalette"},
     };
     for (const auto& [command, window] : commandsAndWindows) {

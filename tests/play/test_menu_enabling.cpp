@@ -7,8 +7,8 @@
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
 #include "play/double/double_state.h"
-#include "play/table_state.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
 #include "rules/rules_state.h"
 
 #include <map>
@@ -32,8 +32,8 @@ std::map<std::string, bool> statesOf(const std::vector<commands::ItemEnabled>& i
 
 // The columns of the expected states, in order.
 const char* const kColumns[] = {
-    "Game_5",         "Option_AutoFast", "Option_Auto",   "Tutor_ShowEV",        "Tool_Short", "Tutor_Detail",
-    "Tool_ChangePay", "Control_Insert",  "File_Quit",     "Tutor_Deal_Hardhand", "Game_b05",   "Tutor_History",
+    "Game_5",         "Option_AutoFast", "Option_Auto", "Tutor_ShowEV",        "Tool_Short", "Tutor_Detail",
+    "Tool_ChangePay", "Control_Insert",  "File_Quit",   "Tutor_Deal_Hardhand", "Game_b05",   "Tutor_History",
 };
 
 struct EnablingCase {
@@ -95,15 +95,15 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
                 facts.status = status;
                 facts.stepRunning = step;
                 const auto states = statesOf(menuEnabling(facts));
-                for (const char* on : {"About", "File_Close", "File_Records", "File_Preferences", "File_Quit",
-                                       "Control_Palette", "Control_Mainwindow", "Tool_Background", "Option_sound",
-                                       "Option_PayMusic", "Option_Animation", "Option_Notice", "Option_Direct",
-                                       "Option_showstatics", "Option_Clearstatics", "Option_Counter", "Game_More",
-                                       "Game_more1", "Game_BonusDraw", "Game_MultiTimes"})
+                for (const char* on : {"About",         "File_Close",         "File_Records",        "File_Preferences",
+                                       "File_Quit",     "Control_Palette",    "Control_Mainwindow",  "Tool_Background",
+                                       "Option_sound",  "Option_PayMusic",    "Option_Animation",    "Option_Notice",
+                                       "Option_Direct", "Option_showstatics", "Option_Clearstatics", "Option_Counter",
+                                       "Game_More",     "Game_more1",         "Game_BonusDraw",      "Game_MultiTimes"})
                     EXPECT_TRUE(states.at(on)) << on;
-                for (const char* off : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear",
-                                        "Tool_GameAnalisys", "Tutor_History", "Game_18", "Game_19", "Game_b04",
-                                        "Game_b05", "Game_b06", "Game_b07", "Game_u01"})
+                for (const char* off :
+                     {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "Tool_GameAnalisys", "Tutor_History",
+                      "Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06", "Game_b07", "Game_u01"})
                     EXPECT_FALSE(states.at(off)) << off;
             }
         }
@@ -113,10 +113,14 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
 TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 {
     const std::map<std::string, std::string> windows = {
-        {"File_Records", "Dialog_Records"},    {"File_Preferences", "Dialog_Preferences"},
-        {"Tutor_Detail", "Window_Detail"},     {"Tool_Short", "Window_Short"},
-        {"Tool_Bankruptcy", "Window_Bankrupt"}, {"Tool_ChangePay", "Window_Paytable"},
-        {"Tool_Background", "Dialog_SelectBack"}, {"Option_showstatics", "Window_Freq"},
+        {"File_Records", "Dialog_Records"},
+        {"File_Preferences", "Dialog_Preferences"},
+        {"Tutor_Detail", "Window_Detail"},
+        {"Tool_Short", "Window_Short"},
+        {"Tool_Bankruptcy", "Window_Bankrupt"},
+        {"Tool_ChangePay", "Window_Paytable"},
+        {"Tool_Background", "Dialog_SelectBack"},
+        {"Option_showstatics", "Window_Freq"},
         {"About", "window_About"},
     };
     auto states = statesOf(menuEnabling(currentEnablingFacts()));

@@ -3,12 +3,12 @@
 // and the close box.
 
 #include "play/commands/menu_commands.h"
-#include "play/state_machine.h"
-#include "play/hold_toggles.h"
-#include "play/table_state.h"
-#include "play/settings.h"
-#include "play/step_guard.h"
 #include "play/double/double_state.h"
+#include "play/hold_toggles.h"
+#include "play/settings.h"
+#include "play/state_machine.h"
+#include "play/step_guard.h"
+#include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"

@@ -1,13 +1,13 @@
 #include "play/commands/auto_play.h"
 
-#include "play/commands/mainwindow_state.h"
+#include "platform/services.h"
 #include "play/analysis_gate.h"
-#include "play/state_machine.h"
+#include "play/commands/mainwindow_state.h"
 #include "play/hold_toggles.h"
-#include "play/table_state.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
-#include "platform/services.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 
 namespace commands {
 
@@ -24,10 +24,7 @@ public:
 
 }  // namespace
 
-long long autoHoldPause()
-{
-    return Module1::settings().P_DealSpeed * 5LL + 20;
-}
+long long autoHoldPause() { return Module1::settings().P_DealSpeed * 5LL + 20; }
 
 bool Option_Auto_Action()
 {
@@ -41,7 +38,8 @@ bool Option_Auto_Action()
 void Timer1_Action()
 {
     MainwindowState& state = mainwindowState();
-    if (!Module1::table().OK_AutoPlay || state.autoPlayTickRunning || state.closeRequested || Module1::table().F_Game_Busy)
+    if (!Module1::table().OK_AutoPlay || state.autoPlayTickRunning || state.closeRequested
+        || Module1::table().F_Game_Busy)
         return;
     TickScope tick;
 

@@ -1,11 +1,11 @@
 #include "play/commands/fast_play.h"
 
-#include "play/commands/mainwindow_state.h"
+#include "platform/services.h"
 #include "play/automatic_game.h"
-#include "play/table_state.h"
+#include "play/commands/mainwindow_state.h"
 #include "play/ports/ports.h"
 #include "play/step_guard.h"
-#include "platform/services.h"
+#include "play/table_state.h"
 
 namespace commands {
 
@@ -16,7 +16,8 @@ long gamesOfLastRun = 0;
 // The mode's own flag is up for exactly the run, the other one down.
 class ModeFlags {
 public:
-    explicit ModeFlags(FastMode mode) : own_(mode == FastMode::AutoFast ? Module1::table().AutoFast : Module1::table().VeryFast)
+    explicit ModeFlags(FastMode mode)
+        : own_(mode == FastMode::AutoFast ? Module1::table().AutoFast : Module1::table().VeryFast)
     {
         Module1::table().AutoFast = mode == FastMode::AutoFast;
         Module1::table().VeryFast = mode == FastMode::VeryFast;
@@ -36,8 +37,7 @@ private:
 class RunPump final : public platform::EventPump {
 public:
     RunPump(platform::EventPump& events, long mostCallsBetween)
-        : events_(events), clock_(platform::clock()), mostCallsBetween_(mostCallsBetween),
-          lastTick_(clock_.ticks())
+        : events_(events), clock_(platform::clock()), mostCallsBetween_(mostCallsBetween), lastTick_(clock_.ticks())
     {
     }
 
@@ -141,19 +141,10 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
     return true;
 }
 
-bool Option_AutoFast_Action()
-{
-    return runFastPlay(FastMode::AutoFast);
-}
+bool Option_AutoFast_Action() { return runFastPlay(FastMode::AutoFast); }
 
-bool Option_VeryFast_Action()
-{
-    return runFastPlay(FastMode::VeryFast);
-}
+bool Option_VeryFast_Action() { return runFastPlay(FastMode::VeryFast); }
 
-long lastRunGames()
-{
-    return gamesOfLastRun;
-}
+long lastRunGames() { return gamesOfLastRun; }
 
 }  // namespace commands

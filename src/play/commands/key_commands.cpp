@@ -1,9 +1,9 @@
 #include "play/commands/key_commands.h"
 
-#include "play/state_machine.h"
-#include "play/hold_toggles.h"
-#include "play/table_state.h"
 #include "platform/services.h"
+#include "play/hold_toggles.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
 
 namespace commands {
 

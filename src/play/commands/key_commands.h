@@ -21,9 +21,9 @@ namespace commands {
 enum class KeyAction { Select, Collect, Ride, OneBet, Repeat, Deal };
 
 struct KeyBinding {
-    char key;           // the key's text; letters as capitals
+    char key;  // the key's text; letters as capitals
     KeyAction action;
-    int card;           // Select: the card position 0..4
+    int card;  // Select: the card position 0..4
     // The command keys: the key at this place must be down, and no step
     // running.
     std::optional<platform::Key> place;

@@ -1,18 +1,18 @@
 #include "play/commands/menu_commands.h"
 
+#include "platform/services.h"
+#include "play/animation_options.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/command_ports.h"
 #include "play/commands/fast_play.h"
 #include "play/commands/game_switch.h"
-#include "play/statistics_reset.h"
 #include "play/menu_texts.h"
 #include "play/money.h"
-#include "play/table_state.h"
 #include "play/ports/ports.h"
-#include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/statistics_reset.h"
+#include "play/table_state.h"
 #include "play/tutor_modes.h"
-#include "platform/services.h"
 
 #include <array>
 
@@ -52,14 +52,16 @@ void chooseMode(const ModeTrio& trio, int chosen)
 const ModeTrio& evModes()
 {
     static const ModeTrio trio{{"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"},
-                               Module_StatStrategy::modes().F_ShowEV, Module_StatStrategy::modes().F_ShowEV_beforeDraw};
+                               Module_StatStrategy::modes().F_ShowEV,
+                               Module_StatStrategy::modes().F_ShowEV_beforeDraw};
     return trio;
 }
 
 const ModeTrio& bestPlayModes()
 {
     static const ModeTrio trio{{"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"},
-                               Module_StatStrategy::modes().F_ShowBestPlay, Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw};
+                               Module_StatStrategy::modes().F_ShowBestPlay,
+                               Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw};
     return trio;
 }
 
@@ -75,8 +77,8 @@ void setDealMode(bool hardHand)
 void paletteCaption(const play::MenuCaption& hide, bool shown)
 {
     const int language = Module1::settings().P_Menu_Language;
-    const std::string_view caption = shown ? (language == 0 ? hide.japanese : hide.english)
-                                           : play::menuCaption(hide.item, language);
+    const std::string_view caption =
+        shown ? (language == 0 ? hide.japanese : hide.english) : play::menuCaption(hide.item, language);
     play::window().setCaption(hide.item, caption);
 }
 
@@ -274,10 +276,7 @@ void CounterPalette_Event_Close()
 
 // --- dispatch ---------------------------------------------------------------------
 
-bool handlesCommand(std::string_view name)
-{
-    return findCommand(name) != nullptr || gameKindOfItem(name) != 0;
-}
+bool handlesCommand(std::string_view name) { return findCommand(name) != nullptr || gameKindOfItem(name) != 0; }
 
 bool runCommand(std::string_view name)
 {

@@ -15,13 +15,13 @@ namespace commands {
 void File_Close_Action();  // quits, through the main window's close
 void File_Records_Action();
 void File_Preferences_Action();
-void File_Quit_Action();   // quits, through the main window's close
+void File_Quit_Action();  // quits, through the main window's close
 void About_Action();
 
 // --- Control
-void Control_Palette_Action();   // shows or hides the control palette
-bool Control_Insert_Action();    // +100 credits; with Shift the set-credits dialog
-bool Control_Clear_Action();     // credits to 0
+void Control_Palette_Action();  // shows or hides the control palette
+bool Control_Insert_Action();   // +100 credits; with Shift the set-credits dialog
+bool Control_Clear_Action();    // credits to 0
 
 // --- Tutor
 void Tutor_Deal_Random_Action();
@@ -47,7 +47,7 @@ void Debug_Card_Action();      // no menu item carries it
 
 // --- Option
 void Option_Animation_Action();
-void Option_sound_Action();    // with Shift the Sound Test window
+void Option_sound_Action();  // with Shift the Sound Test window
 void Option_PayMusic_Action();
 void Option_Notice_Action();
 void Option_Direct_Action();

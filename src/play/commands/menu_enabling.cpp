@@ -1,10 +1,10 @@
 #include "play/commands/menu_enabling.h"
 
+#include "play/analysis_gate.h"
 #include "play/commands/command_ports.h"
 #include "play/double/double_state.h"
-#include "play/analysis_gate.h"
-#include "play/table_state.h"
 #include "play/ports/ports.h"
+#include "play/table_state.h"
 
 namespace commands {
 
@@ -13,10 +13,7 @@ namespace {
 using R = EnableRule;
 using W = WindowSeams;
 
-constexpr EnablingEntry game(std::string_view item)
-{
-    return {item, R::GameSwitch};
-}
+constexpr EnablingEntry game(std::string_view item) { return {item, R::GameSwitch}; }
 
 }  // namespace
 

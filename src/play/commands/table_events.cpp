@@ -1,53 +1,29 @@
 #include "play/commands/table_events.h"
 
 #include "play/commands/mainwindow_state.h"
-#include "play/state_machine.h"
 #include "play/hold_toggles.h"
-#include "play/table_state.h"
 #include "play/ports/ports.h"
+#include "play/state_machine.h"
 #include "play/step_guard.h"
+#include "play/table_state.h"
 
 namespace commands {
 
-void Canvas1_MouseDown(int i)
-{
-    Module_DoubleDown::B_SelectToggle(i);
-}
+void Canvas1_MouseDown(int i) { Module_DoubleDown::B_SelectToggle(i); }
 
-void Canvas2_MouseDown()
-{
-    PushButton1_Action();
-}
+void Canvas2_MouseDown() { PushButton1_Action(); }
 
-void Canvas3_MouseDown()
-{
-    Module1::Ctrl_1Bet();
-}
+void Canvas3_MouseDown() { Module1::Ctrl_1Bet(); }
 
-void Canvas4_MouseDown()
-{
-    Module1::Ctrl_Ride();
-}
+void Canvas4_MouseDown() { Module1::Ctrl_Ride(); }
 
-void Canvas5_MouseDown()
-{
-    Module1::Ctrl_Collect();
-}
+void Canvas5_MouseDown() { Module1::Ctrl_Collect(); }
 
-void Canvas6_MouseDown()
-{
-    Module1::Ctrl_Deal();
-}
+void Canvas6_MouseDown() { Module1::Ctrl_Deal(); }
 
-void PushButton1_Action()
-{
-    play::Return_Action();
-}
+void PushButton1_Action() { play::Return_Action(); }
 
-void SelectButton1_Action(int i)
-{
-    Module_DoubleDown::B_SelectToggle(i);
-}
+void SelectButton1_Action(int i) { Module_DoubleDown::B_SelectToggle(i); }
 
 void PaletteButton_Action(PaletteButton button)
 {
@@ -92,9 +68,6 @@ void finalClose()
     state.closed = true;
 }
 
-bool mainWindowClosed()
-{
-    return mainwindowState().closed;
-}
+bool mainWindowClosed() { return mainwindowState().closed; }
 
 }  // namespace commands

@@ -29,7 +29,7 @@ public:
     // --- the tools
     virtual Opener Window_Short() { return {}; }
     virtual Opener Window_Bankrupt() { return {}; }
-    virtual Opener Window_Statics() { return {}; }    // the bonus-deal statistics
+    virtual Opener Window_Statics() { return {}; }  // the bonus-deal statistics
     virtual Opener Window_Promotion() { return {}; }
     // --- the small windows of the table
     virtual Opener Window_SoundTest() { return {}; }
