@@ -21,8 +21,9 @@ void Clear_Statics()
 
     play::tutor().clearSessionTallies();
 
-    if (t.F_ShowStatics)
-        play::tutor().redrawStatisticsWindow();
+    // The session statistics window redraws itself when it is open; it keeps
+    // its own shown flag, so a clear never opens it.
+    play::tutor().redrawStatisticsWindow();
 }
 
 }  // namespace Module1

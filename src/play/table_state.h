@@ -68,7 +68,8 @@ struct Table {
     bool AutoFast = false;     // Auto Fast Play running
     bool F_ShowControlPalette = false;
     bool F_ShowCounter = false;
-    bool F_ShowStatics = false;  // a statistics window is open
+    bool F_ShowStatics = false;  // the bonus-deal statistics window is open (the session
+                                 // statistics window keeps a flag of its own)
 };
 
 // The program's one table.

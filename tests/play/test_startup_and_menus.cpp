@@ -179,11 +179,9 @@ TEST_F(PlayTest, ClearingTheStatisticsClearsEveryCountAndRedrawsAnOpenWindow)
     EXPECT_EQ(Module1::table().S2_FREQ, (std::array<double, 41>{}));
     EXPECT_EQ(Module1::table().N_GamePlayed, 0);
     EXPECT_EQ(Module1::table().N_GamePlayed_FG, 0);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Draw_GameCounter", "tutor clearSessionTallies"}));
-
-    Module1::table().F_ShowStatics = true;
-    Module1::Clear_Statics();
-    EXPECT_TRUE(log.has("tutor redrawStatisticsWindow"));
+    // The statistics window decides itself whether it is open to redraw.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Draw_GameCounter", "tutor clearSessionTallies",
+                                                   "tutor redrawStatisticsWindow"}));
 
     // The counter starts again from 1.
     ASSERT_TRUE(play::Return_Action());

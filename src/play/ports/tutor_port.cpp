@@ -1,6 +1,7 @@
 #include "play/ports/tutor_port.h"
 
 #include "engine/hold_index.h"
+#include "play/analysis_gate.h"
 #include "play/double/double_state.h"
 #include "play/table_engine.h"
 
@@ -17,10 +18,11 @@ int TutorPort::Calc_YourPlay()
 
 void TutorPort::Auto_Hold()
 {
-    // Without an analysis of this hand there is no best hold to apply.
-    const Module_Count::Engine& e = tableEngine();
-    if (!e.C_Analysed)
+    // Without an analysis of this very hand there is no best hold to apply:
+    // the engine's arrays may still hold an earlier hand's results.
+    if (!currentHandAnalysed())
         return;
+    const Module_Count::Engine& e = tableEngine();
     const int best = e.maxEVstrategy;
     if (best < 0 || best > 31)
         return;

@@ -40,8 +40,8 @@ public:
     // --- session statistics ------------------------------------------------------
     // Sets the decision tallies (returns, hit chances, grades) to zero.
     virtual void clearSessionTallies() {}
-    // Opens the session statistics window when it is not open and redraws
-    // its frequencies and tallies.
+    // Redraws the frequencies and tallies of the session statistics window
+    // when it is open; a closed window stays closed.
     virtual void redrawStatisticsWindow() {}
 };
 

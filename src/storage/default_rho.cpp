@@ -1,0 +1,3 @@
+#include "storage/default_rho.h"
+
+Module1::DefaultPays Module1::theDefaultPays;

@@ -1,0 +1,329 @@
+#include "storage/program_files.h"
+
+#include "platform/services.h"
+#include "play/animation_options.h"
+#include "play/double/double_state.h"
+#include "play/ports/ports.h"
+#include "play/records.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
+#include "storage/default_pay_file.h"
+#include "storage/default_rho.h"
+
+#include <algorithm>
+#include <array>
+
+namespace storage {
+
+namespace {
+
+// The records in file order.
+using Records = Module_Records::Records;
+constexpr std::array<Module_Records::Record Records::*, kRecordCount> kRecordSlots{
+    &Records::MaxWins_MainorFG,       &Records::MaxInt_FG,      &Records::MinInt_FG,      &Records::MaxTimes_SeqHits,
+    &Records::MaxTimes_SeqNonHits,    &Records::MaxInt_Jackpot, &Records::MinInt_Jackpot, &Records::MaxWins_Doublegame,
+    &Records::MaxSucceeds_Doublegame, &Records::MaxTimes_FG,
+};
+
+void showAll(const std::vector<std::string>& messages)
+{
+    for (const std::string& message : messages)
+        platform::messageBox().show(message);
+}
+
+void setOption(bool& option, const char* item, bool on)
+{
+    option = on;
+    play::window().setChecked(item, on);
+}
+
+// One checked item of three: off, after the draw, before and after.
+void checkModeGroup(const char* off, const char* after, const char* before, bool shown, bool beforeDraw)
+{
+    play::window().setChecked(before, beforeDraw);
+    play::window().setChecked(after, shown && !beforeDraw);
+    play::window().setChecked(off, !shown && !beforeDraw);
+}
+
+int currentRows()
+{
+    const Module1::Rules& r = Module1::rules();
+    return std::clamp(r.N_HandswithReturn_Main, 0, static_cast<int>(r.RHO.size()) - 1);
+}
+
+std::vector<double> currentPays()
+{
+    const Module1::Rules& r = Module1::rules();
+    return {r.RHO.begin() + 1, r.RHO.begin() + 1 + currentRows()};
+}
+
+void redrawPayTable()
+{
+    // The double-or-nothing view stays up; the pays show at the next game.
+    if (Module_DoubleDown::doubleDown().DD_TryLuck == 0)
+        play::display().Draw_HandsTable();
+}
+
+void paysChanged()
+{
+    Module1::Set_C_RHO();
+    redrawPayTable();
+}
+
+void storeDefaultsOfCurrentGame()
+{
+    const int kind = Module1::rules().gamekind;
+    if (kind < 1 || kind > kHighestKind)
+        return;
+    const int rows = std::min(currentRows(), kDefaultPayRows);
+    for (int row = 1; row <= rows; ++row)
+        Module1::defaultPays().Default_RHO[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)] =
+            Module1::rules().RHO[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+// --- plain values -------------------------------------------------------------
+
+Preferences currentPreferences()
+{
+    const Module1::Settings& s = Module1::settings();
+    return {s.P_DealSpeed,    s.P_FlipSpeed,       s.P_PayoutSpeed,   s.P_DuringVFPlay,  s.N_MaxBet,
+            s.N_RideMax,      s.N_DoubleMax,       s.DrawTextFont[1], s.DrawTextFont[2], s.F_DrawTextItalic,
+            s.F_DrawTextBold, s.F_Use_BackPicture, s.back_color,      s.P_Menu_Language};
+}
+
+void setPreferences(const Preferences& s)
+{
+    Module1::Settings& t = Module1::settings();
+    t.P_DealSpeed = s.P_DealSpeed;
+    t.P_FlipSpeed = s.P_FlipSpeed;
+    t.P_PayoutSpeed = s.P_PayoutSpeed;
+    t.P_DuringVFPlay = s.P_DuringVFPlay;
+    t.N_MaxBet = s.N_MaxBet;
+    t.N_RideMax = s.N_RideMax;
+    t.N_DoubleMax = s.N_DoubleMax;
+    t.DrawTextFont[1] = s.DrawTextFont1;
+    t.DrawTextFont[2] = s.DrawTextFont2;
+    t.F_DrawTextItalic = s.F_DrawTextItalic;
+    t.F_DrawTextBold = s.F_DrawTextBold;
+    t.F_Use_BackPicture = s.F_Use_BackPicture;
+    t.back_color = s.back_color;
+    t.P_Menu_Language = s.P_Menu_Language;
+}
+
+RecordTable currentRecords()
+{
+    RecordTable records;
+    for (std::size_t i = 0; i < kRecordCount; ++i)
+        records[i] = Module_Records::records().*kRecordSlots[i];
+    return records;
+}
+
+void setRecords(const RecordTable& records)
+{
+    for (std::size_t i = 0; i < kRecordCount; ++i)
+        Module_Records::records().*kRecordSlots[i] = records[i];
+}
+
+ResumeState currentResumeState()
+{
+    const Module1::Settings& settings = Module1::settings();
+    const Module_Animation::Options& animation = Module_Animation::options();
+    const Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
+    const int kind = Module1::rules().gamekind;
+    ResumeState s;
+    s.N_Credits = Module1::table().N_Credits;
+    s.gamekind = kind == 0 ? 1 : kind;
+    s.Animation = animation.Animation;
+    s.SoundPlay = settings.SoundPlay;
+    s.F_PayMusic = settings.F_PayMusic;
+    s.Notice = animation.Notice;
+    s.Direction = animation.Direction;
+    s.F_ShowEV = modes.F_ShowEV;
+    s.F_ShowEV_beforeDraw = modes.F_ShowEV_beforeDraw;
+    s.F_ShowBestPlay = modes.F_ShowBestPlay;
+    s.F_ShowBestPlay_beforeDraw = modes.F_ShowBestPlay_beforeDraw;
+    s.F_Pause_beforeDraw = settings.F_Pause_beforeDraw;
+    s.tutorStop = play::window().isChecked("Tutor_Stop");
+    s.F_DealMode = settings.F_DealMode;
+    s.pays = currentPays();
+    return s;
+}
+
+// --- the files ------------------------------------------------------------------
+
+void ProgramFiles::Read_Preferences()
+{
+    const FileLines lines = store_.read(kPreferencesFile, kPreferencesRoom);
+    const Preferences current = currentPreferences();
+    if (lines.state != FileState::Read) {
+        setPreferences(builtInPreferences(current));
+        return;
+    }
+    const PreferencesRead read = readPreferences(lines, current);
+    setPreferences(read.settings);
+    if (read.damaged)
+        store_.keepBeforeRewrite(kPreferencesFile);
+    showAll(read.messages);
+}
+
+void ProgramFiles::Write_Preferences() { store_.write(kPreferencesFile, preferenceLines(currentPreferences())); }
+
+void ProgramFiles::Read_Records()
+{
+    const RecordsRead read = readRecords(store_.read(kRecordsFile, kRecordsRoom));
+    setRecords(read.records);
+    if (read.damaged)
+        store_.keepBeforeRewrite(kRecordsFile);
+}
+
+void ProgramFiles::Write_Records() { store_.write(kRecordsFile, recordLines(currentRecords())); }
+
+void ProgramFiles::Read_DefaultPay()
+{
+    const DefaultPayRead read = readDefaultPays(store_.read(kDefaultPayFile, kDefaultPayRoom));
+    Module1::defaultPays().Default_RHO = read.table;
+    if (read.damaged)
+        store_.keepBeforeRewrite(kDefaultPayFile);
+    showAll(read.messages);
+}
+
+void ProgramFiles::Write_DefaultPay()
+{
+    store_.write(kDefaultPayFile, defaultPayLines(Module1::defaultPays().Default_RHO));
+}
+
+void ProgramFiles::Read_Resume()
+{
+    const FileLines lines = store_.read(kResumeFile, kResumeRoom);
+    if (lines.state != FileState::Read) {
+        Module1::Set_Games();
+        return;
+    }
+    const ResumeRead read = readResume(lines);
+    showAll(read.messages);
+    const ResumeState& s = read.state;
+
+    Module1::Settings& settings = Module1::settings();
+    Module_Animation::Options& animation = Module_Animation::options();
+    Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
+    Module1::table().N_Credits = s.N_Credits;
+    Module1::rules().gamekind = s.gamekind;
+    setOption(animation.Animation, "Option_Animation", s.Animation);
+    setOption(settings.SoundPlay, "Option_sound", s.SoundPlay);
+    setOption(settings.F_PayMusic, "Option_PayMusic", s.F_PayMusic);
+    setOption(animation.Notice, "Option_Notice", s.Notice);
+    setOption(animation.Direction, "Option_Direct", s.Direction);
+    modes.F_ShowEV = s.F_ShowEV;
+    modes.F_ShowEV_beforeDraw = s.F_ShowEV_beforeDraw;
+    checkModeGroup("Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw", s.F_ShowEV, s.F_ShowEV_beforeDraw);
+    modes.F_ShowBestPlay = s.F_ShowBestPlay;
+    modes.F_ShowBestPlay_beforeDraw = s.F_ShowBestPlay_beforeDraw;
+    checkModeGroup("Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw", s.F_ShowBestPlay,
+                   s.F_ShowBestPlay_beforeDraw);
+    setOption(settings.F_Pause_beforeDraw, "Tutor_Pause_beforeDraw", s.F_Pause_beforeDraw);
+    play::window().setChecked("Tutor_Stop", s.tutorStop);
+    settings.F_DealMode = s.F_DealMode;
+    play::window().setChecked("Tutor_Deal_Hardhand", s.F_DealMode);
+    play::window().setChecked("Tutor_Deal_Random", !s.F_DealMode);
+
+    Module1::Set_Games();
+    if (!read.payLine.empty()) {
+        const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
+        const bool said =
+            std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
+        if (pays.wrong && !said)
+            platform::messageBox().show(kResumeWrongMessage);
+        for (std::size_t i = 0; i < pays.pays.size(); ++i)
+            Module1::rules().RHO[i + 1] = pays.pays[i];
+        Module1::Set_C_RHO();
+    }
+
+    ResumeState restored = s;
+    restored.pays = currentPays();
+    if (!read.messages.empty() || resumeDamaged(lines, restored))
+        store_.keepBeforeRewrite(kResumeFile);
+}
+
+void ProgramFiles::Write_Resume() { store_.write(kResumeFile, resumeLines(currentResumeState())); }
+
+// --- the pay-schedule editor -------------------------------------------------------
+
+PaySchedule currentPaySchedule()
+{
+    // While a double-or-nothing game is pending the rules in force are its
+    // own; the editor still names the game whose pays it edits.
+    const Module1::Rules& r = Module1::rules();
+    const rules::GameRecord* game = rules::currentGame();
+    const std::string title = game ? std::string(game->ruleName) : r.Rule_Name;
+    std::vector<std::string> names;
+    for (int row = 1; row <= currentRows(); ++row) {
+        const int name = r.RH[static_cast<std::size_t>(row)];
+        names.push_back(name >= 0 && name < static_cast<int>(r.HS.size()) ? r.HS[static_cast<std::size_t>(name)]
+                                                                          : std::string());
+    }
+    return makePaySchedule(title, names, currentPays());
+}
+
+void applyPays(const std::vector<double>& pays)
+{
+    const std::size_t editable = static_cast<std::size_t>(std::max(currentRows() - 1, 0));
+    for (std::size_t i = 0; i < pays.size() && i < editable; ++i)
+        Module1::rules().RHO[i + 1] = pays[i];
+    paysChanged();
+}
+
+void installFactoryPays(ProgramFiles& files)
+{
+    // The factory pays straight from the game's record: installing the
+    // whole game again would also replace the rules of a double-or-nothing
+    // game in progress.
+    if (const rules::GameRecord* game = rules::currentGame()) {
+        for (int row = 1; row <= game->table.rows && row <= currentRows(); ++row)
+            Module1::rules().RHO[static_cast<std::size_t>(row)] = game->table.row[static_cast<std::size_t>(row)].pay;
+    }
+    storeDefaultsOfCurrentGame();
+    files.Write_DefaultPay();
+    paysChanged();
+}
+
+void restoreDefaultPays()
+{
+    const int kind = Module1::rules().gamekind;
+    if (kind >= 1 && kind <= kHighestKind) {
+        const int rows = std::min(currentRows(), kDefaultPayRows);
+        for (int row = 1; row <= rows; ++row)
+            Module1::rules().RHO[static_cast<std::size_t>(row)] =
+                Module1::defaultPays().Default_RHO[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)];
+    }
+    paysChanged();
+}
+
+void storePaysAsDefault(ProgramFiles& files, const std::vector<double>& pays)
+{
+    applyPays(pays);
+    storeDefaultsOfCurrentGame();
+    files.Write_DefaultPay();
+}
+
+rules::Rgb backgroundColour() { return Module1::settings().back_color; }
+
+void setBackgroundColour(rules::Rgb colour) { Module1::settings().back_color = colour; }
+
+bool backPictureShown() { return Module1::settings().F_Use_BackPicture; }
+
+void setBackPictureShown(bool shown) { Module1::settings().F_Use_BackPicture = shown; }
+
+int currentCredits() { return Module1::table().N_Credits; }
+
+void setCredits(int credits)
+{
+    Module1::table().N_Credits = credits;
+    play::display().Show_Credits();
+}
+
+}  // namespace storage

@@ -1,0 +1,38 @@
+#pragma once
+
+// Pictures for the table's background: one the user chooses, the factory
+// picture "DefaultBack" shipped with the program, and "CurrentBack", the
+// picture last applied, which the program keeps in its data folder.
+//
+// A picture file can claim any size; each is read with an allocation limit
+// and refused beyond a bounded size, so that a hostile or broken file can
+// neither exhaust memory nor crash the reader.
+
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+
+namespace storage::qt {
+
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr long long kMaxPicturePixels = 40'000'000;
+inline constexpr int kPictureAllocationLimitMB = 256;
+
+inline constexpr const char* kCurrentBackFile = "CurrentBack";
+inline constexpr const char* kDefaultBackFile = "DefaultBack";
+
+struct PictureRead {
+    QImage picture;   // null when it could not be read
+    QString problem;  // what to tell the user then; empty for a missing file
+};
+
+// Reads a picture file within the limits above.
+PictureRead readPicture(const std::filesystem::path& file);
+
+// Saves the picture as "CurrentBack" (PNG, whole and atomically). A file of
+// that name the program cannot read as a picture is kept as
+// "CurrentBack.bak" first. False when it could not be saved.
+bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file);
+
+}  // namespace storage::qt

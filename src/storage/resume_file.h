@@ -1,0 +1,74 @@
+#pragma once
+
+// "Resume": the table as it stood at the last quit, sixteen data lines:
+//   1 credits                  9..12 the tutor's two display modes, two flags each
+//   2 game kind                13 Delay If Miss
+//   3, 4 "201" (checked only)  14 Show Dialog If Miss
+//   5 Animation                15 hard-hand deals
+//   6 sound: 0 off, 1 on, 2 on with pay music
+//   7 Notice, 8 Direction      16 the pay table: N, then the pays of rows 1..N
+// Flags are "1" or "0"; only "1" reads as on.
+
+#include "storage/data_lines.h"
+
+#include <string>
+#include <vector>
+
+namespace storage {
+
+inline constexpr const char* kResumeFile = "Resume";
+inline constexpr std::size_t kResumeRoom = 20;
+
+struct ResumeState {
+    int N_Credits = 0;
+    int gamekind = 1;
+    bool Animation = true;
+    bool SoundPlay = true;
+    bool F_PayMusic = false;
+    bool Notice = true;
+    bool Direction = true;
+    bool F_ShowEV = true;
+    bool F_ShowEV_beforeDraw = false;
+    bool F_ShowBestPlay = true;
+    bool F_ShowBestPlay_beforeDraw = false;
+    bool F_Pause_beforeDraw = true;
+    bool tutorStop = false;  // the check mark of "Show Dialog If Miss"
+    bool F_DealMode = false;
+    // Pays of rows 1..N of the current game (index 0 is row 1).
+    std::vector<double> pays;
+
+    friend bool operator==(const ResumeState&, const ResumeState&) = default;
+};
+
+struct ResumeRead {
+    ResumeState state;    // everything but the pays
+    std::string payLine;  // line 16 as it stands, read once the game is installed
+    // Messages of lines 1..4, in line order.
+    std::vector<std::string> messages;
+};
+
+inline constexpr const char* kResumeWrongMessage = "Resume file maybe wrong.";
+
+// Reads lines 1..15. A game kind that is none of the 26 games is reported
+// ("Illeagal Resume Data but modified. -R2") and becomes 1; 0 or an empty
+// line is 1 without a message. Credits are bounded to the 32-bit range.
+ResumeRead readResume(const FileLines& lines);
+
+struct PaysRestored {
+    std::vector<double> pays;  // rows 1..rows
+    bool wrong = false;        // "Resume file maybe wrong."
+};
+
+// The pays of a game of `rows` rows from line 16. A count that is not the
+// game's row count, or a pay that is missing, no number or out of range,
+// makes the line wrong; each row the line cannot give keeps its factory
+// pay (factory[0] is row 1).
+PaysRestored readResumePays(const std::string& payLine, int rows, const std::vector<double>& factory);
+
+// The sixteen data lines.
+std::vector<std::string> resumeLines(const ResumeState& state);
+
+// Whether the file read holds exactly what writing `state` gives.
+bool resumeDamaged(const FileLines& lines, const ResumeState& state);
+
+}  // namespace storage

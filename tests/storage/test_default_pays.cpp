@@ -1,0 +1,150 @@
+#include "support/storage_fixture.h"
+
+#include "rules/game_catalogue.h"
+#include "storage/default_pay_file.h"
+#include "storage/default_rho.h"
+
+namespace storage_test {
+namespace {
+
+using storage::DefaultPayTable;
+
+const char* const kWrong = storage::kDefaultPayWrongMessage;
+
+DefaultPayTable factory() { return storage::factoryDefaultPays(); }
+
+DefaultPayTable with(std::function<void(DefaultPayTable&)> change)
+{
+    DefaultPayTable t = factory();
+    change(t);
+    return t;
+}
+
+std::function<void()> expect(DefaultPayTable expected)
+{
+    return [expected] {
+        for (std::size_t kind = 1; kind < expected.size(); ++kind)
+            for (std::size_t row = 1; row < expected[kind].size(); ++row)
+                EXPECT_EQ(Module1::defaultPays().Default_RHO[kind][row], expected[kind][row])
+                    << "kind " << kind << " row " << row;
+    };
+}
+
+std::string factoryText() { return storage::fileText(storage::defaultPayLines(factory())); }
+
+using DefaultPayTest = StorageTest;
+
+TEST_F(DefaultPayTest, FactoryTableHoldsEveryGamesFactoryPays)
+{
+    const DefaultPayTable table = factory();
+    for (const rules::GameRecord& game : rules::kCatalogue)
+        for (int row = 1; row <= game.table.rows; ++row)
+            EXPECT_EQ(table[game.kind][row], game.table.row[row].pay) << game.kind << " " << row;
+    EXPECT_EQ(table[18][1], 0.0);
+}
+
+TEST_F(DefaultPayTest, WrittenTableReadsBackUnchanged)
+{
+    Module1::defaultPays().Default_RHO = with([](DefaultPayTable& t) {
+        t[1][1] = 4000;
+        t[2][3] = 2.5;
+        t[4][5] = 1.0 / 3.0;
+        t[7][2] = 1000000;
+        t[50][20] = 0.125;
+        t[19][1] = 12;  // a kind with no game is carried through
+    });
+    const DefaultPayTable written = Module1::defaultPays().Default_RHO;
+    files.Write_DefaultPay();
+    const std::string text = readFile("DefaultPay");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "1,20,4000,50,25,9,6,4,3,2,1,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_NE(text.find("\n7,20,500,1000000,"), std::string::npos);  // never 1e+06
+
+    Module1::defaultPays().Default_RHO = {};
+    files.Read_DefaultPay();
+    EXPECT_EQ(Module1::defaultPays().Default_RHO, written);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DefaultPayTest, MissingFileGivesTheFactoryPays)
+{
+    files.Read_DefaultPay();
+    EXPECT_EQ(Module1::defaultPays().Default_RHO, factory());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DefaultPayTest, LinesNameTheirKindAndCount)
+{
+    writeFile("DefaultPay", "// pays\n5,3,1,2,3\n12,20,1,1,1\n//end\n12,2,7,8\n\n1,20,900,50,25,9,6,4,3,2,1,0\n");
+    files.Read_DefaultPay();
+    expect(with([](DefaultPayTable& t) {
+        t[5][1] = 1;
+        t[5][2] = 2;
+        t[5][3] = 3;
+        // The later line for kind 12 sets the rows it holds; the first
+        // line's rows 4..20 it had no pays for keep the factory pays.
+        t[12][1] = 7;
+        t[12][2] = 8;
+        t[12][3] = 1;
+        t[1][1] = 900;
+    }))();
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DefaultPayTest, DamagedFiles)
+{
+    std::string tooMany = factoryText();
+    tooMany.erase(tooMany.rfind("//end"));
+    tooMany += "3,20,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n\n";  // the 51st line, the room's last
+    for (int i = 0; i < 5; ++i)
+        tooMany += "4,1,77\n";
+    std::string crlf;
+    for (const std::string& line : storage::defaultPayLines(with([](DefaultPayTable& t) { t[9][1] = 1234; })))
+        crlf += line + "\r\n";
+
+    const std::vector<DamagedFile> cases = {
+        {"empty", "", {}, expect(factory())},
+        {"missing lines", "2,20,2000\n", {}, expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))},
+        {"lines past the room", tooMany, {}, expect(factory())},
+        {"CR LF", crlf, {}, expect(with([](DefaultPayTable& t) { t[9][1] = 1234; }))},
+        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[1][2] = 70;
+         }))},
+        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[2][2] = 0;
+         }))},
+        {"huge",
+         "99999999999999999999,1,1\n1,2,1e7,1000001\n3,1,1000000\n",
+         {kWrong},
+         expect(with([](DefaultPayTable& t) { t[3][1] = 1000000; }))},
+        {"NaN and inf", "1,3,nan,inf,-inf\n2,1,1e999\n", {kWrong}, expect(factory())},
+        {"kinds and rows out of range", "51,1,5\n4,21,1,1,1\n0,1,5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+             t[0][1] = 5;
+         }))},
+        {"an empty line in the middle", "1,1,5\n\n2,1,6\n", {}, expect(with([](DefaultPayTable& t) {
+             t[1][1] = 5;
+             t[2][1] = 6;
+         }))},
+        {"binary garbage", kBinaryGarbage, {kWrong}, expect(factory())},
+        {"a folder",
+         "",
+         {"\"DefaultPay\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(factory()),
+         Shape::Folder},
+        {"not readable",
+         factoryText(),
+         {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
+         expect(factory()),
+         Shape::NotReadable},
+        {"larger than any default-pay file",
+         std::string(300 * 1024, '1'),
+         {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
+         expect(factory())},
+    };
+    const int run = runDamagedFiles(
+        *this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
+        [](storage::ProgramFiles& f) { f.Write_DefaultPay(); });
+    std::cout << "[ DefaultPay ] " << run << " damaged files read and rewritten\n";
+}
+
+}  // namespace
+}  // namespace storage_test

@@ -1,0 +1,97 @@
+#include "support/storage_fixture.h"
+
+#include "play/animation_options.h"
+#include "play/double/double_state.h"
+#include "play/records.h"
+#include "play/settings.h"
+#include "play/startup.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
+#include "storage/default_rho.h"
+
+namespace storage_test {
+namespace {
+
+using RestartTest = StorageTest;
+
+// The program's start-up with these files, as a new run would do it.
+void startProgram(storage::ProgramFiles& files)
+{
+    resetStoredState();
+    Module1::rules().gamekind = 0;
+    play::ports().files = &files;
+    Module1::Main();
+}
+
+TEST_F(RestartTest, AFirstStartWithoutFilesIsQuietAndPlayable)
+{
+    storage::ProgramFiles first;
+    startProgram(first);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(Module1::settings().N_MaxBet, 50);
+    EXPECT_EQ(Module1::settings().P_DealSpeed, 2);
+    EXPECT_EQ(Module1::settings().P_Menu_Language, 1);
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::rules().RHO[1], 800.0);
+    EXPECT_EQ(Module1::defaultPays().Default_RHO[4][3], 400.0);  // a switch to another game gets real pays
+    EXPECT_TRUE(Module_Animation::options().Animation);
+    EXPECT_TRUE(Module_StatStrategy::modes().F_ShowEV);
+}
+
+TEST_F(RestartTest, SettingsRecordsPaysAndTheGameSurviveARestart)
+{
+    {
+        storage::ProgramFiles run;
+        startProgram(run);
+        storage::Preferences settings = storage::currentPreferences();
+        settings.N_MaxBet = 100;
+        settings.P_PayoutSpeed = 3;
+        settings.back_color = {10, 20, 30};
+        storage::setPreferences(settings);
+        run.Write_Preferences();
+
+        play::updateRecord(Module_Records::records().MaxWins_MainorFG, 4000);
+
+        Module1::rules().gamekind = 6;
+        Module1::Set_Games();
+        std::vector<double> typed(Module1::rules().RHO.begin() + 1,
+                                  Module1::rules().RHO.begin() + Module1::rules().N_HandswithReturn_Main);
+        typed[0] = 4321;
+        storage::storePaysAsDefault(run, typed);
+        typed[1] = 123.5;
+        storage::applyPays(typed);
+
+        Module1::table().N_Credits = 98765;
+        Module1::settings().F_DealMode = true;
+        Module_Animation::options().Notice = false;
+        Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw = true;
+        run.Write_Resume();
+        EXPECT_TRUE(messages().empty());
+    }
+
+    storage::ProgramFiles next;
+    startProgram(next);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(Module1::settings().N_MaxBet, 100);
+    EXPECT_EQ(Module1::settings().P_PayoutSpeed, 3);
+    EXPECT_EQ(Module1::settings().back_color, (rules::Rgb{10, 20, 30}));
+    EXPECT_EQ(Module_Records::records().MaxWins_MainorFG[0], "4000");
+    EXPECT_EQ(Module1::rules().gamekind, 6);
+    EXPECT_EQ(Module1::rules().Rule_Name, "TRIPLE DOUBLE BONUS");
+    EXPECT_EQ(Module1::rules().RHO[1], 4321.0);
+    EXPECT_EQ(Module1::rules().RHO[2], 123.5);
+    EXPECT_EQ(Module1::defaultPays().Default_RHO[6][1], 4321.0);
+    EXPECT_EQ(Module1::defaultPays().Default_RHO[6][2], 100.0);
+    EXPECT_EQ(Module1::table().N_Credits, 98765);
+    EXPECT_TRUE(Module1::settings().F_DealMode);
+    EXPECT_FALSE(Module_Animation::options().Notice);
+    EXPECT_TRUE(Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw);
+    EXPECT_TRUE(ports.window.checks.at("Tutor_ShowBestPlay_beforeDraw"));
+    EXPECT_FALSE(exists("Pref1.bak"));
+    EXPECT_FALSE(exists("Resume.bak"));
+}
+
+}  // namespace
+}  // namespace storage_test

@@ -1,0 +1,297 @@
+#include "support/storage_fixture.h"
+
+#include "play/animation_options.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "rules/count_shared.h"
+#include "rules/game_catalogue.h"
+#include "rules/rules_state.h"
+#include "storage/resume_file.h"
+
+namespace storage_test {
+namespace {
+
+using storage::ResumeState;
+
+const char* const kWrong = "Resume file maybe wrong.";
+const char* const kR2 = "Illeagal Resume Data but modified. -R2";
+const char* const kR3 = "Illeagal Resume Data but modified. -R3";
+const char* const kR4 = "Illeagal Resume Data but modified. -R4";
+
+std::vector<double> factoryPays(int kind)
+{
+    const rules::GameRecord* game = rules::findGame(kind);
+    std::vector<double> pays;
+    for (int row = 1; row <= game->table.rows; ++row)
+        pays.push_back(game->table.row[row].pay);
+    return pays;
+}
+
+// What an empty file gives: every option off, the first game.
+ResumeState allOff(int kind = 1)
+{
+    ResumeState s;
+    s.gamekind = kind;
+    s.Animation = s.SoundPlay = s.Notice = s.Direction = false;
+    s.F_ShowEV = s.F_ShowBestPlay = s.F_Pause_beforeDraw = false;
+    s.pays = factoryPays(kind);
+    return s;
+}
+
+const char* const kGoodFile =
+    "250\n4\n201\n201\n1\n2\n1\n0\n1\n1\n1\n0\n1\n1\n1\n14,1000,50,400,160,160,80,50,9,5,4,3,1,1,0\n//end\n";
+
+ResumeState goodFileState()
+{
+    ResumeState s;
+    s.N_Credits = 250;
+    s.gamekind = 4;
+    s.Animation = true;
+    s.SoundPlay = true;
+    s.F_PayMusic = true;
+    s.Notice = true;
+    s.Direction = false;
+    s.F_ShowEV = true;
+    s.F_ShowEV_beforeDraw = true;
+    s.F_ShowBestPlay = true;
+    s.F_ShowBestPlay_beforeDraw = false;
+    s.F_Pause_beforeDraw = true;
+    s.tutorStop = true;
+    s.F_DealMode = true;
+    s.pays = factoryPays(4);
+    s.pays[0] = 1000;
+    return s;
+}
+
+std::function<void()> expect(ResumeState expected)
+{
+    return [expected] {
+        EXPECT_EQ(storage::currentResumeState(), expected);
+        EXPECT_EQ(Module1::rules().Rule_Name, rules::findGame(expected.gamekind)->ruleName);
+    };
+}
+
+ResumeState with(ResumeState s, std::function<void(ResumeState&)> change)
+{
+    change(s);
+    return s;
+}
+
+using ResumeTest = StorageTest;
+
+TEST_F(ResumeTest, WrittenStateReadsBackUnchanged)
+{
+    for (const ResumeState& state : {goodFileState(), allOff(42), with(goodFileState(), [](ResumeState& s) {
+                                         s.N_Credits = -30;
+                                         s.gamekind = 23;
+                                         s.F_PayMusic = false;
+                                         s.pays = factoryPays(23);
+                                         s.pays[2] = 2.5;
+                                         s.pays[3] = 1.0 / 3.0;
+                                         s.pays[4] = 1000000;
+                                     })}) {
+        SCOPED_TRACE(state.gamekind);
+        writeFile("Resume", storage::fileText(storage::resumeLines(state)));
+        resetStoredState();
+        storage::ProgramFiles writer;
+        writer.Read_Resume();
+        ASSERT_EQ(storage::currentResumeState(), state);
+        writer.Write_Resume();
+        EXPECT_EQ(readFile("Resume"), storage::fileText(storage::resumeLines(state)));
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+TEST_F(ResumeTest, ReadsTheGameWithItsPaysIntoTheEngineAndTheMenus)
+{
+    writeFile("Resume", kGoodFile);
+    files.Read_Resume();
+    EXPECT_EQ(Module1::rules().gamekind, 4);
+    EXPECT_EQ(Module1::rules().RHO[1], 1000.0);
+    // The engine prices the pays that pay: royal flush is its first category.
+    EXPECT_EQ(Module_Count::shared().C_RHO[1], 1000.0);
+
+    const auto& checks = ports.window.checks;
+    EXPECT_TRUE(checks.at("Option_Animation"));
+    EXPECT_TRUE(checks.at("Option_sound"));
+    EXPECT_TRUE(checks.at("Option_PayMusic"));
+    EXPECT_TRUE(checks.at("Option_Notice"));
+    EXPECT_FALSE(checks.at("Option_Direct"));
+    EXPECT_TRUE(checks.at("Tutor_ShowEV_beforeDraw"));
+    EXPECT_FALSE(checks.at("Tutor_ShowEV"));
+    EXPECT_FALSE(checks.at("Tutor_ShowEV_off"));
+    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_beforeDraw"));
+    EXPECT_TRUE(checks.at("Tutor_ShowBestPlay"));
+    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_off"));
+    EXPECT_TRUE(checks.at("Tutor_Pause_beforeDraw"));
+    EXPECT_TRUE(checks.at("Tutor_Stop"));
+    EXPECT_TRUE(checks.at("Tutor_Deal_Hardhand"));
+    EXPECT_FALSE(checks.at("Tutor_Deal_Random"));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ResumeTest, WithoutAFileTheStartValuesStay)
+{
+    Module1::table().N_Credits = 0;
+    Module_Animation::options().Animation = true;
+    Module1::settings().SoundPlay = true;
+    Module1::rules().gamekind = 0;
+    files.Read_Resume();
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
+    EXPECT_TRUE(Module_Animation::options().Animation);
+    EXPECT_TRUE(Module1::settings().SoundPlay);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(exists("Resume"));
+}
+
+TEST_F(ResumeTest, SoundCodesAndTutorModes)
+{
+    struct Case {
+        const char* sound;
+        const char* ev;
+        const char* evBefore;
+        bool soundOn, music, evShown, evBeforeDraw;
+        const char* checked;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", false, false, false, false, "Tutor_ShowEV_off"},
+        {"1", "1", "0", true, false, true, false, "Tutor_ShowEV"},
+        {"2", "1", "1", true, true, true, true, "Tutor_ShowEV_beforeDraw"},
+        {"3", "0", "1", false, false, true, true, "Tutor_ShowEV_beforeDraw"},
+        {"", "", "", false, false, false, false, "Tutor_ShowEV_off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sound) + "|" + c.ev + "|" + c.evBefore);
+        writeFile("Resume",
+                  std::string("0\n1\n201\n201\n1\n") + c.sound + "\n1\n1\n" + c.ev + "\n" + c.evBefore + "\n");
+        storage::ProgramFiles fresh;
+        fresh.Read_Resume();
+        EXPECT_EQ(Module1::settings().SoundPlay, c.soundOn);
+        EXPECT_EQ(Module1::settings().F_PayMusic, c.music);
+        EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV, c.evShown);
+        EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV_beforeDraw, c.evBeforeDraw);
+        for (const char* item : {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"})
+            EXPECT_EQ(ports.window.checks.at(item), std::string(item) == c.checked) << item;
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ResumeTest, SoundOffWithPayMusicOnComesBackWithBothOff)
+{
+    Module1::settings().SoundPlay = false;
+    Module1::settings().F_PayMusic = true;
+    files.Write_Resume();
+    Module1::settings().F_PayMusic = true;
+    files.Read_Resume();
+    EXPECT_FALSE(Module1::settings().SoundPlay);
+    EXPECT_FALSE(Module1::settings().F_PayMusic);
+}
+
+TEST_F(ResumeTest, GameKindsAndTheTwoFixedLines)
+{
+    struct Case {
+        const char* kind;
+        const char* line3;
+        int gamekind;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"", "201", 1, {}},      {"0", "200", 1, {}},     {"42", "206", 42, {}},    {"31", "201", 31, {}},
+        {"18", "201", 1, {kR2}}, {"51", "201", 1, {kR2}}, {"4.5", "201", 1, {kR2}}, {"-1", "201", 1, {kR2}},
+        {"2", "199", 2, {kR3}},  {"2", "207", 2, {kR3}},  {"2", "206.5", 2, {kR3}}, {"2", "", 2, {kR3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "|" + c.line3);
+        platform.messages.messages.clear();
+        writeFile("Resume", std::string("0\n") + c.kind + "\n" + c.line3 + "\n201\n");
+        storage::ProgramFiles fresh;
+        fresh.Read_Resume();
+        EXPECT_EQ(Module1::rules().gamekind, c.gamekind);
+        EXPECT_EQ(messages(), c.messages);
+    }
+}
+
+TEST_F(ResumeTest, DamagedFiles)
+{
+    std::string tooMany = kGoodFile;
+    for (int i = 0; i < 10; ++i)
+        tooMany += "extra\n";
+    std::string crlf = kGoodFile;
+    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))
+        crlf.insert(at, "\r");
+    const std::string flagsOn = "1\n1\n1\n1\n0\n0\n0\n0\n0\n0\n0\n";
+
+    const std::vector<DamagedFile> cases = {
+        {"empty", "", {kR3, kR4}, expect(allOff())},
+        {"missing lines", "250\n4\n201\n", {kR4}, expect(with(allOff(4), [](ResumeState& s) { s.N_Credits = 250; }))},
+        {"lines past the room", tooMany, {}, expect(goodFileState())},
+        {"CR LF", crlf, {}, expect(goodFileState())},
+        {"non-numbers", "lots\npoker\nabc\n201\n", {kWrong, kR2, kR3}, expect(allOff())},
+        {"negative",
+         "-30\n-4\n201\n201\n" + flagsOn + "10,800,-50,25,9,6,4,3,2,1,0\n",
+         {kR2, kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = -30;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
+        {"huge",
+         "99999999999\n1e10\n201\n201\n" + flagsOn + "10,1e7,50,25,9,6,4,3,2,1,0\n",
+         {kR2, kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = 2147483647;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
+        {"NaN and inf",
+         "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n",
+         {kWrong, kR3, kR4},
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"a game kind that is none",
+         "5\n18\n201\n201\n",
+         {kR2},
+         expect(with(allOff(), [](ResumeState& s) { s.N_Credits = 5; }))},
+        {"more pay fields than rows",
+         "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
+         {kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                         s.pays[0] = 1000;
+                     }))},
+        {"fewer pay fields than rows",
+         "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n",
+         {kWrong},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                         s.pays[0] = 1;
+                         s.pays[1] = 2;
+                         s.pays[2] = 3;
+                     }))},
+        {"binary garbage", kBinaryGarbage, {kWrong, kR2, kR3, kR4}, expect(allOff())},
+        {"a folder",
+         "",
+         {"\"Resume\" is not a file. Its settings are not read, and it is not replaced."},
+         expect(allOff()),
+         Shape::Folder},
+        {"not readable",
+         kGoodFile,
+         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
+         expect(allOff()),
+         Shape::NotReadable},
+        {"larger than any resume file",
+         std::string(300 * 1024, '7'),
+         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
+         expect(allOff())},
+    };
+    const int run = runDamagedFiles(
+        *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
+        [](storage::ProgramFiles& f) { f.Write_Resume(); });
+    std::cout << "[ Resume ] " << run << " damaged files read and rewritten\n";
+}
+
+}  // namespace
+}  // namespace storage_test

@@ -1,0 +1,130 @@
+// The tutor box as drawn: frame, captions, returns and grade plates, probed
+// by pixel on the canvas's image.
+
+#include "tutor_qt_fixture.h"
+
+#include "play/settings.h"
+#include "play/tutor_modes.h"
+#include "tutor/qt/tutor_box_image.h"
+#include "tutor/qt/tutor_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace tutor_qt_test {
+namespace {
+
+using tutor::qt::tutorPictures;
+
+// Box areas: caption text, value text, a point of the grade plate.
+const QRect kCaptions(2, 2, 98, 27);
+const QRect kValues(100, 1, 55, 28);
+
+class TutorBoxRenderTest : public TutorQtTest {
+protected:
+    // The grade area shows picture k (probed away from its lettering).
+    void expectPlate(int k)
+    {
+        const QImage& plate = tutorPictures().picture(k);
+        for (const QPoint at : {QPoint(3, 3), QPoint(150, 24)})
+            EXPECT_EQ(pixel(1 + at.x(), 31 + at.y()), QColor(plate.pixel(at))) << "plate " << k;
+    }
+};
+
+TEST_F(TutorBoxRenderTest, FrameAndCaptionsInTheColoursOfTheGame)
+{
+    qtTutor.Draw_StatBox();
+    EXPECT_GT(boxUpdates, 0);
+    for (const QPoint at : {QPoint(0, 0), QPoint(156, 59), QPoint(78, 0), QPoint(0, 30), QPoint(156, 30)})
+        EXPECT_EQ(pixel(at.x(), at.y()), QColor(127, 127, 127)) << at.x() << "," << at.y();
+    EXPECT_EQ(pixel(150, 30), QColor(0x33, 0x33, 0x33));
+    EXPECT_EQ(pixel(78, 50), QColor(0x33, 0x33, 0x33));
+    EXPECT_GT(brightPixels(kCaptions), 20);  // white captions
+    EXPECT_EQ(brightPixels(kValues), 0);
+
+    // A game the tutor does not analyse: the captions in grey, nothing brighter.
+    setGame(12);
+    qtTutor.Draw_StatBox();
+    EXPECT_EQ(brightPixels(kCaptions, 96), 0);
+    int grey = 0;
+    for (int y = kCaptions.top(); y <= kCaptions.bottom(); ++y)
+        for (int x = kCaptions.left(); x <= kCaptions.right(); ++x)
+            grey += pixel(x, y) == QColor(95, 95, 95);
+    EXPECT_GT(grey, 5);
+}
+
+TEST_F(TutorBoxRenderTest, ReturnsAndTheGradePlateAfterTheDraw)
+{
+    Module_StatStrategy::modes().F_ShowEV = true;
+    qtTutor.Draw_StatBox();
+    dealHand("As Ks Qs Js Ts");
+    // In the hold phase with returns after the draw only: empty values and
+    // the neutral plate.
+    EXPECT_EQ(brightPixels(kValues), 0);
+    expectPlate(0);
+
+    drawWith({1, 2, 3, 4});                              // breaks the royal flush: serious
+    EXPECT_GT(brightPixels(QRect(120, 2, 36, 13)), 5);   // "2.660"
+    EXPECT_GT(brightPixels(QRect(120, 16, 36, 13)), 5);  // "800.0"
+    expectPlate(1);
+
+    // The next wager clears the values and shows the neutral plate again.
+    if (Module1::table().GameStatus == Module1::game_status::WinPending) {
+        ASSERT_TRUE(Module1::Ctrl_Collect());
+    }
+    ASSERT_TRUE(Module1::Ctrl_1Bet());
+    EXPECT_EQ(brightPixels(kValues), 0);
+    expectPlate(0);
+}
+
+TEST_F(TutorBoxRenderTest, EachGradeHasItsPlate)
+{
+    // Hands of the grading table, one per grade.
+    const std::vector<std::pair<const char*, std::vector<int>>> holds = {
+        {"As Ks Qs Js Ts", {1, 2, 3, 4}}, {"Ah 4d 9h Td Qh", {0}},    {"6h 9h 3h 8c 2s", {0, 1, 2}},
+        {"4d Ts 9h 6s Ks", {1, 4}},       {"Ac Js Ts 4d 5s", {0, 1}},
+    };
+    Module_StatStrategy::modes().F_ShowEV = true;
+    for (int g = 1; g <= 5; ++g) {
+        SCOPED_TRACE(holds[g - 1].first);
+        dealHand(holds[g - 1].first);
+        holdPositions({});
+        for (int p : holds[g - 1].second)
+            Module_DoubleDown::doubleDown().Btn_Select[p] = true;
+        ASSERT_TRUE(Module1::Ctrl_Deal());
+        expectPlate(g);
+    }
+    // A best play keeps the neutral plate.
+    dealHand("As Ks Qs Js Ts");
+    drawWith({0, 1, 2, 3, 4});
+    expectPlate(0);
+}
+
+TEST_F(TutorBoxRenderTest, TheBoxCanLieAnywhereInALargerImage)
+{
+    QImage window(800, 600, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    tutor::qt::TutorBoxImage surface(window, QPoint(501, 510));
+    tutor::drawStatBox(surface, {{0x33, 0x33, 0x33}, "Gill Sans", 12}, true);
+    tutor::clearReturn(surface, {{0x33, 0x33, 0x33}, "Gill Sans", 12});
+    EXPECT_EQ(QColor(window.pixel(501, 510)), QColor(127, 127, 127));
+    EXPECT_EQ(QColor(window.pixel(657, 569)), QColor(127, 127, 127));
+    EXPECT_EQ(QColor(window.pixel(500, 510)), QColor(Qt::black));
+    EXPECT_EQ(QColor(window.pixel(502 + 3, 541 + 3)), QColor(tutorPictures().picture(0).pixel(3, 3)));
+}
+
+TEST(TutorPictures, MissingFilesLeavePlaceholdersOfTheRightSize)
+{
+    application();
+    tutor::qt::TutorPictures pictures;
+    EXPECT_EQ(pictures.loadFrom("/nonexistent-folder"), 0);
+    for (int k = 0; k < tutor::qt::TutorPictures::kCount; ++k) {
+        EXPECT_EQ(pictures.picture(k).size(), QSize(155, 28));
+        if (k > 0) {
+            EXPECT_NE(pictures.picture(k).pixel(3, 3), pictures.picture(k - 1).pixel(3, 3));
+        }
+    }
+    EXPECT_EQ(pictures.picture(9).pixel(3, 3), pictures.picture(0).pixel(3, 3));
+}
+
+}  // namespace
+}  // namespace tutor_qt_test
