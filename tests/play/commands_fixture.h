@@ -68,7 +68,7 @@ private:
 
 // Default pays that name their game and row: kind x 1000 + row; none
 // stored while `stored` is false.
-class FakeDefaultPays final : public commands::DefaultPays {
+class FakeDefaultPaySource final : public commands::DefaultPaySource {
 public:
     std::optional<double> Default_RHO(int kind, int row) override
     {
@@ -92,7 +92,7 @@ protected:
 
     FakeWindowSeams seams{log};
     FakeCommandHost host{log};
-    FakeDefaultPays pays;
+    FakeDefaultPaySource pays;
 
 private:
     commands::CommandPorts previous_;

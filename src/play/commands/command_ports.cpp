@@ -31,10 +31,10 @@ CommandHost& commandHost()
     return h ? *h : none;
 }
 
-DefaultPays& defaultPays()
+DefaultPaySource& defaultPaySource()
 {
-    static DefaultPays none;
-    DefaultPays* p = commandPorts().pays;
+    static DefaultPaySource none;
+    DefaultPaySource* p = commandPorts().pays;
     return p ? *p : none;
 }
 

@@ -5,7 +5,7 @@
 // port's default.
 
 #include "play/commands/command_host.h"
-#include "play/commands/default_pays.h"
+#include "play/commands/default_pay_source.h"
 #include "play/commands/window_seams.h"
 
 namespace commands {
@@ -13,7 +13,7 @@ namespace commands {
 struct CommandPorts {
     WindowSeams* windows = nullptr;
     CommandHost* host = nullptr;
-    DefaultPays* pays = nullptr;
+    DefaultPaySource* pays = nullptr;
 };
 
 // The installed ports. Install by assigning the slots; the caller keeps
@@ -22,6 +22,6 @@ CommandPorts& commandPorts();
 
 WindowSeams& windowSeams();
 CommandHost& commandHost();
-DefaultPays& defaultPays();
+DefaultPaySource& defaultPaySource();
 
 }  // namespace commands

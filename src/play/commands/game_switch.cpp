@@ -26,7 +26,7 @@ void installDefaultPays()
     Module1::Rules& r = Module1::rules();
     const int rows = std::min<int>(r.N_HandswithReturn_Main, static_cast<int>(r.RHO.size()) - 1);
     for (int row = 1; row <= rows; ++row)
-        if (const auto pay = defaultPays().Default_RHO(r.gamekind, row))
+        if (const auto pay = defaultPaySource().Default_RHO(r.gamekind, row))
             r.RHO[static_cast<std::size_t>(row)] = *pay;
 }
 

@@ -8,9 +8,9 @@
 
 namespace commands {
 
-class DefaultPays {
+class DefaultPaySource {
 public:
-    virtual ~DefaultPays() = default;
+    virtual ~DefaultPaySource() = default;
     // The default pay per credit of pay-table row `row` of game `kind`;
     // nothing when no default is stored for it.
     virtual std::optional<double> Default_RHO(int kind, int row) { return std::nullopt; }
