@@ -38,7 +38,7 @@ public:
     // start-up's values stay and the game of Module1::rules().gamekind is installed.
     void Read_Resume() override;
     // Written once at quit, after a pending win has been collected.
-    void Write_Resume();
+    void Write_Resume() override;
 
     ProgramFileStore& store() { return store_; }
 

@@ -1,8 +1,13 @@
 #include "support/storage_fixture.h"
 
+#include "play/commands/command_ports.h"
+#include "play/commands/game_switch.h"
+#include "play/commands/mainwindow_state.h"
 #include "rules/game_catalogue.h"
+#include "rules/rules_state.h"
 #include "storage/default_pay_file.h"
 #include "storage/default_rho.h"
+#include "storage/stored_default_pays.h"
 
 namespace storage_test {
 namespace {
@@ -144,6 +149,34 @@ TEST_F(DefaultPayTest, DamagedFiles)
         *this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
         [](storage::ProgramFiles& f) { f.Write_DefaultPay(); });
     std::cout << "[ DefaultPay ] " << run << " damaged files read and rewritten\n";
+}
+
+}  // namespace
+}  // namespace storage_test
+
+namespace storage_test {
+namespace {
+
+TEST_F(DefaultPayTest, AGameSwitchInstallsTheStoredDefaultPaysOfTheNewGame)
+{
+    storage::StoredDefaultPays stored;
+    const commands::CommandPorts previous = commands::commandPorts();
+    commands::commandPorts().pays = &stored;
+    Module1::defaultPays().Default_RHO = with([](DefaultPayTable& t) {
+        t[2][1] = 4000;
+        t[2][11] = 0.5;
+    });
+
+    ASSERT_TRUE(commands::Game_Action(2));
+    EXPECT_EQ(Module1::rules().RHO[1], 4000);
+    EXPECT_EQ(Module1::rules().RHO[2], rules::findGame(2)->table.row[2].pay);
+    EXPECT_EQ(Module1::rules().RHO[11], 0.5);
+
+    EXPECT_EQ(stored.Default_RHO(51, 1), std::nullopt);
+    EXPECT_EQ(stored.Default_RHO(2, 21), std::nullopt);
+    EXPECT_EQ(stored.Default_RHO(-1, 1), std::nullopt);
+    commands::commandPorts() = previous;
+    commands::mainwindowState() = {};
 }
 
 }  // namespace

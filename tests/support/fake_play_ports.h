@@ -181,6 +181,7 @@ public:
     void Write_Records() override { log_.add("files Write_Records"); }
     void Read_DefaultPay() override { log_.add("files Read_DefaultPay"); }
     void Read_Resume() override;
+    void Write_Resume() override { log_.add("files Write_Resume"); }
     play::LocalTime now() override { return time; }
 
     play::LocalTime time{2024, 3, 7, 7, 5, 3};

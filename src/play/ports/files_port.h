@@ -34,6 +34,8 @@ public:
     // "Resume": credits, game, options and tutor modes with their check
     // marks; installs the game (Module1::Set_Games) and its saved pays.
     virtual void Read_Resume();
+    // Writes "Resume" from the state in force: once, when the program quits.
+    virtual void Write_Resume() {}
 
     // The local date and time now.
     virtual LocalTime now();

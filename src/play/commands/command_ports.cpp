@@ -1,0 +1,41 @@
+#include "play/commands/command_ports.h"
+
+#include "play/ports/ports.h"
+#include "play/settings.h"
+
+namespace commands {
+
+void CommandHost::flipSound()
+{
+    Module1::settings().SoundPlay = !Module1::settings().SoundPlay;
+    play::window().setChecked("Option_sound", Module1::settings().SoundPlay);
+}
+
+CommandPorts& commandPorts()
+{
+    static CommandPorts installed;
+    return installed;
+}
+
+WindowSeams& windowSeams()
+{
+    static WindowSeams none;
+    WindowSeams* w = commandPorts().windows;
+    return w ? *w : none;
+}
+
+CommandHost& commandHost()
+{
+    static CommandHost none;
+    CommandHost* h = commandPorts().host;
+    return h ? *h : none;
+}
+
+DefaultPaySource& defaultPaySource()
+{
+    static DefaultPaySource none;
+    DefaultPaySource* p = commandPorts().pays;
+    return p ? *p : none;
+}
+
+}  // namespace commands

@@ -1,0 +1,89 @@
+#include "play/commands/game_switch.h"
+
+#include "play/commands/command_ports.h"
+#include "play/commands/mainwindow_state.h"
+#include "play/double/double_state.h"
+#include "play/double/double_view.h"
+#include "play/ports/ports.h"
+#include "play/statistics_reset.h"
+#include "play/step_guard.h"
+#include "play/table_state.h"
+#include "rules/game_catalogue.h"
+#include "rules/game_rules.h"
+#include "rules/rules_state.h"
+
+#include <algorithm>
+
+namespace commands {
+
+namespace {
+
+// The default pays of the game in force, rows 1 to its own row count (the
+// row without a win included). Rows a default does not cover keep the
+// factory pays the rules installed.
+void installDefaultPays()
+{
+    Module1::Rules& r = Module1::rules();
+    const int rows = std::min<int>(r.N_HandswithReturn_Main, static_cast<int>(r.RHO.size()) - 1);
+    for (int row = 1; row <= rows; ++row)
+        if (const auto pay = defaultPaySource().Default_RHO(r.gamekind, row))
+            r.RHO[static_cast<std::size_t>(row)] = *pay;
+}
+
+void switchTo(int kind)
+{
+    play::TableDisplay& d = play::display();
+    play::TutorPort& tutor = play::tutor();
+
+    Module1::rules().gamekind = kind;
+    Module1::Set_Games();
+    installDefaultPays();
+    Module1::Set_C_RHO();
+
+    if (Module_DoubleDown::doubleDown().DD_TryLuck == 0) {
+        Module_DoubleDown::DD_Erase_Canvas();
+        d.Draw_HandsTable();
+        d.Draw_OddsTable();
+        Module1::table().GameStatus = Module1::game_status::Ready;
+        d.Draw_Instruction();
+    }
+
+    tutor.Draw_StatStrategy();
+    tutor.Draw_StatBox();
+    tutor.Clear_Return();
+
+    Module1::Clear_Statics();
+}
+
+}  // namespace
+
+int gameKindOfItem(std::string_view item)
+{
+    for (const rules::GameRecord& game : rules::kCatalogue)
+        if (game.menuItem == item)
+            return game.kind;
+    return 0;
+}
+
+bool Game_Action(int kind)
+{
+    mainwindowState().gamekind_new = kind;
+    return ChangeGame();
+}
+
+bool ChangeGame()
+{
+    const int kind = mainwindowState().gamekind_new;
+    if (kind != Module1::rules().gamekind) {
+        if (!rules::findGame(kind))
+            return false;
+        if (!play::Prepare_GameChange())
+            return false;
+        play::StepGuard guard;
+        switchTo(kind);
+    }
+    play::window().EnableMenuItems();
+    return true;
+}
+
+}  // namespace commands

@@ -1,0 +1,24 @@
+#pragma once
+
+// The main window's own state, kept by its commands and events. A fresh
+// value is the state at start.
+
+namespace commands {
+
+struct MainwindowState {
+    // The game chosen last in the Games menu.
+    int gamekind_new = 0;
+    // A tick of Auto Play is under way: its pause in the hold phase and its
+    // closing question let events run, and a tick arriving meanwhile does
+    // nothing.
+    bool autoPlayTickRunning = false;
+    // The window was asked to close while a step or a run was under way:
+    // runs end at their next look at the keys, and the close follows.
+    bool closeRequested = false;
+    // The close has settled the hand and written the resume file.
+    bool closed = false;
+};
+
+MainwindowState& mainwindowState();
+
+}  // namespace commands

@@ -1,0 +1,52 @@
+#include "commands_fixture.h"
+
+#include "play/hold_toggles.h"
+#include "play/state_machine.h"
+#include "play/table_state.h"
+
+namespace play_test {
+
+void FakeCommandHost::showCounterPalette()
+{
+    // The palette's first drawing reads the flag.
+    log_.add(std::string("host showCounterPalette, flag ") + (Module1::table().F_ShowCounter ? "on" : "off"));
+}
+
+CommandsTest::CommandsTest() : previous_(commands::commandPorts())
+{
+    commands::commandPorts() = {&seams, &host, &pays};
+    commands::mainwindowState() = {};
+}
+
+CommandsTest::~CommandsTest()
+{
+    commands::mainwindowState() = {};
+    commands::commandPorts() = previous_;
+}
+
+void CommandsTest::enterStatus(int status)
+{
+    Module1::table().N_Credits = 100;
+    if (status == 1) {
+        EXPECT_TRUE(Module1::Ctrl_1Bet());
+    }
+    if (status >= 2) {
+        // The replacements lose when nothing is held and make three jacks
+        // with the two jacks held.
+        dealNext("Js Jd 4c 7h 9s Jh 5c 8d 2c 3d");
+        EXPECT_TRUE(play::Return_Action());
+    }
+    if (status >= 3) {
+        Module_DoubleDown::B_SelectToggle(0);
+        Module_DoubleDown::B_SelectToggle(1);
+        EXPECT_TRUE(play::Return_Action());
+        EXPECT_EQ(Module1::table().N_Win, 3);
+    }
+    if (status == 4) {
+        EXPECT_TRUE(Module1::Ctrl_Deal());
+    }
+    EXPECT_EQ(Module1::table().GameStatus, status);
+    log.clear();
+}
+
+}  // namespace play_test

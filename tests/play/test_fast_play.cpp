@@ -1,0 +1,285 @@
+// Auto Fast and Very Fast: runs of whole automatic games that hold the step
+// guard from start to end, settle the hand first, keep every credit, stop
+// on Ctrl, pause on Alt and let events run about once per clock tick.
+
+#include "commands_fixture.h"
+
+#include "play/commands/auto_play.h"
+#include "play/commands/fast_play.h"
+#include "play/commands/game_switch.h"
+#include "play/commands/key_commands.h"
+#include "play/commands/menu_commands.h"
+#include "play/commands/menu_enabling.h"
+#include "play/commands/table_events.h"
+#include "play/settings.h"
+#include "play/state_machine.h"
+#include "play/step_guard.h"
+#include "play/table_state.h"
+#include "rules/rules_state.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace play_test {
+namespace {
+
+using commands::FastMode;
+using commands::runFastPlay;
+
+// A clock that moves one tick every `gamesPerTick` games played, or, for
+// games that wait, one tick at every reading.
+class GameClock final : public platform::Clock {
+public:
+    std::int64_t ticks() override { return everyReading ? ++readings : Module1::table().N_GamePlayed / gamesPerTick; }
+    long long gamesPerTick = 1;
+    bool everyReading = true;
+    std::int64_t readings = 0;
+};
+
+// Ctrl is held once the games played reach `stopAt`; Alt at the looks
+// listed. Each look after a game (the Alt test) runs `atLook`.
+class RunKeys final : public platform::KeyState {
+public:
+    bool command() override { return Module1::table().N_GamePlayed >= stopAt; }
+    bool option() override
+    {
+        ++looks;
+        if (atLook)
+            atLook();
+        return altAtLook.count(looks) > 0;
+    }
+    bool shift() override { return false; }
+    bool isDown(platform::Key) override { return false; }
+
+    int stopAt = 1;
+    int looks = 0;
+    std::set<int> altAtLook;
+    std::function<void()> atLook;
+};
+
+class FastPlayTest : public CommandsTest {
+protected:
+    FastPlayTest()
+    {
+        platform::services().clock = &clock;
+        platform::services().keys = &keys;
+        Module1::table().N_Credits = 1000;
+    }
+    ~FastPlayTest() override
+    {
+        platform::services().clock = &platform.clock;
+        platform::services().keys = &platform.keys;
+    }
+
+    // The credits the games played since the statistics were cleared paid
+    // at one credit each, less their wagers.
+    static long long netOfGames()
+    {
+        long long net = -static_cast<long long>(Module1::table().N_GamePlayed);
+        for (int row = 1; row <= Module1::rules().N_HandswithReturn; ++row)
+            net += static_cast<long long>(Module1::table().S0_FREQ[row] * Module1::rules().RHO[row]);
+        return net;
+    }
+
+    GameClock clock;
+    RunKeys keys;
+};
+
+TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
+{
+    keys.stopAt = 400;
+    int looksBusy = 0;
+    int looksVeryFast = 0;
+    keys.atLook = [&] {
+        looksBusy += Module1::table().F_Game_Busy ? 1 : 0;
+        looksVeryFast += Module1::table().VeryFast && !Module1::table().AutoFast ? 1 : 0;
+    };
+
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+
+    EXPECT_EQ(commands::lastRunGames(), 400);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 400);
+    EXPECT_EQ(keys.looks, 400);
+    EXPECT_EQ(looksBusy, keys.looks);
+    EXPECT_EQ(looksVeryFast, keys.looks);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_FALSE(Module1::table().F_Game_Busy);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(platform.messages.messages,
+              std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
+    // The counter, "WON" when the last game won, the strip of status 0,
+    // then the meters and the instruction line as they now stand.
+    const std::vector<std::string> end = {"Show_Msg 0", "Show_Wager", "Show_Win", "Show_Credits", "Draw_Instruction"};
+    ASSERT_GE(log.lines.size(), end.size() + 1);
+    EXPECT_TRUE(std::equal(end.begin(), end.end(), log.lines.end() - 5));
+    const auto last = std::find(log.lines.rbegin(), log.lines.rend(), "Draw_GameCounter");
+    ASSERT_NE(last, log.lines.rend());
+    EXPECT_LE(last - log.lines.rbegin(), 7);
+}
+
+TEST_F(FastPlayTest, AutoFastShowsEveryGameUnderItsOwnFlag)
+{
+    keys.stopAt = 12;
+    int looksAutoFast = 0;
+    keys.atLook = [&] { looksAutoFast += Module1::table().AutoFast && !Module1::table().VeryFast ? 1 : 0; };
+
+    ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
+
+    EXPECT_EQ(Module1::table().N_GamePlayed, 12);
+    EXPECT_EQ(looksAutoFast, keys.looks);
+    EXPECT_EQ(log.count("Show_Msg 1"), 12);  // every game's table is reset and shown
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().AutoFast);
+}
+
+TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFirstGame)
+{
+    enterStatus(3);
+    const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
+    keys.stopAt = 0;  // Ctrl already held: no game
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(commands::lastRunGames(), 0);
+    EXPECT_EQ(Module1::table().N_Credits, withWin);
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_TRUE(log.has("caption WON"));  // the collected win is shown as won
+
+    Module1::table().N_Credits = 50;
+    Module1::Ctrl_1Bet();
+    Module1::Ctrl_1Bet();
+    ASSERT_EQ(Module1::table().GameStatus, 1);
+    ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
+    EXPECT_EQ(Module1::table().N_Credits, 50);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+}
+
+TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)
+{
+    for (int status : {2, 4}) {
+        resetPlayState();
+        setGame(1);
+        enterStatus(status);
+        EXPECT_FALSE(runFastPlay(FastMode::VeryFast)) << status;
+        EXPECT_FALSE(runFastPlay(FastMode::AutoFast)) << status;
+        EXPECT_EQ(Module1::table().GameStatus, status);
+    }
+    resetPlayState();
+    {
+        play::StepGuard running;
+        EXPECT_FALSE(runFastPlay(FastMode::VeryFast));
+    }
+    for (int kind : {11, 12, 13, 31, 32, 33, 42}) {
+        setGame(kind);
+        EXPECT_FALSE(runFastPlay(FastMode::VeryFast)) << kind;
+    }
+    EXPECT_TRUE(platform.messages.messages.empty());
+    EXPECT_FALSE(Module1::table().VeryFast);
+    EXPECT_FALSE(Module1::table().AutoFast);
+    EXPECT_EQ(Module1::table().N_GamePlayed, 0);
+}
+
+TEST_F(FastPlayTest, AltPausesAfterAGameAndTheRunGoesOnInTheSameMode)
+{
+    keys.stopAt = 10;
+    keys.altAtLook = {3};
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(Module1::table().N_GamePlayed, 10);
+    ASSERT_EQ(platform.messages.messages.size(), 2u);
+    EXPECT_EQ(platform.messages.messages[1], "Paused by user.");
+}
+
+TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
+{
+    clock.everyReading = false;
+    clock.gamesPerTick = 25;
+    keys.stopAt = 2000;
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_GE(Module1::table().N_GamePlayed, 2000);
+    EXPECT_LT(Module1::table().N_GamePlayed, 2025);  // Ctrl is seen at the next tick
+    EXPECT_GE(pump.yields, 2000 / 25);
+    EXPECT_LE(pump.yields, 2025 / 25);
+    EXPECT_EQ(keys.looks, pump.yields);
+
+    // A clock that never moves: the events still run every so many yields.
+    clock.gamesPerTick = 1LL << 40;
+    pump.yields = 0;
+    keys.stopAt = Module1::table().N_GamePlayed + 1000;
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, commands::FastPacing{100}));
+    EXPECT_GE(pump.yields, 10);
+    EXPECT_LE(pump.yields, 20);
+}
+
+TEST_F(FastPlayTest, AskingTheMainWindowToCloseEndsTheRun)
+{
+    keys.stopAt = 1000;
+    keys.atLook = [&] {
+        if (keys.looks == 5) {
+            EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Later);
+        }
+    };
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(Module1::table().N_GamePlayed, 5);
+    EXPECT_FALSE(log.has("files Write_Resume"));
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+}
+
+TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
+{
+    keys.stopAt = 30;
+    std::vector<bool> answers;
+    std::vector<commands::ItemEnabled> menu;
+    keys.atLook = [&] {
+        if (keys.looks != 3)
+            return;
+        answers.push_back(commands::Game_Action(2));
+        answers.push_back(commands::Control_Insert_Action());
+        answers.push_back(commands::Control_Clear_Action());
+        answers.push_back(commands::Tool_ChangePay_Action());
+        answers.push_back(commands::Option_Auto_Action());
+        answers.push_back(runFastPlay(FastMode::AutoFast));
+        answers.push_back(Module1::Ctrl_1Bet());
+        answers.push_back(Module1::Ctrl_Ride());
+        answers.push_back(play::Return_Action());
+        commands::Canvas3_MouseDown();
+        commands::PaletteButton_Action(commands::PaletteButton::Repeat);
+        commands::Timer1_Action();
+        menu = commands::menuEnabling(commands::currentEnablingFacts());
+    };
+    const int gamesBefore = Module1::table().N_GamePlayed;
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+
+    EXPECT_EQ(answers, std::vector<bool>(9, false));
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::table().N_GamePlayed - gamesBefore, 30);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
+    EXPECT_FALSE(log.has("open Window_Paytable"));
+    for (const commands::ItemEnabled& item : menu) {
+        const std::string name(item.item);
+        if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos
+            && name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
+            EXPECT_FALSE(item.enabled) << name;
+        }
+        if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" || name == "Control_Insert"
+            || name == "Control_Clear" || name == "Tool_ChangePay") {
+            EXPECT_FALSE(item.enabled) << name;
+        }
+        if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette") {
+            EXPECT_TRUE(item.enabled) << name;
+        }
+    }
+}
+
+TEST_F(FastPlayTest, TheLastGameWonShowsWon)
+{
+    dealNext("As Ad Ac Ah 5s");
+    keys.stopAt = 1;
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(Module1::table().N_Win, 25);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 - 1 + 25);
+    EXPECT_EQ(log.lines[log.lines.size() - 6], "caption WON");
+}
+
+}  // namespace
+}  // namespace play_test

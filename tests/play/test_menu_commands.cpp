@@ -1,0 +1,331 @@
+// The main window's menu commands: options and their check marks, the
+// tutor's display modes, the credits, the palettes and their captions, the
+// windows opened through the seams, the quit, and the refusals while a step
+// runs.
+
+#include "commands_fixture.h"
+
+#include "play/animation_options.h"
+#include "play/commands/auto_play.h"
+#include "play/commands/menu_commands.h"
+#include "play/commands/table_events.h"
+#include "play/settings.h"
+#include "play/state_machine.h"
+#include "play/step_guard.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+
+#include <climits>
+
+namespace play_test {
+namespace {
+
+using commands::runCommand;
+
+TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
+{
+    struct Option {
+        const char* item;
+        bool* flag;
+    };
+    const Option options[] = {
+        {"Option_Animation", &Module_Animation::options().Animation},
+        {"Option_PayMusic", &Module1::settings().F_PayMusic},
+        {"Option_Notice", &Module_Animation::options().Notice},
+        {"Option_Direct", &Module_Animation::options().Direction},
+        {"Option_sound", &Module1::settings().SoundPlay},
+        {"Tutor_Pause_beforeDraw", &Module1::settings().F_Pause_beforeDraw},
+    };
+    for (const Option& o : options) {
+        const bool before = *o.flag;
+        ASSERT_TRUE(runCommand(o.item));
+        EXPECT_EQ(*o.flag, !before) << o.item;
+        EXPECT_EQ(ports.window.checks[o.item], !before) << o.item;
+        ASSERT_TRUE(runCommand(o.item));
+        EXPECT_EQ(*o.flag, before) << o.item;
+        EXPECT_EQ(ports.window.checks[o.item], before) << o.item;
+    }
+    // The sound goes through the host, which keeps its other views of it.
+    EXPECT_EQ(log.count("host flipSound"), 2);
+
+    // "Show Dialog If Miss" is its check mark and nothing else.
+    ASSERT_TRUE(runCommand("Tutor_Stop"));
+    EXPECT_TRUE(ports.window.isChecked("Tutor_Stop"));
+    ASSERT_TRUE(runCommand("Tutor_Stop"));
+    EXPECT_FALSE(ports.window.isChecked("Tutor_Stop"));
+}
+
+TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
+{
+    Module_StatStrategy::Modes& m = Module_StatStrategy::modes();
+    struct Mode {
+        const char* item;
+        bool* first;
+        bool* second;
+        bool firstValue;
+        bool secondValue;
+        const char* trio[3];
+    };
+    const Mode modes[] = {
+        {"Tutor_ShowEV_beforeDraw",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         true,
+         true,
+         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
+        {"Tutor_ShowEV",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         true,
+         false,
+         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
+        {"Tutor_ShowEV_off",
+         &m.F_ShowEV,
+         &m.F_ShowEV_beforeDraw,
+         false,
+         false,
+         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
+        {"Tutor_ShowBestPlay_beforeDraw",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         true,
+         true,
+         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
+        {"Tutor_ShowBestPlay",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         true,
+         false,
+         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
+        {"Tutor_ShowBestPlay_off",
+         &m.F_ShowBestPlay,
+         &m.F_ShowBestPlay_beforeDraw,
+         false,
+         false,
+         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
+    };
+    for (const Mode& mode : modes) {
+        log.clear();
+        ASSERT_TRUE(runCommand(mode.item));
+        EXPECT_EQ(*mode.first, mode.firstValue) << mode.item;
+        EXPECT_EQ(*mode.second, mode.secondValue) << mode.item;
+        for (const char* other : mode.trio)
+            EXPECT_EQ(ports.window.checks[other], std::string(other) == mode.item) << mode.item << " / " << other;
+        // Nothing is redrawn: the mode shows at the next drawing.
+        EXPECT_EQ(log.countPrefix("tutor "), 0);
+    }
+
+    ASSERT_TRUE(runCommand("Tutor_Deal_Hardhand"));
+    EXPECT_TRUE(Module1::settings().F_DealMode);
+    EXPECT_TRUE(ports.window.checks["Tutor_Deal_Hardhand"]);
+    EXPECT_FALSE(ports.window.checks["Tutor_Deal_Random"]);
+    ASSERT_TRUE(runCommand("Tutor_Deal_Random"));
+    EXPECT_FALSE(Module1::settings().F_DealMode);
+    EXPECT_TRUE(ports.window.checks["Tutor_Deal_Random"]);
+    EXPECT_FALSE(ports.window.checks["Tutor_Deal_Hardhand"]);
+}
+
+TEST_F(CommandsTest, InsertAndClearCredits)
+{
+    Module1::table().N_Credits = -30;
+    ASSERT_TRUE(commands::Control_Insert_Action());
+    EXPECT_EQ(Module1::table().N_Credits, 70);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Show_Credits", "sound Itemget"}));
+
+    Module1::settings().SoundPlay = false;
+    Module1::table().N_Credits = INT_MAX - 40;
+    log.clear();
+    ASSERT_TRUE(commands::Control_Insert_Action());
+    EXPECT_EQ(Module1::table().N_Credits, INT_MAX);  // saturated, never wrapped
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Show_Credits"});
+
+    // With Shift only the set-credits dialog opens.
+    platform.keys.shiftHeld = true;
+    log.clear();
+    ASSERT_TRUE(commands::Control_Insert_Action());
+    EXPECT_EQ(Module1::table().N_Credits, INT_MAX);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"open Dialog_SetCredits"});
+    platform.keys.shiftHeld = false;
+
+    enterStatus(1);  // also during a hand
+    ASSERT_TRUE(commands::Control_Clear_Action());
+    EXPECT_EQ(Module1::table().N_Credits, 0);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+}
+
+TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
+{
+    Module1::table().N_Credits = 10;
+    dealNext("Js Jd 4c 7h 9s");
+    std::vector<bool> answers;
+    pump.hook = [&] {
+        if (!answers.empty())
+            return;
+        answers.push_back(commands::Control_Insert_Action());
+        answers.push_back(commands::Control_Clear_Action());
+        answers.push_back(commands::Tool_ChangePay_Action());
+        platform.keys.shiftHeld = true;
+        answers.push_back(commands::Control_Insert_Action());
+        platform.keys.shiftHeld = false;
+        commands::Canvas3_MouseDown();
+        commands::Canvas6_MouseDown();
+        commands::PaletteButton_Action(commands::PaletteButton::Deal);
+        commands::PaletteButton_Action(commands::PaletteButton::OneBet);
+        commands::PushButton1_Action();
+    };
+    ASSERT_TRUE(play::Return_Action());
+    pump.hook = nullptr;
+    EXPECT_EQ(answers, std::vector<bool>(4, false));
+    EXPECT_EQ(Module1::table().N_Credits, 9);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(log.countPrefix("open "), 0);
+
+    // Outside the step the pay editor opens, except in the double-up pick.
+    ASSERT_TRUE(commands::Tool_ChangePay_Action());
+    EXPECT_TRUE(log.has("open Window_Paytable"));
+}
+
+TEST_F(CommandsTest, ThePalettesShowAndHideWithTheirCaptionsInTheMenuLanguage)
+{
+    Module1::settings().P_Menu_Language = 1;
+    ASSERT_TRUE(runCommand("Control_Palette"));
+    EXPECT_TRUE(Module1::table().F_ShowControlPalette);
+    EXPECT_EQ(ports.window.captions["Control_Palette"], "Hide Control Palette");
+    EXPECT_TRUE(log.has("host showControlPalette"));
+    ASSERT_TRUE(runCommand("Control_Palette"));
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
+    EXPECT_EQ(ports.window.captions["Control_Palette"], "Show Control Palette");
+    EXPECT_TRUE(log.has("host hideControlPalette"));
+
+    ASSERT_TRUE(runCommand("Option_Counter"));
+    EXPECT_TRUE(Module1::table().F_ShowCounter);
+    EXPECT_TRUE(log.has("host showCounterPalette, flag on"));  // set before the palette draws
+    EXPECT_EQ(ports.window.captions["Option_Counter"], "Hide Game Counter");
+    ASSERT_TRUE(runCommand("Option_Counter"));
+    EXPECT_FALSE(Module1::table().F_ShowCounter);
+    EXPECT_EQ(ports.window.captions["Option_Counter"], "Show Game Counter");
+
+    // Japanese menus; the close boxes put the show captions back.
+    Module1::settings().P_Menu_Language = 0;
+    runCommand("Control_Palette");
+    runCommand("Option_Counter");
+    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを隠す");
+    EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを隠す");
+    commands::Controlpalette_Event_Close();
+    commands::CounterPalette_Event_Close();
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
+    EXPECT_FALSE(Module1::table().F_ShowCounter);
+    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
+    EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを表示");
+    // The next command shows them again.
+    log.clear();
+    runCommand("Control_Palette");
+    EXPECT_TRUE(log.has("host showControlPalette"));
+}
+
+TEST_F(CommandsTest, WindowCommandsOpenTheirWindows)
+{
+    const std::pair<const char*, const char*> commandsAndWindows[] = {
+        {"File_Records", "Dialog_Records"},
+        {"File_Preferences", "Dialog_Preferences"},
+        {"About", "window_About"},
+        {"Tutor_Detail", "Window_Detail"},
+        {"Tool_Short", "Window_Short"},
+        {"Tool_Bankruptcy", "Window_Bankrupt"},
+        {"Tool_ChangePay", "Window_Paytable"},
+        {"Tool_Background", "Dialog_SelectBack"},
+        {"Option_showstatics", "Window_Freq"},
+        {"Tool_Promotion", "Window_Promotion"},
+        {"Debug_Card", "Cardpalette"},
+    };
+    for (const auto& [command, window] : commandsAndWindows) {
+        log.clear();
+        ASSERT_TRUE(runCommand(command)) << command;
+        EXPECT_EQ(log.lines, std::vector<std::string>{std::string("open ") + window}) << command;
+    }
+    platform.keys.shiftHeld = true;
+    const bool sound = Module1::settings().SoundPlay;
+    log.clear();
+    ASSERT_TRUE(runCommand("Option_sound"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"open Window_SoundTest"});
+    EXPECT_EQ(Module1::settings().SoundPlay, sound);
+
+    log.clear();
+    ASSERT_TRUE(runCommand("Tutor_History"));
+    ASSERT_TRUE(runCommand("Option_Clearstatics"));
+    EXPECT_TRUE(log.has("Draw_GameCounter"));
+}
+
+TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesTheResumeFileOnce)
+{
+    ASSERT_TRUE(runCommand("File_Quit"));
+    ASSERT_TRUE(runCommand("File_Close"));
+    EXPECT_EQ(log.count("host closeMainWindow"), 2);
+    EXPECT_FALSE(log.has("files Write_Resume"));
+
+    enterStatus(3);
+    const int credits = Module1::table().N_Credits;
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+    // The win is in the credits when the file is written.
+    EXPECT_LT(log.find("Show_Credits"), log.find("files Write_Resume"));
+    EXPECT_TRUE(commands::mainWindowClosed());
+}
+
+TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForItsEnd)
+{
+    enterStatus(1);
+    Module1::Ctrl_1Bet();
+    dealNext("Js Jd 4c 7h 9s");
+    std::vector<commands::CloseAnswer> answers;
+    pump.hook = [&] {
+        if (answers.empty())
+            answers.push_back(commands::Event_Close());
+    };
+    ASSERT_TRUE(play::Return_Action());  // deals; the close asked meanwhile must wait
+    pump.hook = nullptr;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], commands::CloseAnswer::Later);
+    EXPECT_FALSE(log.has("files Write_Resume"));
+    // An Auto Play tick does not start once the close is asked.
+    Module1::table().OK_AutoPlay = true;
+    commands::Timer1_Action();
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+    EXPECT_EQ(Module1::table().GameStatus, 2);  // cards in the hold phase: the wager stays spent
+    EXPECT_EQ(Module1::table().N_Credits, 98);
+
+    resetPlayState();
+    commands::mainwindowState() = {};
+    enterStatus(1);
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(Module1::table().N_Credits, 100);
+    EXPECT_EQ(Module1::table().GameStatus, 0);
+}
+
+}  // namespace
+}  // namespace play_test
+
+namespace play_test {
+namespace {
+
+TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
+{
+    enterStatus(3);
+    const int credits = Module1::table().N_Credits;
+    commands::finalClose();
+    commands::finalClose();
+    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+}
+
+}  // namespace
+}  // namespace play_test
