@@ -1,25 +1,24 @@
 #include "display/colours_and_fonts.h"
 #include "display/qt_sound_clip.h"
 #include "display/resources.h"
+#include "play/commands/table_events.h"
+#include "platform/services.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/qt_services.h"
 #include "play/ports/ports.h"
-#include "play/settings.h"
-#include "play/startup.h"
 #include "rules/rules_port.h"
 #include "ui/mainwindow.h"
-#include "ui/menu_bar.h"
-#include "ui/rules_bridge.h"
+#include "ui/program.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -50,6 +49,32 @@ void reportFirstPaint(ui::Mainwindow& window, const QElapsedTimer& sinceStart)
     };
 }
 
+// With KELVANE_TRACE_FILES set, every write of the program's files is named
+// on standard error as it happens (for the end-to-end test, which counts
+// them); the files themselves are handled as usual.
+class TracedFiles final : public play::FilesPort {
+public:
+    explicit TracedFiles(play::FilesPort& files) : files_(files) {}
+    void Read_Preferences() override { files_.Read_Preferences(); }
+    void Read_Records() override { files_.Read_Records(); }
+    void Write_Records() override
+    {
+        std::cerr << "kelvane: files Write_Records\n";
+        files_.Write_Records();
+    }
+    void Read_DefaultPay() override { files_.Read_DefaultPay(); }
+    void Read_Resume() override { files_.Read_Resume(); }
+    void Write_Resume() override
+    {
+        std::cerr << "kelvane: files Write_Resume\n";
+        files_.Write_Resume();
+    }
+    play::LocalTime now() override { return files_.now(); }
+
+private:
+    play::FilesPort& files_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,32 +94,28 @@ int main(int argc, char** argv)
     display::installFontSubstitutions();
     stage("application", sinceStart);
 
-    ui::Mainwindow window(display::tableResources());
-    // The menu bar (the window takes it); its captions follow the language
-    // the start-up reads.
-    ui::MenuBar* menus = ui::buildMenuBar(new QMenuBar, Module1::settings().P_Menu_Language);
-    window.Layout(menus->bar());
+    ui::Program program(display::tableResources());
+    ui::Mainwindow& window = program.window();
     stage("window", sinceStart);
     // Visible from its creation: the window system maps it while the
     // start-up runs, and the first paint, once the event loop runs, shows
     // the whole table.
     reportFirstPaint(window, sinceStart);
     window.show();
-
-    ui::RulesBridge rulesBridge(window.table());
-    rules::setRulesPort(&rulesBridge);
-    play::ports().display = &window.table();
     const auto sounds = display::makeSoundPlayers();
     play::ports().sound = sounds.get();
+    std::optional<TracedFiles> tracedFiles;
+    if (std::getenv("KELVANE_TRACE_FILES")) {
+        tracedFiles.emplace(play::files());
+        play::ports().files = &*tracedFiles;
+    }
 
-    Module1::Main();
-    menus->setLanguage(Module1::settings().P_Menu_Language);
-    stage("start-up", sinceStart);
-    window.Event_Open();
+    program.start();
     stage("table drawn", sinceStart);
+    // However the program ends, the hand is settled and the resume file
+    // written, once.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { commands::finalClose(); });
     const int status = QApplication::exec();
 
-    play::ports() = play::Ports{};
-    rules::setRulesPort(nullptr);
     return status;
 }

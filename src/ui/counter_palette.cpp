@@ -2,6 +2,7 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/table.h"
+#include "play/commands/menu_commands.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "play/table_state.h"
@@ -15,6 +16,7 @@ namespace ui {
 CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(owner, Qt::Tool), table_(table)
 {
     setWindowTitle("Game Counter");
+    setAttribute(Qt::WA_DeleteOnClose);
     auto* area = new platform::qt::BackdropWidget(this, QSize(160, 75));
     area->setBackColor(Qt::white);
     auto* layout = new QVBoxLayout(this);
@@ -23,7 +25,7 @@ CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* caption = new QLabel("n/o Bet Game Played :", area);
-    caption->setGeometry(10, 8, 150, 20);
+    caption->setGeometry(10, 10, 140, 18);
     caption->setFont(display::tableFont("System", 12, false, false));
 
     controls_.window = area;
@@ -42,7 +44,10 @@ void CounterPalette::setShown(bool shown)
 
 void CounterPalette::closeEvent(QCloseEvent* event)
 {
-    Module1::table().F_ShowCounter = false;
+    // The close box: the menu item's "show" caption and the flag back; the
+    // palette goes, and the next command makes a new one.
+    commands::CounterPalette_Event_Close();
+    hide();
     event->accept();
 }
 

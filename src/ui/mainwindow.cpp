@@ -2,6 +2,9 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/pictures.h"
+#include "play/commands/auto_play.h"
+#include "play/commands/key_commands.h"
+#include "play/commands/table_events.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/services.h"
@@ -18,6 +21,9 @@
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -263,19 +269,52 @@ void Mainwindow::repaintTable()
 
 // --- control handlers ----------------------------------------------------------------------
 
-void Mainwindow::Canvas1_MouseDown(int i) { Module_DoubleDown::B_SelectToggle(i); }
+void Mainwindow::inputHandled()
+{
+    play::window().EnableMenuItems();
+}
 
-void Mainwindow::Canvas2_MouseDown() { PushButton1_Action(); }
+void Mainwindow::Canvas1_MouseDown(int i)
+{
+    commands::Canvas1_MouseDown(i);
+    inputHandled();
+}
 
-void Mainwindow::Canvas3_MouseDown() { Module1::Ctrl_1Bet(); }
+void Mainwindow::Canvas2_MouseDown()
+{
+    commands::Canvas2_MouseDown();
+    inputHandled();
+}
 
-void Mainwindow::Canvas4_MouseDown() { Module1::Ctrl_Ride(); }
+void Mainwindow::Canvas3_MouseDown()
+{
+    commands::Canvas3_MouseDown();
+    inputHandled();
+}
 
-void Mainwindow::Canvas5_MouseDown() { Module1::Ctrl_Collect(); }
+void Mainwindow::Canvas4_MouseDown()
+{
+    commands::Canvas4_MouseDown();
+    inputHandled();
+}
 
-void Mainwindow::Canvas6_MouseDown() { Module1::Ctrl_Deal(); }
+void Mainwindow::Canvas5_MouseDown()
+{
+    commands::Canvas5_MouseDown();
+    inputHandled();
+}
 
-void Mainwindow::PushButton1_Action() { play::Return_Action(); }
+void Mainwindow::Canvas6_MouseDown()
+{
+    commands::Canvas6_MouseDown();
+    inputHandled();
+}
+
+void Mainwindow::PushButton1_Action()
+{
+    commands::PushButton1_Action();
+    inputHandled();
+}
 
 void Mainwindow::PushButton2_Action()
 {
@@ -288,11 +327,40 @@ void Mainwindow::Timer1_Action()
 {
     if (!Module1::table().OK_AutoPlay)
         return;
-    play::AutoPlay_Action();
-    if (Module1::table().OK_AutoPlay && platform::keys().command()) {
-        platform::messageBox().show("Click OK to terminate Auto Play.");
-        Module1::table().OK_AutoPlay = false;
+    commands::Timer1_Action();
+    inputHandled();
+}
+
+bool Mainwindow::Event_KeyDown(const QString& text)
+{
+    const bool taken = commands::Event_KeyDown(text.toStdString());
+    if (taken)
+        inputHandled();
+    return taken;
+}
+
+void Mainwindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys with Ctrl or Alt belong to the menus' shortcuts.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
     }
+    if (!Event_KeyDown(event->text()))
+        QMainWindow::keyPressEvent(event);
+}
+
+void Mainwindow::closeEvent(QCloseEvent* event)
+{
+    if (commands::Event_Close() == commands::CloseAnswer::Later) {
+        // A step or a run is under way and has been asked to end; the close
+        // comes back once it has.
+        event->ignore();
+        QTimer::singleShot(50, this, [this] { close(); });
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
 }
 
 }  // namespace ui

@@ -71,6 +71,8 @@ public:
     void PushButton1_Action();  // the Return key
     void PushButton2_Action();  // the Escape key
     void Timer1_Action();
+    // The table's keys (holds and commands); true when the key was taken.
+    bool Event_KeyDown(const QString& text);
 
     // --- the controls, by their names
     platform::qt::BackdropWidget* tableArea() { return area_; }
@@ -81,8 +83,17 @@ public:
     QPushButton* PushButton2() { return pushButton2_; }
     QTimer* Timer1() { return timer1_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Every way of quitting ends here: the hand is settled and the resume
+    // file written once. While a step or a run is under way the close waits
+    // for its end.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
+    // After a click, a key or a tick: the menus follow the game at once.
+    void inputHandled();
     // What the window system does before a paint: the canvas back to the
     // window's look behind it.
     void eraseCanvas(platform::qt::CanvasWidget* c);

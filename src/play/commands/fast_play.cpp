@@ -51,6 +51,9 @@ public:
         eventsRan_ = true;
     }
 
+    // A wait's pause between its passes stays a pause.
+    void rest() override { events_.rest(); }
+
     // Whether the events have run since the last question.
     bool takeEventsRan()
     {

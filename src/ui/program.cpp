@@ -1,0 +1,57 @@
+#include "ui/program.h"
+
+#include "play/commands/command_ports.h"
+#include "play/startup.h"
+#include "play/ports/ports.h"
+#include "play/settings.h"
+#include "rules/rules_port.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+#include "ui/rules_bridge.h"
+#include "ui/window_host.h"
+
+#include <QMenuBar>
+
+namespace ui {
+
+struct Program::Previous {
+    play::Ports ports = play::ports();
+    commands::CommandPorts commandPorts = commands::commandPorts();
+};
+
+Program::Program(display::Resources& resources)
+    : previous_(std::make_unique<Previous>()), window_(std::make_unique<Mainwindow>(resources))
+{
+    menus_ = buildMenuBar(new QMenuBar, Module1::settings().P_Menu_Language);
+    window_->Layout(menus_->bar());
+    windows_ = std::make_unique<WindowHost>(*window_, *menus_);
+    windows_->install();
+    // Shift and Alt held while the window opens: the card palette, to set
+    // up a chosen deal.
+    WindowHost* windows = windows_.get();
+    window_->showCardPalette = [windows] {
+        if (const commands::Opener open = windows->Cardpalette())
+            open();
+    };
+    rulesBridge_ = std::make_unique<RulesBridge>(window_->table());
+    MenuBar* menus = menus_;
+    rulesBridge_->onGameChecked = [menus](std::string_view item, bool on) { menus->setChecked(item, on); };
+    rules::setRulesPort(rulesBridge_.get());
+    play::ports().display = &window_->table();
+}
+
+Program::~Program()
+{
+    rules::setRulesPort(nullptr);
+    windows_.reset();
+    play::ports() = previous_->ports;
+    commands::commandPorts() = previous_->commandPorts;
+}
+
+void Program::start()
+{
+    Module1::Main();
+    window_->Event_Open();
+}
+
+}  // namespace ui

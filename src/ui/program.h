@@ -1,0 +1,48 @@
+#pragma once
+
+// The program's windows put together and joined to the play controller: the
+// main window with its menu bar, the window host (palettes, small windows,
+// commands by name, the menus' enabling), and the rules' bridge to the
+// table's pictures and the Games menu's check marks. It installs the
+// table display, the window port, the rules port and the commands' host and
+// seams, and puts the previous ones back when it goes. Sound, files and
+// tutor ports are the caller's.
+
+#include <memory>
+
+namespace display {
+class Resources;
+}
+
+namespace ui {
+
+class Mainwindow;
+class MenuBar;
+class RulesBridge;
+class WindowHost;
+
+class Program {
+public:
+    explicit Program(display::Resources& resources);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start-up of the play controller, then the main window's Open
+    // event (with Shift and Alt held, it shows the card palette).
+    void start();
+
+    Mainwindow& window() { return *window_; }
+    MenuBar& menus() { return *menus_; }
+    WindowHost& windows() { return *windows_; }
+
+private:
+    struct Previous;
+    std::unique_ptr<Previous> previous_;
+    std::unique_ptr<Mainwindow> window_;
+    MenuBar* menus_ = nullptr;  // owned by the window's menu bar
+    std::unique_ptr<WindowHost> windows_;
+    std::unique_ptr<RulesBridge> rulesBridge_;
+};
+
+}  // namespace ui

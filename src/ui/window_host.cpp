@@ -1,0 +1,144 @@
+#include "ui/window_host.h"
+
+#include "display/sound_switch.h"
+#include "display/sound_test_window.h"
+#include "play/commands/command_ports.h"
+#include "play/commands/menu_commands.h"
+#include "play/commands/menu_enabling.h"
+#include "play/startup.h"
+#include "play/ports/ports.h"
+#include "ui/about_window.h"
+#include "ui/card_palette.h"
+#include "ui/control_palette.h"
+#include "ui/counter_palette.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+
+namespace ui {
+
+WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &main), main_(main)
+{
+    QObject::connect(&bar, &MenuBar::command, &main, [this](const QString& name) { command(name); });
+    enablingHook_ = bar.addEnablingHook([](MenuBar&) { commands::Event_EnableMenuItems(); });
+}
+
+WindowHost::~WindowHost()
+{
+    menuBar().removeEnablingHook(enablingHook_);
+    if (installed_) {
+        play::ports().window = nullptr;
+        commands::commandPorts().host = nullptr;
+        commands::commandPorts().windows = nullptr;
+    }
+    delete control_.data();
+    delete counter_.data();
+}
+
+void WindowHost::install()
+{
+    play::ports().window = this;
+    commands::commandPorts().host = this;
+    commands::commandPorts().windows = this;
+    installed_ = true;
+}
+
+void WindowHost::command(const QString& name)
+{
+    const std::string item = name.toStdString();
+    // The application's own command; every other goes to the main window.
+    if (item == "Control_Mainwindow")
+        play::App_ShowMainWindow();
+    else
+        commands::runCommand(item);
+    menuBar().EnableMenuItems();
+}
+
+Controlpalette* WindowHost::controlPalette() const
+{
+    return control_;
+}
+
+CounterPalette* WindowHost::counterPalette() const
+{
+    return counter_;
+}
+
+// --- play's window port -------------------------------------------------------------
+
+void WindowHost::setSelectButtonsEnabled(bool enabled)
+{
+    if (control_)
+        control_->setSelectButtonsEnabled(enabled);
+}
+
+void WindowHost::showMainWindow()
+{
+    main_.showNormal();
+    main_.raise();
+    main_.activateWindow();
+}
+
+// --- the commands' host ----------------------------------------------------------------
+
+void WindowHost::showControlPalette()
+{
+    if (!control_) {
+        control_ = new Controlpalette(&main_);
+        // Beside the table, not over its cards.
+        control_->move(main_.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    control_->show();
+    control_->raise();
+}
+
+void WindowHost::hideControlPalette()
+{
+    if (control_)
+        control_->hide();
+}
+
+void WindowHost::showCounterPalette()
+{
+    if (!counter_) {
+        counter_ = new CounterPalette(&main_, main_.table());
+        counter_->move(main_.frameGeometry().topRight() + QPoint(8, Controlpalette::kHeight + 48));
+    }
+    counter_->setShown(true);
+    counter_->raise();
+}
+
+void WindowHost::hideCounterPalette()
+{
+    if (counter_)
+        counter_->setShown(false);
+}
+
+void WindowHost::flipSound()
+{
+    // The Sound Test window shows the switch too.
+    display::flipSound();
+}
+
+void WindowHost::closeMainWindow()
+{
+    main_.close();
+}
+
+// --- windows --------------------------------------------------------------------------------
+
+commands::Opener WindowHost::window_About()
+{
+    return [this] { openAboutWindow(&main_); };
+}
+
+commands::Opener WindowHost::Cardpalette()
+{
+    return [this] { openCardPalette(&main_); };
+}
+
+commands::Opener WindowHost::Window_SoundTest()
+{
+    return [this] { openSoundTestWindow(&main_); };
+}
+
+}  // namespace ui

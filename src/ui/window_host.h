@@ -1,0 +1,66 @@
+#pragma once
+
+// The windows of the table put together: the main window with its menu
+// bar, the two palettes, and the small windows the menu commands open. It
+// is the play controller's window port (menu items by name, the palette's
+// Select buttons, the main window shown again), the host of the main
+// window's commands (palettes, sound switch, the one close) and their window
+// seams; it delivers the menu bar's commands to their handlers by name and
+// runs the menus' enabling pass.
+
+#include "play/commands/command_host.h"
+#include "play/commands/window_seams.h"
+#include "ui/menu_window_port.h"
+
+#include <QPointer>
+
+namespace ui {
+
+class Controlpalette;
+class CounterPalette;
+class Mainwindow;
+class MenuBar;
+
+class WindowHost final : public MenuWindowPort, public commands::CommandHost, public commands::WindowSeams {
+public:
+    WindowHost(Mainwindow& main, MenuBar& bar);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Installs this object as the play controller's window port and the
+    // commands' host and seams (until destroyed).
+    void install();
+
+    // --- play's window port, beyond the menu items
+    void setSelectButtonsEnabled(bool enabled) override;
+    void showMainWindow() override;
+
+    // --- the commands' host
+    void showControlPalette() override;
+    void hideControlPalette() override;
+    void showCounterPalette() override;
+    void hideCounterPalette() override;
+    void flipSound() override;
+    void closeMainWindow() override;
+
+    // --- the windows this layer has; the others come with their own parts
+    commands::Opener window_About() override;
+    commands::Opener Cardpalette() override;
+    commands::Opener Window_SoundTest() override;
+
+    // A command of the menu bar by its item's name.
+    void command(const QString& name);
+
+    Controlpalette* controlPalette() const;
+    CounterPalette* counterPalette() const;
+
+private:
+    Mainwindow& main_;
+    QPointer<Controlpalette> control_;
+    QPointer<CounterPalette> counter_;
+    int enablingHook_ = 0;
+    bool installed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,259 @@
+// The program's windows put together on the offscreen platform: menu
+// commands reaching their handlers by name, the enabling pass after each
+// step, the keys through the key tracker, the Auto Play timer, the two
+// palettes and the one close that writes the resume file.
+
+#include "display/colours_and_fonts.h"
+#include "display/resources.h"
+#include "play/commands/mainwindow_state.h"
+#include "play/animation_options.h"
+#include "play/double/double_state.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/qt_services.h"
+#include "rules/rules_state.h"
+#include "support/fake_platform.h"
+#include "support/fake_play_ports.h"
+#include "ui/control_palette.h"
+#include "ui/counter_palette.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+#include "ui/program.h"
+#include "ui/window_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        display::installFontSubstitutions();
+    }
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+    {
+        ensureApplication();
+        commands::mainwindowState() = {};
+        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
+        program = std::make_unique<ui::Program>(resources);
+        program->start();
+        Module1::settings().P_Menu_Language = 1;
+        Module1::table().N_Credits = 100;
+        ports.log.clear();
+    }
+    ~ProgramTest() override
+    {
+        program.reset();
+        commands::mainwindowState() = {};
+        Module1::table().OK_AutoPlay = false;
+    }
+
+    ui::Mainwindow& window() { return program->window(); }
+    ui::MenuBar& menus() { return program->menus(); }
+    void choose(const char* item) { menus().item(item)->trigger(); }
+
+    testing_support::FakePlatform platform;
+    testing_support::FakePlayPorts ports;
+    display::Resources resources{platform.dir.path() / "Resources"};
+    std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(ProgramTest, MenuCommandsReachTheirHandlersByTheirItemsNames)
+{
+    choose("Game_2");
+    EXPECT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_TRUE(menus().isChecked("Game_2"));
+    EXPECT_FALSE(menus().isChecked("Game_1"));
+
+    const bool animation = Module_Animation::options().Animation;
+    choose("Option_Animation");
+    EXPECT_EQ(Module_Animation::options().Animation, !animation);
+    EXPECT_EQ(menus().isChecked("Option_Animation"), !animation);
+
+    // "Show Main Window" is the application's: the window comes back.
+    window().showMinimized();
+    choose("Control_Mainwindow");
+    EXPECT_FALSE(window().windowState() & Qt::WindowMinimized);
+    window().hide();
+}
+
+TEST_F(ProgramTest, TheMenusFollowEveryStep)
+{
+    menus().EnableMenuItems();
+    EXPECT_TRUE(menus().isEnabled("Game_5"));
+    EXPECT_TRUE(menus().isEnabled("Option_VeryFast"));
+    EXPECT_TRUE(menus().isEnabled("Game_More"));
+    EXPECT_FALSE(menus().isEnabled("Game_u01"));
+    EXPECT_FALSE(menus().isEnabled("Tutor_History"));
+    // Windows of later parts of the program are not there yet.
+    EXPECT_FALSE(menus().isEnabled("File_Records"));
+    EXPECT_TRUE(menus().isEnabled("About"));
+
+    window().PushButton1()->click();  // bet and deal: cards in the hold phase
+    ASSERT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_FALSE(menus().isEnabled("Game_5"));
+    EXPECT_FALSE(menus().isEnabled("Option_VeryFast"));
+    EXPECT_TRUE(menus().isEnabled("Option_Auto"));
+
+    window().PushButton1()->click();  // draw
+    EXPECT_TRUE(menus().isEnabled("Game_5"));
+
+    choose("Game_12");  // deuces wild: no tutor, no automatic play
+    EXPECT_FALSE(menus().isEnabled("Tutor_ShowEV"));
+    EXPECT_FALSE(menus().isEnabled("Option_AutoFast"));
+    EXPECT_TRUE(menus().isEnabled("Game_1"));
+}
+
+TEST_F(ProgramTest, KeysActThroughTheKeyTrackerOnlyWhileTheirKeyIsDown)
+{
+    platform::qt::QtKeyState tracker;
+    QApplication::instance()->installEventFilter(&tracker);
+    platform::services().keys = &tracker;
+
+    auto send = [&](QEvent::Type type, Qt::Key key, const QString& text) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&window(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_C, "c");
+    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+    send(QEvent::KeyRelease, Qt::Key_C, "c");
+
+    // A press handled after its key was released: nothing.
+    EXPECT_TRUE(window().Event_KeyDown("c"));
+    EXPECT_EQ(Module1::table().N_Wager, 1);
+
+    send(QEvent::KeyPress, Qt::Key_1, "1");  // status 1 takes holds
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[0]);
+    send(QEvent::KeyPress, Qt::Key_Space, " ");
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    send(QEvent::KeyRelease, Qt::Key_Space, " ");
+    send(QEvent::KeyPress, Qt::Key_G, "G");
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[4]);
+
+    QApplication::instance()->removeEventFilter(&tracker);
+    platform::services().keys = &platform.keys;
+}
+
+TEST_F(ProgramTest, AutoPlayRunsOnTheTimer)
+{
+    choose("Option_Auto");
+    EXPECT_EQ(platform.messages.messages.back(), "Press Ctrl key to stop auto play.");
+    ASSERT_TRUE(Module1::table().OK_AutoPlay);
+    window().Timer1_Action();
+    EXPECT_EQ(Module1::table().GameStatus, 1);
+    window().Timer1_Action();
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    window().Timer1_Action();
+    EXPECT_NE(Module1::table().GameStatus, 2);
+
+    platform.keys.commandHeld = true;
+    window().Timer1_Action();
+    EXPECT_FALSE(Module1::table().OK_AutoPlay);
+    EXPECT_EQ(platform.messages.messages.back(), "Click OK to terminate Auto Play.");
+}
+
+TEST_F(ProgramTest, TheControlPaletteComesAndGoesWithItsCaption)
+{
+    choose("Control_Palette");
+    QPointer<ui::Controlpalette> palette = program->windows().controlPalette();
+    ASSERT_FALSE(palette.isNull());
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(menus().caption("Control_Palette"), "Hide Control Palette");
+    EXPECT_FALSE(palette->SelectButton1(0)->isEnabled());
+
+    palette->PBtn_Repeat()->click();  // the last wager, dealt
+    ASSERT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_TRUE(palette->SelectButton1(0)->isEnabled());
+    palette->SelectButton1(2)->click();
+    EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
+    palette->PBtn_Deal()->click();  // draw
+    EXPECT_FALSE(palette->SelectButton1(0)->isEnabled());
+
+    choose("Control_Palette");
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(menus().caption("Control_Palette"), "Show Control Palette");
+    choose("Control_Palette");
+    palette->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(palette.isNull());
+    EXPECT_FALSE(Module1::table().F_ShowControlPalette);
+    EXPECT_EQ(menus().caption("Control_Palette"), "Show Control Palette");
+}
+
+TEST_F(ProgramTest, TheGameCounterShowsTheGamesPlayed)
+{
+    choose("Option_Counter");
+    QPointer<ui::CounterPalette> counter = program->windows().counterPalette();
+    ASSERT_FALSE(counter.isNull());
+    EXPECT_TRUE(counter->isVisible());
+    EXPECT_EQ(counter->windowTitle(), "Game Counter");
+    EXPECT_EQ(menus().caption("Option_Counter"), "Hide Game Counter");
+    window().PushButton1()->click();
+    EXPECT_EQ(Module1::table().N_GamePlayed, 1);
+
+    counter->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(counter.isNull());
+    EXPECT_FALSE(Module1::table().F_ShowCounter);
+    EXPECT_EQ(menus().caption("Option_Counter"), "Show Game Counter");
+    choose("Option_Counter");
+    EXPECT_NE(program->windows().counterPalette(), nullptr);
+}
+
+TEST_F(ProgramTest, EveryQuitClosesTheMainWindowWhichCollectsTheWinAndWritesTheResumeFileOnce)
+{
+    window().show();
+    Module1::table().GameStatus = Module1::game_status::WinPending;
+    Module1::table().N_Win = 40;
+    Module1::settings().P_PayoutSpeed = 0;
+    choose("File_Quit");
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(Module1::table().N_Credits, 140);
+    EXPECT_EQ(ports.log.count("files Write_Resume"), 1);
+    window().close();
+    choose("File_Close");
+    EXPECT_EQ(ports.log.count("files Write_Resume"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, ShiftAndAltHeldAtOpeningShowTheCardPalette)
+{
+    auto cardPalettes = [] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += w->inherits("Cardpalette") && w->isVisible();
+        return shown;
+    };
+    const int before = cardPalettes();
+    platform.keys.shiftHeld = true;
+    window().Event_Open();
+    EXPECT_EQ(cardPalettes(), before);  // Shift alone: no palette
+    platform.keys.optionHeld = true;
+    window().Event_Open();
+    EXPECT_EQ(cardPalettes(), 1);
+}
+
+}  // namespace
