@@ -254,6 +254,7 @@ void Mainwindow::Canvas7_Paint()
 {
     eraseCanvas(canvas("Canvas7"));
     play::tutor().Draw_StatBox();
+    play::tutor().Draw_StatStrategy();
 }
 
 void Mainwindow::repaintTable()

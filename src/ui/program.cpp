@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
+#include "ui/tutor_wiring.h"
 #include "ui/window_host.h"
 
 #include <QMenuBar>
@@ -24,6 +25,7 @@ Program::Program(display::Resources& resources)
 {
     menus_ = buildMenuBar(new QMenuBar, Module1::settings().P_Menu_Language);
     window_->Layout(menus_->bar());
+    tutor_ = std::make_unique<TutorWiring>(*window_, resources);
     windows_ = std::make_unique<WindowHost>(*window_, *menus_);
     windows_->install();
     // Shift and Alt held while the window opens: the card palette, to set
@@ -51,6 +53,7 @@ Program::~Program()
 void Program::start()
 {
     Module1::Main();
+    tutor_->applyTextStyle();
     window_->Event_Open();
 }
 

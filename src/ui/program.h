@@ -4,9 +4,9 @@
 // main window with its menu bar, the window host (palettes, small windows,
 // commands by name, the menus' enabling), and the rules' bridge to the
 // table's pictures and the Games menu's check marks. It installs the
-// table display, the window port, the rules port and the commands' host and
-// seams, and puts the previous ones back when it goes. Sound, files and
-// tutor ports are the caller's.
+// table display, the window port, the rules port, the tutor and the
+// commands' host and seams, and puts the previous ones back when it goes.
+// Sound and files ports are the caller's.
 
 #include <memory>
 
@@ -19,6 +19,7 @@ namespace ui {
 class Mainwindow;
 class MenuBar;
 class RulesBridge;
+class TutorWiring;
 class WindowHost;
 
 class Program {
@@ -40,6 +41,7 @@ private:
     struct Previous;
     std::unique_ptr<Previous> previous_;
     std::unique_ptr<Mainwindow> window_;
+    std::unique_ptr<TutorWiring> tutor_;
     MenuBar* menus_ = nullptr;  // owned by the window's menu bar
     std::unique_ptr<WindowHost> windows_;
     std::unique_ptr<RulesBridge> rulesBridge_;

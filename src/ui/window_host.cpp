@@ -13,6 +13,7 @@
 #include "ui/counter_palette.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
+#include "ui/tutor_wiring.h"
 
 namespace ui {
 
@@ -139,6 +140,16 @@ commands::Opener WindowHost::Cardpalette()
 commands::Opener WindowHost::Window_SoundTest()
 {
     return [this] { openSoundTestWindow(&main_); };
+}
+
+commands::Opener WindowHost::Window_Detail()
+{
+    return [this] { TutorWiring::openDetail(main_); };
+}
+
+commands::Opener WindowHost::Window_Freq()
+{
+    return [this] { TutorWiring::openStatistics(main_); };
 }
 
 }  // namespace ui

@@ -48,6 +48,9 @@ public:
     commands::Opener window_About() override;
     commands::Opener Cardpalette() override;
     commands::Opener Window_SoundTest() override;
+    // --- the tutor's windows
+    commands::Opener Window_Detail() override;
+    commands::Opener Window_Freq() override;
 
     // A command of the menu bar by its item's name.
     void command(const QString& name);

@@ -1,0 +1,228 @@
+// The tutor in the assembled program: its box on the main window after a
+// deal and a draw, drawn with the plates of the picture resources; the
+// Tutor menu's "Show Detail..." and the Option menu's "Show Statics"
+// opening the tutor's windows on the hand just played; and the ports put
+// back when the program goes.
+
+#include "display/colours_and_fonts.h"
+#include "display/resource_layout.h"
+#include "display/resources.h"
+#include "play/commands/mainwindow_state.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "play/tutor_modes.h"
+#include "platform/qt/canvas_widget.h"
+#include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
+#include "support/fake_platform.h"
+#include "support/fake_play_ports.h"
+#include "tutor/qt/window_detail.h"
+#include "tutor/qt/window_freq.h"
+#include "ui/card_row_entry.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+#include "ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        display::installFontSubstitutions();
+    }
+}
+
+// Runs `action` on the modal dialog once its own event loop shows it.
+void onNextModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+class TutorWiringTest : public ::testing::Test {
+protected:
+    TutorWiringTest()
+    {
+        ensureApplication();
+        commands::mainwindowState() = {};
+        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
+        program = std::make_unique<ui::Program>(resources);
+        program->start();
+        Module1::table().N_Credits = 100;
+        choose("Game_1");
+        Module_StatStrategy::modes() = {};
+    }
+    ~TutorWiringTest() override
+    {
+        delete tutor::qt::Window_Freq::current();
+        program.reset();
+        commands::mainwindowState() = {};
+        Module_StatStrategy::modes() = {};
+    }
+
+    ui::Mainwindow& window() { return program->window(); }
+    ui::MenuBar& menus() { return program->menus(); }
+    void choose(const char* item) { menus().item(item)->trigger(); }
+
+    // Bets a credit, deals, and puts these five cards on the table as the
+    // card palette does (the rest of the deck after them for the draw).
+    void deal(std::string_view text)
+    {
+        if (Module1::table().GameStatus == Module1::game_status::WinPending)
+            window().PushButton1()->click();  // collect
+        window().PushButton1()->click();
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
+        std::vector<int> codes = rules_test::cards(text);
+        for (int code : ui::currentDeck())
+            if (codes.size() < ui::kCardRowFields && std::find(codes.begin(), codes.end(), code) == codes.end())
+                codes.push_back(code);
+        ui::CardRow row{};
+        std::copy(codes.begin(), codes.end(), row.begin());
+        ASSERT_EQ(ui::applyCardRow(row), ui::CardRowApply::Applied);
+    }
+    void drawHolding(std::initializer_list<int> held)
+    {
+        for (int p : held)
+            window().Canvas1_MouseDown(p);
+        window().PushButton1()->click();
+    }
+
+    // The tutor box as the window shows it.
+    QImage box() { return window().canvas("Canvas7")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static int brightPixels(const QImage& image, QRect area)
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                n += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return n;
+    }
+    QRgb platePixel(int k) { return resources.picture(display::resources::kTutorPlates[k])->image().pixel(40, 14); }
+
+    testing_support::FakePlatform platform;
+    testing_support::FakePlayPorts ports;
+    display::Resources resources{platform.dir.path() / "Resources"};
+    std::unique_ptr<ui::Program> program;
+};
+
+const QRect kValueArea(100, 1, 55, 28);
+const QPoint kPlateProbe(1 + 40, 31 + 14);
+
+TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
+{
+    ASSERT_NE(platePixel(0), platePixel(1));
+    deal("As Ks Qs Js Ts");
+    QImage shown = box();
+    EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(127, 127, 127));
+    EXPECT_GT(brightPixels(shown, QRect(2, 2, 90, 28)), 20);  // the white captions
+    EXPECT_EQ(brightPixels(shown, kValueArea), 0);             // no returns before the draw
+    EXPECT_EQ(shown.pixel(kPlateProbe), platePixel(0));
+
+    // Breaking up a dealt royal flush: both returns and the plate of a serious error.
+    drawHolding({1, 2, 3, 4});
+    shown = box();
+    EXPECT_GT(brightPixels(shown, QRect(100, 1, 55, 14)), 10);
+    EXPECT_GT(brightPixels(shown, QRect(100, 16, 55, 14)), 10);
+    EXPECT_EQ(shown.pixel(kPlateProbe), platePixel(1));
+
+    // A repaint of the window shows the same box.
+    const QImage before = shown;
+    window().repaintTable();
+    EXPECT_EQ(box(), before);
+
+    // Deuces Wild is not tutored: grey captions and the values left empty.
+    window().PushButton1()->click();
+    choose("Game_12");
+    window().Canvas7_Paint();
+    shown = box();
+    EXPECT_EQ(brightPixels(shown, QRect(2, 2, 90, 28)), 0);
+    EXPECT_EQ(brightPixels(shown, kValueArea), 0);
+}
+
+TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
+{
+    menus().EnableMenuItems();
+    EXPECT_TRUE(menus().isEnabled("Tutor_Detail"));
+    deal("As Ks Qs Js Ts");
+    menus().EnableMenuItems();
+    ASSERT_TRUE(menus().isEnabled("Tutor_Detail"));
+
+    bool seen = false;
+    onNextModal([&](QWidget* modal) {
+        auto* detail = dynamic_cast<tutor::qt::Window_Detail*>(modal);
+        ASSERT_NE(detail, nullptr);
+        seen = true;
+        EXPECT_EQ(detail->parentWidget(), &window());
+        ASSERT_EQ(detail->ListBox1->topLevelItemCount(), 32);
+        EXPECT_EQ(detail->ListBox1->topLevelItem(0)->text(0), "AKQJT");
+        EXPECT_EQ(detail->ListBox1->topLevelItem(0)->text(1), "800");
+        EXPECT_EQ(detail->StaticText1->text(), "AsKsQsJsTs");
+        detail->PushButton1->click();
+    });
+    choose("Tutor_Detail");  // returns once the window is closed
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A game the engine does not analyse offers no detail.
+    window().PushButton1()->click();
+    choose("Game_12");
+    menus().EnableMenuItems();
+    EXPECT_FALSE(menus().isEnabled("Tutor_Detail"));
+}
+
+TEST_F(TutorWiringTest, ShowStaticsOpensTheSessionStatisticsOnce)
+{
+    choose("Option_Clearstatics");
+    deal("Js Jd 4c 7h 9s");
+    drawHolding({0, 1});
+    deal("As Ks Qs Js Ts");
+    drawHolding({1, 2, 3, 4});
+    menus().EnableMenuItems();
+    ASSERT_TRUE(menus().isEnabled("Option_showstatics"));
+    choose("Option_showstatics");
+    tutor::qt::Window_Freq* statistics = tutor::qt::Window_Freq::current();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->parentWidget(), &window());
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->StaticText5[0]->text(), "2");  // games played
+    EXPECT_EQ(statistics->StaticText9[1]->text(), "50%");
+    choose("Option_showstatics");
+    EXPECT_EQ(tutor::qt::Window_Freq::current(), statistics);
+}
+
+TEST_F(TutorWiringTest, TheProgramPutsThePreviousTutorBackWhenItGoes)
+{
+    EXPECT_NE(play::ports().tutor, &ports.tutor);
+    program.reset();
+    EXPECT_EQ(play::ports().tutor, &ports.tutor);
+}
+
+}  // namespace
