@@ -5,9 +5,10 @@
 // statistics window; and the tutor itself, installed as the play
 // controller's tutor port.
 //
-// The main window wires it: attachTutorBox() with the tutor-box canvas's
-// image, setTextStyle() with the start-up's italic and bold, and the Tutor
-// menu's "Show Detail..." opens Window_Detail::showModal().
+// The program wires it (ui::TutorWiring): attachTutorBox() with an image
+// that is copied onto the main window's tutor-box canvas after each drawing,
+// setTextStyle() with the start-up's italic and bold, and the menus open
+// Window_Detail::showModal() and Window_Freq::open().
 
 #include "tutor/qt/tutor_box_image.h"
 #include "tutor/table_tutor.h"
