@@ -5,6 +5,7 @@
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "rules/rules_port.h"
+#include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
@@ -40,12 +41,16 @@ Program::Program(display::Resources& resources)
     rulesBridge_->onGameChecked = [menus](std::string_view item, bool on) { menus->setChecked(item, on); };
     rules::setRulesPort(rulesBridge_.get());
     play::ports().display = &window_->table();
+    files_ = std::make_unique<FilesWiring>(*window_);
+    files_->install();
+    windows_->attachFiles(files_.get());
 }
 
 Program::~Program()
 {
     rules::setRulesPort(nullptr);
     windows_.reset();
+    files_.reset();
     play::ports() = previous_->ports;
     commands::commandPorts() = previous_->commandPorts;
 }
