@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
+#include "ui/tools_wiring.h"
 #include "ui/window_host.h"
 
 #include <QMenuBar>
@@ -38,11 +39,13 @@ Program::Program(display::Resources& resources)
     rulesBridge_->onGameChecked = [menus](std::string_view item, bool on) { menus->setChecked(item, on); };
     rules::setRulesPort(rulesBridge_.get());
     play::ports().display = &window_->table();
+    tools_ = std::make_unique<ToolsWiring>(*window_, *menus_);
 }
 
 Program::~Program()
 {
     rules::setRulesPort(nullptr);
+    tools_.reset();
     windows_.reset();
     play::ports() = previous_->ports;
     commands::commandPorts() = previous_->commandPorts;

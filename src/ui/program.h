@@ -19,6 +19,7 @@ namespace ui {
 class Mainwindow;
 class MenuBar;
 class RulesBridge;
+class ToolsWiring;
 class WindowHost;
 
 class Program {
@@ -43,6 +44,7 @@ private:
     MenuBar* menus_ = nullptr;  // owned by the window's menu bar
     std::unique_ptr<WindowHost> windows_;
     std::unique_ptr<RulesBridge> rulesBridge_;
+    std::unique_ptr<ToolsWiring> tools_;
 };
 
 }  // namespace ui

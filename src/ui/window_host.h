@@ -48,6 +48,11 @@ public:
     commands::Opener window_About() override;
     commands::Opener Cardpalette() override;
     commands::Opener Window_SoundTest() override;
+    // The tool windows, children of the main window (ui/tools_wiring.h).
+    commands::Opener Window_Short() override;
+    commands::Opener Window_Bankrupt() override;
+    commands::Opener Window_Statics() override;
+    commands::Opener Window_Promotion() override;
 
     // A command of the menu bar by its item's name.
     void command(const QString& name);
