@@ -72,14 +72,11 @@ bool ToolsWiring::frontToolCommand(std::string_view item)
     return tool && tool->handleMenuCommand(item);
 }
 
-bool ToolsWiring::enableFrontToolItems(MenuBar& bar)
+void ToolsWiring::enableFrontToolItems(MenuBar& bar)
 {
-    const tools::MenuTarget* tool = tools::activeToolWindow();
-    if (!tool)
-        return false;
-    for (std::string_view item : tool->enabledMenuItems())
-        bar.setEnabled(item, true);
-    return true;
+    if (const tools::MenuTarget* tool = tools::activeToolWindow())
+        for (std::string_view item : tool->enabledMenuItems())
+            bar.setEnabled(item, true);
 }
 
 // --- the windows -----------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 // main window, the About window and the play statistics through this
 // program's host, and quit through the main window's close; and while one
 // of them is in front, the menu commands it handles go to it and the
-// enabling pass enables exactly its items.
+// enabling pass enables its items.
 //
 // On Linux the menu bar lives in the main window, so a tool window in front
 // takes its commands through their shortcuts: its items' actions are added
@@ -43,10 +43,11 @@ public:
     // The tool window in front runs the command when it handles it: true
     // then, and the main window must not run it too.
     static bool frontToolCommand(std::string_view item);
-    // The enabling pass while a tool window is in front: its items are
-    // enabled, the others keep the state the pass began with. False (and
-    // nothing done) when no tool window is in front.
-    static bool enableFrontToolItems(MenuBar& bar);
+    // After the main window's enabling pass: the items of the tool window
+    // in front, if any, are enabled too. The bar is the main window's, so
+    // its other items keep the table's state (a game is not offered while
+    // a run holds the table) and run the main window's commands.
+    static void enableFrontToolItems(MenuBar& bar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,8 +22,8 @@ WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &ma
 {
     QObject::connect(&bar, &MenuBar::command, &main, [this](const QString& name) { command(name); });
     enablingHook_ = bar.addEnablingHook([](MenuBar& menus) {
-        if (!ToolsWiring::enableFrontToolItems(menus))
-            commands::Event_EnableMenuItems();
+        commands::Event_EnableMenuItems();
+        ToolsWiring::enableFrontToolItems(menus);
     });
 }
 

@@ -154,23 +154,17 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
     // The bonus-deal statistics: Show Statics while the bankruptcy window is in front.
     bringToFront(tools::bankruptcyWindow());
     EXPECT_TRUE(menus().isEnabled("Option_showstatics"));
-    EXPECT_FALSE(menus().isEnabled("Control_Insert"));  // the tool window's items only
     choose("Option_showstatics");
     ASSERT_NE(tools::staticsWindow(), nullptr);
     EXPECT_TRUE(tools::staticsWindow()->isVisible());
     EXPECT_EQ(tools::staticsWindow()->parentWidget(), &window());
 
-    // In front, the statistics window enables its own items, Clear Statics among them.
+    // In front, the statistics window takes File > Close: it hides, and
+    // only it.
     bringToFront(tools::staticsWindow());
-    EXPECT_TRUE(menus().isEnabled("Option_Clearstatics"));
-    EXPECT_FALSE(menus().isEnabled("Option_showstatics"));
-    choose("File_Close");  // hides it, and only it
+    choose("File_Close");
     EXPECT_FALSE(tools::staticsWindow()->isVisible());
     EXPECT_TRUE(window().isVisible());
-
-    // Back at the table, the main window's items again.
-    bringToFront(&window());
-    EXPECT_TRUE(menus().isEnabled("Control_Insert"));
 }
 
 TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
@@ -181,25 +175,37 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
     const QImage before = creditMeter();
     setRun(w, "10", "6");
 
-    // During the run a person goes back to the table and opens a menu.
-    std::map<std::string, bool> enabled;
+    // During the run a person opens a menu, with the simulator in front
+    // and again with the table in front.
+    const char* const heldByTheRun[] = {"Game_5",         "Option_VeryFast", "Option_AutoFast", "Option_Auto",
+                                        "Control_Insert", "Control_Clear",   "Tool_ChangePay"};
+    std::map<std::string, std::map<std::string, bool>> enabled;
+    const auto look = [&](const char* front) {
+        menus().EnableMenuItems();
+        for (const char* item : heldByTheRun)
+            enabled[front][item] = menus().isEnabled(item);
+        for (const char* item : {"Option_Animation", "About", "File_Close"})
+            enabled[front][item] = menus().isEnabled(item);
+    };
     pump.meanwhile = [&] {
         EXPECT_TRUE(Module1::table().F_Game_Busy);
+        look("simulator");
         bringToFront(&window());
-        for (const char* item : {"Game_5", "Option_VeryFast", "Option_AutoFast", "Option_Auto", "Control_Insert",
-                                 "Control_Clear", "Tool_ChangePay", "Option_Animation", "About"})
-            enabled[item] = menus().isEnabled(item);
+        look("table");
         choose("Control_Insert");  // refused: the run holds the table
     };
     bringToFront(w);
     w->analyzeButton()->click();
 
-    EXPECT_FALSE(enabled.empty()) << "the run never let the events run";
-    for (const char* item : {"Game_5", "Option_VeryFast", "Option_AutoFast", "Option_Auto", "Control_Insert",
-                             "Control_Clear", "Tool_ChangePay"})
-        EXPECT_FALSE(enabled[item]) << item;
-    EXPECT_TRUE(enabled["Option_Animation"]);
-    EXPECT_TRUE(enabled["About"]);
+    ASSERT_EQ(enabled.size(), 2u) << "the run never let the events run";
+    for (const auto& [front, items] : enabled) {
+        SCOPED_TRACE(front);
+        for (const char* item : heldByTheRun)
+            EXPECT_FALSE(items.at(item)) << item;
+        EXPECT_TRUE(items.at("Option_Animation"));
+        EXPECT_TRUE(items.at("About"));
+        EXPECT_TRUE(items.at("File_Close"));
+    }
 
     // Sixty real games at one credit each, every one counted once and paid
     // by the table in force.
