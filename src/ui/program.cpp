@@ -5,6 +5,7 @@
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "rules/rules_port.h"
+#include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
@@ -40,6 +41,9 @@ Program::Program(display::Resources& resources)
     rules::setRulesPort(rulesBridge_.get());
     play::ports().display = &window_->table();
     tools_ = std::make_unique<ToolsWiring>(*window_, *menus_);
+    files_ = std::make_unique<FilesWiring>(*window_);
+    files_->install();
+    windows_->attachFiles(files_.get());
 }
 
 Program::~Program()
@@ -47,6 +51,7 @@ Program::~Program()
     rules::setRulesPort(nullptr);
     tools_.reset();
     windows_.reset();
+    files_.reset();
     play::ports() = previous_->ports;
     commands::commandPorts() = previous_->commandPorts;
 }

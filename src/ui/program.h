@@ -5,8 +5,9 @@
 // commands by name, the menus' enabling), and the rules' bridge to the
 // table's pictures and the Games menu's check marks. It installs the
 // table display, the window port, the rules port and the commands' host and
-// seams, and puts the previous ones back when it goes. Sound, files and
-// tutor ports are the caller's.
+// seams, the program's files (unless the caller installed files of its own)
+// and the stored default pays, and puts the previous ones back when it
+// goes. Sound and tutor ports are the caller's.
 
 #include <memory>
 
@@ -16,6 +17,7 @@ class Resources;
 
 namespace ui {
 
+class FilesWiring;
 class Mainwindow;
 class MenuBar;
 class RulesBridge;
@@ -36,6 +38,7 @@ public:
     Mainwindow& window() { return *window_; }
     MenuBar& menus() { return *menus_; }
     WindowHost& windows() { return *windows_; }
+    FilesWiring& files() { return *files_; }
 
 private:
     struct Previous;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<WindowHost> windows_;
     std::unique_ptr<RulesBridge> rulesBridge_;
     std::unique_ptr<ToolsWiring> tools_;
+    std::unique_ptr<FilesWiring> files_;
 };
 
 }  // namespace ui

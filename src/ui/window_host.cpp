@@ -12,6 +12,7 @@
 #include "ui/card_palette.h"
 #include "ui/control_palette.h"
 #include "ui/counter_palette.h"
+#include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/tools_wiring.h"
@@ -169,5 +170,20 @@ commands::Opener WindowHost::Window_Promotion()
 {
     return [] { tools::Tool_Promotion_Action(); };
 }
+
+// --- the files' dialogs ---------------------------------------------------------------
+
+commands::Opener WindowHost::Dialog_Records() { return files_ ? files_->Dialog_Records() : commands::Opener{}; }
+
+commands::Opener WindowHost::Dialog_Preferences()
+{
+    return files_ ? files_->Dialog_Preferences() : commands::Opener{};
+}
+
+commands::Opener WindowHost::Dialog_SelectBack() { return files_ ? files_->Dialog_SelectBack() : commands::Opener{}; }
+
+commands::Opener WindowHost::Window_Paytable() { return files_ ? files_->Window_Paytable() : commands::Opener{}; }
+
+commands::Opener WindowHost::Dialog_SetCredits() { return files_ ? files_->Dialog_SetCredits() : commands::Opener{}; }
 
 }  // namespace ui

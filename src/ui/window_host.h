@@ -18,6 +18,7 @@ namespace ui {
 
 class Controlpalette;
 class CounterPalette;
+class FilesWiring;
 class Mainwindow;
 class MenuBar;
 
@@ -54,6 +55,14 @@ public:
     commands::Opener Window_Statics() override;
     commands::Opener Window_Promotion() override;
 
+    // --- the files' dialogs, once the program's files are attached
+    void attachFiles(FilesWiring* files) { files_ = files; }
+    commands::Opener Dialog_Records() override;
+    commands::Opener Dialog_Preferences() override;
+    commands::Opener Dialog_SelectBack() override;
+    commands::Opener Window_Paytable() override;
+    commands::Opener Dialog_SetCredits() override;
+
     // A command of the menu bar by its item's name.
     void command(const QString& name);
 
@@ -64,6 +73,7 @@ private:
     Mainwindow& main_;
     QPointer<Controlpalette> control_;
     QPointer<CounterPalette> counter_;
+    FilesWiring* files_ = nullptr;
     int enablingHook_ = 0;
     bool installed_ = false;
 };

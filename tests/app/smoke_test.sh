@@ -56,7 +56,11 @@ number="$(head -n1 "$work/display" | tr -dc 0-9)"
 [ -n "$number" ] || { echo "SKIP: Xvfb did not start"; cat "$work/xvfb.txt"; exit 77; }
 export DISPLAY=":$number"
 
-(cd "$work/run" && KELVANE_TRACE_FILES=1 exec ./kelvane >"$work/output.txt" 2>&1) &
+# Should the folder ever be read-only, the per-user data folder is a
+# temporary one too: the test never writes into a real home.
+mkdir "$work/home"
+(cd "$work/run" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" KELVANE_TRACE_FILES=1 \
+  exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
 window=""
@@ -124,4 +128,5 @@ if grep -q -E "AddressSanitizer|runtime error|LeakSanitizer|Segmentation" "$work
 fi
 saves="$(grep -c "kelvane: files Write_Resume" "$work/output.txt")"
 [ "$saves" -eq 1 ] || fail "the resume file was written $saves times, not once"
+[ -s "$work/run/Resume" ] || fail "no resume file beside the program"
 echo "PASS"

@@ -104,8 +104,7 @@ TEST_F(ProgramTest, TheMenusFollowEveryStep)
     EXPECT_TRUE(menus().isEnabled("Game_More"));
     EXPECT_FALSE(menus().isEnabled("Game_u01"));
     EXPECT_FALSE(menus().isEnabled("Tutor_History"));
-    // Windows of later parts of the program are not there yet.
-    EXPECT_FALSE(menus().isEnabled("File_Records"));
+    EXPECT_TRUE(menus().isEnabled("File_Records"));
     EXPECT_TRUE(menus().isEnabled("About"));
 
     window().PushButton1()->click();  // bet and deal: cards in the hold phase

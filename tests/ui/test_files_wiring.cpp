@@ -1,0 +1,223 @@
+// The program with its own files, on a temporary data folder: what was
+// saved there is read at start, the menus open the files' dialogs over the
+// main window, quitting saves the table for the next start, and a damaged
+// file neither stops the program nor is lost.
+
+#include "display/colours_and_fonts.h"
+#include "display/resources.h"
+#include "play/commands/mainwindow_state.h"
+#include "play/settings.h"
+#include "play/table_state.h"
+#include "platform/qt/backdrop_widget.h"
+#include "rules/rules_state.h"
+#include "storage/default_pay_file.h"
+#include "storage/preferences_file.h"
+#include "storage/program_file_store.h"
+#include "storage/qt/dialog_preferences.h"
+#include "storage/qt/dialog_records.h"
+#include "storage/qt/dialog_select_back.h"
+#include "storage/qt/dialog_set_credits.h"
+#include "storage/qt/window_paytable.h"
+#include "storage/resume_file.h"
+#include "support/fake_platform.h"
+#include "support/fake_play_ports.h"
+#include "ui/files_wiring.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+#include "ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        display::installFontSubstitutions();
+    }
+}
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FilesWiringTest : public ::testing::Test {
+protected:
+    FilesWiringTest()
+    {
+        ensureApplication();
+        commands::mainwindowState() = {};
+        fs::copy_file(fs::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
+        // The program's own files, the other ports recording.
+        play::ports().files = nullptr;
+    }
+    ~FilesWiringTest() override
+    {
+        program.reset();
+        commands::mainwindowState() = {};
+    }
+
+    void startProgram()
+    {
+        program.reset();
+        commands::mainwindowState() = {};
+        program = std::make_unique<ui::Program>(resources);
+        program->start();
+        program->menus().EnableMenuItems();
+    }
+    void choose(const char* item) { program->menus().item(item)->trigger(); }
+    fs::path file(const char* name) const { return platform.dir.path() / name; }
+
+    testing_support::FakePlatform platform;
+    testing_support::FakePlayPorts ports;
+    display::Resources resources{platform.dir.path() / "Resources"};
+    storage::ProgramFileStore store;  // files as an earlier session left them
+    std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
+{
+    storage::Preferences saved;
+    saved.N_MaxBet = 7;
+    saved.N_DoubleMax = 900;
+    saved.back_color = {0x20, 0x60, 0x30};
+    ASSERT_TRUE(store.write(storage::kPreferencesFile, storage::preferenceLines(saved)));
+    storage::DefaultPayTable pays = storage::factoryDefaultPays();
+    pays[2][1] = 1234;
+    ASSERT_TRUE(store.write(storage::kDefaultPayFile, storage::defaultPayLines(pays)));
+
+    startProgram();
+    EXPECT_EQ(Module1::settings().N_MaxBet, 7);
+    EXPECT_EQ(Module1::settings().N_DoubleMax, 900);
+    EXPECT_EQ(program->window().tableArea()->backColor(), QColor(0x20, 0x60, 0x30));
+    EXPECT_TRUE(platform.messages.messages.empty());
+
+    // A game switch takes the player's default pays of the new game.
+    choose("Game_2");
+    ASSERT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_EQ(Module1::rules().RHO[1], 1234);
+}
+
+TEST_F(FilesWiringTest, WithoutAnyFileTheGamesKeepTheirFactoryPays)
+{
+    startProgram();
+    const double factory = storage::factoryDefaultPays()[2][1];
+    ASSERT_GT(factory, 0);
+    choose("Game_2");
+    EXPECT_EQ(Module1::rules().RHO[1], factory);
+    EXPECT_TRUE(platform.messages.messages.empty());
+}
+
+TEST_F(FilesWiringTest, TheMenusOpenEachFilesDialogOverTheMainWindow)
+{
+    startProgram();
+    struct Case {
+        const char* item;
+        QDialog* (*shown)();
+    };
+    const Case cases[] = {
+        {"File_Records", []() -> QDialog* { return storage::qt::Dialog_Records::instance(); }},
+        {"File_Preferences", []() -> QDialog* { return storage::qt::Dialog_Preferences::instance(); }},
+        {"Tool_Background", []() -> QDialog* { return storage::qt::Dialog_SelectBack::instance(); }},
+        {"Tool_ChangePay", []() -> QDialog* { return storage::qt::Window_Paytable::instance(); }},
+        {"Control_Insert", []() -> QDialog* { return storage::qt::Dialog_SetCredits::instance(); }},
+    };
+    platform.keys.shiftHeld = true;  // Shift with Insert Credits: set them
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(program->menus().isEnabled(c.item));
+        choose(c.item);
+        QDialog* dialog = c.shown();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->parentWidget(), &program->window());
+        dialog->close();
+    }
+    platform.keys.shiftHeld = false;
+}
+
+TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 10, 10));
+    ASSERT_TRUE(picture.save(QString::fromStdString(file("CurrentBack").string()), "PNG"));
+    storage::Preferences saved;
+    saved.F_Use_BackPicture = true;
+    ASSERT_TRUE(store.write(storage::kPreferencesFile, storage::preferenceLines(saved)));
+
+    startProgram();
+    platform::qt::BackdropWidget* area = program->window().tableArea();
+    ASSERT_TRUE(area->hasBackdrop());
+    EXPECT_EQ(area->backdrop().size(), QSize(64, 48));
+    // The dialog sees the picture read at the window's opening.
+    EXPECT_EQ(program->files().host().backPicture().size(), QSize(64, 48));
+
+    choose("Tool_Background");
+    storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+    dialog->PushButton4_Action();  // Apply: the plain colour
+    EXPECT_FALSE(area->hasBackdrop());
+    EXPECT_FALSE(Module1::settings().F_Use_BackPicture);
+    dialog->PushButton1_Action();  // Done: written to the settings' file
+    EXPECT_NE(contents(file("Pref1")).find("&h333333"), std::string::npos);
+    EXPECT_TRUE(fs::exists(file("CurrentBack")));  // the saved picture stays
+}
+
+TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)
+{
+    startProgram();
+    choose("Game_2");
+    Module1::table().N_Credits = 4321;
+    choose("File_Quit");
+    ASSERT_TRUE(fs::exists(file("Resume")));
+
+    Module1::table().N_Credits = 0;
+    Module1::rules().gamekind = 1;
+    startProgram();
+    EXPECT_EQ(Module1::table().N_Credits, 4321);
+    EXPECT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_TRUE(program->menus().isChecked("Game_2"));
+    EXPECT_TRUE(platform.messages.messages.empty());
+}
+
+TEST_F(FilesWiringTest, ADamagedFileAtStartIsReportedKeptAndThePlayGoesOn)
+{
+    const std::string damaged = "500\n99\n\x01\xff\xfe garbage\n";
+    std::ofstream(file("Resume"), std::ios::binary) << damaged;
+
+    startProgram();
+    ASSERT_FALSE(platform.messages.messages.empty());
+    EXPECT_EQ(platform.messages.messages.front(), "Illeagal Resume Data but modified. -R2");
+    EXPECT_EQ(Module1::rules().gamekind, 1);
+    EXPECT_EQ(Module1::table().N_Credits, 500);
+
+    program->window().PushButton1()->click();  // bets and deals
+    EXPECT_EQ(Module1::table().GameStatus, 2);
+    program->window().PushButton1()->click();  // draws
+
+    choose("File_Quit");
+    // The new file replaced it; what the player had is kept beside it.
+    EXPECT_EQ(contents(file("Resume.bak")), damaged);
+    EXPECT_NE(contents(file("Resume")), damaged);
+}
+
+}  // namespace
