@@ -98,6 +98,9 @@ SimulatorSession::~SimulatorSession()
     play::display().Draw_GameCounter();
     play::display().Show_Credits();
     Module1::table().VeryFast = false;
+    // The instruction line showed the fast mode's notice since the run's
+    // first hundred games; it would go on telling the player to press Ctrl.
+    play::display().Draw_Instruction();
 }
 
 SimulatorSession::operator bool() const { return parts_ != nullptr; }

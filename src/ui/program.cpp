@@ -9,6 +9,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/rules_bridge.h"
+#include "ui/tools_wiring.h"
 #include "ui/tutor_wiring.h"
 #include "ui/window_host.h"
 
@@ -41,6 +42,7 @@ Program::Program(display::Resources& resources)
     rulesBridge_->onGameChecked = [menus](std::string_view item, bool on) { menus->setChecked(item, on); };
     rules::setRulesPort(rulesBridge_.get());
     play::ports().display = &window_->table();
+    tools_ = std::make_unique<ToolsWiring>(*window_, *menus_);
     files_ = std::make_unique<FilesWiring>(*window_);
     files_->install();
     windows_->attachFiles(files_.get());
@@ -49,6 +51,7 @@ Program::Program(display::Resources& resources)
 Program::~Program()
 {
     rules::setRulesPort(nullptr);
+    tools_.reset();
     windows_.reset();
     files_.reset();
     play::ports() = previous_->ports;

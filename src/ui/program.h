@@ -21,6 +21,7 @@ class FilesWiring;
 class Mainwindow;
 class MenuBar;
 class RulesBridge;
+class ToolsWiring;
 class TutorWiring;
 class WindowHost;
 
@@ -48,6 +49,7 @@ private:
     MenuBar* menus_ = nullptr;  // owned by the window's menu bar
     std::unique_ptr<WindowHost> windows_;
     std::unique_ptr<RulesBridge> rulesBridge_;
+    std::unique_ptr<ToolsWiring> tools_;
     std::unique_ptr<FilesWiring> files_;
 };
 

@@ -7,6 +7,7 @@
 #include "play/commands/menu_enabling.h"
 #include "play/startup.h"
 #include "play/ports/ports.h"
+#include "tools/qt/tool_windows.h"
 #include "ui/about_window.h"
 #include "ui/card_palette.h"
 #include "ui/control_palette.h"
@@ -14,6 +15,7 @@
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
+#include "ui/tools_wiring.h"
 #include "ui/tutor_wiring.h"
 
 namespace ui {
@@ -21,7 +23,10 @@ namespace ui {
 WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &main), main_(main)
 {
     QObject::connect(&bar, &MenuBar::command, &main, [this](const QString& name) { command(name); });
-    enablingHook_ = bar.addEnablingHook([](MenuBar&) { commands::Event_EnableMenuItems(); });
+    enablingHook_ = bar.addEnablingHook([](MenuBar& menus) {
+        commands::Event_EnableMenuItems();
+        ToolsWiring::enableFrontToolItems(menus);
+    });
 }
 
 WindowHost::~WindowHost()
@@ -47,6 +52,10 @@ void WindowHost::install()
 void WindowHost::command(const QString& name)
 {
     const std::string item = name.toStdString();
+    if (ToolsWiring::frontToolCommand(item)) {
+        menuBar().EnableMenuItems();
+        return;
+    }
     // The application's own command; every other goes to the main window.
     if (item == "Control_Mainwindow")
         play::App_ShowMainWindow();
@@ -141,6 +150,26 @@ commands::Opener WindowHost::Cardpalette()
 commands::Opener WindowHost::Window_SoundTest()
 {
     return [this] { openSoundTestWindow(&main_); };
+}
+
+commands::Opener WindowHost::Window_Short()
+{
+    return [] { tools::Tool_Short_Action(); };
+}
+
+commands::Opener WindowHost::Window_Bankrupt()
+{
+    return [] { tools::Tool_Bankruptcy_Action(); };
+}
+
+commands::Opener WindowHost::Window_Statics()
+{
+    return [] { tools::openStaticsWindow(); };
+}
+
+commands::Opener WindowHost::Window_Promotion()
+{
+    return [] { tools::Tool_Promotion_Action(); };
 }
 
 // --- the files' dialogs ---------------------------------------------------------------

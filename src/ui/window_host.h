@@ -52,6 +52,11 @@ public:
     // --- the tutor's windows
     commands::Opener Window_Detail() override;
     commands::Opener Window_Freq() override;
+    // The tool windows, children of the main window (ui/tools_wiring.h).
+    commands::Opener Window_Short() override;
+    commands::Opener Window_Bankrupt() override;
+    commands::Opener Window_Statics() override;
+    commands::Opener Window_Promotion() override;
 
     // --- the files' dialogs, once the program's files are attached
     void attachFiles(FilesWiring* files) { files_ = files; }

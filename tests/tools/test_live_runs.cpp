@@ -124,6 +124,21 @@ TEST_F(LiveRuns, NoGameIsShownOnTheTableDuringARun)
     EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 0);
 }
 
+TEST_F(LiveRuns, TheEndOfARunTakesTheFastModesNoticeOffTheTable)
+{
+    testing_support::FakePlayPorts ports;
+    {
+        tools::SimulatorSession session;
+        ASSERT_TRUE(session);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(Module1::Play_1Game());
+        ports.log.clear();
+    }
+    EXPECT_FALSE(Module1::table().VeryFast);
+    ASSERT_FALSE(ports.log.lines.empty());
+    EXPECT_EQ(ports.log.lines.back(), "Draw_Instruction");
+}
+
 TEST_F(LiveRuns, ShortSessionsReturnWhatTheGameReturns)
 {
     reseed(424242);

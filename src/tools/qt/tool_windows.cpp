@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace tools {
 
 namespace {
@@ -15,12 +17,16 @@ QPointer<Window_Short> g_short;
 QPointer<Window_Bankrupt> g_bankrupt;
 QPointer<Window_Promotion> g_promotion;
 QPointer<Window_Statics> g_statics;
+NewToolWindowHook g_newWindowHook;
 
 template <class Window>
 Window* open(QPointer<Window>& instance)
 {
-    if (!instance)
+    if (!instance) {
         instance = new Window();
+        if (g_newWindowHook)
+            g_newWindowHook(*instance);
+    }
     instance->show();
     instance->raise();
     instance->activateWindow();
@@ -33,6 +39,8 @@ void Tool_Short_Action() { open(g_short); }
 void Tool_Bankruptcy_Action() { open(g_bankrupt); }
 void Tool_Promotion_Action() { open(g_promotion); }
 void openStaticsWindow() { open(g_statics); }
+
+void setNewToolWindowHook(NewToolWindowHook hook) { g_newWindowHook = std::move(hook); }
 
 Window_Short* shortSessionWindow() { return g_short; }
 Window_Bankrupt* bankruptcyWindow() { return g_bankrupt; }

@@ -4,6 +4,10 @@
 // when there is none (with its defaults) and shows it. The main window's
 // menu handlers call these.
 
+#include <functional>
+
+class QWidget;
+
 namespace tools {
 
 class Window_Bankrupt;
@@ -19,6 +23,12 @@ void Tool_Promotion_Action();
 // Option > "Show Statics" in the bankruptcy and promotions windows: the
 // bonus-deal statistics, shown again as they were when only hidden.
 void openStaticsWindow();
+
+// Runs on each tool window once it is made, before it first shows: the
+// program parents it to its main window, places it and joins it to the
+// menus. Empty: the window stands alone where the window system puts it.
+using NewToolWindowHook = std::function<void(QWidget&)>;
+void setNewToolWindowHook(NewToolWindowHook hook);
 
 // The windows that exist now (nullptr when closed).
 Window_Short* shortSessionWindow();

@@ -1,0 +1,136 @@
+#include "ui/tools_wiring.h"
+
+#include "play/commands/command_ports.h"
+#include "play/startup.h"
+#include "tools/qt/simulator_window.h"
+#include "tools/qt/tool_windows.h"
+#include "tools/qt/window_bankrupt.h"
+#include "tools/qt/window_short.h"
+#include "ui/about_window.h"
+#include "ui/mainwindow.h"
+#include "ui/menu_bar.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Tool windows open beside the table, clear of the two palettes at its top
+// right, each a little lower and further right than the one before, so that
+// one opened from another does not hide it.
+constexpr QPoint kBesideTable{8, 140};
+constexpr int kCascade = 28;
+constexpr int kCascadeSteps = 4;
+
+}  // namespace
+
+ToolsWiring::ToolsWiring(Mainwindow& main, MenuBar& bar) : main_(main), bar_(bar)
+{
+    tools::setToolHost(this);
+    tools::setNewToolWindowHook([this](QWidget& window) { joinNewWindow(window); });
+    main_.installEventFilter(this);
+}
+
+ToolsWiring::~ToolsWiring()
+{
+    main_.removeEventFilter(this);
+    tools::setNewToolWindowHook({});
+    tools::setToolHost(nullptr);
+}
+
+// --- the host ------------------------------------------------------------------------------
+
+void ToolsWiring::showMainWindow() { play::App_ShowMainWindow(); }
+
+void ToolsWiring::showAboutWindow() { openAboutWindow(&main_); }
+
+void ToolsWiring::showPlayStatistics()
+{
+    if (const commands::Opener open = commands::windowSeams().Window_Freq())
+        open();
+}
+
+void ToolsWiring::quit()
+{
+    // The one way out: the main window's close settles the hand and writes
+    // the resume file once.
+    main_.close();
+}
+
+// --- the menus -------------------------------------------------------------------------------
+
+bool ToolsWiring::frontToolCommand(std::string_view item)
+{
+    tools::MenuTarget* tool = tools::activeToolWindow();
+    return tool && tool->handleMenuCommand(item);
+}
+
+void ToolsWiring::enableFrontToolItems(MenuBar& bar)
+{
+    if (const tools::MenuTarget* tool = tools::activeToolWindow())
+        for (std::string_view item : tool->enabledMenuItems())
+            bar.setEnabled(item, true);
+}
+
+// --- the windows -----------------------------------------------------------------------------
+
+void ToolsWiring::joinNewWindow(QWidget& window)
+{
+    window.setParent(&main_, window.windowFlags());
+
+    const int step = opened_++ % kCascadeSteps;
+    QPoint at = main_.frameGeometry().topRight() + kBesideTable + QPoint(step * kCascade, step * kCascade);
+    if (const QScreen* screen = main_.screen()) {
+        // Kept on the screen, over the table if it must.
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - window.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
+    }
+    window.move(at);
+
+    // Its commands' shortcuts work while it is in front.
+    if (const auto* tool = dynamic_cast<const tools::MenuTarget*>(&window))
+        for (std::string_view item : tool->enabledMenuItems())
+            if (QAction* action = bar_.item(item))
+                window.addAction(action);
+    window.installEventFilter(this);
+    // A run ends inside the click on Analyze; the table is free again then,
+    // whichever window is in front.
+    if (auto* simulator = dynamic_cast<tools::SimulatorWindow*>(&window))
+        connect(simulator->analyzeButton(), &QPushButton::clicked, this, [this] { bar_.EnableMenuItems(); });
+}
+
+void ToolsWiring::stopRunsForClose()
+{
+    // The program is closing: a run ends after its current game, and its
+    // window closes with it.
+    tools::SimulatorWindow* simulators[] = {tools::shortSessionWindow(), tools::bankruptcyWindow()};
+    for (tools::SimulatorWindow* simulator : simulators)
+        if (simulator && simulator->running())
+            simulator->close();
+}
+
+bool ToolsWiring::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The window in front decides which items can be chosen.
+        bar_.EnableMenuItems();
+        break;
+    case QEvent::Close:
+        if (watched == &main_)
+            stopRunsForClose();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui
