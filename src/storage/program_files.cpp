@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/double/double_state.h"
+#include "play/menu_texts.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -158,14 +159,25 @@ ResumeState currentResumeState()
 
 void ProgramFiles::Read_Preferences()
 {
+    // The menus change language before a message about the file can show
+    // over them.
+    loadPreferences(Module1::Set_Menu_Language);
+}
+
+void ProgramFiles::Reread_Preferences() { loadPreferences([] {}); }
+
+void ProgramFiles::loadPreferences(const std::function<void()>& applied)
+{
     const FileLines lines = store_.read(kPreferencesFile, kPreferencesRoom);
     const Preferences current = currentPreferences();
     if (lines.state != FileState::Read) {
         setPreferences(builtInPreferences(current));
+        applied();
         return;
     }
     const PreferencesRead read = readPreferences(lines, current);
     setPreferences(read.settings);
+    applied();
     if (read.damaged)
         store_.keepBeforeRewrite(kPreferencesFile);
     showAll(read.messages);

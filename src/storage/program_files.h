@@ -12,6 +12,7 @@
 #include "storage/records_file.h"
 #include "storage/resume_file.h"
 
+#include <functional>
 #include <vector>
 
 namespace storage {
@@ -20,8 +21,13 @@ namespace storage {
 // dialogs and the main window use the same object.
 class ProgramFiles final : public play::FilesPort {
 public:
-    // "Pref1" into the fourteen settings, with the reader's messages.
+    // "Pref1" into the fourteen settings, with the reader's messages. At
+    // start-up the menus take the stored language at once, before any
+    // message shows.
     void Read_Preferences() override;
+    // The same for the preferences dialog, whose language takes effect at
+    // the next start: the menus are left alone.
+    void Reread_Preferences();
     void Write_Preferences();
 
     // "Records": memory holds the records from start on; the file follows it.
@@ -43,6 +49,8 @@ public:
     ProgramFileStore& store() { return store_; }
 
 private:
+    void loadPreferences(const std::function<void()>& applied);
+
     ProgramFileStore store_;
 };
 

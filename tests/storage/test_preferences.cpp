@@ -1,6 +1,7 @@
 #include "support/storage_fixture.h"
 
 #include "play/settings.h"
+#include "platform/services.h"
 #include "storage/preferences_file.h"
 
 namespace storage_test {
@@ -164,6 +165,40 @@ TEST_F(PreferencesTest, AWellFormedFileIsRewrittenWithoutACopy)
     files.Write_Preferences();
     EXPECT_EQ(readFile("Pref1"), kGoodFile);
     EXPECT_FALSE(exists("Pref1.bak"));
+}
+
+// Catches the menus' File caption at each message, as the user sees it
+// behind the message.
+class MenusAtMessage final : public platform::MessageBox {
+public:
+    explicit MenusAtMessage(const testing_support::RecordingWindow& window) : window_(window) {}
+    void show(const std::string&) override
+    {
+        const auto it = window_.captions.find("FileMenu");
+        fileMenu.push_back(it == window_.captions.end() ? "" : it->second);
+    }
+    std::vector<std::string> fileMenu;
+
+private:
+    const testing_support::RecordingWindow& window_;
+};
+
+TEST_F(PreferencesTest, MenusTakeTheStoredLanguageBeforeAnyMessageAtStartUp)
+{
+    MenusAtMessage box(ports.window);
+    platform::MessageBox* const recording = platform::services().messageBox;
+    platform::services().messageBox = &box;
+
+    // English stored, with a damaged first line.
+    writeFile("Pref1", "9\n1\n2\n2\n50\n500\n5000\n\n\n0\n0\n0\n&h333333\n1\n");
+    files.Read_Preferences();
+    EXPECT_EQ(box.fileMenu, std::vector<std::string>{"File"});
+
+    // The preferences dialog's reread leaves the menus for the next start.
+    ports.window.captions.clear();
+    files.Reread_Preferences();
+    EXPECT_TRUE(ports.window.captions.empty());
+    platform::services().messageBox = recording;
 }
 
 TEST_F(PreferencesTest, DamagedFiles)

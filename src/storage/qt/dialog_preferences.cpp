@@ -128,7 +128,7 @@ void Dialog_Preferences::showTab(int tab)
 
 void Dialog_Preferences::Event_Open()
 {
-    files_.Read_Preferences();
+    files_.Reread_Preferences();
     const Preferences s = currentPreferences();
     popups_[1]->setCurrentIndex(s.P_DealSpeed);
     popups_[2]->setCurrentIndex(s.P_FlipSpeed);
