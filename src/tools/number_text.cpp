@@ -17,6 +17,19 @@ std::string numberText(double value)
     return std::string(buffer, result.ptr);
 }
 
+std::string fixedText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return std::string(kNoFigure);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    // A value that rounds to zero reads without a sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 std::string cutText(std::string_view text, std::size_t width)
 {
     if (text.size() <= width)

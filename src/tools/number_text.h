@@ -16,6 +16,12 @@ inline constexpr std::string_view kNoFigure = "-";
 // The decimal text of a finite value; "-" for an infinite or undefined one.
 std::string numberText(double value);
 
+// The decimal text of a finite value with exactly `decimals` decimals,
+// rounded (99.54390 to 4 decimals reads 99.5439); "-" for an infinite or
+// undefined one. For figures that must fit a narrow label whatever their
+// value.
+std::string fixedText(double value, int decimals);
+
 // The text cut to its first `width` characters, but never inside the whole
 // part of the number (a cut there would change its size), and without the
 // zeros or the decimal point the cut leaves at its end.

@@ -16,6 +16,10 @@ constexpr std::size_t kCut = 12;
 
 std::string cut(double v) { return shortNumberText(v, kCut); }
 std::string whole(double v) { return numberText(v); }
+// "Grand TOTAL p/o%" and "Main hit%": percentages in labels too narrow for
+// a double's every digit, so a fixed four decimals.
+constexpr int kPercentDecimals = 4;
+std::string percent(double v) { return fixedText(v, kPercentDecimals); }
 
 // The deals of a row among all deals: hand rows weigh the one-joker deals
 // twice, bonus-deal rows count the deals without a joker only.
@@ -173,8 +177,8 @@ bool mainReturnMismatch(const StaticsSources& s)
 
 TheoreticalTotals theoreticalTotals(const ReturnFigures& f)
 {
-    return {whole(f.freqtotal), whole(f.b_freqtotal), whole((f.mainpototal + f.freepototal) * 100.0),
-            whole(f.hittotal * 100.0)};
+    return {whole(f.freqtotal), whole(f.b_freqtotal), percent((f.mainpototal + f.freepototal) * 100.0),
+            percent(f.hittotal * 100.0)};
 }
 
 ExperimentalTotals experimentalTotals(const StaticsSources& s)
@@ -187,7 +191,7 @@ ExperimentalTotals experimentalTotals(const StaticsSources& s)
         if (s.pays[row] > 0.0)
             hits += count;
     }
-    return {cut(r.main + r.free), cut(100.0 * hits / hands)};
+    return {percent(r.main + r.free), percent(100.0 * hits / hands)};
 }
 
 }  // namespace tools

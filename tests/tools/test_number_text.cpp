@@ -29,6 +29,17 @@ TEST(NumberText, FiguresThatCannotBeComputedShowADash)
     EXPECT_EQ(tools::figureText(std::nullopt), "-");
 }
 
+TEST(NumberText, FixedDecimalsRoundAndKeepTheirZeros)
+{
+    EXPECT_EQ(tools::fixedText(80.89480570812424, 4), "80.8948");
+    EXPECT_EQ(tools::fixedText(37.12864521377007, 4), "37.1286");
+    EXPECT_EQ(tools::fixedText(99.99996, 4), "100.0000");
+    EXPECT_EQ(tools::fixedText(325.0, 4), "325.0000");
+    EXPECT_EQ(tools::fixedText(-2.5, 1), "-2.5");
+    EXPECT_EQ(tools::fixedText(-0.00001, 4), "0.0000");
+    EXPECT_EQ(tools::fixedText(std::numeric_limits<double>::quiet_NaN(), 4), "-");
+}
+
 TEST(NumberText, CutKeepsTheWholePartAndDropsADanglingPoint)
 {
     EXPECT_EQ(cutText("2558306.32000001", 12), "2558306.32");

@@ -121,8 +121,8 @@ TEST(StaticsViews, ExperimentalFiguresOfAKnownTable)
     EXPECT_EQ(ret.bonus[6], "0");
 
     const tools::ExperimentalTotals totals = tools::experimentalTotals(s);
-    EXPECT_EQ(totals.grandReturn, "130.3");
-    EXPECT_EQ(totals.mainHit, "23.664122137");  // 155 of 655 hands paid
+    EXPECT_EQ(totals.grandReturn, "130.3000");
+    EXPECT_EQ(totals.mainHit, "23.6641");  // 155 of 655 hands paid
 }
 
 TEST(StaticsViews, FreePlaysReturnTwiceTheirPayAndACreditForNothing)
@@ -133,7 +133,7 @@ TEST(StaticsViews, FreePlaysReturnTwiceTheirPayAndACreditForNothing)
     s.f1[11] = 10;  // pays 0, but a credit each
     const ColumnTexts ret = tools::experimentalColumn(s, StaticsMeasure::Return, StaticsMode::MainGame);
     EXPECT_EQ(ret.bonus[6], "5");  // 100 x (40 + 10) / 1000
-    EXPECT_EQ(tools::experimentalTotals(s).grandReturn, "135.3");
+    EXPECT_EQ(tools::experimentalTotals(s).grandReturn, "135.3000");
     const ColumnTexts prob = tools::experimentalColumn(s, StaticsMeasure::Probability, StaticsMode::BonusGame);
     EXPECT_EQ(prob.main[9], "50");
     const ColumnTexts total = tools::experimentalColumn(s, StaticsMeasure::Probability, StaticsMode::TotalGame);
@@ -211,8 +211,9 @@ TEST(StaticsViews, TheoreticalTotals)
     const tools::TheoreticalTotals t = tools::theoreticalTotals(f);
     EXPECT_EQ(t.mainTotal, "2598960");
     EXPECT_EQ(t.bonusTotal, "0");
-    EXPECT_EQ(t.grandReturn, tools::numberText((f.mainpototal + f.freepototal) * 100.0));
-    EXPECT_EQ(t.mainHit, tools::numberText(f.hittotal * 100.0));
+    // Percentages to four decimals, short enough for their labels.
+    EXPECT_EQ(t.grandReturn, "198.1546");  // 198.15455106861322
+    EXPECT_EQ(t.mainHit, "82.1803");       // 82.18029350104823
 }
 
 }  // namespace
