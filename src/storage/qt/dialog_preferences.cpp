@@ -10,13 +10,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace storage::qt {
 
 namespace {
 
 enum Tab { Display, Limits, Language };
+
+// The distance between the rows of the Display tab.
+constexpr int kRowSpacing = 28;
 
 struct PopupLayout {
     const char* name;
@@ -60,6 +67,35 @@ const LimitLayout kLimits[] = {
     {"EditField3", "Max Double-game Bet :", "StaticText6", "Max Double-game Bet", 100, "5000", kDoubleMaxRange},
 };
 
+// The width a popup needs to show its longest choice whole.
+int widthForLongestChoice(QComboBox* popup)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    option.rect = popup->rect();
+    const QRect text = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+    int longest = 0;
+    for (int i = 0; i < popup->count(); ++i)
+        longest = std::max(longest, popup->fontMetrics().horizontalAdvance(popup->itemText(i)));
+    // The label of a popup is drawn a pixel in from each side of its field.
+    return popup->width() - text.width() + longest + 2;
+}
+
+// A popup too narrow for its longest choice grows to the left, keeping its
+// right edge; where it would then cover its label's text it takes the line
+// below the label instead.
+void fitLongestChoice(QComboBox* popup, const QLabel* label)
+{
+    const int wanted = widthForLongestChoice(popup);
+    if (wanted <= popup->width())
+        return;
+    const QRect place = popup->geometry();
+    QRect wider(place.right() + 1 - wanted, place.top(), wanted, place.height());
+    if (label && wider.left() < label->x() + label->fontMetrics().horizontalAdvance(label->text()) + 4)
+        wider.moveTop(place.top() + kRowSpacing);
+    popup->setGeometry(wider);
+}
+
 }  // namespace
 
 Dialog_Preferences* Dialog_Preferences::open(ProgramFiles& files, TableHost& host)
@@ -85,14 +121,15 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
 
     for (std::size_t i = 0; i < std::size(kPopups); ++i) {
         const PopupLayout& layout = kPopups[i];
+        QLabel* label = nullptr;
         if (layout.label) {
-            QLabel* label =
-                placeLabel(this, layout.labelName, 20, layout.labelTop, 150, 20, QString::fromUtf8(layout.label));
+            label = placeLabel(this, layout.labelName, 20, layout.labelTop, 150, 20, QString::fromUtf8(layout.label));
             onTab_[layout.tab].push_back(label);
         }
         auto* popup = place<QComboBox>(this, layout.name, layout.left, layout.top, 140, 20);
         for (const char* item : layout.items)
             popup->addItem(QString::fromUtf8(item));
+        fitLongestChoice(popup, label);
         popups_[i + 1] = popup;
         onTab_[layout.tab].push_back(popup);
     }

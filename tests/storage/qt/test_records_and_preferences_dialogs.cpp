@@ -7,7 +7,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
+
+#include <vector>
 
 namespace storage_qt_test {
 namespace {
@@ -110,6 +114,32 @@ TEST_F(PreferencesDialogTest, TheTabsShowTheirOwnControls)
     tabs->setCurrentIndex(2);
     EXPECT_TRUE(control<QComboBox>(dialog, "PopupMenu5")->isVisible());
     EXPECT_EQ(control<QLabel>(dialog, "Label1")->text(), "Changes valid after restart KLVN.");
+}
+
+TEST_F(PreferencesDialogTest, EveryChoiceShowsWhole)
+{
+    Dialog_Preferences* dialog = Dialog_Preferences::open(files, host);
+    const QRect panel = control<QTabWidget>(dialog, "TabPanel1")->geometry();
+    std::vector<QRect> taken;
+    for (const char* name : {"StaticText1", "StaticText7", "StaticText2", "StaticText8"}) {
+        const QLabel* caption = control<QLabel>(dialog, name);
+        taken.push_back({caption->pos(), QSize(caption->fontMetrics().horizontalAdvance(caption->text()), 20)});
+    }
+    for (const char* name : {"PopupMenu1", "PopupMenu2", "PopupMenu3", "PopupMenu4"}) {
+        SCOPED_TRACE(name);
+        auto* popup = control<QComboBox>(dialog, name);
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        const QRect field =
+            popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+        for (int i = 0; i < popup->count(); ++i)
+            EXPECT_LT(popup->fontMetrics().horizontalAdvance(popup->itemText(i)), field.width())
+                << popup->itemText(i).toStdString();
+        EXPECT_TRUE(panel.contains(popup->geometry()));
+        for (const QRect& other : taken)
+            EXPECT_FALSE(other.intersects(popup->geometry()));
+        taken.push_back(popup->geometry());
+    }
 }
 
 TEST_F(PreferencesDialogTest, DoneStoresAndWritesTheSettings)
