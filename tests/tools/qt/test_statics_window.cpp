@@ -44,7 +44,7 @@ TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
     EXPECT_EQ(text(w->StaticText5(12)), "2598960");
     EXPECT_EQ(text(w->StaticText6(1)), "0");
     EXPECT_EQ(text(w->StaticText6(12)), "0");
-    EXPECT_EQ(text(w->StaticText9()), tools::numberText(Module_Statics::statics().figures.mainpototal * 100.0));
+    EXPECT_EQ(text(w->StaticText9()), "81.8055");  // 81.80545987206365, to fit its label
     EXPECT_EQ(text(w->StaticText10()), "0");  // first filled by a refresh
     EXPECT_EQ(text(w->StaticText8(6)), "0");
 }
