@@ -14,6 +14,7 @@
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "ui/control_palette.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,7 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
+using ui_test::ensureApplication;
 
 class ControlPaletteTest : public ::testing::Test {
 protected:

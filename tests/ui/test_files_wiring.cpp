@@ -25,6 +25,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/program.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
+using ui_test::ensureApplication;
 
 std::string contents(const fs::path& file)
 {

@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "ui/mainwindow.h"
 #include "ui/rules_bridge.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,7 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
+using ui_test::ensureApplication;
 
 const QColor kBackground(51, 51, 51);
 

@@ -21,6 +21,7 @@
 #include "ui/menu_bar.h"
 #include "ui/program.h"
 #include "ui/window_host.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,7 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
+using ui_test::ensureApplication;
 
 class ProgramTest : public ::testing::Test {
 protected:

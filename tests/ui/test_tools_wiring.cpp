@@ -23,6 +23,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/program.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +40,7 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
+using ui_test::ensureApplication;
 
 // A clock one tick further at every look, so that a run lets the events
 // run every few games.

@@ -22,6 +22,7 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/program.h"
+#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +39,7 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
+using ui_test::ensureApplication;
 
 // Runs `action` on the modal dialog once its own event loop shows it.
 void onNextModal(std::function<void(QWidget*)> action)
