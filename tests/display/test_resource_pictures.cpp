@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace res = display::resources;
@@ -223,4 +224,26 @@ TEST(ResourcePictures, TutorPlatesAndBarCellsDifferFromEachOther)
     ASSERT_FALSE(off.isNull() || on.isNull());
     // The lit cell is brighter where the two are compared.
     EXPECT_GT(qGray(on.pixel(2, 1)), qGray(off.pixel(2, 1)) + 40);
+}
+
+// The factory background lies beside the program, fills the table and stays
+// dark, so the pay table, the cards and the meters stand out on it.
+TEST(ResourcePictures, TheFactoryBackgroundFillsTheTableAndStaysDark)
+{
+    const QImage back = QImageReader(resourcePath("../DefaultBack")).read();
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(800, 600));
+    const QImage rgb = back.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    int darkest = 255, lightest = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int grey = qGray(rgb.pixel(x, y));
+            sum += grey;
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    EXPECT_LT(sum / (rgb.width() * rgb.height()), 60.0);
+    EXPECT_LT(lightest, 140);
+    EXPECT_GT(lightest - darkest, 10) << "a flat colour, not a picture";
 }
