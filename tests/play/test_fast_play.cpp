@@ -178,6 +178,44 @@ TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAn
     EXPECT_EQ(Module1::table().N_GamePlayed, 0);
 }
 
+// Ctrl pressed and let go while a shown game runs its reveals: down only
+// while the events run inside a game, up again before the run looks at the
+// keys between games. A run that only looked between games would go on, up
+// to the 200th game.
+class BriefCtrl final : public platform::KeyState, public platform::EventPump {
+public:
+    void yield() override
+    {
+        const bool insideGame = Module1::table().GameStatus != Module1::game_status::Ready;
+        down = insideGame && pressedInGame == 0;
+        if (down)
+            pressedInGame = Module1::table().N_GamePlayed;
+    }
+    bool command() override { return down || Module1::table().N_GamePlayed >= 200; }
+    bool option() override { return false; }
+    bool shift() override { return false; }
+    bool isDown(platform::Key) override { return false; }
+
+    bool down = false;
+    long long pressedInGame = 0;
+};
+
+TEST_F(FastPlayTest, AShortPressOfCtrlDuringAShownGameEndsTheRunAfterThatGame)
+{
+    BriefCtrl ctrl;
+    platform::services().keys = &ctrl;
+    platform::EventPump* before = platform::services().pump;
+    platform::services().pump = &ctrl;
+
+    const bool ran = runFastPlay(FastMode::AutoFast);
+    platform::services().pump = before;
+
+    ASSERT_TRUE(ran);
+    ASSERT_GT(ctrl.pressedInGame, 0);
+    EXPECT_EQ(Module1::table().N_GamePlayed, ctrl.pressedInGame);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+}
+
 TEST_F(FastPlayTest, AltPausesAfterAGameAndTheRunGoesOnInTheSameMode)
 {
     keys.stopAt = 10;

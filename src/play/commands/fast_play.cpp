@@ -49,10 +49,18 @@ public:
         events_.yield();
         lastTick_ = clock_.ticks();
         eventsRan_ = true;
+        // The run looks at the keys between games; a short press of Ctrl
+        // while a shown game runs its reveals would fall between two looks,
+        // so it is noted here and ends the run after that game.
+        if (platform::keys().command())
+            ctrlPressed_ = true;
     }
 
     // A wait's pause between its passes stays a pause.
     void rest() override { events_.rest(); }
+
+    // Whether Ctrl was seen down while the events ran.
+    bool ctrlPressed() const { return ctrlPressed_; }
 
     // Whether the events have run since the last question.
     bool takeEventsRan()
@@ -69,6 +77,7 @@ private:
     long calls_ = 0;
     std::int64_t lastTick_;
     bool eventsRan_ = false;
+    bool ctrlPressed_ = false;
 };
 
 // Installs the run's pump for the length of the run.
@@ -97,7 +106,7 @@ void playUntilStopped(const FastPacing& pacing)
     // have run; Alt after a game, at the same moments.
     bool look = true;
     while (true) {
-        if (look && keys.command())
+        if ((look && keys.command()) || pump.ctrlPressed())
             break;
         if (state.closeRequested)
             break;
