@@ -1,10 +1,12 @@
 #include "platform/qt/qt_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -12,9 +14,27 @@
 
 namespace platform::qt {
 
+namespace {
+
+// The window a message belongs over: the one in front, else the program's
+// main window, so that the message opens centred on the table rather than
+// wherever the screen's middle happens to be.
+QWidget* messageOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && qobject_cast<QMainWindow*>(top))
+            return top;
+    return nullptr;
+}
+
+}  // namespace
+
 void QtMessageBox::show(const std::string& text)
 {
-    QMessageBox box;
+    QMessageBox box(messageOwner());
+    box.setWindowTitle(QApplication::applicationName());
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
