@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/termination_signals.h"
 #include "play/ports/ports.h"
 #include "rules/rules_port.h"
 #include "ui/mainwindow.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvane");
     platform::qt::QtServices services;
+    platform::qt::quitOnTerminationSignals(app);
     // The picture files decode on their own threads while the window is made.
     display::tableResources().prefetch();
     display::installFontSubstitutions();
