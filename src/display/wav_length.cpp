@@ -66,6 +66,14 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
             byteRate = le32(fmt.data() + 8);
             blockAlign = le16(fmt.data() + 12);
             info.bitsPerSample = le16(fmt.data() + 14);
+            info.floatSamples = format == 3;
+            if (format == 0xFFFE) {
+                // The extensible format names its sample kind in the first
+                // two bytes of its subformat.
+                std::array<unsigned char, 10> ext{};
+                if (size >= 26 && in.read(reinterpret_cast<char*>(ext.data()), ext.size()))
+                    info.floatSamples = le16(ext.data() + 8) == 3;
+            }
             if (info.channels <= 0 || info.sampleRate <= 0 || byteRate == 0 || blockAlign <= 0
                 || info.bitsPerSample <= 0)
                 return fail(error, "has an impossible format");
@@ -76,6 +84,7 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
             const std::uint64_t present = fileSize - body;
             std::uint64_t bytes = size < present ? size : present;
             bytes -= bytes % static_cast<std::uint64_t>(blockAlign);
+            info.dataOffset = static_cast<std::int64_t>(body);
             info.dataBytes = static_cast<std::int64_t>(bytes);
             info.lengthMs = static_cast<std::int64_t>((bytes * 1000 + byteRate - 1) / byteRate);
             return info;

@@ -328,6 +328,11 @@ TEST(WavInfo, LengthComesFromTheFormatAndTheSamplesPresent)
         ASSERT_TRUE(info);
         EXPECT_NEAR(static_cast<double>(info->lengthMs), static_cast<double>(c.lengthMs), 1.0);
     }
+    // Where the samples start, past any chunk before them.
+    EXPECT_EQ(display::readWavInfo(writeWav(dir.path() / "b.wav"))->dataOffset, 44);
+    EXPECT_EQ(display::readWavInfo(writeWav(dir.path() / "c.wav", WavShape().chunkFirst("abc")))->dataOffset, 56);
+    EXPECT_TRUE(display::readWavInfo(writeWav(dir.path() / "d.wav", WavShape().formatCode(3).sampleBits(32)))
+                    ->floatSamples);
 }
 
 TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
@@ -359,20 +364,62 @@ TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
 
 namespace {
 
-TEST(QtSoundClip, PlaysAndStopsWhetherOrNotThereIsADevice)
+TEST(QtSoundClip, TheSourceGivesTheSamplesOnceOrRoundAndRound)
 {
+    display::PcmSource source(QByteArray("abcdefg"), 2);  // three whole frames
+    char out[16] = {};
+    source.rewind(false);
+    EXPECT_EQ(source.bytesAvailable(), 6);
+    EXPECT_EQ(source.read(out, 4), 4);
+    EXPECT_EQ(source.read(out, 16), 2);
+    EXPECT_EQ(std::string(out, 2), "ef");
+    EXPECT_EQ(source.read(out, 16), 0);
+
+    source.rewind(true);
+    ASSERT_EQ(source.read(out, 14), 14);
+    EXPECT_EQ(std::string(out, 14), "abcdefabcdefab");
+    EXPECT_GT(source.bytesAvailable(), 0);
+
+    display::PcmSource empty(QByteArray(), 2);
+    empty.rewind(true);
+    EXPECT_EQ(empty.read(out, 16), 0);  // never spins on nothing
+}
+
+TEST(QtSoundClip, LoadsWhatTheAudioLayerPlaysAndStaysSilentOnTheRest)
+{
+    using testing_support::WavShape;
     testing_support::qtApp();
     testing_support::TempDir dir;
-    display::QtSoundClip clip(writeWav(dir.path() / "a.wav", testing_support::WavShape().length(50)));
-    clip.setVolume(80);
-    clip.play();
-    clip.stop();
-    EXPECT_FALSE(clip.isPlaying());
-    clip.playLooping();
-    clip.stop();
-    EXPECT_FALSE(clip.isPlaying());
+    struct Case {
+        WavShape shape;
+        bool loads;
+    } cases[] = {
+        {WavShape().length(50), true},
+        {WavShape().length(50).stereo().sampleRate(44100), true},
+        {WavShape().length(50).sampleBits(8), true},
+        {WavShape().length(50).formatCode(3).sampleBits(32), true},
+        {WavShape().length(50).sampleBits(24), false},
+        {WavShape().length(0), false},
+    };
+    for (const Case& c : cases) {
+        display::QtSoundClip clip(writeWav(dir.path() / "a.wav", c.shape));
+        EXPECT_EQ(clip.loaded(), c.loads) << c.shape.bits << " bits, " << c.shape.ms << " ms";
+        // Played and stopped whether or not the machine has an audio output.
+        clip.setVolume(80);
+        clip.play();
+        clip.stop();
+        EXPECT_FALSE(clip.isPlaying());
+        clip.playLooping();
+        clip.stop();
+        EXPECT_FALSE(clip.isPlaying());
+    }
+    std::ofstream(dir.path() / "text.wav") << "not a sound";
+    EXPECT_FALSE(display::QtSoundClip(dir.path() / "text.wav").loaded());
+}
 
-    // The program's players always come back, silent where nothing can play.
+TEST(QtSoundClip, TheProgramsPlayersComeBackSilentWhereNothingCanPlay)
+{
+    testing_support::qtApp();
     testing_support::FakePlatform platform;
     Module1::settings().SoundPlay = true;
     auto players = display::makeSoundPlayers();
