@@ -59,7 +59,12 @@ export DISPLAY=":$number"
 # Should the folder ever be read-only, the per-user data folder is a
 # temporary one too: the test never writes into a real home.
 mkdir "$work/home"
-(cd "$work/run" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" KELVANE_TRACE_FILES=1 \
+# The private display has no session bus beside it. Without an address,
+# Qt's accessibility bridge has the bus library fork a launcher, and that
+# fork can hang in a sanitized, multi-threaded process: an address that
+# cannot connect makes the bridge give up at once.
+(cd "$work/run" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" KELVANE_TRACE_FILES=1 KELVANE_STARTUP_TIMING=1 \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
