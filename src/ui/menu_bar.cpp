@@ -72,9 +72,13 @@ void MenuBar::add(const MenuEntry& entry)
         m->setFont(display::menuFont());
         m->setPalette(desktopPalette());
         m->setObjectName(qs(entry.name));
-        // The enabling pass runs whenever a menu of the bar opens.
-        if (entry.kind == MenuEntryKind::Menu)
+        // The enabling pass runs whenever a menu of the bar opens; once it
+        // has closed, the keys go back to the table.
+        if (entry.kind == MenuEntryKind::Menu) {
             connect(m, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
+            connect(m, &QMenu::aboutToHide, this,
+                    [this] { QMetaObject::invokeMethod(this, &MenuBar::giveKeysBack, Qt::QueuedConnection); });
+        }
         menus_.emplace(std::string(entry.name), m);
         action = m->menuAction();
         break;
@@ -100,6 +104,18 @@ void MenuBar::chosen(const MenuEntry& entry)
         setChecked(entry.name, isChecked(entry.name));
     }
     emit command(qs(entry.name));
+}
+
+void MenuBar::giveKeysBack()
+{
+    // A menu closed with Escape leaves the bar holding the keyboard, its
+    // title lit, so that the next space or Return would open the menu again
+    // instead of reaching the table. Unless another menu of the bar has
+    // opened meanwhile (the mouse or the arrow keys moved on), the bar lets
+    // go: losing the focus ends its keyboard navigation.
+    if (QApplication::activePopupWidget() || bar_->window()->focusWidget() != bar_)
+        return;
+    bar_->clearFocus();
 }
 
 QAction* MenuBar::item(std::string_view name) const

@@ -70,6 +70,8 @@ signals:
 private:
     void add(const MenuEntry& entry);
     void chosen(const MenuEntry& entry);
+    // After a menu has closed: the keyboard back to the window's keys.
+    void giveKeysBack();
 
     QMenuBar* bar_;
     int language_;

@@ -1,17 +1,18 @@
 // The program's windows put together on the offscreen platform: menu
 // commands reaching their handlers by name, the enabling pass after each
-// step, the keys through the key tracker, the Auto Play timer, the two
-// palettes and the one close that writes the resume file.
+// step, the keys through the key tracker and back from a closed menu, the
+// Auto Play timer, the two palettes and the one close that writes the
+// resume file.
 
 #include "display/colours_and_fonts.h"
 #include "display/resources.h"
-#include "play/commands/mainwindow_state.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/qt_services.h"
 #include "play/animation_options.h"
+#include "play/commands/mainwindow_state.h"
 #include "play/double/double_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/qt/canvas_widget.h"
-#include "platform/qt/qt_services.h"
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
@@ -20,14 +21,17 @@
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
 #include "ui/program.h"
-#include "ui/window_host.h"
 #include "ui/ui_test_app.h"
+#include "ui/window_host.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -244,6 +248,64 @@ TEST_F(ProgramTest, ShiftAndAltHeldAtOpeningShowTheCardPalette)
     platform.keys.optionHeld = true;
     window().Event_Open();
     EXPECT_EQ(cardPalettes(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A key typed on the keyboard goes where the window system's routing sends
+// it: to an open menu first, else to the widget with the keyboard focus,
+// else to the window in front.
+void typeKey(Qt::Key key, const QString& text = {})
+{
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to)
+        to = QApplication::focusWidget();
+    if (!to)
+        to = QApplication::activeWindow();
+    ASSERT_NE(to, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+TEST_F(ProgramTest, AMenuClosedWithEscapeGivesTheKeysBackToTheTable)
+{
+    window().show();
+    window().activateWindow();
+    for (int i = 0; i < 10 && QApplication::activeWindow() != &window(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window());
+    window().PushButton1()->click();  // bet and deal: the hold phase
+    ASSERT_EQ(Module1::table().GameStatus, 2);
+
+    // Tools opened with the mouse; the arrow key moves on to Option, and
+    // the bar keeps the keyboard while a menu of it is open.
+    QMenuBar* bar = menus().bar();
+    const QPoint tools = bar->actionGeometry(menus().menu("Tool")->menuAction()).center();
+    QMouseEvent click(QEvent::MouseButtonPress, tools, bar->mapToGlobal(tools), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &click);
+    ASSERT_TRUE(menus().menu("Tool")->isVisible());
+    typeKey(Qt::Key_Right);
+    // Only the events already posted run here: the offscreen platform would
+    // otherwise move the activation to the menu, which no desktop does.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), menus().menu("Option"));
+
+    // Escape closes it, and the next space is the table's: the draw.
+    typeKey(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    platform.keys.down = {platform::Key::Space};
+    typeKey(Qt::Key_Space, " ");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::table().N_Win > 0 ? 3 : 0);
+    platform.keys.down.clear();
+    window().hide();
 }
 
 }  // namespace
