@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -89,6 +90,17 @@ void MenuBar::add(const MenuEntry& entry)
         action->setShortcut(QKeySequence(qs(menuEntryShortcut(entry))));
         action->setMenuRole(qtRole(entry.role));
         connect(action, &QAction::triggered, this, [this, &entry] { chosen(entry); });
+        // Shift with the item's own shortcut asks for its Shift variant, as
+        // Shift held with a click on it does; like the item's shortcut, it
+        // acts only while the item is enabled.
+        if (const std::string shifted = menuEntryShiftShortcut(entry); !shifted.empty()) {
+            auto* shortcut = new QShortcut(QKeySequence(qs(shifted)), bar_);
+            shortcut->setObjectName(qs(entry.name) + "_Shift");
+            connect(shortcut, &QShortcut::activated, this, [this, &entry, action] {
+                if (action->isEnabled())
+                    emit shiftCommand(qs(entry.name));
+            });
+        }
         if (entry.checkable)
             marks_.emplace(std::string(entry.name), false);
         break;

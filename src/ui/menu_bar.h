@@ -66,6 +66,9 @@ public:
 signals:
     // A command item was chosen; `name` is the item's name.
     void command(const QString& name);
+    // The Ctrl+Shift shortcut of a command with a Shift variant was pressed
+    // while its item is enabled: the variant is wanted.
+    void shiftCommand(const QString& name);
 
 private:
     void add(const MenuEntry& entry);

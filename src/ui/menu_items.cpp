@@ -1,5 +1,6 @@
 #include "ui/menu_items.h"
 
+#include "play/commands/menu_commands.h"
 #include "play/menu_texts.h"
 
 #include <string>
@@ -188,6 +189,13 @@ std::string menuEntryShortcut(const MenuEntry& entry)
     if (entry.key == 0)
         return {};
     return std::string("Ctrl+") + entry.key;
+}
+
+std::string menuEntryShiftShortcut(const MenuEntry& entry)
+{
+    if (entry.key == 0 || entry.kind != MenuEntryKind::Command || !commands::hasShiftVariant(entry.name))
+        return {};
+    return std::string("Ctrl+Shift+") + entry.key;
 }
 
 }  // namespace ui

@@ -51,4 +51,8 @@ std::string_view menuEntryCaption(const MenuEntry& entry, int language);
 // The shortcut as text ("Ctrl+W"); empty for none.
 std::string menuEntryShortcut(const MenuEntry& entry);
 
+// The second shortcut of a command with a Shift variant, its own shortcut
+// with Shift ("Ctrl+Shift+I"); empty for every other item.
+std::string menuEntryShiftShortcut(const MenuEntry& entry);
+
 }  // namespace ui

@@ -66,8 +66,9 @@ public:
     commands::Opener Window_Paytable() override;
     commands::Opener Dialog_SetCredits() override;
 
-    // A command of the menu bar by its item's name.
-    void command(const QString& name);
+    // A command of the menu bar by its item's name; `shift`: its Shift
+    // variant, asked for by its Ctrl+Shift shortcut.
+    void command(const QString& name, bool shift = false);
 
     Controlpalette* controlPalette() const;
     CounterPalette* counterPalette() const;

@@ -14,6 +14,7 @@
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "storage/qt/dialog_set_credits.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "ui/control_palette.h"
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -305,6 +307,65 @@ TEST_F(ProgramTest, AMenuClosedWithEscapeGivesTheKeysBackToTheTable)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Module1::table().GameStatus, Module1::table().N_Win > 0 ? 3 : 0);
     platform.keys.down.clear();
+    window().hide();
+}
+
+}  // namespace
+
+namespace {
+
+int visibleSoundTestWindows()
+{
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->inherits("Window_SoundTest") && w->isVisible();
+    return shown;
+}
+
+TEST_F(ProgramTest, TheShiftVariantsOfMenuCommandsHaveTheirCtrlShiftShortcuts)
+{
+    window().show();
+    window().activateWindow();
+    for (int i = 0; i < 10 && QApplication::activeWindow() != &window(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window());
+    ASSERT_FALSE(platform.keys.shiftHeld);  // the key alone says Shift
+
+    // Ctrl+Shift+I: the set-credits dialog, and the credits as they were.
+    QTest::keyClick(&window(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    storage::qt::Dialog_SetCredits* setCredits = storage::qt::Dialog_SetCredits::instance();
+    ASSERT_NE(setCredits, nullptr);
+    EXPECT_TRUE(setCredits->isVisible());
+    EXPECT_EQ(Module1::table().N_Credits, 100);
+    setCredits->close();
+    window().activateWindow();
+    for (int i = 0; i < 10 && QApplication::activeWindow() != &window(); ++i)
+        QCoreApplication::processEvents();
+    QTest::keyClick(&window(), Qt::Key_I, Qt::ControlModifier);  // the plain command
+    EXPECT_EQ(Module1::table().N_Credits, 200);
+
+    // Ctrl+Shift+S: the Sound Test window, the switch left as it was.
+    const bool sound = Module1::settings().SoundPlay;
+    const int before = visibleSoundTestWindows();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(visibleSoundTestWindows(), before + 1);
+    EXPECT_EQ(Module1::settings().SoundPlay, sound);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("Window_SoundTest"))
+            w->close();
+
+    // Like the item itself, the shortcut does nothing while the item is
+    // disabled: a run holding the table refuses credit changes.
+    menus().setEnabled("Control_Insert", false);
+    window().activateWindow();
+    for (int i = 0; i < 10 && QApplication::activeWindow() != &window(); ++i)
+        QCoreApplication::processEvents();
+    setCredits = storage::qt::Dialog_SetCredits::instance();
+    const bool openBefore = setCredits && setCredits->isVisible();
+    QTest::keyClick(&window(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    setCredits = storage::qt::Dialog_SetCredits::instance();
+    EXPECT_EQ(setCredits && setCredits->isVisible(), openBefore);
+    EXPECT_FALSE(openBefore);
     window().hide();
 }
 

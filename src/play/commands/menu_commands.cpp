@@ -14,6 +14,7 @@
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace commands {
@@ -141,6 +142,11 @@ const CommandEntry* findCommand(std::string_view name)
     return nullptr;
 }
 
+const std::array<CommandEntry, 2> kShiftVariants{{
+    {"Control_Insert", [] { Control_Insert_Action(true); }},
+    {"Option_sound", [] { Option_sound_Action(true); }},
+}};
+
 }  // namespace
 
 // --- File -------------------------------------------------------------------
@@ -165,11 +171,13 @@ void Control_Palette_Action()
     paletteCaption(play::kHideControlPalette, Module1::table().F_ShowControlPalette);
 }
 
-bool Control_Insert_Action()
+bool Control_Insert_Action() { return Control_Insert_Action(platform::keys().shift()); }
+
+bool Control_Insert_Action(bool shift)
 {
     if (Module1::table().F_Game_Busy)
         return false;
-    if (platform::keys().shift()) {
+    if (shift) {
         open(&WindowSeams::Dialog_SetCredits);
         return true;
     }
@@ -232,9 +240,11 @@ void Debug_Card_Action() { open(&WindowSeams::Cardpalette); }
 
 void Option_Animation_Action() { flip(Module_Animation::options().Animation, "Option_Animation"); }
 
-void Option_sound_Action()
+void Option_sound_Action() { Option_sound_Action(platform::keys().shift()); }
+
+void Option_sound_Action(bool shift)
 {
-    if (platform::keys().shift())
+    if (shift)
         open(&WindowSeams::Window_SoundTest);
     else
         commandHost().flipSound();
@@ -277,6 +287,22 @@ void CounterPalette_Event_Close()
 // --- dispatch ---------------------------------------------------------------------
 
 bool handlesCommand(std::string_view name) { return findCommand(name) != nullptr || gameKindOfItem(name) != 0; }
+
+bool hasShiftVariant(std::string_view name)
+{
+    return std::any_of(kShiftVariants.begin(), kShiftVariants.end(),
+                       [name](const CommandEntry& entry) { return entry.name == name; });
+}
+
+bool runShiftVariant(std::string_view name)
+{
+    for (const CommandEntry& entry : kShiftVariants)
+        if (entry.name == name) {
+            entry.run();
+            return true;
+        }
+    return false;
+}
 
 bool runCommand(std::string_view name)
 {

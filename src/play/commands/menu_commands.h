@@ -21,7 +21,8 @@ void About_Action();
 // --- Control
 void Control_Palette_Action();  // shows or hides the control palette
 bool Control_Insert_Action();   // +100 credits; with Shift the set-credits dialog
-bool Control_Clear_Action();    // credits to 0
+bool Control_Insert_Action(bool shift);
+bool Control_Clear_Action();  // credits to 0
 
 // --- Tutor
 void Tutor_Deal_Random_Action();
@@ -48,6 +49,7 @@ void Debug_Card_Action();      // no menu item carries it
 // --- Option
 void Option_Animation_Action();
 void Option_sound_Action();  // with Shift the Sound Test window
+void Option_sound_Action(bool shift);
 void Option_PayMusic_Action();
 void Option_Notice_Action();
 void Option_Direct_Action();
@@ -65,5 +67,13 @@ bool runCommand(std::string_view name);
 
 // Whether the main window has a handler for the name.
 bool handlesCommand(std::string_view name);
+
+// The commands whose handler does something else with Shift held (Insert
+// Credits, Sound). The handlers read Shift as it is when they run; their
+// Ctrl+Shift shortcuts run the Shift variant by name, since the key pressed
+// already says Shift.
+bool hasShiftVariant(std::string_view name);
+// Runs a command's Shift variant; false for a name that has none.
+bool runShiftVariant(std::string_view name);
 
 }  // namespace commands
