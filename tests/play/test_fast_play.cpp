@@ -37,12 +37,15 @@ public:
 };
 
 // Ctrl is held once the games played reach `stopAt`; Alt at the looks
-// listed. Each look after a game (the Alt test) runs `atLook`.
+// listed. Each look after a game (the Alt test) runs `atLook`; Alt is up
+// whenever the run asks inside a game.
 class RunKeys final : public platform::KeyState {
 public:
     bool command() override { return Module1::table().N_GamePlayed >= stopAt; }
     bool option() override
     {
+        if (Module1::table().GameStatus != Module1::game_status::Ready)
+            return false;
         ++looks;
         if (atLook)
             atLook();
@@ -213,6 +216,53 @@ TEST_F(FastPlayTest, AShortPressOfCtrlDuringAShownGameEndsTheRunAfterThatGame)
     ASSERT_TRUE(ran);
     ASSERT_GT(ctrl.pressedInGame, 0);
     EXPECT_EQ(Module1::table().N_GamePlayed, ctrl.pressedInGame);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+}
+
+// Alt pressed and let go in the same way while a shown game from the third
+// on runs its reveals. A run that only looked between games would never
+// pause.
+class BriefAlt final : public platform::KeyState, public platform::EventPump, public platform::MessageBox {
+public:
+    void yield() override
+    {
+        const Module1::Table& t = Module1::table();
+        down = t.GameStatus != Module1::game_status::Ready && t.N_GamePlayed >= 3 && pressedInGame == 0;
+        if (down)
+            pressedInGame = t.N_GamePlayed;
+    }
+    bool command() override { return Module1::table().N_GamePlayed >= 8; }
+    bool option() override { return down; }
+    bool shift() override { return false; }
+    bool isDown(platform::Key) override { return false; }
+    void show(const std::string& text) override
+    {
+        if (text == "Paused by user.")
+            pausedAfterGame.push_back(Module1::table().N_GamePlayed);
+    }
+
+    bool down = false;
+    long long pressedInGame = 0;
+    std::vector<long long> pausedAfterGame;
+};
+
+TEST_F(FastPlayTest, AShortPressOfAltDuringAShownGamePausesAfterThatGame)
+{
+    BriefAlt alt;
+    platform::services().keys = &alt;
+    platform::EventPump* pumpBefore = platform::services().pump;
+    platform::services().pump = &alt;
+    platform::MessageBox* boxBefore = platform::services().messageBox;
+    platform::services().messageBox = &alt;
+
+    const bool ran = runFastPlay(FastMode::AutoFast);
+    platform::services().pump = pumpBefore;
+    platform::services().messageBox = boxBefore;
+
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(alt.pressedInGame, 3);
+    EXPECT_EQ(alt.pausedAfterGame, std::vector<long long>{3});
+    EXPECT_EQ(Module1::table().N_GamePlayed, 8);  // the run went on after the pause
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
 }
 
