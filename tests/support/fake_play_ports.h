@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -67,7 +68,7 @@ public:
     void Show_Msg(int k) override { log_.add("Show_Msg " + std::to_string(k)); }
     void Show_Wager() override { log_.add("Show_Wager"); }
     void Show_Win() override { log_.add("Show_Win"); }
-    void Show_Credits() override { log_.add("Show_Credits"); }
+    void Show_Credits() override;
     void setWinCaption(std::string_view caption) override { log_.add("caption " + std::string(caption)); }
     void Draw_Instruction() override { log_.add("Draw_Instruction"); }
     void Draw_GameCounter() override { log_.add("Draw_GameCounter"); }
@@ -85,6 +86,9 @@ public:
 
     RecordingSurface table;
     std::vector<RecordingSurface> cards;
+    // The WIN and CREDITS meters' figures at every drawing of the CREDITS
+    // meter, as {N_Win, N_Credits}.
+    std::vector<std::pair<int, int>> metersShown;
 
 private:
     PlayLog& log_;
