@@ -61,6 +61,21 @@ std::vector<double> currentPays()
     return {r.RHO.begin() + 1, r.RHO.begin() + 1 + currentRows()};
 }
 
+// The current game's stored default pays, rows 1..N; a game with none
+// stored keeps the factory pays its rules installed.
+void installStoredDefaultPays()
+{
+    const int kind = Module1::rules().gamekind;
+    if (kind < 1 || kind > kHighestKind)
+        return;
+    const auto& stored = Module1::defaultPays().Default_RHO[static_cast<std::size_t>(kind)];
+    const int rows = std::min(currentRows(), kDefaultPayRows);
+    if (std::all_of(stored.begin() + 1, stored.begin() + 1 + rows, [](double pay) { return pay == 0.0; }))
+        return;
+    for (int row = 1; row <= rows; ++row)
+        Module1::rules().RHO[static_cast<std::size_t>(row)] = stored[static_cast<std::size_t>(row)];
+}
+
 void redrawPayTable()
 {
     // The double-or-nothing view stays up; the pays show at the next game.
@@ -164,7 +179,10 @@ void ProgramFiles::Read_Preferences()
     loadPreferences(Module1::Set_Menu_Language);
 }
 
-void ProgramFiles::Reread_Preferences() { loadPreferences([] {}); }
+void ProgramFiles::Reread_Preferences()
+{
+    loadPreferences([] {});
+}
 
 void ProgramFiles::loadPreferences(const std::function<void()>& applied)
 {
@@ -244,7 +262,12 @@ void ProgramFiles::Read_Resume()
     play::window().setChecked("Tutor_Deal_Random", !s.F_DealMode);
 
     Module1::Set_Games();
-    if (!read.payLine.empty()) {
+    if (read.gameReplaced) {
+        // The saved pays belong to a game the file no longer names: the game
+        // put in its place gets its own.
+        installStoredDefaultPays();
+        Module1::Set_C_RHO();
+    } else if (!read.payLine.empty()) {
         const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
         const bool said =
             std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
