@@ -20,8 +20,13 @@ const char* const kR2 = "Illeagal Resume Data but modified. -R2";
 const char* const kR3 = "Illeagal Resume Data but modified. -R3";
 const char* const kR4 = "Illeagal Resume Data but modified. -R4";
 
-// The messages of a file whose lines had these messages.
-std::vector<std::string> said(const std::vector<std::string>& found) { return found; }
+// The one message of a file whose lines had these messages; none for none.
+std::vector<std::string> said(const std::vector<std::string>& found)
+{
+    if (found.empty())
+        return {};
+    return {reported("Resume", found)};
+}
 
 std::vector<double> factoryPays(int kind)
 {
@@ -323,20 +328,11 @@ TEST_F(ResumeTest, DamagedFiles)
                          s.pays[2] = 3;
                      }))},
         {"binary garbage", kBinaryGarbage, said({kWrong, kR2, kR3, kR4}), expect(allOff())},
-        {"a folder",
-         "",
-         {"\"Resume\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(allOff()),
-         Shape::Folder},
-        {"not readable",
-         kGoodFile,
-         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
-         expect(allOff()),
-         Shape::NotReadable},
-        {"larger than any resume file",
-         std::string(300 * 1024, '7'),
-         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
-         expect(allOff())},
+        {"a folder", "", {aFolder("Resume")}, expect(allOff()), Shape::Folder},
+        {"not readable", kGoodFile, {notOpened("Resume")}, expect(allOff()), Shape::NotReadable},
+        {"larger than any resume file", std::string(300 * 1024, '7'), {tooLarge("Resume")}, expect(allOff())},
+        {"a named pipe", "", {replaced("Resume", "a named pipe")}, expect(allOff()), Shape::Pipe},
+        {"a loop of links", "", {replaced("Resume", "a loop of symbolic links")}, expect(allOff()), Shape::LinkLoop},
     };
     const int run = runDamagedFiles(
         *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },

@@ -62,7 +62,7 @@ bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file)
         return false;
     std::error_code error;
     if (std::filesystem::exists(file, error) && readPicture(file).picture.isNull()) {
-        std::filesystem::path kept;
+        storage::KeptCopy kept;
         if (storage::keepBackupCopy(file, kept))
             return false;
     }
