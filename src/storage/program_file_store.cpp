@@ -10,6 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file beside the program larger than this is not brought over (the
+// background picture is read from there instead).
+constexpr std::size_t kMaxBroughtBytes = 64 * 1024 * 1024;
+
 bool nameTaken(const fs::path& path)
 {
     struct stat info {};
@@ -18,18 +22,49 @@ bool nameTaken(const fs::path& path)
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Where NAME is read from: the data folder, or, while the data folder does
+// not have it, beside the program when the program writes elsewhere.
+fs::path sourceOf(const std::string& name)
+{
+    const platform::DataFolder& folder = platform::dataFolder();
+    const fs::path own = folder.writableFile(name);
+    if (!folder.writesElsewhere() || nameTaken(own))
+        return own;
+    const fs::path beside = folder.readOnlyFile(name);
+    return nameTaken(beside) ? beside : own;
+}
+
 }  // namespace
 
 std::string ProgramFileStore::beginSession()
 {
-    removeStaleTemporaries(platform::dataFolder().writableDir(),
+    const platform::DataFolder& folder = platform::dataFolder();
+    removeStaleTemporaries(folder.writableDir(),
                            std::vector<std::string>(kProgramFileNames.begin(), kProgramFileNames.end()));
-    return {};
+    if (!folder.writesElsewhere())
+        return {};
+
+    std::string brought;
+    for (const char* name : kProgramFileNames) {
+        const fs::path own = folder.writableFile(name);
+        if (nameTaken(own))
+            continue;
+        const WholeFile beside = readWholeFile(folder.readOnlyFile(name), kMaxBroughtBytes, calls_);
+        if (beside.state != FileState::Read || writeFileAtomically(own, beside.text, calls_))
+            continue;
+        brought += brought.empty() ? name : std::string(", ") + name;
+    }
+    if (brought.empty())
+        return {};
+    return "The program's folder " + quoted(folder.readOnlyDir().string())
+           + " cannot be written, so the settings, records and game are saved in "
+           + quoted(folder.writableDir().string())
+           + " from now on. They start from the files found beside the program (" + brought + ").";
 }
 
 FileLines ProgramFileStore::read(const std::string& name, std::size_t room)
 {
-    const WholeFile file = readWholeFile(platform::dataFolder().writableFile(name), kMaxFileBytes, calls_);
+    const WholeFile file = readWholeFile(sourceOf(name), kMaxFileBytes, calls_);
     Memo& memo = memo_[name];
     memo.state = file.state;
     memo.problem.clear();

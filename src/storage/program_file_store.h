@@ -41,7 +41,11 @@ public:
     explicit ProgramFileStore(SystemCalls calls = SystemCalls()) : calls_(std::move(calls)) {}
 
     // Once at start, before any file is read. Removes what writers that
-    // were killed left behind. Returns what to tell the player, or nothing.
+    // were killed left behind. When the program's own folder cannot be
+    // written, the program's files that lie beside it and that the data
+    // folder does not have yet are brought over, so that the player's
+    // settings and game go on. Returns what to tell the player about that
+    // (where the files are saved from now on), or nothing.
     std::string beginSession();
 
     // Reads NAME's data lines, keeping at most `room`. Says nothing: what
