@@ -4,8 +4,6 @@
 #include "storage/limits.h"
 #include "storage/numbers.h"
 
-#include <cmath>
-
 namespace storage {
 
 namespace {
