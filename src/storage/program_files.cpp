@@ -29,12 +29,6 @@ constexpr std::array<Module_Records::Record Records::*, kRecordCount> kRecordSlo
     &Records::MaxSucceeds_Doublegame, &Records::MaxTimes_FG,
 };
 
-void showAll(const std::vector<std::string>& messages)
-{
-    for (const std::string& message : messages)
-        platform::messageBox().show(message);
-}
-
 void setOption(bool& option, const char* item, bool on)
 {
     option = on;
@@ -59,6 +53,21 @@ std::vector<double> currentPays()
 {
     const Module1::Rules& r = Module1::rules();
     return {r.RHO.begin() + 1, r.RHO.begin() + 1 + currentRows()};
+}
+
+// The current game's stored default pays, rows 1..N; a game with none
+// stored keeps the factory pays its rules installed.
+void installStoredDefaultPays()
+{
+    const int kind = Module1::rules().gamekind;
+    if (kind < 1 || kind > kHighestKind)
+        return;
+    const auto& stored = Module1::defaultPays().Default_RHO[static_cast<std::size_t>(kind)];
+    const int rows = std::min(currentRows(), kDefaultPayRows);
+    if (std::all_of(stored.begin() + 1, stored.begin() + 1 + rows, [](double pay) { return pay == 0.0; }))
+        return;
+    for (int row = 1; row <= rows; ++row)
+        Module1::rules().RHO[static_cast<std::size_t>(row)] = stored[static_cast<std::size_t>(row)];
 }
 
 void redrawPayTable()
@@ -159,49 +168,62 @@ ResumeState currentResumeState()
 
 void ProgramFiles::Read_Preferences()
 {
-    // The menus change language before a message about the file can show
-    // over them.
-    loadPreferences(Module1::Set_Menu_Language);
+    // The first file of the session: what earlier runs left is cleared up
+    // first. The menus change language before a message about the files can
+    // show over them.
+    const std::string notice = store_.beginSession();
+    loadPreferences([&notice] {
+        Module1::Set_Menu_Language();
+        if (!notice.empty())
+            platform::messageBox().show(notice);
+    });
 }
 
-void ProgramFiles::Reread_Preferences() { loadPreferences([] {}); }
+void ProgramFiles::Reread_Preferences()
+{
+    loadPreferences([] {});
+}
 
 void ProgramFiles::loadPreferences(const std::function<void()>& applied)
 {
     const FileLines lines = store_.read(kPreferencesFile, kPreferencesRoom);
     const Preferences current = currentPreferences();
-    if (lines.state != FileState::Read) {
+    std::vector<std::string> found;
+    if (lines.state == FileState::Read) {
+        PreferencesRead read = readPreferences(lines, current);
+        setPreferences(read.settings);
+        found = std::move(read.messages);
+        if (read.damaged)
+            store_.keepBeforeRewrite(kPreferencesFile);
+    } else {
         setPreferences(builtInPreferences(current));
-        applied();
-        return;
     }
-    const PreferencesRead read = readPreferences(lines, current);
-    setPreferences(read.settings);
     applied();
-    if (read.damaged)
-        store_.keepBeforeRewrite(kPreferencesFile);
-    showAll(read.messages);
+    store_.settle(kPreferencesFile, lines, found, preferenceLines(currentPreferences()));
 }
 
 void ProgramFiles::Write_Preferences() { store_.write(kPreferencesFile, preferenceLines(currentPreferences())); }
 
 void ProgramFiles::Read_Records()
 {
-    const RecordsRead read = readRecords(store_.read(kRecordsFile, kRecordsRoom));
+    const FileLines lines = store_.read(kRecordsFile, kRecordsRoom);
+    const RecordsRead read = readRecords(lines);
     setRecords(read.records);
     if (read.damaged)
         store_.keepBeforeRewrite(kRecordsFile);
+    store_.settle(kRecordsFile, lines, {}, recordLines(currentRecords()));
 }
 
 void ProgramFiles::Write_Records() { store_.write(kRecordsFile, recordLines(currentRecords())); }
 
 void ProgramFiles::Read_DefaultPay()
 {
-    const DefaultPayRead read = readDefaultPays(store_.read(kDefaultPayFile, kDefaultPayRoom));
+    const FileLines lines = store_.read(kDefaultPayFile, kDefaultPayRoom);
+    const DefaultPayRead read = readDefaultPays(lines);
     Module1::defaultPays().Default_RHO = read.table;
     if (read.damaged)
         store_.keepBeforeRewrite(kDefaultPayFile);
-    showAll(read.messages);
+    store_.settle(kDefaultPayFile, lines, read.messages, defaultPayLines(Module1::defaultPays().Default_RHO));
 }
 
 void ProgramFiles::Write_DefaultPay()
@@ -214,10 +236,11 @@ void ProgramFiles::Read_Resume()
     const FileLines lines = store_.read(kResumeFile, kResumeRoom);
     if (lines.state != FileState::Read) {
         Module1::Set_Games();
+        store_.settle(kResumeFile, lines, {}, resumeLines(currentResumeState()));
         return;
     }
     const ResumeRead read = readResume(lines);
-    showAll(read.messages);
+    std::vector<std::string> found = read.messages;
     const ResumeState& s = read.state;
 
     Module1::Settings& settings = Module1::settings();
@@ -244,12 +267,15 @@ void ProgramFiles::Read_Resume()
     play::window().setChecked("Tutor_Deal_Random", !s.F_DealMode);
 
     Module1::Set_Games();
-    if (!read.payLine.empty()) {
+    if (read.gameReplaced) {
+        // The saved pays belong to a game the file no longer names: the game
+        // put in its place gets its own.
+        installStoredDefaultPays();
+        Module1::Set_C_RHO();
+    } else if (!read.payLine.empty()) {
         const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
-        const bool said =
-            std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
-        if (pays.wrong && !said)
-            platform::messageBox().show(kResumeWrongMessage);
+        if (pays.wrong && std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
+            found.push_back(kResumeWrongMessage);
         for (std::size_t i = 0; i < pays.pays.size(); ++i)
             Module1::rules().RHO[i + 1] = pays.pays[i];
         Module1::Set_C_RHO();
@@ -257,8 +283,9 @@ void ProgramFiles::Read_Resume()
 
     ResumeState restored = s;
     restored.pays = currentPays();
-    if (!read.messages.empty() || resumeDamaged(lines, restored))
+    if (!found.empty() || resumeDamaged(lines, restored))
         store_.keepBeforeRewrite(kResumeFile);
+    store_.settle(kResumeFile, lines, found, resumeLines(currentResumeState()));
 }
 
 void ProgramFiles::Write_Resume() { store_.write(kResumeFile, resumeLines(currentResumeState())); }

@@ -45,13 +45,18 @@ struct ResumeRead {
     std::string payLine;  // line 16 as it stands, read once the game is installed
     // Messages of lines 1..4, in line order.
     std::vector<std::string> messages;
+    // Line 2 named no game and the first game took its place: the pay line
+    // belongs to another game and is not used.
+    bool gameReplaced = false;
 };
 
 inline constexpr const char* kResumeWrongMessage = "Resume file maybe wrong.";
 
 // Reads lines 1..15. A game kind that is none of the 26 games is reported
 // ("Illeagal Resume Data but modified. -R2") and becomes 1; 0 or an empty
-// line is 1 without a message. Credits are bounded to the 32-bit range.
+// line is 1 without a message. Credits that are no number, or beyond the
+// 32-bit range, are reported ("Resume file maybe wrong."); beyond the range
+// they become 0.
 ResumeRead readResume(const FileLines& lines);
 
 struct PaysRestored {

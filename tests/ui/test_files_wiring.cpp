@@ -5,10 +5,10 @@
 
 #include "display/colours_and_fonts.h"
 #include "display/resources.h"
+#include "platform/qt/backdrop_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/qt/backdrop_widget.h"
 #include "rules/rules_state.h"
 #include "storage/default_pay_file.h"
 #include "storage/preferences_file.h"
@@ -196,8 +196,12 @@ TEST_F(FilesWiringTest, ADamagedFileAtStartIsReportedKeptAndThePlayGoesOn)
     std::ofstream(file("Resume"), std::ios::binary) << damaged;
 
     startProgram();
-    ASSERT_FALSE(platform.messages.messages.empty());
-    EXPECT_EQ(platform.messages.messages.front(), "Illeagal Resume Data but modified. -R2");
+    // One message for the file: what was wrong, and where it went.
+    ASSERT_EQ(platform.messages.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.messages.front(),
+              "Illeagal Resume Data but modified. -R2\nIlleagal Resume Data but modified. -R3\n"
+              "Illeagal Resume Data but modified. -R4\n\n\"Resume\" is kept as \"Resume.bak\", and the values now in "
+              "use are saved in its place.");
     EXPECT_EQ(Module1::rules().gamekind, 1);
     EXPECT_EQ(Module1::table().N_Credits, 500);
 
