@@ -24,8 +24,12 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h, 
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
     l->setAlignment(align | Qt::AlignVCenter);
+    // Black text while enabled; a disabled label keeps the style's grey, so
+    // the accuracy figures of a game with two or more wild cards look as
+    // stale as they are.
     QPalette black = l->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
     l->setPalette(black);
     return l;
 }
