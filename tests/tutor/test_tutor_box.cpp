@@ -54,6 +54,21 @@ TEST(DecimalText, PlainDigitsNeverAnExponent)
         EXPECT_EQ(tutor::decimalText(value), text) << value;
 }
 
+TEST(DecimalText, AFieldKeepsTheDecimalsItHasRoomFor)
+{
+    const std::vector<std::tuple<double, std::size_t, std::string>> table = {
+        {98.5, 12, "98.5"},                    // fits as it is
+        {1.0 / 178365.0, 12, "0.0000056065"},  // 0.000005606481, rounded
+        {1.0 / 178365.0, 8, "0.000006"},       // fewer still
+        {99.9999999, 6, "100"},                // the carry takes the point's room
+        {1234567.891, 6, "1234568"},           // a whole part is never shortened
+        {-0.00000001, 6, "0"},                 // no sign left on a zero
+        {std::nan(""), 6, "-"},
+    };
+    for (const auto& [value, width, text] : table)
+        EXPECT_EQ(tutor::decimalText(value, width), text) << value << " in " << width;
+}
+
 TEST(TutorBox, FrameCaptionsValuesAndPictures)
 {
     PlayLog log;
