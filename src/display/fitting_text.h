@@ -22,8 +22,10 @@ inline constexpr int kNarrowestStretch = 60;
 QFont fittedFont(const QFont& font, const QString& text, int width);
 
 // A label that draws its text whole: a text wider than the label is drawn
-// in a narrowed font (fittedFont), whatever set it. A label that wraps its
-// text is drawn as a plain label.
+// in a narrowed font (fittedFont), whatever set it, and a line whose font
+// has a line box taller than the label is moved up or down just enough to
+// keep its letters inside. A label that wraps its text, or holds more than
+// one line, is drawn as a plain label.
 class FittingLabel : public QLabel {
 public:
     explicit FittingLabel(QWidget* parent = nullptr) : QLabel(parent) {}
@@ -33,19 +35,19 @@ public:
     QFont drawnFont() const;
     // The width a line of text may take.
     int textRoom() const;
+    // Where a one-line text stands: the y of its baseline in the label.
+    int baseline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Keeps a text field's text whole as it changes: its font is narrowed
-// whenever the text would be wider than the field (down to the narrowest
-// stretch, beyond which the field scrolls as usual).
+// Keeps a text field's text whole as it changes: its font (as it is when
+// this is called) is narrowed whenever the text would be wider than the
+// field, down to the narrowest stretch, beyond which the field scrolls as
+// any text field does.
 void keepTextWhole(QLineEdit* field);
 // The width a text field's text may take.
 int textRoom(const QLineEdit* field);
-
-// Narrows a control's font once so that its fixed caption fits `width`.
-void fitCaption(QWidget* control, const QString& caption, int width);
 
 }  // namespace display

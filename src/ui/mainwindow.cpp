@@ -1,14 +1,15 @@
 #include "ui/mainwindow.h"
 
 #include "display/colours_and_fonts.h"
+#include "display/fitting_text.h"
 #include "display/pictures.h"
-#include "play/commands/auto_play.h"
-#include "play/commands/key_commands.h"
-#include "play/commands/table_events.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/services.h"
 #include "play/analysis_gate.h"
+#include "play/commands/auto_play.h"
+#include "play/commands/key_commands.h"
+#include "play/commands/table_events.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
@@ -109,7 +110,7 @@ void Mainwindow::createControls()
             break;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(qtext(spec.text), area_);
+            auto* l = new display::FittingLabel(qtext(spec.text), area_);
             l->setGeometry(geometry);
             l->setFont(display::tableFont(spec.font, spec.points, spec.italic, false));
             l->setAlignment(alignmentOf(spec.align));
@@ -270,10 +271,7 @@ void Mainwindow::repaintTable()
 
 // --- control handlers ----------------------------------------------------------------------
 
-void Mainwindow::inputHandled()
-{
-    play::window().EnableMenuItems();
-}
+void Mainwindow::inputHandled() { play::window().EnableMenuItems(); }
 
 void Mainwindow::Canvas1_MouseDown(int i)
 {

@@ -73,7 +73,8 @@ int widthForLongestChoice(QComboBox* popup)
     QStyleOptionComboBox option;
     option.initFrom(popup);
     option.rect = popup->rect();
-    const QRect text = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+    const QRect text =
+        popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
     int longest = 0;
     for (int i = 0; i < popup->count(); ++i)
         longest = std::max(longest, popup->fontMetrics().horizontalAdvance(popup->itemText(i)));
@@ -137,7 +138,7 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
         const LimitLayout& layout = kLimits[i];
         QLabel* label =
             placeLabel(this, layout.labelName, 20, layout.top + 1, 150, 20, QString::fromUtf8(layout.label));
-        auto* field = place<QLineEdit>(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
+        auto* field = placeField(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
         field->setAlignment(Qt::AlignRight);
         limits_[i + 1] = field;
         onTab_[Limits].push_back(label);

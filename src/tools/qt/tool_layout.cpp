@@ -40,6 +40,7 @@ QLineEdit* field(QWidget* parent, const QString& text, int x, int y, int w, int 
     f->setFont(systemFont());
     f->setFrame(frame);
     f->setTextMargins(1, 0, 1, 0);
+    display::keepTextWhole(f);
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "tutor/qt/window_freq.h"
 
+#include "display/fitting_text.h"
 #include "play/ports/ports.h"
 #include "play/statistics_reset.h"
 #include "tutor/current_state.h"
@@ -21,7 +22,7 @@ Window_Freq* openWindow = nullptr;
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = new display::FittingLabel(text, parent);
     l->setGeometry(x, y, w, h);
     l->setAlignment(align | Qt::AlignVCenter);
     // Black text while enabled; a disabled label keeps the style's grey, so
