@@ -3,13 +3,13 @@
 #include "display/colours_and_fonts.h"
 #include "display/fitting_text.h"
 #include "display/pictures.h"
+#include "play/commands/auto_play.h"
+#include "play/commands/key_commands.h"
+#include "play/commands/table_events.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/services.h"
 #include "play/analysis_gate.h"
-#include "play/commands/auto_play.h"
-#include "play/commands/key_commands.h"
-#include "play/commands/table_events.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/hold_toggles.h"
@@ -271,7 +271,10 @@ void Mainwindow::repaintTable()
 
 // --- control handlers ----------------------------------------------------------------------
 
-void Mainwindow::inputHandled() { play::window().EnableMenuItems(); }
+void Mainwindow::inputHandled()
+{
+    play::window().EnableMenuItems();
+}
 
 void Mainwindow::Canvas1_MouseDown(int i)
 {
