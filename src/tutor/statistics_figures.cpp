@@ -9,6 +9,9 @@ namespace tutor {
 namespace {
 
 constexpr std::size_t kCountCharacters = 12;
+// The figures' labels show twelve characters of their font whole: a ratio
+// takes at most eleven and its "%".
+constexpr std::size_t kFigureCharacters = 12;
 
 bool doublesWildHands(int gamekind) { return gamekind == 9 || gamekind == 10; }
 
@@ -18,7 +21,7 @@ bool paysKnownFromRows(int gamekind) { return gamekind != 22 && gamekind < 40; }
 
 std::string percentText(double share)
 {
-    const std::string text = decimalText(share * 100.0);
+    const std::string text = decimalText(share * 100.0, kFigureCharacters - 1);
     return text == "-" ? text : text + "%";
 }
 
@@ -67,7 +70,7 @@ FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>&
     f.totalText = decimalText(t);
     f.paybackText = any && f.paybackShown ? percentText(f.payback) : "-";
     f.hitText = any ? percentText(f.hitShare) : "-";
-    f.varianceText = any && f.paybackShown ? decimalText(f.variance) : "-";
+    f.varianceText = any && f.paybackShown ? decimalText(f.variance, kFigureCharacters) : "-";
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "display/colours_and_fonts.h"
+#include "display/fitting_text.h"
 #include "display/pictures.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/key_commands.h"
@@ -109,7 +110,7 @@ void Mainwindow::createControls()
             break;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(qtext(spec.text), area_);
+            auto* l = new display::FittingLabel(qtext(spec.text), area_);
             l->setGeometry(geometry);
             l->setFont(display::tableFont(spec.font, spec.points, spec.italic, false));
             l->setAlignment(alignmentOf(spec.align));

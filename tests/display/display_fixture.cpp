@@ -170,20 +170,20 @@ QRect DisplayTest::litPixels(platform::qt::CanvasWidget* canvas, const QRect& ar
 std::string RecordingSurface::rightAligned(int rightEdge, int pitch, int y, int* firstX) const
 {
     // Walk leftwards from the last cell while single characters stand in
-    // consecutive cells; the most recent drawing of a cell counts.
+    // consecutive cells (a decimal point in a cell of half a pitch); the
+    // most recent drawing of a cell counts.
     std::string spelled;
-    int x = rightEdge - pitch;
+    int edge = rightEdge;
     int first = 0;
     while (true) {
         const Text* found = nullptr;
         for (const Text& t : texts)
-            if (!t.condensed && t.text.size() == 1 && t.x == x && t.y == y)
+            if (!t.condensed && t.text.size() == 1 && t.y == y && t.x == edge - (t.text[0] == '.' ? pitch / 2 : pitch))
                 found = &t;
         if (!found)
             break;
         spelled.insert(spelled.begin(), found->text[0]);
-        first = x;
-        x -= pitch;
+        first = edge = found->x;
     }
     if (firstX)
         *firstX = first;

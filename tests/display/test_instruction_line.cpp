@@ -180,5 +180,31 @@ TEST(NumberText, PaysPrintWholeWithoutExponentAndFractionsAsShortAsTheyAre)
     EXPECT_EQ(display::payText(std::nan("")), "0");
 }
 
+TEST(NumberText, LongFractionsAreRoundedToTwelveDigitsCountingTheWholePart)
+{
+    // Twelve digits in all, the whole part's (a lone 0 included) first;
+    // the last one kept is rounded, and zeros the cut leaves at the end go.
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0 / 3.0, "0.33333333333"},
+        {2.0 / 3.0, "0.66666666667"},             // rounded, not cut short
+        {-0.123456789012345, "-0.12345678901"},   // the sign takes no digit
+        {0.000123456789012345, "0.00012345679"},  // leading zeros count as decimals
+        {1.23456789012999, "1.23456789013"},      // the carry runs into the kept digits
+        {12.3456789012345, "12.3456789012"},      // two whole digits, ten decimals
+        {123.456789012345, "123.456789012"},
+        {5000000.123456789, "5000000.12346"},  // seven whole digits, five decimals
+        {2.5000000001, "2.5000000001"},        // within the twelve digits: kept
+        {7.25000000000001, "7.25"},            // past them: the zeros go too
+        {123456789012.75, "123456789013"},     // twelve whole digits: the fraction rounds away
+        {1234567.5 * 37.0 / 36.0, "1268861.04167"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(display::payText(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace display_test

@@ -138,6 +138,22 @@ TEST(AccuracyFigures, CountsAccuracyAndAverages)
     EXPECT_EQ(tutor::accuracyFigures(t).accuracyText, "50%");
 }
 
+TEST(AccuracyFigures, TinyAveragesAreRoundedToTheTwelveCharactersOfTheirLabels)
+{
+    // Seven significant digits of a tiny average would need many zeros
+    // before them: the figure keeps what twelve characters can show.
+    tutor::SessionTallies t;
+    t.N_Error = {1, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647};
+    t.Your_E_po = 1e-9;
+    t.Your_E_hit = 1.0 / 3.0;
+    const tutor::AccuracyFigures a = tutor::accuracyFigures(t);
+    EXPECT_EQ(a.accuracyText, "0.000000009%");  // 9.313225754828403e-09 per cent
+    EXPECT_EQ(a.yourReturnText, "0%");          // 9.3e-18 per cent rounds away
+    EXPECT_EQ(a.yourHitText, "0.000000003%");
+    for (const std::string* text : {&a.accuracyText, &a.yourReturnText, &a.yourHitText, &a.bestHitText})
+        EXPECT_LE(text->size(), 12u) << *text;
+}
+
 class StatisticsAtTheTable : public TutorTest {};
 
 TEST_F(StatisticsAtTheTable, FiguresOfHandsPlayed)

@@ -6,10 +6,12 @@
 #include "display/colours_and_fonts.h"
 #include "display/resources.h"
 #include "platform/qt/backdrop_widget.h"
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "storage/default_pay_file.h"
 #include "storage/preferences_file.h"
 #include "storage/program_file_store.h"
@@ -21,6 +23,7 @@
 #include "storage/resume_file.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "ui/card_row_entry.h"
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
@@ -34,6 +37,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,6 +175,47 @@ TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
     dialog->PushButton1_Action();  // Done: written to the settings' file
     EXPECT_NE(contents(file("Pref1")).find("&h333333"), std::string::npos);
     EXPECT_TRUE(fs::exists(file("CurrentBack")));  // the saved picture stays
+}
+
+TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGamesWin)
+{
+    startProgram();
+    choose("Game_1");
+    Module1::table().N_Credits = 100;
+    // A pair of jacks held and drawn to: the row "Jacks or Better" is lit.
+    program->window().PushButton1()->click();
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
+    std::vector<int> codes = rules_test::cards("Js Jd 4c 7h 9s 2c 3d 5h");
+    for (int code : ui::currentDeck())
+        if (codes.size() < ui::kCardRowFields && std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    ui::CardRow row{};
+    std::copy(codes.begin(), codes.end(), row.begin());
+    ASSERT_EQ(ui::applyCardRow(row), ui::CardRowApply::Applied);
+    program->window().Canvas1_MouseDown(0);
+    program->window().Canvas1_MouseDown(1);
+    program->window().PushButton1()->click();
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
+
+    const QColor won(255, 63, 63);
+    const auto litPixels = [&] {
+        const QImage table = program->window().canvas("Canvas6")->image();
+        int lit = 0;
+        for (int y = 0; y < table.height(); ++y)
+            for (int x = 0; x < table.width(); ++x)
+                lit += QColor(table.pixel(x, y)) == won;
+        return lit;
+    };
+    program->window().Canvas6_Paint();
+    ASSERT_GT(litPixels(), 100);
+
+    choose("Game_12");  // Deuces Wild
+    choose("Tool_Background");
+    storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PushButton4_Action();  // Apply: the table is drawn again
+    EXPECT_EQ(litPixels(), 0);
+    dialog->close();
 }
 
 TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)

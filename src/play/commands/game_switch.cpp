@@ -37,6 +37,10 @@ void switchTo(int kind)
 
     Module1::rules().gamekind = kind;
     Module1::Set_Games();
+    // The last hand's code belongs to the old game: read through the new
+    // game's rows it would light a row of a hand nobody holds at the next
+    // repaint of the pay table.
+    Module1::rules().HRank = 0;
     installDefaultPays();
     Module1::Set_C_RHO();
 

@@ -55,7 +55,9 @@ Window_Statics::Window_Statics()
         seenMain_[r] = value(this, 235, top, 80, 13);
     }
     band(this, total, 4, 208, 312, 14);
-    label(this, "MAIN TOTAL", 5, 208, 95, 13);
+    // The total rows have no field: their labels take the room up to the
+    // first value column, so "Bonus Game TOTAL" shows whole in its font.
+    label(this, "MAIN TOTAL", 5, 208, 145, 13);
     theoryMain_[12] = value(this, 150, 208, 80, 13);
     seenMain_[12] = value(this, 235, 208, 80, 13);
 
@@ -70,7 +72,7 @@ Window_Statics::Window_Statics()
         seenBonus_[b] = value(this, 235, top, 80, 13);
     }
     band(this, total, 4, 313, 312, 14);
-    label(this, "Bonus Game TOTAL", 5, 313, 95, 13);
+    label(this, "Bonus Game TOTAL", 5, 313, 145, 13);
     theoryBonus_[6] = value(this, 150, 313, 80, 13);
     seenBonus_[6] = value(this, 235, 313, 80, 13);
 

@@ -1,5 +1,6 @@
 #include "tutor_qt_fixture.h"
 
+#include "display/colours_and_fonts.h"
 #include "play/ports/ports.h"
 
 #include <QTimer>
@@ -36,6 +37,8 @@ QApplication& application()
         static char name[] = "test_tutor_qt";
         static char* argv[] = {name, nullptr};
         app = new QApplication(argc, argv);
+        // The table's fonts as the program finds them.
+        display::installFontSubstitutions();
     }
     return *app;
 }
