@@ -59,10 +59,23 @@ bool ReentrantTutor::Show_StopDialog()
     return retry;
 }
 
+void ReentrantWindow::setChecked(std::string_view item, bool on)
+{
+    if (item == "Tutor_Stop")
+        tutorStop = on;
+    listener_.callback();
+}
+
 bool ReentrantWindow::isChecked(std::string_view item)
 {
     listener_.callback();
     return item == "Tutor_Stop" && tutorStop;
+}
+
+void ReentrantWindow::setEnabled(std::string_view item, bool on)
+{
+    enabled.insert_or_assign(std::string(item), on);
+    listener_.callback();
 }
 
 void ReentrantPump::yield()

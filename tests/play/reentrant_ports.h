@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace play_test {
 
@@ -105,14 +106,17 @@ class ReentrantWindow final : public play::WindowPort {
 public:
     explicit ReentrantWindow(CallbackListener& listener) : listener_(listener) {}
     void setCaption(std::string_view, std::string_view) override { listener_.callback(); }
-    void setChecked(std::string_view, bool) override { listener_.callback(); }
+    void setChecked(std::string_view item, bool on) override;
     // Only "Tutor_Stop" is read by play: the warning dialog is shown.
     bool isChecked(std::string_view item) override;
-    void setEnabled(std::string_view, bool) override { listener_.callback(); }
+    void setEnabled(std::string_view item, bool on) override;
     void EnableMenuItems() override { listener_.callback(); }
     void setSelectButtonsEnabled(bool) override { listener_.callback(); }
 
+    // The check mark of "Tutor_Stop", which is the stop option itself.
     bool tutorStop = false;
+    // The enabled state each menu item was last given.
+    std::map<std::string, bool, std::less<>> enabled;
 
 private:
     CallbackListener& listener_;
