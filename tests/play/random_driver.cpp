@@ -578,7 +578,7 @@ void RandomDriver::setPreferences()
     Module_StatStrategy::modes() = {chance(0.5), chance(0.5), chance(0.5), chance(0.5), false};
     Module1::table().OK_AutoPlay = chance(0.3);
     Module1::table().F_ShowControlPalette = chance(0.5);
-    ports_.window.tutorStop = chance(0.5);
+    Module_StatStrategy::modes().F_StopOnMiss = chance(0.5);
     constexpr double reentries[] = {0.01, 0.05, 0.2};
     reentry_ = reentries[below(3)];
     setLimits();

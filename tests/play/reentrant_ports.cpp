@@ -59,12 +59,6 @@ bool ReentrantTutor::Show_StopDialog()
     return retry;
 }
 
-bool ReentrantWindow::isChecked(std::string_view item)
-{
-    listener_.callback();
-    return item == "Tutor_Stop" && tutorStop;
-}
-
 void ReentrantPump::yield()
 {
     ++clock_.now;

@@ -104,15 +104,11 @@ private:
 class ReentrantWindow final : public play::WindowPort {
 public:
     explicit ReentrantWindow(CallbackListener& listener) : listener_(listener) {}
-    void setCaption(std::string_view, std::string_view) override { listener_.callback(); }
-    void setChecked(std::string_view, bool) override { listener_.callback(); }
-    // Only "Tutor_Stop" is read by play: the warning dialog is shown.
-    bool isChecked(std::string_view item) override;
-    void setEnabled(std::string_view, bool) override { listener_.callback(); }
+    void setCaption(play::MenuItem, std::string_view) override { listener_.callback(); }
+    void setChecked(play::MenuItem, bool) override { listener_.callback(); }
+    void setEnabled(play::MenuItem, bool) override { listener_.callback(); }
     void EnableMenuItems() override { listener_.callback(); }
     void setSelectButtonsEnabled(bool) override { listener_.callback(); }
-
-    bool tutorStop = false;
 
 private:
     CallbackListener& listener_;
