@@ -58,7 +58,7 @@ inline constexpr EngineMap kMapNinesAndSixes{
 
 inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
-        .kind = game_kind::JacksOrBetter, .menuItem = "Game_1", .caption = "Jacks or Better",
+        .kind = game_kind::JacksOrBetter, .caption = "Jacks or Better",
         .ruleName = "JACKS OR BETTER", .ruleInfo = "Game Payout : 99.54%",
         .flags = JacksorBetter,
         .engineModel = engine_model::JacksOrBetter, .engineMap = &kMapJacks, .rhomBound = 10, .rhom = 1.0,
@@ -69,7 +69,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DoubleBonus, .menuItem = "Game_2", .caption = "Double Bonus",
+        .kind = game_kind::DoubleBonus, .caption = "Double Bonus",
         .ruleName = "DOUBLE BONUS",
         .flags = JacksorBetter | BonusQuads,
         .engineModel = engine_model::DoubleBonus, .engineMap = &kMapDoubleBonus, .rhomBound = 13, .rhom = 1.0,
@@ -81,7 +81,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::TripleBonusKingsOrBetter, .menuItem = "Game_3", .caption = "Triple Bonus Kings or Better",
+        .kind = game_kind::TripleBonusKingsOrBetter, .caption = "Triple Bonus Kings or Better",
         .ruleName = "TRIPLE BONUS",
         .flags = KingsorBetter | BonusQuads,
         .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
@@ -93,7 +93,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DoubleDoubleBonus, .menuItem = "Game_4", .caption = "Double Double Bonus",
+        .kind = game_kind::DoubleDoubleBonus, .caption = "Double Double Bonus",
         .ruleName = "DOUBLE DOUBLE BONUS",
         .flags = JacksorBetter | BonusQuads | LowKicker,
         .engineModel = engine_model::DoubleDoubleBonus, .engineMap = &kMapDoubleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
@@ -106,7 +106,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DoubleDoubleJackpot, .menuItem = "Game_5", .caption = "Double Double Jackpot",
+        .kind = game_kind::DoubleDoubleJackpot, .caption = "Double Double Jackpot",
         .ruleName = "DOUBLE DOUBLE JACKPOT",
         .flags = JacksorBetter | BonusQuads | HighKicker,
         .engineModel = engine_model::DoubleDoubleJackpot, .engineMap = &kMapDoubleDoubleJackpot, .rhomBound = 15, .rhom = 1.0,
@@ -119,7 +119,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::TripleDoubleBonus, .menuItem = "Game_6", .caption = "Triple Double Bonus",
+        .kind = game_kind::TripleDoubleBonus, .caption = "Triple Double Bonus",
         .ruleName = "TRIPLE DOUBLE BONUS",
         .flags = KingsorBetter | BonusQuads | LowKicker,
         .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleDoubleBonus, .rhomBound = 15, .rhom = 1.0,
@@ -132,7 +132,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::JokerAnything, .menuItem = "Game_7", .caption = "Joker Anything",
+        .kind = game_kind::JokerAnything, .caption = "Joker Anything",
         .ruleName = "JOKER ANYTHING",
         .jokers = 1, .flags = JokerAnything,
         .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerAnything, .rhomBound = 12, .rhom = 1.0,
@@ -144,7 +144,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::JokerWild, .menuItem = "Game_8", .caption = "Joker Wild",
+        .kind = game_kind::JokerWild, .caption = "Joker Wild",
         .ruleName = "JOKER WILD", .ruleInfo = "Game Payout : 97.34%",
         .jokers = 1, .flags = JokerRoyal,
         .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 1.0,
@@ -156,7 +156,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::JokerDoubles, .menuItem = "Game_9", .caption = "Joker Doubles",
+        .kind = game_kind::JokerDoubles, .caption = "Joker Doubles",
         .ruleName = "JOKER DOUBLES",
         .jokers = 1, .flags = JokerRoyal,
         .engineModel = engine_model::JokerWild, .engineMap = &kMapJokerWild, .rhomBound = 12, .rhom = 2.0,
@@ -169,7 +169,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         .wildWin = WildWin::JokerMultiplied, .doublingJokerFace = true,
     },
     {
-        .kind = game_kind::BonusJokerDoubles, .menuItem = "Game_10", .caption = "Bonus Joker Doubles",
+        .kind = game_kind::BonusJokerDoubles, .caption = "Bonus Joker Doubles",
         .ruleName = "BONUS JOKER DOUBLES",
         .jokers = 1, .flags = JokerRoyal | BonusQuads,
         .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerDoubles, .rhomBound = 18, .rhom = 2.0,
@@ -183,7 +183,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         .wildWin = WildWin::JokerMultiplied, .doublingJokerFace = true,
     },
     {
-        .kind = game_kind::DoubleJokers, .menuItem = "Game_11", .caption = "Double Jokers",
+        .kind = game_kind::DoubleJokers, .caption = "Double Jokers",
         .ruleName = "DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal,
         .rhomBound = 11, .rhom = 1.0,
@@ -195,7 +195,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DeucesWild, .menuItem = "Game_12", .caption = "Deuces Wild",
+        .kind = game_kind::DeucesWild, .caption = "Deuces Wild",
         .ruleName = "DEUCES WILD",
         .jokers = 4, .deucesWild = true, .flags = JokerRoyal,
         .rhomBound = 11, .rhom = 1.0,
@@ -207,7 +207,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::BonusDeucesWild, .menuItem = "Game_13", .caption = "Bonus Deuces Wild",
+        .kind = game_kind::BonusDeucesWild, .caption = "Bonus Deuces Wild",
         .ruleName = "BONUS DEUCES",
         .jokers = 4, .deucesWild = true, .flags = JokerRoyal | BonusDeuces | NaturalStrFlush,
         .rhomBound = 14, .rhom = 1.0,
@@ -219,7 +219,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::AcesAndEights, .menuItem = "Game_14", .caption = "Aces and Eights",
+        .kind = game_kind::AcesAndEights, .caption = "Aces and Eights",
         .ruleName = "ACES AND EIGHTS",
         .flags = JacksorBetter | AcesandEights, .qualified = {1, 8, 7},
         .engineModel = engine_model::AcesAndEights, .engineMap = &kMapAcesAndEights, .rhomBound = 14, .rhom = 1.0,
@@ -231,7 +231,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::BonusPoker, .menuItem = "Game_15", .caption = "Bonus Poker",
+        .kind = game_kind::BonusPoker, .caption = "Bonus Poker",
         .ruleName = "BONUS POKER",
         .flags = JacksorBetter | BonusQuads | TwoPairwJB,
         .engineModel = engine_model::RankedJacks, .engineMap = &kMapBonusPoker, .rhomBound = 29, .rhom = 1.0,
@@ -243,7 +243,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DoubleDoubleBonusPlus, .menuItem = "Game_16", .caption = "Double Double Bonus Plus",
+        .kind = game_kind::DoubleDoubleBonusPlus, .caption = "Double Double Bonus Plus",
         .ruleName = "DOUBLE DOUBLE BONUS PLUS",
         .flags = JacksorBetter | BonusQuads | LowKicker | WheelStrFlush,
         .engineModel = engine_model::RankedJacks, .engineMap = &kMapDoubleDoubleBonusPlus, .rhomBound = 29, .rhom = 1.0,
@@ -256,7 +256,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::DoubleDoubleQuadsBonus, .menuItem = "Game_17", .caption = "Double Double Quads Bonus",
+        .kind = game_kind::DoubleDoubleQuadsBonus, .caption = "Double Double Quads Bonus",
         .ruleName = "DOUBLE DOUBLE QUADS BONUS",
         .flags = JacksorBetter | ThreeJA | BonusQuads | HighKicker | WheelStrFlush | QuadsDetail,
         .engineModel = engine_model::RankedJacks, .engineMap = &kMapDoubleDoubleQuads, .rhomBound = 29, .rhom = 1.0,
@@ -270,7 +270,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::BonusJokerWild, .menuItem = "Game_20", .caption = "Bonus Joker Wild",
+        .kind = game_kind::BonusJokerWild, .caption = "Bonus Joker Wild",
         .ruleName = "BONUS JOKER WILD",
         .jokers = 1, .flags = JokerRoyal | BonusQuads,
         .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 1.0,
@@ -283,7 +283,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::BonusDoubleJokers, .menuItem = "Game_21", .caption = "Bonus Double Jokers",
+        .kind = game_kind::BonusDoubleJokers, .caption = "Bonus Double Jokers",
         .ruleName = "BONUS DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal | BonusQuads,
         .rhomBound = 15, .rhom = 1.0,
@@ -296,7 +296,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::JokerWildAndDoubles, .menuItem = "Game_22", .caption = "Joker Wild and Doubles",
+        .kind = game_kind::JokerWildAndDoubles, .caption = "Joker Wild and Doubles",
         .ruleName = "JOKERS WILD AND DOUBLES",
         .jokers = 2, .flags = JokerRoyal | BonusQuads,
         .rhomBound = 15, .rhom = 1.0,
@@ -310,7 +310,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         .wildWin = WildWin::FirstJokerDoubles, .doublingJokerFace = true,
     },
     {
-        .kind = game_kind::NinesAndSixesBonus, .menuItem = "Game_23", .caption = "9's and 6's Bonus",
+        .kind = game_kind::NinesAndSixesBonus, .caption = "9's and 6's Bonus",
         .ruleName = "9's and 6's Bonus",
         .flags = WheelStrFlush | QuadsDetail | AcesandEights | QualifiedFH | Ranked3K,
         .qualified = {6, 9, 1},
@@ -326,7 +326,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
         // Model number 31 names no engine model: the engine keeps the one it
         // had, and the bonus draw keeps this game away from it anyway.
-        .kind = game_kind::BonusDrawBonusPoker, .menuItem = "Game_b01", .caption = "Bonus Draw Bonus Poker",
+        .kind = game_kind::BonusDrawBonusPoker, .caption = "Bonus Draw Bonus Poker",
         .ruleName = "BONUS DRAW BONUS POKER",
         .flags = JacksorBetter | BonusQuads | BonusDraw,
         .engineModel = engine_model::BonusDrawNoModel,
@@ -338,7 +338,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::BonusDrawDoubleBonus, .menuItem = "Game_b02", .caption = "Bonus Draw Double Bonus",
+        .kind = game_kind::BonusDrawDoubleBonus, .caption = "Bonus Draw Double Bonus",
         .ruleName = "BONUS DRAW DOUBLE BONUS",
         .flags = KingsorBetter | BonusQuads | BonusDraw,
         .engineModel = engine_model::TripleDoubleBonus, .engineMap = &kMapTripleBonus, .rhomBound = 15, .rhom = 1.0,
@@ -350,7 +350,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         },
     },
     {
-        .kind = game_kind::KickerBonusDrawQuadsBonus, .menuItem = "Game_b03", .caption = "Kicker Bonus Draw Quads Bonus",
+        .kind = game_kind::KickerBonusDrawQuadsBonus, .caption = "Kicker Bonus Draw Quads Bonus",
         .ruleName = "KICKER BONUS DRAW QUADS BONUS",
         .flags = JacksorBetter | ThreeJA | BonusQuads | HighKicker | WheelStrFlush | KickerBonusDraw |
                  QuadsDetail,
@@ -367,7 +367,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
     {
         // The engine values a final hand holding the joker at 2.7 times its
         // row: the mean multi-times multiplier the play controller draws.
-        .kind = game_kind::MultiTimesJokerPoker, .menuItem = "Game_m01", .caption = "Multi-times Joker Poker",
+        .kind = game_kind::MultiTimesJokerPoker, .caption = "Multi-times Joker Poker",
         .ruleName = "MULTI-TIMES JOKER POKER",
         .jokers = 1, .flags = JokerRoyal | BonusQuads | JokerMultiTimes,
         .engineModel = engine_model::JokerWildDeluxe, .engineMap = &kMapBonusJokerWild, .rhomBound = 18, .rhom = 2.7,
@@ -381,7 +381,7 @@ inline constexpr std::array<GameRecord, 26> kCatalogue{{
         .standInMultiplier = true,
     },
     {
-        .kind = game_kind::MultiTimesDoubleJokers, .menuItem = "Game_m02", .caption = "Multi-times Double Jokers",
+        .kind = game_kind::MultiTimesDoubleJokers, .caption = "Multi-times Double Jokers",
         .ruleName = "MULTI-TIMES DOUBLE JOKERS",
         .jokers = 2, .flags = JokerRoyal | BonusQuads | JokerMultiTimes,
         .rhomBound = 15, .rhom = 1.0,

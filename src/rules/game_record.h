@@ -83,7 +83,6 @@ enum class WildWin {
 
 struct GameRecord {
     GameKind kind{};
-    std::string_view menuItem;  // Games menu item
     std::string_view caption;   // its caption in the Games menu
     std::string_view ruleName;  // Rule_Name, the pay table's title
     std::string_view ruleInfo;  // Rule_Info

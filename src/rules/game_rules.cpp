@@ -124,7 +124,7 @@ void Set_Games()
         gamekind = 1;
 
     for (const rules::GameRecord& game : rules::kCatalogue)
-        rules::rulesPort().setGameChecked(game.menuItem, false);
+        rules::rulesPort().setGameChecked(game.kind, false);
 
     const rules::GameRecord* game = rules::findGame(gamekind);
     if (!game) {
@@ -135,7 +135,7 @@ void Set_Games()
         game = rules::findGame(gamekind);
     }
     rules::installRules(*game);
-    rules::rulesPort().setGameChecked(game->menuItem, true);
+    rules::rulesPort().setGameChecked(game->kind, true);
 
     if (rules().N_Jokers >= 1)
         rules::rulesPort().setPictureWild();

@@ -4,6 +4,7 @@
 #include "play/animation_options.h"
 #include "play/double/double_state.h"
 #include "play/menu_texts.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -28,20 +29,6 @@ constexpr std::array<Module_Records::Record Records::*, kRecordCount> kRecordSlo
     &Records::MaxTimes_SeqNonHits,    &Records::MaxInt_Jackpot, &Records::MinInt_Jackpot, &Records::MaxWins_Doublegame,
     &Records::MaxSucceeds_Doublegame, &Records::MaxTimes_FG,
 };
-
-void setOption(bool& option, const char* item, bool on)
-{
-    option = on;
-    play::window().setChecked(item, on);
-}
-
-// One checked item of three: off, after the draw, before and after.
-void checkModeGroup(const char* off, const char* after, const char* before, bool shown, bool beforeDraw)
-{
-    play::window().setChecked(before, beforeDraw);
-    play::window().setChecked(after, shown && !beforeDraw);
-    play::window().setChecked(off, !shown && !beforeDraw);
-}
 
 int currentRows()
 {
@@ -158,7 +145,7 @@ ResumeState currentResumeState()
     s.F_ShowBestPlay = modes.F_ShowBestPlay;
     s.F_ShowBestPlay_beforeDraw = modes.F_ShowBestPlay_beforeDraw;
     s.F_Pause_beforeDraw = settings.F_Pause_beforeDraw;
-    s.tutorStop = play::window().isChecked("Tutor_Stop");
+    s.F_StopOnMiss = modes.F_StopOnMiss;
     s.F_DealMode = settings.F_DealMode;
     s.pays = currentPays();
     return s;
@@ -248,23 +235,19 @@ void ProgramFiles::Read_Resume()
     Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
     Module1::table().N_Credits = s.N_Credits;
     Module1::rules().gamekind = s.gamekind;
-    setOption(animation.Animation, "Option_Animation", s.Animation);
-    setOption(settings.SoundPlay, "Option_sound", s.SoundPlay);
-    setOption(settings.F_PayMusic, "Option_PayMusic", s.F_PayMusic);
-    setOption(animation.Notice, "Option_Notice", s.Notice);
-    setOption(animation.Direction, "Option_Direct", s.Direction);
+    animation.Animation = s.Animation;
+    settings.SoundPlay = s.SoundPlay;
+    settings.F_PayMusic = s.F_PayMusic;
+    animation.Notice = s.Notice;
+    animation.Direction = s.Direction;
     modes.F_ShowEV = s.F_ShowEV;
     modes.F_ShowEV_beforeDraw = s.F_ShowEV_beforeDraw;
-    checkModeGroup("Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw", s.F_ShowEV, s.F_ShowEV_beforeDraw);
     modes.F_ShowBestPlay = s.F_ShowBestPlay;
     modes.F_ShowBestPlay_beforeDraw = s.F_ShowBestPlay_beforeDraw;
-    checkModeGroup("Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw", s.F_ShowBestPlay,
-                   s.F_ShowBestPlay_beforeDraw);
-    setOption(settings.F_Pause_beforeDraw, "Tutor_Pause_beforeDraw", s.F_Pause_beforeDraw);
-    play::window().setChecked("Tutor_Stop", s.tutorStop);
+    settings.F_Pause_beforeDraw = s.F_Pause_beforeDraw;
+    modes.F_StopOnMiss = s.F_StopOnMiss;
     settings.F_DealMode = s.F_DealMode;
-    play::window().setChecked("Tutor_Deal_Hardhand", s.F_DealMode);
-    play::window().setChecked("Tutor_Deal_Random", !s.F_DealMode);
+    play::showOptionMarks();
 
     Module1::Set_Games();
     if (read.gameReplaced) {

@@ -72,7 +72,7 @@ ResumeRead readResume(const FileLines& lines)
     s.F_ShowBestPlay = flag(lines, 11);
     s.F_ShowBestPlay_beforeDraw = flag(lines, 12);
     s.F_Pause_beforeDraw = flag(lines, 13);
-    s.tutorStop = flag(lines, 14);
+    s.F_StopOnMiss = flag(lines, 14);
     s.F_DealMode = flag(lines, 15);
     result.payLine = lines.line(16);
     return result;
@@ -118,7 +118,7 @@ std::vector<std::string> resumeLines(const ResumeState& s)
         flagText(s.F_ShowBestPlay),
         flagText(s.F_ShowBestPlay_beforeDraw),
         flagText(s.F_Pause_beforeDraw),
-        flagText(s.tutorStop),
+        flagText(s.F_StopOnMiss),
         flagText(s.F_DealMode),
         payLine,
     };

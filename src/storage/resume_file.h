@@ -32,7 +32,7 @@ struct ResumeState {
     bool F_ShowBestPlay = true;
     bool F_ShowBestPlay_beforeDraw = false;
     bool F_Pause_beforeDraw = true;
-    bool tutorStop = false;  // the check mark of "Show Dialog If Miss"
+    bool F_StopOnMiss = false;  // Show Dialog If Miss
     bool F_DealMode = false;
     // Pays of rows 1..N of the current game (index 0 is row 1).
     std::vector<double> pays;

@@ -22,8 +22,8 @@ namespace ui {
 
 WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &main), main_(main)
 {
-    QObject::connect(&bar, &MenuBar::command, &main, [this](const QString& name) { command(name); });
-    QObject::connect(&bar, &MenuBar::shiftCommand, &main, [this](const QString& name) { command(name, true); });
+    QObject::connect(&bar, &MenuBar::command, &main, [this](play::MenuItem item) { command(item); });
+    QObject::connect(&bar, &MenuBar::shiftCommand, &main, [this](play::MenuItem item) { command(item, true); });
     enablingHook_ = bar.addEnablingHook([](MenuBar& menus) {
         commands::Event_EnableMenuItems();
         ToolsWiring::enableFrontToolItems(menus);
@@ -50,15 +50,14 @@ void WindowHost::install()
     installed_ = true;
 }
 
-void WindowHost::command(const QString& name, bool shift)
+void WindowHost::command(play::MenuItem item, bool shift)
 {
-    const std::string item = name.toStdString();
     if (ToolsWiring::frontToolCommand(item)) {
         menuBar().EnableMenuItems();
         return;
     }
     // The application's own command; every other goes to the main window.
-    if (item == "Control_Mainwindow")
+    if (item == play::MenuItem::Control_Mainwindow)
         play::App_ShowMainWindow();
     else if (shift)
         commands::runShiftVariant(item);

@@ -15,6 +15,7 @@
 #include "play/commands/table_events.h"
 #include "play/double/double_state.h"
 #include "play/hold_toggles.h"
+#include "play/menu_item.h"
 #include "play/multi_times.h"
 #include "play/payout.h"
 #include "play/records.h"
@@ -35,6 +36,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace play_test {
 
@@ -139,14 +141,13 @@ int saturated(long long value) { return creditsOf(value); }
 // The keys of the table controls and of the card toggles.
 constexpr char kSelectKeys[2][5] = {{'1', '2', '3', '4', '5'}, {'A', 'S', 'D', 'F', 'G'}};
 
+using play::MenuItem;
+using M = MenuItem;
+
 // The menu items of the Games menu that name a game, and the other items.
-bool isGameItem(std::string_view item)
-{
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        if (game.menuItem == item)
-            return true;
-    return false;
-}
+bool isGameItem(MenuItem item) { return play::gameKindOfItem(item) != 0; }
+
+std::string itemName(MenuItem item) { return std::string(play::menuItemName(item)); }
 
 // The options the menu commands switch, as the driver reads them.
 enum Option {
@@ -167,6 +168,57 @@ enum Option {
     kOptions
 };
 using Options = std::array<bool, kOptions>;
+
+// The check mark an option item must show for the options: one flag, or the
+// item of a choice (a deal mode; a tutor display off, at the draw, or before
+// and at the draw).
+bool marked(MenuItem item, const Options& o)
+{
+    switch (item) {
+    case M::Tutor_Deal_Random: return !o[kDealMode];
+    case M::Tutor_Deal_Hardhand: return o[kDealMode];
+    case M::Tutor_ShowEV_off: return !o[kShowEV] && !o[kShowEVBeforeDraw];
+    case M::Tutor_ShowEV: return o[kShowEV] && !o[kShowEVBeforeDraw];
+    case M::Tutor_ShowEV_beforeDraw: return o[kShowEVBeforeDraw];
+    case M::Tutor_ShowBestPlay_off: return !o[kShowBestPlay] && !o[kShowBestPlayBeforeDraw];
+    case M::Tutor_ShowBestPlay: return o[kShowBestPlay] && !o[kShowBestPlayBeforeDraw];
+    case M::Tutor_ShowBestPlay_beforeDraw: return o[kShowBestPlayBeforeDraw];
+    case M::Tutor_Pause_beforeDraw: return o[kPauseBeforeDraw];
+    case M::Tutor_Stop: return o[kStopOnMiss];
+    case M::Option_Animation: return o[kAnimation];
+    case M::Option_Notice: return o[kNotice];
+    case M::Option_Direct: return o[kDirection];
+    case M::Option_PayMusic: return o[kPayMusic];
+    case M::Option_sound: return o[kSound];
+    default: return false;
+    }
+}
+
+// The marks a command shows again: those of the option it switches, the
+// whole choice for a choice. (The palettes' items change their caption.)
+std::vector<MenuItem> marksMoved(MenuItem item, bool shift)
+{
+    using List = std::vector<MenuItem>;
+    switch (item) {
+    case M::Tutor_Deal_Random:
+    case M::Tutor_Deal_Hardhand: return List{M::Tutor_Deal_Random, M::Tutor_Deal_Hardhand};
+    case M::Tutor_ShowEV_off:
+    case M::Tutor_ShowEV:
+    case M::Tutor_ShowEV_beforeDraw: return List{M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw};
+    case M::Tutor_ShowBestPlay_off:
+    case M::Tutor_ShowBestPlay:
+    case M::Tutor_ShowBestPlay_beforeDraw:
+        return List{M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay, M::Tutor_ShowBestPlay_beforeDraw};
+    case M::Option_sound: return shift ? List{} : List{item};  // with Shift the Sound Test window instead
+    case M::Tutor_Pause_beforeDraw:
+    case M::Tutor_Stop:
+    case M::Option_Animation:
+    case M::Option_Notice:
+    case M::Option_Direct:
+    case M::Option_PayMusic: return List{item};
+    default: return List{};
+    }
+}
 
 // The table's bookkeeping the driver predicts.
 struct Book {
@@ -326,7 +378,7 @@ struct RandomDriver::State {
                      modes.F_ShowBestPlay,
                      modes.F_ShowBestPlay_beforeDraw,
                      set.F_Pause_beforeDraw,
-                     false,  // the stop option is the window's check mark: see snapshot()
+                     modes.F_StopOnMiss,
                      anim.Animation,
                      anim.Notice,
                      anim.Direction,
@@ -397,7 +449,6 @@ void RandomDriver::fail(const std::string& what)
 RandomDriver::State RandomDriver::snapshot() const
 {
     State s = State::now();
-    s.options[kStopOnMiss] = ports_.window.tutorStop;
     s.opened = seams_.opened;
     return s;
 }
@@ -464,14 +515,14 @@ RandomDriver::Pick RandomDriver::completed(Action a)
         // A game of the catalogue, now and then the game in force, or an
         // item of the Games menu without a game.
         if (chance(0.05)) {
-            p.item = "Game_18";
+            p.item = M::Game_18;
             break;
         }
         const rules::GameRecord& game =
             rules::kCatalogue[static_cast<std::size_t>(below(static_cast<int>(rules::kCatalogue.size())))];
         p.arg = chance(0.1) ? Module1::rules().gamekind : static_cast<int>(game.kind);
         if (chance(0.5))
-            p.item = rules::findGame(p.arg)->menuItem;
+            p.item = play::gameMenuItem(p.arg);
         break;
     }
     case Action::MenuCommand: {
@@ -495,8 +546,8 @@ RandomDriver::Pick RandomDriver::pickAction(int status)
     // The game items and the fast modes have actions of their own; here their
     // items only when the menu has them disabled, to see them refused.
     while (p.action == Action::MenuCommand
-           && (isGameItem(p.item) || p.item == "Option_AutoFast" || p.item == "Option_VeryFast")) {
-        const auto it = ports_.window.enabled.find(p.item);
+           && (isGameItem(*p.item) || p.item == M::Option_AutoFast || p.item == M::Option_VeryFast)) {
+        const auto it = ports_.window.enabled.find(*p.item);
         if (it != ports_.window.enabled.end() && !it->second)
             break;
         p = completed(Action::MenuCommand);
@@ -518,11 +569,11 @@ RandomDriver::Pick RandomDriver::pickInside()
     // The menu commands that a step must refuse: the game switch, the
     // automatic play, the credits and the pay editor. (The options and the
     // windows are no part of the table and may change at any time.)
-    auto refusedInside = [](std::string_view item) {
-        return isGameItem(item) || item == "Option_AutoFast" || item == "Option_VeryFast" || item == "Option_Auto"
-               || item == "Control_Insert" || item == "Control_Clear" || item == "Tool_ChangePay";
+    auto refusedInside = [](MenuItem item) {
+        return isGameItem(item) || item == M::Option_AutoFast || item == M::Option_VeryFast || item == M::Option_Auto
+               || item == M::Control_Insert || item == M::Control_Clear || item == M::Tool_ChangePay;
     };
-    while (p.action == Action::MenuCommand && !refusedInside(p.item))
+    while (p.action == Action::MenuCommand && !refusedInside(*p.item))
         p = completed(Action::MenuCommand);
     return p;
 }
@@ -662,10 +713,10 @@ bool RandomDriver::invoke(const Pick& p)
         ++callDepth_;
         // Choosing the game in force is answered true as well: whether a
         // switch was made shows in the table.
-        if (p.item.empty())
-            commands::Game_Action(p.arg);
+        if (p.item)
+            commands::runCommand(*p.item);
         else
-            commands::runCommand(p.item);
+            commands::Game_Action(p.arg);
         --callDepth_;
         return false;
     }
@@ -673,12 +724,13 @@ bool RandomDriver::invoke(const Pick& p)
         ++tally_.commands;
         // Auto Fast and Very Fast come here only when the menu has them
         // disabled; should one run all the same, Ctrl ends it.
-        const bool fast = (p.item == "Option_AutoFast" || p.item == "Option_VeryFast") && !fastRunning_;
+        const bool fast = (p.item == M::Option_AutoFast || p.item == M::Option_VeryFast) && !fastRunning_;
         if (fast) {
             fastRunning_ = true;
             fastStopIn_ = 50;
         }
-        guardedCall([&p] { commands::runCommand(p.item); });
+        ports_.window.checked.clear();
+        guardedCall([&p] { commands::runCommand(*p.item); });
         if (fast) {
             fastRunning_ = false;
             platform_.keys.commandHeld = false;
@@ -717,8 +769,8 @@ void RandomDriver::act(Pick p)
     std::string what = name(p.action);
     if (p.action == Action::Toggle)
         what += " " + std::to_string(p.arg);
-    if (!p.item.empty())
-        what += " " + std::string(p.item);
+    if (p.item)
+        what += " " + itemName(*p.item);
     else if (p.action == Action::GameSwitch)
         what += " to " + std::to_string(p.arg);
     constexpr const char* routes[] = {"", " (click)", " (palette)", " (key)"};
@@ -748,8 +800,7 @@ void RandomDriver::actInside(Pick p)
 {
     const State before = snapshot();
     note(std::string("  inside a step: ") + name(p.action)
-         + (p.action == Action::Toggle ? " " + std::to_string(p.arg) : "")
-         + (p.item.empty() ? "" : " " + std::string(p.item)));
+         + (p.action == Action::Toggle ? " " + std::to_string(p.arg) : "") + (p.item ? " " + itemName(*p.item) : ""));
     const bool ran = invoke(p);
     const State after = snapshot();
     if (ran || !before.sameTable(after))
@@ -1113,14 +1164,19 @@ void RandomDriver::expectTable(const Pick& p, const State& before, const State& 
         break;
     }
     case Action::GameSwitch: {
-        const int kind = p.item.empty() ? p.arg : commands::gameKindOfItem(p.item);
+        const int kind = p.item ? play::gameKindOfItem(*p.item) : p.arg;
         const bool allowed = !busy && s != 2 && s != 4;
         if (kind == 0 || kind == before.kind || !allowed) {
             if (after.kind != before.kind)
                 fail("the game changed to " + std::to_string(after.kind));
             break;
         }
-        const auto item = ports_.window.enabled.find(rules::findGame(kind)->menuItem);
+        const std::optional<MenuItem> gameItem = play::gameMenuItem(kind);
+        if (!gameItem) {
+            fail("no Games item selects game " + std::to_string(kind));
+            break;
+        }
+        const auto item = ports_.window.enabled.find(*gameItem);
         if (item != ports_.window.enabled.end() && !item->second)
             fail("a game switch ran while its menu item was disabled");
         m.settle();
@@ -1174,7 +1230,7 @@ void RandomDriver::expectTable(const Pick& p, const State& before, const State& 
 
 void RandomDriver::expectCommand(const Pick& p, const State& before, const State& after)
 {
-    const std::string_view item = p.item;
+    const MenuItem item = *p.item;
     const bool busy = before.busy;
     const int s = before.book.status;
     const auto wasEnabled = [&] {
@@ -1186,45 +1242,45 @@ void RandomDriver::expectCommand(const Pick& p, const State& before, const State
     Options options = before.options;
     auto flip = [&](Option option) { options[option] = !options[option]; };
 
-    if (item == "Control_Insert") {
+    if (item == M::Control_Insert) {
         if (!busy && !platform_.keys.shiftHeld)
             credits = saturated(credits + 100);
-    } else if (item == "Control_Clear") {
+    } else if (item == M::Control_Clear) {
         if (!busy)
             credits = 0;
-    } else if (item == "Option_Clearstatics") {
+    } else if (item == M::Option_Clearstatics) {
         expected.games = 0;
         handsCounted_ = 0;
-    } else if (item == "Option_Auto") {
+    } else if (item == M::Option_Auto) {
         if (!busy)
             expected.autoPlay = true;
-    } else if (item == "Tutor_Deal_Random" || item == "Tutor_Deal_Hardhand") {
-        options[kDealMode] = item == "Tutor_Deal_Hardhand";
-    } else if (item == "Tutor_ShowEV_off" || item == "Tutor_ShowEV" || item == "Tutor_ShowEV_beforeDraw") {
-        options[kShowEV] = item != "Tutor_ShowEV_off";
-        options[kShowEVBeforeDraw] = item == "Tutor_ShowEV_beforeDraw";
-    } else if (item == "Tutor_ShowBestPlay_off" || item == "Tutor_ShowBestPlay"
-               || item == "Tutor_ShowBestPlay_beforeDraw") {
-        options[kShowBestPlay] = item != "Tutor_ShowBestPlay_off";
-        options[kShowBestPlayBeforeDraw] = item == "Tutor_ShowBestPlay_beforeDraw";
-    } else if (item == "Tutor_Pause_beforeDraw") {
+    } else if (item == M::Tutor_Deal_Random || item == M::Tutor_Deal_Hardhand) {
+        options[kDealMode] = item == M::Tutor_Deal_Hardhand;
+    } else if (item == M::Tutor_ShowEV_off || item == M::Tutor_ShowEV || item == M::Tutor_ShowEV_beforeDraw) {
+        options[kShowEV] = item != M::Tutor_ShowEV_off;
+        options[kShowEVBeforeDraw] = item == M::Tutor_ShowEV_beforeDraw;
+    } else if (item == M::Tutor_ShowBestPlay_off || item == M::Tutor_ShowBestPlay
+               || item == M::Tutor_ShowBestPlay_beforeDraw) {
+        options[kShowBestPlay] = item != M::Tutor_ShowBestPlay_off;
+        options[kShowBestPlayBeforeDraw] = item == M::Tutor_ShowBestPlay_beforeDraw;
+    } else if (item == M::Tutor_Pause_beforeDraw) {
         flip(kPauseBeforeDraw);
-    } else if (item == "Option_Animation") {
+    } else if (item == M::Option_Animation) {
         flip(kAnimation);
-    } else if (item == "Option_Notice") {
+    } else if (item == M::Option_Notice) {
         flip(kNotice);
-    } else if (item == "Option_Direct") {
+    } else if (item == M::Option_Direct) {
         flip(kDirection);
-    } else if (item == "Option_PayMusic") {
+    } else if (item == M::Option_PayMusic) {
         flip(kPayMusic);
-    } else if (item == "Option_sound") {
+    } else if (item == M::Option_sound) {
         if (!platform_.keys.shiftHeld)
             flip(kSound);
-    } else if (item == "Control_Palette") {
+    } else if (item == M::Control_Palette) {
         flip(kControlPalette);
-    } else if (item == "Option_Counter") {
+    } else if (item == M::Option_Counter) {
         flip(kCounter);
-    } else if (item == "Tutor_Stop") {
+    } else if (item == M::Tutor_Stop) {
         flip(kStopOnMiss);
     }
 
@@ -1235,47 +1291,60 @@ void RandomDriver::expectCommand(const Pick& p, const State& before, const State
             ++opened[static_cast<std::size_t>(window)];
     };
     const bool shift = platform_.keys.shiftHeld;
-    if (item == "Tutor_Detail")
+    if (item == M::Tutor_Detail)
         opens(0);
-    else if (item == "Option_showstatics")
+    else if (item == M::Option_showstatics)
         opens(1);
-    else if (item == "File_Records")
+    else if (item == M::File_Records)
         opens(2);
-    else if (item == "File_Preferences")
+    else if (item == M::File_Preferences)
         opens(3);
-    else if (item == "Tool_Background")
+    else if (item == M::Tool_Background)
         opens(4);
-    else if (item == "Tool_ChangePay")
+    else if (item == M::Tool_ChangePay)
         opens(5, !busy && s != 4);  // not on a step's pays, nor in a pick
-    else if (item == "Control_Insert")
+    else if (item == M::Control_Insert)
         opens(6, !busy && shift);
-    else if (item == "Tool_Short")
+    else if (item == M::Tool_Short)
         opens(7);
-    else if (item == "Tool_Bankruptcy")
+    else if (item == M::Tool_Bankruptcy)
         opens(8);
-    else if (item == "Option_sound")
+    else if (item == M::Option_sound)
         opens(11, shift);
-    else if (item == "About")
+    else if (item == M::About)
         opens(12);
     if (after.opened != opened)
-        fail(std::string(item) + " opened the wrong windows");
+        fail(itemName(item) + " opened the wrong windows");
 
     if (after.options != options)
-        fail(std::string(item) + " left the options it switches wrong");
+        fail(itemName(item) + " left the options it switches wrong");
+    // The options live in the program's state; their menu items' marks
+    // follow them, and only theirs.
+    const std::vector<MenuItem> moved = marksMoved(item, shift);
+    for (MenuItem mark : moved) {
+        const auto it = ports_.window.checked.find(mark);
+        if (it == ports_.window.checked.end())
+            fail(itemName(item) + " left the mark of " + itemName(mark) + " as it was");
+        else if (it->second != marked(mark, options))
+            fail(itemName(item) + (it->second ? " marked " : " unmarked ") + itemName(mark));
+    }
+    for (const auto& [mark, on] : ports_.window.checked)
+        if (std::find(moved.begin(), moved.end(), mark) == moved.end())
+            fail(itemName(item) + " moved the mark of " + itemName(mark));
     if (after.credits != credits)
-        fail(std::string(item) + " left " + std::to_string(after.credits) + " credits, not " + std::to_string(credits));
+        fail(itemName(item) + " left " + std::to_string(after.credits) + " credits, not " + std::to_string(credits));
     ledger_ += credits - before.credits;
     const Book& a = after.book;
     if (a.status != expected.status || a.wager != expected.wager || a.win != expected.win
         || a.lastWager != expected.lastWager || a.games != expected.games || a.tryLuck != expected.tryLuck
         || a.autoPlay != expected.autoPlay || after.kind != before.kind || after.cards != before.cards)
-        fail(std::string(item) + " changed the table: " + before.text() + " -> " + after.text());
+        fail(itemName(item) + " changed the table: " + before.text() + " -> " + after.text());
 
     // The commands the menu disables while a step runs are refused by their
     // handlers too.
     if (!wasEnabled && busy
         && (credits != before.credits || a.autoPlay != before.book.autoPlay || after.kind != before.kind))
-        fail(std::string(item) + " acted while its menu item was disabled");
+        fail(itemName(item) + " acted while its menu item was disabled");
 }
 
 void RandomDriver::checkHandRules(const std::string& where)
@@ -1314,41 +1383,45 @@ void RandomDriver::checkMenus(const State& s, const std::string& where)
     const int st = s.book.status;
     const bool cardsOut = st == 2 || st == 4;
     auto has = [&](int window) { return seams_.present[static_cast<std::size_t>(window)]; };
-    std::set<std::string_view> never = {"EditUndo", "EditCut",  "EditCopy",      "EditPaste",        "EditClear",
-                                        "Game_18",  "Game_19",  "Game_b04",      "Game_b05",         "Game_b06",
-                                        "Game_b07", "Game_u01", "Tutor_History", "Tool_GameAnalisys"};
-    std::vector<std::pair<std::string_view, bool>> expected = {
-        {"Option_AutoFast", eligible && free && !cardsOut},
-        {"Option_VeryFast", eligible && free && !cardsOut},
-        {"Option_Auto", eligible && free},
-        {"Control_Insert", free},
-        {"Control_Clear", free},
-        {"Tool_ChangePay", free && st != 4 && has(5)},
-        {"Tutor_Detail", eligible && st != 4 && !(st == 0 && s.book.tryLuck > 0) && has(0)},
-        {"Tool_Short", eligible && has(7)},
-        {"Tool_Bankruptcy", eligible && has(8)},
-        {"File_Records", has(2)},
-        {"File_Preferences", has(3)},
-        {"Tool_Background", has(4)},
-        {"Option_showstatics", has(1)},
-        {"About", has(12)},
+    const std::set<MenuItem> never = {M::EditUndo, M::EditCut,  M::EditCopy,      M::EditPaste,        M::EditClear,
+                                      M::Game_18,  M::Game_19,  M::Game_b04,      M::Game_b05,         M::Game_b06,
+                                      M::Game_b07, M::Game_u01, M::Tutor_History, M::Tool_GameAnalisys};
+    std::vector<std::pair<MenuItem, bool>> expected = {
+        {M::Option_AutoFast, eligible && free && !cardsOut},
+        {M::Option_VeryFast, eligible && free && !cardsOut},
+        {M::Option_Auto, eligible && free},
+        {M::Control_Insert, free},
+        {M::Control_Clear, free},
+        {M::Tool_ChangePay, free && st != 4 && has(5)},
+        {M::Tutor_Detail, eligible && st != 4 && !(st == 0 && s.book.tryLuck > 0) && has(0)},
+        {M::Tool_Short, eligible && has(7)},
+        {M::Tool_Bankruptcy, eligible && has(8)},
+        {M::File_Records, has(2)},
+        {M::File_Preferences, has(3)},
+        {M::Tool_Background, has(4)},
+        {M::Option_showstatics, has(1)},
+        {M::About, has(12)},
     };
-    for (std::string_view item :
-         {"Tutor_DealMode", "Tutor_Deal_Random", "Tutor_Deal_Hardhand", "Tutor_ShowEV_off", "Tutor_ShowEV",
-          "Tutor_ShowEV_beforeDraw", "Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw",
-          "Tutor_Pause_beforeDraw", "Tutor_Stop"})
+    for (MenuItem item : {M::Tutor_DealMode, M::Tutor_Deal_Random, M::Tutor_Deal_Hardhand, M::Tutor_ShowEV_off,
+                          M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw, M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay,
+                          M::Tutor_ShowBestPlay_beforeDraw, M::Tutor_Pause_beforeDraw, M::Tutor_Stop})
         expected.emplace_back(item, eligible);
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        expected.emplace_back(game.menuItem, free && !cardsOut);
-    for (std::string_view item : never)
+    for (const rules::GameRecord& game : rules::kCatalogue) {
+        const int kind = static_cast<int>(game.kind);
+        if (const std::optional<MenuItem> item = play::gameMenuItem(kind))
+            expected.emplace_back(*item, free && !cardsOut);
+        else
+            fail("no Games item selects game " + std::to_string(kind));
+    }
+    for (MenuItem item : never)
         expected.emplace_back(item, false);
 
     for (const auto& [item, on] : expected) {
         const auto it = ports_.window.enabled.find(item);
         if (it == ports_.window.enabled.end())
-            fail("the enabling pass " + where + " left " + std::string(item) + " alone");
+            fail("the enabling pass " + where + " left " + itemName(item) + " alone");
         else if (it->second != on)
-            fail(std::string(item) + (on ? " disabled " : " enabled ") + where);
+            fail(itemName(item) + (on ? " disabled " : " enabled ") + where);
     }
     if (ports_.window.enabled.size() != commands::kEnablingTable.size())
         fail("the enabling pass set " + std::to_string(ports_.window.enabled.size()) + " items " + where);
@@ -1406,7 +1479,7 @@ void RandomDriver::setPreferences()
     Module_StatStrategy::modes() = {chance(0.5), chance(0.5), chance(0.5), chance(0.5), false};
     Module1::table().OK_AutoPlay = chance(0.3);
     Module1::table().F_ShowControlPalette = chance(0.5);
-    ports_.window.tutorStop = chance(0.5);
+    Module_StatStrategy::modes().F_StopOnMiss = chance(0.5);
     constexpr double reentries[] = {0.01, 0.05, 0.2};
     reentry_ = reentries[below(3)];
     setLimits();

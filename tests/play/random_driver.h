@@ -20,6 +20,8 @@
 //     player's five cards and the dealer's deck;
 //   - the menus: which items are enabled for the facts of the moment, and
 //     that a command they refuse changes nothing;
+//   - the options the menu commands switch, as the program's state holds
+//     them, and the check marks a command shows for them (only those);
 //   - that no step ran inside another, and the busy flag.
 // It stops at the first fault and reports it with the actions that led to it.
 
@@ -29,10 +31,12 @@
 
 #include "play/commands/command_ports.h"
 #include "play/commands/window_seams.h"
+#include "play/menu_item.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -116,9 +120,9 @@ private:
         explicit Pick(Action a) : action(a) {}
         Action action;
         Route route = Route::Control;
-        int arg = 0;            // the card of a toggle, the game of a switch
-        std::string_view item;  // the menu item of a command
-        bool keyDown = true;    // a command key: still down when its event is handled
+        int arg = 0;                         // the card of a toggle, the game of a switch
+        std::optional<play::MenuItem> item;  // the menu item of a command
+        bool keyDown = true;                 // a command key: still down when its event is handled
     };
 
     // Windows that the commands open; which the program has is drawn for

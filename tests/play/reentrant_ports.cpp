@@ -59,22 +59,15 @@ bool ReentrantTutor::Show_StopDialog()
     return retry;
 }
 
-void ReentrantWindow::setChecked(std::string_view item, bool on)
+void ReentrantWindow::setChecked(play::MenuItem item, bool on)
 {
-    if (item == "Tutor_Stop")
-        tutorStop = on;
+    checked.insert_or_assign(item, on);
     listener_.callback();
 }
 
-bool ReentrantWindow::isChecked(std::string_view item)
+void ReentrantWindow::setEnabled(play::MenuItem item, bool on)
 {
-    listener_.callback();
-    return item == "Tutor_Stop" && tutorStop;
-}
-
-void ReentrantWindow::setEnabled(std::string_view item, bool on)
-{
-    enabled.insert_or_assign(std::string(item), on);
+    enabled.insert_or_assign(item, on);
     listener_.callback();
 }
 

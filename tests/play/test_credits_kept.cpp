@@ -15,6 +15,7 @@
 #include "play/state_machine.h"
 #include "play/step_guard.h"
 #include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/rules_state.h"
 
 #include <limits>
@@ -297,7 +298,7 @@ class LimitsHeldTest : public CreditsKeptTest {};
 TEST_F(LimitsHeldTest, ARetryKeepsTheDealtHandWithANegativeDoubleMaximum)
 {
     Module1::settings().N_DoubleMax = -5;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     ports.tutor.retry = true;
     Module1::table().N_Credits = 100;
     dealNext("Js Jd 4c 7h 9s");

@@ -76,7 +76,7 @@ TEST_F(DrawStepTest, ReplacementsFillTheDiscardsLeftToRight)
 TEST_F(DrawStepTest, RetryAfterAnInferiorHoldChangesNothing)
 {
     Module1::table().F_ShowControlPalette = true;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     ports.tutor.retry = true;
     dealNext("Js Jd 4c 7h 9s 2c 3d 5h");
     ASSERT_TRUE(Module1::Ctrl_1Bet());
@@ -128,7 +128,7 @@ TEST_F(DrawStepTest, DelayIfMissWaitsOnlyAfterAnInferiorHold)
 
 TEST_F(DrawStepTest, AHoldAsGoodAsTheBestIsNoMiss)
 {
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     dealNext("As Ad Ac Ah 5s");
     play({0, 1, 2, 3});  // the best hold keeps all five; the same return
     EXPECT_FALSE(log.has("sound Bubibubi"));
@@ -140,7 +140,7 @@ TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
     setGame(8);  // one joker
     Module_StatStrategy::modes().F_ShowEV = true;
     Module_StatStrategy::modes().F_ShowBestPlay = true;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     Module1::table().N_Credits = 10;
     Module_Count::shared().C_gamekind = 0;  // whatever the engine can do for this game, not this hand
     dealNext("W 2s 5d 9c Kh 3c 4d 6h 8s");

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace play_test {
 namespace {
@@ -343,18 +344,20 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
     EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_FALSE(log.has("open Window_Paytable"));
+    using M = play::MenuItem;
+    // Besides the games: the Games items without a game, and the commands that
+    // change the credits or the pays or start automatic play.
+    const std::set<M> refused = {M::Game_18,         M::Game_19,         M::Game_b04,       M::Game_b05,
+                                 M::Game_b06,        M::Game_b07,        M::Game_u01,       M::Option_Auto,
+                                 M::Option_AutoFast, M::Option_VeryFast, M::Control_Insert, M::Control_Clear,
+                                 M::Tool_ChangePay};
+    const std::set<M> offered = {M::File_Quit, M::Option_Counter, M::Control_Palette};
     for (const commands::ItemEnabled& item : menu) {
-        const std::string name(item.item);
-        if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos
-            && name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
-            EXPECT_FALSE(item.enabled) << name;
+        if (play::gameKindOfItem(item.item) != 0 || refused.count(item.item)) {
+            EXPECT_FALSE(item.enabled) << item.item;
         }
-        if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" || name == "Control_Insert"
-            || name == "Control_Clear" || name == "Tool_ChangePay") {
-            EXPECT_FALSE(item.enabled) << name;
-        }
-        if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette") {
-            EXPECT_TRUE(item.enabled) << name;
+        if (offered.count(item.item)) {
+            EXPECT_TRUE(item.enabled) << item.item;
         }
     }
 }

@@ -14,25 +14,45 @@
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
 
+#include <optional>
+#include <set>
+
 namespace play_test {
 namespace {
 
 using commands::Game_Action;
-using commands::gameKindOfItem;
+using M = play::MenuItem;
+
+// The Games menu item of a game of the catalogue.
+M itemOf(const rules::GameRecord& game)
+{
+    const std::optional<M> item = play::gameMenuItem(game.kind);
+    EXPECT_TRUE(item) << "game " << game.kind;
+    return item.value_or(M::Game);
+}
 
 TEST_F(CommandsTest, EveryGameItemSelectsItsGameAndTheOthersNone)
 {
-    int items = 0;
+    std::set<M> items;
     for (const rules::GameRecord& game : rules::kCatalogue) {
-        EXPECT_EQ(gameKindOfItem(game.menuItem), game.kind) << game.menuItem;
-        ++items;
+        const M item = itemOf(game);
+        EXPECT_EQ(play::gameKindOfItem(item), game.kind) << item;
+        EXPECT_TRUE(items.insert(item).second) << item;
     }
-    EXPECT_EQ(items, 26);
-    EXPECT_EQ(gameKindOfItem("Game_b02"), 32);
-    EXPECT_EQ(gameKindOfItem("Game_m02"), 42);
-    for (const char* none : {"Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06", "Game_b07", "Game_u01",
-                             "Game_More", "Game_0", ""}) {
-        EXPECT_EQ(gameKindOfItem(none), 0) << none;
+    int selecting = 0;
+    for (M item : play::allMenuItems())
+        selecting += play::gameKindOfItem(item) != 0;
+    EXPECT_EQ(selecting, 26);
+    // The number in the item's name, or 31..33, 41, 42 for the bonus-draw
+    // and multi-times items.
+    EXPECT_EQ(play::gameKindOfItem(M::Game_17), 17);
+    EXPECT_EQ(play::gameKindOfItem(M::Game_b02), 32);
+    EXPECT_EQ(play::gameKindOfItem(M::Game_m02), 42);
+    EXPECT_FALSE(play::gameMenuItem(0));
+    EXPECT_FALSE(play::gameMenuItem(18));
+    for (M none : {M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06, M::Game_b07, M::Game_u01,
+                   M::Game_More, M::Game}) {
+        EXPECT_EQ(play::gameKindOfItem(none), 0) << none;
         EXPECT_FALSE(commands::runCommand(none)) << none;
     }
     EXPECT_EQ(Module1::rules().gamekind, 1);
@@ -52,22 +72,22 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         ASSERT_EQ(Module1::table().GameStatus, 1);
         log.clear();
 
-        ASSERT_TRUE(commands::runCommand(game.menuItem)) << game.menuItem;
+        const M item = itemOf(game);
+        ASSERT_TRUE(commands::runCommand(item)) << item;
 
         EXPECT_EQ(Module1::rules().gamekind, game.kind);
         EXPECT_EQ(commands::mainwindowState().gamekind_new, game.kind);
-        EXPECT_EQ(Module1::table().N_Credits, 500) << game.menuItem;
+        EXPECT_EQ(Module1::table().N_Credits, 500) << item;
         EXPECT_EQ(Module1::table().N_Wager, 0);
         EXPECT_EQ(Module1::table().GameStatus, 0);
         EXPECT_EQ(Module1::table().N_GamePlayed, 0);  // the statistics start afresh
         EXPECT_EQ(Module1::rules().Rule_Name, game.ruleName);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
         for (int row = 1; row <= game.table.rows; ++row)
-            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row)
-                << game.menuItem << " row " << row;
+            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row) << item << " row " << row;
         // The pay table drawn afresh, then the tutor box, then the menus.
         const long drawn = log.find("Draw_HandsTable");
-        EXPECT_GE(drawn, 0) << game.menuItem;
+        EXPECT_GE(drawn, 0) << item;
         EXPECT_GT(log.find("Draw_OddsTable", drawn), drawn);
         EXPECT_GT(log.find("Draw_Instruction", drawn), drawn);
         EXPECT_GE(log.find("tutor Draw_StatBox"), 0);

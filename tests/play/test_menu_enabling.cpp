@@ -21,19 +21,20 @@ namespace {
 
 using commands::currentEnablingFacts;
 using commands::menuEnabling;
+using M = play::MenuItem;
 
-std::map<std::string, bool> statesOf(const std::vector<commands::ItemEnabled>& items)
+std::map<M, bool> statesOf(const std::vector<commands::ItemEnabled>& items)
 {
-    std::map<std::string, bool> states;
+    std::map<M, bool> states;
     for (const commands::ItemEnabled& item : items)
-        states[std::string(item.item)] = item.enabled;
+        states[item.item] = item.enabled;
     return states;
 }
 
 // The columns of the expected states, in order.
-const char* const kColumns[] = {
-    "Game_5",         "Option_AutoFast", "Option_Auto", "Tutor_ShowEV",        "Tool_Short", "Tutor_Detail",
-    "Tool_ChangePay", "Control_Insert",  "File_Quit",   "Tutor_Deal_Hardhand", "Game_b05",   "Tutor_History",
+const M kColumns[] = {
+    M::Game_5,         M::Option_AutoFast, M::Option_Auto, M::Tutor_ShowEV,        M::Tool_Short, M::Tutor_Detail,
+    M::Tool_ChangePay, M::Control_Insert,  M::File_Quit,   M::Tutor_Deal_Hardhand, M::Game_b05,   M::Tutor_History,
 };
 
 struct EnablingCase {
@@ -79,7 +80,7 @@ TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 
         const auto states = statesOf(menuEnabling(currentEnablingFacts()));
         std::string got;
-        for (const char* column : kColumns)
+        for (M column : kColumns)
             got += states.at(column) ? '1' : '0';
         EXPECT_EQ(got, c.expected) << c.note;
     }
@@ -95,15 +96,15 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
                 facts.status = status;
                 facts.stepRunning = step;
                 const auto states = statesOf(menuEnabling(facts));
-                for (const char* on : {"About",         "File_Close",         "File_Records",        "File_Preferences",
-                                       "File_Quit",     "Control_Palette",    "Control_Mainwindow",  "Tool_Background",
-                                       "Option_sound",  "Option_PayMusic",    "Option_Animation",    "Option_Notice",
-                                       "Option_Direct", "Option_showstatics", "Option_Clearstatics", "Option_Counter",
-                                       "Game_More",     "Game_more1",         "Game_BonusDraw",      "Game_MultiTimes"})
+                for (M on : {M::About,         M::File_Close,         M::File_Records,        M::File_Preferences,
+                             M::File_Quit,     M::Control_Palette,    M::Control_Mainwindow,  M::Tool_Background,
+                             M::Option_sound,  M::Option_PayMusic,    M::Option_Animation,    M::Option_Notice,
+                             M::Option_Direct, M::Option_showstatics, M::Option_Clearstatics, M::Option_Counter,
+                             M::Game_More,     M::Game_more1,         M::Game_BonusDraw,      M::Game_MultiTimes})
                     EXPECT_TRUE(states.at(on)) << on;
-                for (const char* off :
-                     {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "Tool_GameAnalisys", "Tutor_History",
-                      "Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06", "Game_b07", "Game_u01"})
+                for (M off : {M::EditUndo, M::EditCut, M::EditCopy, M::EditPaste, M::EditClear, M::Tool_GameAnalisys,
+                              M::Tutor_History, M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06,
+                              M::Game_b07, M::Game_u01})
                     EXPECT_FALSE(states.at(off)) << off;
             }
         }
@@ -112,16 +113,16 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
 
 TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 {
-    const std::map<std::string, std::string> windows = {
-        {"File_Records", "Dialog_Records"},
-        {"File_Preferences", "Dialog_Preferences"},
-        {"Tutor_Detail", "Window_Detail"},
-        {"Tool_Short", "Window_Short"},
-        {"Tool_Bankruptcy", "Window_Bankrupt"},
-        {"Tool_ChangePay", "Window_Paytable"},
-        {"Tool_Background", "Dialog_SelectBack"},
-        {"Option_showstatics", "Window_Freq"},
-        {"About", "window_About"},
+    const std::map<M, std::string> windows = {
+        {M::File_Records, "Dialog_Records"},
+        {M::File_Preferences, "Dialog_Preferences"},
+        {M::Tutor_Detail, "Window_Detail"},
+        {M::Tool_Short, "Window_Short"},
+        {M::Tool_Bankruptcy, "Window_Bankrupt"},
+        {M::Tool_ChangePay, "Window_Paytable"},
+        {M::Tool_Background, "Dialog_SelectBack"},
+        {M::Option_showstatics, "Window_Freq"},
+        {M::About, "window_About"},
     };
     auto states = statesOf(menuEnabling(currentEnablingFacts()));
     for (const auto& [item, window] : windows) {
@@ -143,18 +144,18 @@ TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 
 TEST_F(CommandsTest, ThePassSetsEveryItemOfTheMenuBarOnceAndEachOneWithACommandHasItsHandler)
 {
-    std::set<std::string> names;
+    std::set<M> items;
     for (const commands::EnablingEntry& entry : commands::kEnablingTable)
-        EXPECT_TRUE(names.insert(std::string(entry.item)).second) << entry.item;
-    EXPECT_EQ(names.size(), 80u);  // 75 command items and 5 submenu headings
+        EXPECT_TRUE(items.insert(entry.item).second) << entry.item;
+    EXPECT_EQ(items.size(), 80u);  // 75 command items and 5 submenu headings
 
-    const std::set<std::string> headings = {"Game_More", "Game_more1", "Game_BonusDraw", "Game_MultiTimes",
-                                            "Tutor_DealMode"};
+    const std::set<M> headings = {M::Game_More, M::Game_more1, M::Game_BonusDraw, M::Game_MultiTimes,
+                                  M::Tutor_DealMode};
     for (const commands::EnablingEntry& entry : commands::kEnablingTable) {
-        const std::string item(entry.item);
-        if (headings.count(item) || item == "Control_Mainwindow")
+        const M item = entry.item;
+        if (headings.count(item) || item == M::Control_Mainwindow)
             EXPECT_FALSE(commands::handlesCommand(item)) << item;
-        else if (entry.rule == commands::EnableRule::Never && item != "Tutor_History")
+        else if (entry.rule == commands::EnableRule::Never && item != M::Tutor_History)
             EXPECT_FALSE(commands::handlesCommand(item)) << item;
         else
             EXPECT_TRUE(commands::handlesCommand(item)) << item;
@@ -162,8 +163,8 @@ TEST_F(CommandsTest, ThePassSetsEveryItemOfTheMenuBarOnceAndEachOneWithACommandH
 
     commands::Event_EnableMenuItems();
     EXPECT_EQ(ports.window.enabled.size(), 80u);
-    EXPECT_TRUE(ports.window.enabled.at("Game_17"));
-    EXPECT_FALSE(ports.window.enabled.at("Tutor_History"));
+    EXPECT_TRUE(ports.window.enabled.at(M::Game_17));
+    EXPECT_FALSE(ports.window.enabled.at(M::Tutor_History));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ public:
     explicit MenusAtMessage(const testing_support::RecordingWindow& window) : window_(window) {}
     void show(const std::string&) override
     {
-        const auto it = window_.captions.find("FileMenu");
+        const auto it = window_.captions.find(play::MenuItem::FileMenu);
         fileMenu.push_back(it == window_.captions.end() ? "" : it->second);
     }
     std::vector<std::string> fileMenu;

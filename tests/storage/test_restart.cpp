@@ -15,6 +15,7 @@ namespace storage_test {
 namespace {
 
 using RestartTest = StorageTest;
+using M = play::MenuItem;
 
 // The program's start-up with these files, as a new run would do it.
 void startProgram(storage::ProgramFiles& files)
@@ -88,7 +89,7 @@ TEST_F(RestartTest, SettingsRecordsPaysAndTheGameSurviveARestart)
     EXPECT_TRUE(Module1::settings().F_DealMode);
     EXPECT_FALSE(Module_Animation::options().Notice);
     EXPECT_TRUE(Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw);
-    EXPECT_TRUE(ports.window.checks.at("Tutor_ShowBestPlay_beforeDraw"));
+    EXPECT_TRUE(ports.window.checks.at(M::Tutor_ShowBestPlay_beforeDraw));
     EXPECT_FALSE(exists("Pref1.bak"));
     EXPECT_FALSE(exists("Resume.bak"));
 }

@@ -14,6 +14,7 @@ namespace storage_test {
 namespace {
 
 using storage::ResumeState;
+using M = play::MenuItem;
 
 const char* const kWrong = "Resume file maybe wrong.";
 const char* const kR2 = "Illeagal Resume Data but modified. -R2";
@@ -66,7 +67,7 @@ ResumeState goodFileState()
     s.F_ShowBestPlay = true;
     s.F_ShowBestPlay_beforeDraw = false;
     s.F_Pause_beforeDraw = true;
-    s.tutorStop = true;
+    s.F_StopOnMiss = true;
     s.F_DealMode = true;
     s.pays = factoryPays(4);
     s.pays[0] = 1000;
@@ -122,21 +123,22 @@ TEST_F(ResumeTest, ReadsTheGameWithItsPaysIntoTheEngineAndTheMenus)
     EXPECT_EQ(Module_Count::shared().C_RHO[1], 1000.0);
 
     const auto& checks = ports.window.checks;
-    EXPECT_TRUE(checks.at("Option_Animation"));
-    EXPECT_TRUE(checks.at("Option_sound"));
-    EXPECT_TRUE(checks.at("Option_PayMusic"));
-    EXPECT_TRUE(checks.at("Option_Notice"));
-    EXPECT_FALSE(checks.at("Option_Direct"));
-    EXPECT_TRUE(checks.at("Tutor_ShowEV_beforeDraw"));
-    EXPECT_FALSE(checks.at("Tutor_ShowEV"));
-    EXPECT_FALSE(checks.at("Tutor_ShowEV_off"));
-    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_beforeDraw"));
-    EXPECT_TRUE(checks.at("Tutor_ShowBestPlay"));
-    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_off"));
-    EXPECT_TRUE(checks.at("Tutor_Pause_beforeDraw"));
-    EXPECT_TRUE(checks.at("Tutor_Stop"));
-    EXPECT_TRUE(checks.at("Tutor_Deal_Hardhand"));
-    EXPECT_FALSE(checks.at("Tutor_Deal_Random"));
+    EXPECT_TRUE(checks.at(M::Option_Animation));
+    EXPECT_TRUE(checks.at(M::Option_sound));
+    EXPECT_TRUE(checks.at(M::Option_PayMusic));
+    EXPECT_TRUE(checks.at(M::Option_Notice));
+    EXPECT_FALSE(checks.at(M::Option_Direct));
+    EXPECT_TRUE(checks.at(M::Tutor_ShowEV_beforeDraw));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowEV));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowEV_off));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowBestPlay_beforeDraw));
+    EXPECT_TRUE(checks.at(M::Tutor_ShowBestPlay));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowBestPlay_off));
+    EXPECT_TRUE(checks.at(M::Tutor_Pause_beforeDraw));
+    EXPECT_TRUE(checks.at(M::Tutor_Stop));
+    EXPECT_TRUE(Module_StatStrategy::modes().F_StopOnMiss);
+    EXPECT_TRUE(checks.at(M::Tutor_Deal_Hardhand));
+    EXPECT_FALSE(checks.at(M::Tutor_Deal_Random));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -162,15 +164,15 @@ TEST_F(ResumeTest, SoundCodesAndTutorModes)
         const char* ev;
         const char* evBefore;
         bool soundOn, music, evShown, evBeforeDraw;
-        const char* checked;
+        M checked;
     };
     const Case cases[] = {
-        {"0", "0", "0", false, false, false, false, "Tutor_ShowEV_off"},
-        {"1", "1", "0", true, false, true, false, "Tutor_ShowEV"},
-        {"2", "1", "1", true, true, true, true, "Tutor_ShowEV_beforeDraw"},
+        {"0", "0", "0", false, false, false, false, M::Tutor_ShowEV_off},
+        {"1", "1", "0", true, false, true, false, M::Tutor_ShowEV},
+        {"2", "1", "1", true, true, true, true, M::Tutor_ShowEV_beforeDraw},
         // The pair (off, on) stays as written: returns before the draw only.
-        {"3", "0", "1", false, false, false, true, "Tutor_ShowEV_beforeDraw"},
-        {"", "", "", false, false, false, false, "Tutor_ShowEV_off"},
+        {"3", "0", "1", false, false, false, true, M::Tutor_ShowEV_beforeDraw},
+        {"", "", "", false, false, false, false, M::Tutor_ShowEV_off},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sound) + "|" + c.ev + "|" + c.evBefore);
@@ -182,8 +184,8 @@ TEST_F(ResumeTest, SoundCodesAndTutorModes)
         EXPECT_EQ(Module1::settings().F_PayMusic, c.music);
         EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV, c.evShown);
         EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV_beforeDraw, c.evBeforeDraw);
-        for (const char* item : {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"})
-            EXPECT_EQ(ports.window.checks.at(item), std::string(item) == c.checked) << item;
+        for (M item : {M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw})
+            EXPECT_EQ(ports.window.checks.at(item), item == c.checked) << item;
     }
     EXPECT_TRUE(messages().empty());
 }

@@ -6,6 +6,7 @@
 // order across the ports.
 
 #include "play/ports/ports.h"
+#include "support/menu_item_output.h"
 
 #include <algorithm>
 #include <map>
@@ -149,29 +150,21 @@ private:
 class RecordingWindow final : public play::WindowPort {
 public:
     explicit RecordingWindow(PlayLog& log) : log_(log) {}
-    void setCaption(std::string_view item, std::string_view caption) override
+    void setCaption(play::MenuItem item, std::string_view caption) override { captions[item] = std::string(caption); }
+    void setChecked(play::MenuItem item, bool on) override
     {
-        captions[std::string(item)] = std::string(caption);
+        log_.add("check " + std::string(play::menuItemName(item)) + (on ? " on" : " off"));
+        checks[item] = on;
     }
-    void setChecked(std::string_view item, bool on) override
-    {
-        log_.add("check " + std::string(item) + (on ? " on" : " off"));
-        checks[std::string(item)] = on;
-    }
-    bool isChecked(std::string_view item) override
-    {
-        auto it = checks.find(std::string(item));
-        return it != checks.end() && it->second;
-    }
-    void setEnabled(std::string_view item, bool on) override { enabled[std::string(item)] = on; }
+    void setEnabled(play::MenuItem item, bool on) override { enabled[item] = on; }
     void EnableMenuItems() override { log_.add("window EnableMenuItems"); }
     void setSelectButtonsEnabled(bool on) override { log_.add(on ? "select buttons on" : "select buttons off"); }
     void showAboutWindow() override { log_.add("window showAboutWindow"); }
     void showMainWindow() override { log_.add("window showMainWindow"); }
 
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> checks;
-    std::map<std::string, bool> enabled;
+    std::map<play::MenuItem, std::string> captions;
+    std::map<play::MenuItem, bool> checks;
+    std::map<play::MenuItem, bool> enabled;
 
 private:
     PlayLog& log_;

@@ -25,6 +25,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 using ui_test::ensureApplication;
 
 class ControlPaletteTest : public ::testing::Test {
@@ -121,7 +123,7 @@ TEST_F(ControlPaletteTest, TheCloseBoxRestoresTheMenuCaptionAndEndsThePalette)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを表示");
     EXPECT_TRUE(palette.isNull());
 }
 

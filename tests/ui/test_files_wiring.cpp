@@ -44,6 +44,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 namespace fs = std::filesystem;
 
 using ui_test::ensureApplication;
@@ -78,7 +80,7 @@ protected:
         program->start();
         program->menus().EnableMenuItems();
     }
-    void choose(const char* item) { program->menus().item(item)->trigger(); }
+    void choose(M item) { program->menus().item(item)->trigger(); }
     fs::path file(const char* name) const { return platform.dir.path() / name; }
 
     testing_support::FakePlatform platform;
@@ -106,7 +108,7 @@ TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
     EXPECT_TRUE(platform.messages.messages.empty());
 
     // A game switch takes the player's default pays of the new game.
-    choose("Game_2");
+    choose(M::Game_2);
     ASSERT_EQ(Module1::rules().gamekind, 2);
     EXPECT_EQ(Module1::rules().RHO[1], 1234);
 }
@@ -116,7 +118,7 @@ TEST_F(FilesWiringTest, WithoutAnyFileTheGamesKeepTheirFactoryPays)
     startProgram();
     const double factory = storage::factoryDefaultPays()[2][1];
     ASSERT_GT(factory, 0);
-    choose("Game_2");
+    choose(M::Game_2);
     EXPECT_EQ(Module1::rules().RHO[1], factory);
     EXPECT_TRUE(platform.messages.messages.empty());
 }
@@ -125,15 +127,15 @@ TEST_F(FilesWiringTest, TheMenusOpenEachFilesDialogOverTheMainWindow)
 {
     startProgram();
     struct Case {
-        const char* item;
+        M item;
         QDialog* (*shown)();
     };
     const Case cases[] = {
-        {"File_Records", []() -> QDialog* { return storage::qt::Dialog_Records::instance(); }},
-        {"File_Preferences", []() -> QDialog* { return storage::qt::Dialog_Preferences::instance(); }},
-        {"Tool_Background", []() -> QDialog* { return storage::qt::Dialog_SelectBack::instance(); }},
-        {"Tool_ChangePay", []() -> QDialog* { return storage::qt::Window_Paytable::instance(); }},
-        {"Control_Insert", []() -> QDialog* { return storage::qt::Dialog_SetCredits::instance(); }},
+        {M::File_Records, []() -> QDialog* { return storage::qt::Dialog_Records::instance(); }},
+        {M::File_Preferences, []() -> QDialog* { return storage::qt::Dialog_Preferences::instance(); }},
+        {M::Tool_Background, []() -> QDialog* { return storage::qt::Dialog_SelectBack::instance(); }},
+        {M::Tool_ChangePay, []() -> QDialog* { return storage::qt::Window_Paytable::instance(); }},
+        {M::Control_Insert, []() -> QDialog* { return storage::qt::Dialog_SetCredits::instance(); }},
     };
     platform.keys.shiftHeld = true;  // Shift with Insert Credits: set them
     for (const Case& c : cases) {
@@ -165,7 +167,7 @@ TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
     // The dialog sees the picture read at the window's opening.
     EXPECT_EQ(program->files().host().backPicture().size(), QSize(64, 48));
 
-    choose("Tool_Background");
+    choose(M::Tool_Background);
     storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
@@ -180,7 +182,7 @@ TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
 TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGamesWin)
 {
     startProgram();
-    choose("Game_1");
+    choose(M::Game_1);
     Module1::table().N_Credits = 100;
     // A pair of jacks held and drawn to: the row "Jacks or Better" is lit.
     program->window().PushButton1()->click();
@@ -209,8 +211,8 @@ TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGa
     program->window().Canvas6_Paint();
     ASSERT_GT(litPixels(), 100);
 
-    choose("Game_12");  // Deuces Wild
-    choose("Tool_Background");
+    choose(M::Game_12);  // Deuces Wild
+    choose(M::Tool_Background);
     storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
     ASSERT_NE(dialog, nullptr);
     dialog->PushButton4_Action();  // Apply: the table is drawn again
@@ -221,9 +223,9 @@ TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGa
 TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)
 {
     startProgram();
-    choose("Game_2");
+    choose(M::Game_2);
     Module1::table().N_Credits = 4321;
-    choose("File_Quit");
+    choose(M::File_Quit);
     ASSERT_TRUE(fs::exists(file("Resume")));
 
     Module1::table().N_Credits = 0;
@@ -231,7 +233,7 @@ TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)
     startProgram();
     EXPECT_EQ(Module1::table().N_Credits, 4321);
     EXPECT_EQ(Module1::rules().gamekind, 2);
-    EXPECT_TRUE(program->menus().isChecked("Game_2"));
+    EXPECT_TRUE(program->menus().isChecked(M::Game_2));
     EXPECT_TRUE(platform.messages.messages.empty());
 }
 
@@ -254,7 +256,7 @@ TEST_F(FilesWiringTest, ADamagedFileAtStartIsReportedKeptAndThePlayGoesOn)
     EXPECT_EQ(Module1::table().GameStatus, 2);
     program->window().PushButton1()->click();  // draws
 
-    choose("File_Quit");
+    choose(M::File_Quit);
     // The new file replaced it; what the player had is kept beside it.
     EXPECT_EQ(contents(file("Resume.bak")), damaged);
     EXPECT_NE(contents(file("Resume")), damaged);

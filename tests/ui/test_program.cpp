@@ -42,6 +42,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 using ui_test::ensureApplication;
 
 class ProgramTest : public ::testing::Test {
@@ -66,7 +68,7 @@ protected:
 
     ui::Mainwindow& window() { return program->window(); }
     ui::MenuBar& menus() { return program->menus(); }
-    void choose(const char* item) { menus().item(item)->trigger(); }
+    void choose(M item) { menus().item(item)->trigger(); }
 
     testing_support::FakePlatform platform;
     testing_support::FakePlayPorts ports;
@@ -76,19 +78,19 @@ protected:
 
 TEST_F(ProgramTest, MenuCommandsReachTheirHandlersByTheirItemsNames)
 {
-    choose("Game_2");
+    choose(M::Game_2);
     EXPECT_EQ(Module1::rules().gamekind, 2);
-    EXPECT_TRUE(menus().isChecked("Game_2"));
-    EXPECT_FALSE(menus().isChecked("Game_1"));
+    EXPECT_TRUE(menus().isChecked(M::Game_2));
+    EXPECT_FALSE(menus().isChecked(M::Game_1));
 
     const bool animation = Module_Animation::options().Animation;
-    choose("Option_Animation");
+    choose(M::Option_Animation);
     EXPECT_EQ(Module_Animation::options().Animation, !animation);
-    EXPECT_EQ(menus().isChecked("Option_Animation"), !animation);
+    EXPECT_EQ(menus().isChecked(M::Option_Animation), !animation);
 
     // "Show Main Window" is the application's: the window comes back.
     window().showMinimized();
-    choose("Control_Mainwindow");
+    choose(M::Control_Mainwindow);
     EXPECT_FALSE(window().windowState() & Qt::WindowMinimized);
     window().hide();
 }
@@ -96,27 +98,27 @@ TEST_F(ProgramTest, MenuCommandsReachTheirHandlersByTheirItemsNames)
 TEST_F(ProgramTest, TheMenusFollowEveryStep)
 {
     menus().EnableMenuItems();
-    EXPECT_TRUE(menus().isEnabled("Game_5"));
-    EXPECT_TRUE(menus().isEnabled("Option_VeryFast"));
-    EXPECT_TRUE(menus().isEnabled("Game_More"));
-    EXPECT_FALSE(menus().isEnabled("Game_u01"));
-    EXPECT_FALSE(menus().isEnabled("Tutor_History"));
-    EXPECT_TRUE(menus().isEnabled("File_Records"));
-    EXPECT_TRUE(menus().isEnabled("About"));
+    EXPECT_TRUE(menus().isEnabled(M::Game_5));
+    EXPECT_TRUE(menus().isEnabled(M::Option_VeryFast));
+    EXPECT_TRUE(menus().isEnabled(M::Game_More));
+    EXPECT_FALSE(menus().isEnabled(M::Game_u01));
+    EXPECT_FALSE(menus().isEnabled(M::Tutor_History));
+    EXPECT_TRUE(menus().isEnabled(M::File_Records));
+    EXPECT_TRUE(menus().isEnabled(M::About));
 
     window().PushButton1()->click();  // bet and deal: cards in the hold phase
     ASSERT_EQ(Module1::table().GameStatus, 2);
-    EXPECT_FALSE(menus().isEnabled("Game_5"));
-    EXPECT_FALSE(menus().isEnabled("Option_VeryFast"));
-    EXPECT_TRUE(menus().isEnabled("Option_Auto"));
+    EXPECT_FALSE(menus().isEnabled(M::Game_5));
+    EXPECT_FALSE(menus().isEnabled(M::Option_VeryFast));
+    EXPECT_TRUE(menus().isEnabled(M::Option_Auto));
 
     window().PushButton1()->click();  // draw
-    EXPECT_TRUE(menus().isEnabled("Game_5"));
+    EXPECT_TRUE(menus().isEnabled(M::Game_5));
 
-    choose("Game_12");  // deuces wild: no tutor, no automatic play
-    EXPECT_FALSE(menus().isEnabled("Tutor_ShowEV"));
-    EXPECT_FALSE(menus().isEnabled("Option_AutoFast"));
-    EXPECT_TRUE(menus().isEnabled("Game_1"));
+    choose(M::Game_12);  // deuces wild: no tutor, no automatic play
+    EXPECT_FALSE(menus().isEnabled(M::Tutor_ShowEV));
+    EXPECT_FALSE(menus().isEnabled(M::Option_AutoFast));
+    EXPECT_TRUE(menus().isEnabled(M::Game_1));
 }
 
 TEST_F(ProgramTest, KeysActThroughTheKeyTrackerOnlyWhileTheirKeyIsDown)
@@ -152,7 +154,7 @@ TEST_F(ProgramTest, KeysActThroughTheKeyTrackerOnlyWhileTheirKeyIsDown)
 
 TEST_F(ProgramTest, AutoPlayRunsOnTheTimer)
 {
-    choose("Option_Auto");
+    choose(M::Option_Auto);
     EXPECT_EQ(platform.messages.messages.back(), "Press Ctrl key to stop auto play.");
     ASSERT_TRUE(Module1::table().OK_AutoPlay);
     window().Timer1_Action();
@@ -170,11 +172,11 @@ TEST_F(ProgramTest, AutoPlayRunsOnTheTimer)
 
 TEST_F(ProgramTest, TheControlPaletteComesAndGoesWithItsCaption)
 {
-    choose("Control_Palette");
+    choose(M::Control_Palette);
     QPointer<ui::Controlpalette> palette = program->windows().controlPalette();
     ASSERT_FALSE(palette.isNull());
     EXPECT_TRUE(palette->isVisible());
-    EXPECT_EQ(menus().caption("Control_Palette"), "Hide Control Palette");
+    EXPECT_EQ(menus().caption(M::Control_Palette), "Hide Control Palette");
     EXPECT_FALSE(palette->SelectButton1(0)->isEnabled());
 
     palette->PBtn_Repeat()->click();  // the last wager, dealt
@@ -185,25 +187,25 @@ TEST_F(ProgramTest, TheControlPaletteComesAndGoesWithItsCaption)
     palette->PBtn_Deal()->click();  // draw
     EXPECT_FALSE(palette->SelectButton1(0)->isEnabled());
 
-    choose("Control_Palette");
+    choose(M::Control_Palette);
     EXPECT_FALSE(palette->isVisible());
-    EXPECT_EQ(menus().caption("Control_Palette"), "Show Control Palette");
-    choose("Control_Palette");
+    EXPECT_EQ(menus().caption(M::Control_Palette), "Show Control Palette");
+    choose(M::Control_Palette);
     palette->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(palette.isNull());
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
-    EXPECT_EQ(menus().caption("Control_Palette"), "Show Control Palette");
+    EXPECT_EQ(menus().caption(M::Control_Palette), "Show Control Palette");
 }
 
 TEST_F(ProgramTest, TheGameCounterShowsTheGamesPlayed)
 {
-    choose("Option_Counter");
+    choose(M::Option_Counter);
     QPointer<ui::CounterPalette> counter = program->windows().counterPalette();
     ASSERT_FALSE(counter.isNull());
     EXPECT_TRUE(counter->isVisible());
     EXPECT_EQ(counter->windowTitle(), "Game Counter");
-    EXPECT_EQ(menus().caption("Option_Counter"), "Hide Game Counter");
+    EXPECT_EQ(menus().caption(M::Option_Counter), "Hide Game Counter");
     window().PushButton1()->click();
     EXPECT_EQ(Module1::table().N_GamePlayed, 1);
 
@@ -211,8 +213,8 @@ TEST_F(ProgramTest, TheGameCounterShowsTheGamesPlayed)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(counter.isNull());
     EXPECT_FALSE(Module1::table().F_ShowCounter);
-    EXPECT_EQ(menus().caption("Option_Counter"), "Show Game Counter");
-    choose("Option_Counter");
+    EXPECT_EQ(menus().caption(M::Option_Counter), "Show Game Counter");
+    choose(M::Option_Counter);
     EXPECT_NE(program->windows().counterPalette(), nullptr);
 }
 
@@ -222,12 +224,12 @@ TEST_F(ProgramTest, EveryQuitClosesTheMainWindowWhichCollectsTheWinAndWritesTheR
     Module1::table().GameStatus = Module1::game_status::WinPending;
     Module1::table().N_Win = 40;
     Module1::settings().P_PayoutSpeed = 0;
-    choose("File_Quit");
+    choose(M::File_Quit);
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(Module1::table().N_Credits, 140);
     EXPECT_EQ(ports.log.count("files Write_Resume"), 1);
     window().close();
-    choose("File_Close");
+    choose(M::File_Close);
     EXPECT_EQ(ports.log.count("files Write_Resume"), 1);
 }
 
@@ -286,16 +288,16 @@ TEST_F(ProgramTest, AMenuClosedWithEscapeGivesTheKeysBackToTheTable)
     // Tools opened with the mouse; the arrow key moves on to Option, and
     // the bar keeps the keyboard while a menu of it is open.
     QMenuBar* bar = menus().bar();
-    const QPoint tools = bar->actionGeometry(menus().menu("Tool")->menuAction()).center();
+    const QPoint tools = bar->actionGeometry(menus().menu(M::Tool)->menuAction()).center();
     QMouseEvent click(QEvent::MouseButtonPress, tools, bar->mapToGlobal(tools), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(bar, &click);
-    ASSERT_TRUE(menus().menu("Tool")->isVisible());
+    ASSERT_TRUE(menus().menu(M::Tool)->isVisible());
     typeKey(Qt::Key_Right);
     // Only the events already posted run here: the offscreen platform would
     // otherwise move the activation to the menu, which no desktop does.
     QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(QApplication::activePopupWidget(), menus().menu("Option"));
+    ASSERT_EQ(QApplication::activePopupWidget(), menus().menu(M::Option));
 
     // Escape closes it, and the next space is the table's: the draw.
     typeKey(Qt::Key_Escape);
@@ -356,7 +358,7 @@ TEST_F(ProgramTest, TheShiftVariantsOfMenuCommandsHaveTheirCtrlShiftShortcuts)
 
     // Like the item itself, the shortcut does nothing while the item is
     // disabled: a run holding the table refuses credit changes.
-    menus().setEnabled("Control_Insert", false);
+    menus().setEnabled(M::Control_Insert, false);
     window().activateWindow();
     for (int i = 0; i < 10 && QApplication::activeWindow() != &window(); ++i)
         QCoreApplication::processEvents();

@@ -64,6 +64,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 using ui_test::ensureApplication;
 
 // --- measuring -------------------------------------------------------------------------
@@ -349,13 +351,9 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         commands::mainwindowState() = {};
     }
-    void choose(std::string_view item)
-    {
-        if (QAction* action = program->menus().item(item))
-            action->trigger();
-        else
-            commands::runCommand(item);
-    }
+    void choose(M item) { program->menus().item(item)->trigger(); }
+    // The Games menu item of a game.
+    void choose(const rules::GameRecord& game) { choose(play::gameMenuItem(game.kind).value()); }
     ui::Mainwindow& window() { return program->window(); }
 
     // The instruction line with every text it can show, in every text
@@ -364,13 +362,13 @@ protected:
     {
         QLabel* line = window().label("StaticText9", -1);
         ASSERT_NE(line, nullptr);
-        const std::string_view games[] = {"Game_1", "Game_9", "Game_12", "Game_22", "Game_b03", "Game_m01"};
+        const M games[] = {M::Game_1, M::Game_9, M::Game_12, M::Game_22, M::Game_b03, M::Game_m01};
         for (const char* font : {"Gill Sans", "Verdana", "Palatino"}) {
             for (const bool bold : {false, true}) {
                 Module1::settings().DrawTextFont[1] = font;
                 window().table().setItalic(play::StyledControl::InstructionLine, true);
                 window().table().setBold(play::StyledControl::InstructionLine, bold);
-                for (const std::string_view game : games) {
+                for (const M game : games) {
                     choose(game);
                     for (int status = 0; status <= 4; ++status) {
                         for (const int win : {0, 10000001}) {
@@ -394,18 +392,18 @@ protected:
         Module1::table().GameStatus = Module1::game_status::Ready;
         Module1::table().N_Win = 0;
         platform.random.script.clear();
-        choose("Game_1");
+        choose(M::Game_1);
     }
 
     // The statistics window with the longest hand names of every game and
     // the widest counts and figures.
     void checkStatisticsWindow()
     {
-        choose("Option_showstatics");
+        choose(M::Option_showstatics);
         tutor::qt::Window_Freq* statistics = tutor::qt::Window_Freq::current();
         ASSERT_NE(statistics, nullptr);
         for (const rules::GameRecord& game : rules::kCatalogue) {
-            choose(game.menuItem);
+            choose(game);
             Module1::Table& t = Module1::table();
             for (int r = 1; r <= 17; ++r) {
                 t.S0_FREQ[r] = 999999999999.0;  // counts are cut to twelve characters
@@ -421,8 +419,8 @@ protected:
             statistics->draw_statsession();
             fit.checkWindow(statistics, context + " / " + std::string(game.caption));
         }
-        choose("Game_1");
-        choose("Option_Clearstatics");
+        choose(M::Game_1);
+        choose(M::Option_Clearstatics);
         statistics->close();
     }
 
@@ -431,12 +429,12 @@ protected:
     void checkPayEditor()
     {
         for (const rules::GameRecord& game : rules::kCatalogue) {
-            choose(game.menuItem);
+            choose(game);
             for (const double pay : {-1.0, 999999.75}) {
                 if (pay > 0)
                     for (int r = 1; r < Module1::rules().N_HandswithReturn; ++r)
                         Module1::rules().RHO[static_cast<std::size_t>(r)] = pay;
-                choose("Tool_ChangePay");
+                choose(M::Tool_ChangePay);
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->isVisible() && w->windowTitle() == "Change Pay Schedule") {
                         fit.checkWindow(w, context + " / " + std::string(game.caption));
@@ -444,7 +442,7 @@ protected:
                     }
             }
         }
-        choose("Game_1");
+        choose(M::Game_1);
     }
 
     // The bonus-deal statistics in every view and mode, with pays of a
@@ -478,14 +476,14 @@ protected:
         }
         platform.messages.messages.clear();
         w->close();
-        choose("Option_Clearstatics");
+        choose(M::Option_Clearstatics);
     }
 
     // The two simulators and the promotions with the widest settings and
     // results their figures can have.
     void checkToolWindows()
     {
-        choose("Tool_Short");
+        choose(M::Tool_Short);
         tools::Window_Short* shortRuns = tools::shortSessionWindow();
         shortRuns->settingField(0)->setText(QString::number(tools::kMostGamesPerSession));
         shortRuns->settingField(1)->setText(QString::number(tools::kMostSamples));
@@ -495,7 +493,7 @@ protected:
         for (int k = 2; k <= 8; ++k)
             shortRuns->result(k)->setText(QString::fromStdString(widestReturn));
 
-        choose("Tool_Bankruptcy");
+        choose(M::Tool_Bankruptcy);
         tools::Window_Bankrupt* bankruptcy = tools::bankruptcyWindow();
         bankruptcy->settingField(0)->setText(QString::number(tools::kMostBankroll));
         bankruptcy->settingField(1)->setText(QString::number(tools::kMostSamples));
@@ -508,7 +506,7 @@ protected:
         // The promotions analysed with the widest payouts a person may type
         // and the shortest periods; the fields then show what the window
         // writes into them itself.
-        choose("Tool_Promotion");
+        commands::Tool_Promotion_Action();  // no menu item carries it
         tools::Window_Promotion* promotions = tools::promotionWindow();
         std::vector<QString> written;
         for (int row = 1; row <= 2; ++row) {
@@ -555,20 +553,20 @@ TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControlInBothLanguages)
             (*r)[1] = "2088/12/28  23:58:58";
         }
 
-        choose("Control_Palette");
-        choose("Option_Counter");
-        choose("Debug_Card");
+        choose(M::Control_Palette);
+        choose(M::Option_Counter);
+        commands::Debug_Card_Action();  // no menu item carries it
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* cards = dynamic_cast<Cardpalette*>(w))
                 for (int i = 0; i < 13; ++i)
                     cards->EditField1(i)->setText("56");
-        choose("File_Records");
-        choose("File_Preferences");
-        choose("Tool_Background");
+        choose(M::File_Records);
+        choose(M::File_Preferences);
+        choose(M::Tool_Background);
         platform.keys.shiftHeld = true;
-        choose("Option_sound");    // the Sound Test window
-        choose("Control_Insert");  // Set Credits
-        choose("About");           // its tall view, with the game's switches
+        choose(M::Option_sound);    // the Sound Test window
+        choose(M::Control_Insert);  // Set Credits
+        choose(M::About);           // its tall view, with the game's switches
         platform.keys.shiftHeld = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -589,7 +587,7 @@ TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControlInBothLanguages)
             fit.checkWindow(modal, context);
             modal->close();
         });
-        choose("Tutor_Detail");
+        choose(M::Tutor_Detail);
     }
     EXPECT_GT(fit.texts, 1000);
     EXPECT_TRUE(fit.clips.empty()) << fit.clips.size() << " texts do not fit:\n" << report(fit.clips);

@@ -37,8 +37,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
+
+using M = play::MenuItem;
 
 using ui_test::ensureApplication;
 
@@ -76,8 +79,8 @@ public:
         Module1::settings().P_Menu_Language = 1;
         window().show();
         QApplication::setActiveWindow(&window());
-        choose("Game_1");
-        choose("Option_Clearstatics");
+        choose(M::Game_1);
+        choose(M::Option_Clearstatics);
         Module1::table().N_Credits = 100;
         platform::services().clock = &clock;
         platform::services().pump = &pump;
@@ -93,7 +96,7 @@ public:
     ui::Mainwindow& window() { return program->window(); }
     ui::MenuBar& menus() { return program->menus(); }
     // As a person chooses it: nothing happens while the item is disabled.
-    void choose(const char* item) { menus().item(item)->trigger(); }
+    void choose(M item) { menus().item(item)->trigger(); }
     static void bringToFront(QWidget* w) { QApplication::setActiveWindow(w); }
 
     QImage creditMeter() { return window().canvas("Canvas5")->image().copy(); }
@@ -115,24 +118,23 @@ public:
 TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
 {
     struct Case {
-        const char* item;
+        std::optional<M> item;  // none: no menu item carries it, only its command
         std::function<QWidget*()> window;
         const char* title;
     };
     const Case cases[] = {
-        {"Tool_Short", [] { return tools::shortSessionWindow(); }, "Short Session Analysis"},
-        {"Tool_Bankruptcy", [] { return tools::bankruptcyWindow(); }, "Bankruptcy Analysis"},
-        // No menu item carries it: only its command.
-        {"Tool_Promotion", [] { return tools::promotionWindow(); }, "Promotions"},
+        {M::Tool_Short, [] { return tools::shortSessionWindow(); }, "Short Session Analysis"},
+        {M::Tool_Bankruptcy, [] { return tools::bankruptcyWindow(); }, "Bankruptcy Analysis"},
+        {std::nullopt, [] { return tools::promotionWindow(); }, "Promotions"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        if (menus().item(c.item)) {
+        SCOPED_TRACE(c.title);
+        if (c.item) {
             menus().EnableMenuItems();
-            EXPECT_TRUE(menus().isEnabled(c.item));
-            choose(c.item);
+            EXPECT_TRUE(menus().isEnabled(*c.item));
+            choose(*c.item);
         } else {
-            commands::runCommand(c.item);
+            commands::Tool_Promotion_Action();
         }
         QWidget* w = c.window();
         ASSERT_NE(w, nullptr);
@@ -144,8 +146,8 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
 
     // The bonus-deal statistics: Show Statics while the bankruptcy window is in front.
     bringToFront(tools::bankruptcyWindow());
-    EXPECT_TRUE(menus().isEnabled("Option_showstatics"));
-    choose("Option_showstatics");
+    EXPECT_TRUE(menus().isEnabled(M::Option_showstatics));
+    choose(M::Option_showstatics);
     ASSERT_NE(tools::staticsWindow(), nullptr);
     EXPECT_TRUE(tools::staticsWindow()->isVisible());
     EXPECT_EQ(tools::staticsWindow()->parentWidget(), &window());
@@ -153,14 +155,14 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
     // In front, the statistics window takes File > Close: it hides, and
     // only it.
     bringToFront(tools::staticsWindow());
-    choose("File_Close");
+    choose(M::File_Close);
     EXPECT_FALSE(tools::staticsWindow()->isVisible());
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 {
-    choose("Tool_Short");
+    choose(M::Tool_Short);
     tools::Window_Short* w = tools::shortSessionWindow();
     ASSERT_NE(w, nullptr);
     const QImage before = creditMeter();
@@ -168,14 +170,14 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 
     // During the run a person opens a menu, with the simulator in front
     // and again with the table in front.
-    const char* const heldByTheRun[] = {"Game_5",         "Option_VeryFast", "Option_AutoFast", "Option_Auto",
-                                        "Control_Insert", "Control_Clear",   "Tool_ChangePay"};
-    std::map<std::string, std::map<std::string, bool>> enabled;
+    const M heldByTheRun[] = {M::Game_5,         M::Option_VeryFast, M::Option_AutoFast, M::Option_Auto,
+                              M::Control_Insert, M::Control_Clear,   M::Tool_ChangePay};
+    std::map<std::string, std::map<M, bool>> enabled;
     const auto look = [&](const char* front) {
         menus().EnableMenuItems();
-        for (const char* item : heldByTheRun)
+        for (M item : heldByTheRun)
             enabled[front][item] = menus().isEnabled(item);
-        for (const char* item : {"Option_Animation", "About", "File_Close"})
+        for (M item : {M::Option_Animation, M::About, M::File_Close})
             enabled[front][item] = menus().isEnabled(item);
     };
     pump.meanwhile = [&] {
@@ -183,7 +185,7 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
         look("simulator");
         bringToFront(&window());
         look("table");
-        choose("Control_Insert");  // refused: the run holds the table
+        choose(M::Control_Insert);  // refused: the run holds the table
     };
     bringToFront(w);
     w->analyzeButton()->click();
@@ -191,11 +193,11 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
     ASSERT_EQ(enabled.size(), 2u) << "the run never let the events run";
     for (const auto& [front, items] : enabled) {
         SCOPED_TRACE(front);
-        for (const char* item : heldByTheRun)
+        for (M item : heldByTheRun)
             EXPECT_FALSE(items.at(item)) << item;
-        EXPECT_TRUE(items.at("Option_Animation"));
-        EXPECT_TRUE(items.at("About"));
-        EXPECT_TRUE(items.at("File_Close"));
+        EXPECT_TRUE(items.at(M::Option_Animation));
+        EXPECT_TRUE(items.at(M::About));
+        EXPECT_TRUE(items.at(M::File_Close));
     }
 
     // Sixty real games at one credit each, every one counted once and paid
@@ -224,8 +226,8 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 
     // The table, still in front, is free again.
     EXPECT_EQ(QApplication::activeWindow(), &window());
-    EXPECT_TRUE(menus().isEnabled("Game_5"));
-    EXPECT_TRUE(menus().isEnabled("Control_Insert"));
+    EXPECT_TRUE(menus().isEnabled(M::Game_5));
+    EXPECT_TRUE(menus().isEnabled(M::Control_Insert));
 }
 
 TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
@@ -239,7 +241,7 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
         // File > Quit with the simulator in front: its own Quit.
         {"from the tool window", [](ToolsInProgram& t, QWidget* w) {
              bringToFront(w);
-             t.choose("File_Quit");
+             t.choose(M::File_Quit);
          },
          false},
         // The main window's close box.
@@ -250,7 +252,7 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
         commands::mainwindowState() = {};
         window().show();
         bringToFront(&window());
-        choose("Tool_Bankruptcy");
+        choose(M::Tool_Bankruptcy);
         QPointer<tools::Window_Bankrupt> w = tools::bankruptcyWindow();
         ASSERT_FALSE(w.isNull());
         setRun(w, "50", "1000");

@@ -39,6 +39,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 using ui_test::ensureApplication;
 
 // Runs `action` on the modal dialog once its own event loop shows it.
@@ -66,7 +68,7 @@ protected:
         program = std::make_unique<ui::Program>(resources);
         program->start();
         Module1::table().N_Credits = 100;
-        choose("Game_1");
+        choose(M::Game_1);
         Module_StatStrategy::modes() = {};
     }
     ~TutorWiringTest() override
@@ -79,7 +81,7 @@ protected:
 
     ui::Mainwindow& window() { return program->window(); }
     ui::MenuBar& menus() { return program->menus(); }
-    void choose(const char* item) { menus().item(item)->trigger(); }
+    void choose(M item) { menus().item(item)->trigger(); }
 
     // Bets a credit, deals, and puts these five cards on the table as the
     // card palette does (the rest of the deck after them for the draw).
@@ -151,7 +153,7 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
 
     // Deuces Wild is not tutored: grey captions and the values left empty.
     window().PushButton1()->click();
-    choose("Game_12");
+    choose(M::Game_12);
     window().Canvas7_Paint();
     shown = box();
     EXPECT_EQ(brightPixels(shown, QRect(2, 2, 90, 28)), 0);
@@ -161,10 +163,10 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
 TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
 {
     menus().EnableMenuItems();
-    EXPECT_TRUE(menus().isEnabled("Tutor_Detail"));
+    EXPECT_TRUE(menus().isEnabled(M::Tutor_Detail));
     deal("As Ks Qs Js Ts");
     menus().EnableMenuItems();
-    ASSERT_TRUE(menus().isEnabled("Tutor_Detail"));
+    ASSERT_TRUE(menus().isEnabled(M::Tutor_Detail));
 
     bool seen = false;
     onNextModal([&](QWidget* modal) {
@@ -178,34 +180,34 @@ TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
         EXPECT_EQ(detail->StaticText1->text(), "AsKsQsJsTs");
         detail->PushButton1->click();
     });
-    choose("Tutor_Detail");  // returns once the window is closed
+    choose(M::Tutor_Detail);  // returns once the window is closed
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // A game the engine does not analyse offers no detail.
     window().PushButton1()->click();
-    choose("Game_12");
+    choose(M::Game_12);
     menus().EnableMenuItems();
-    EXPECT_FALSE(menus().isEnabled("Tutor_Detail"));
+    EXPECT_FALSE(menus().isEnabled(M::Tutor_Detail));
 }
 
 TEST_F(TutorWiringTest, ShowStaticsOpensTheSessionStatisticsOnce)
 {
-    choose("Option_Clearstatics");
+    choose(M::Option_Clearstatics);
     deal("Js Jd 4c 7h 9s");
     drawHolding({0, 1});
     deal("As Ks Qs Js Ts");
     drawHolding({1, 2, 3, 4});
     menus().EnableMenuItems();
-    ASSERT_TRUE(menus().isEnabled("Option_showstatics"));
-    choose("Option_showstatics");
+    ASSERT_TRUE(menus().isEnabled(M::Option_showstatics));
+    choose(M::Option_showstatics);
     tutor::qt::Window_Freq* statistics = tutor::qt::Window_Freq::current();
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->parentWidget(), &window());
     EXPECT_TRUE(statistics->isVisible());
     EXPECT_EQ(statistics->StaticText5[0]->text(), "2");  // games played
     EXPECT_EQ(statistics->StaticText9[1]->text(), "50%");
-    choose("Option_showstatics");
+    choose(M::Option_showstatics);
     EXPECT_EQ(tutor::qt::Window_Freq::current(), statistics);
 }
 

@@ -61,14 +61,6 @@ void switchTo(int kind)
 
 }  // namespace
 
-int gameKindOfItem(std::string_view item)
-{
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        if (game.menuItem == item)
-            return game.kind;
-    return 0;
-}
-
 bool Game_Action(int kind)
 {
     mainwindowState().gamekind_new = kind;

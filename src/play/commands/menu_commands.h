@@ -1,13 +1,13 @@
 #pragma once
 
 // The main window's menu commands, one handler per item, named after it,
-// and the dispatch of a command by its item's name. The handlers of the
+// and the dispatch of a command by its item. The handlers of the
 // game items, Auto Play and the fast modes are in game_switch.h,
 // auto_play.h and fast_play.h; the windows that commands open come through
 // the window seams. Commands that change the credits or the pays are
 // refused while a step runs.
 
-#include <string_view>
+#include "play/menu_item.h"
 
 namespace commands {
 
@@ -43,8 +43,8 @@ void Tool_Short_Action();
 void Tool_Bankruptcy_Action();
 bool Tool_ChangePay_Action();
 void Tool_Background_Action();
-void Tool_Promotion_Action();  // no menu item carries it
-void Debug_Card_Action();      // no menu item carries it
+void Tool_Promotion_Action();  // no menu item carries it: not dispatched
+void Debug_Card_Action();      // no menu item carries it: not dispatched
 
 // --- Option
 void Option_Animation_Action();
@@ -61,19 +61,19 @@ void Option_Counter_Action();  // shows or hides the game counter
 void Controlpalette_Event_Close();
 void CounterPalette_Event_Close();
 
-// Runs the main window's handler of a command, by its item's name (the
-// game items included). False for a name the main window does not handle.
-bool runCommand(std::string_view name);
+// Runs the main window's handler of an item's command (the game items
+// included). False for an item the main window does not handle.
+bool runCommand(play::MenuItem item);
 
-// Whether the main window has a handler for the name.
-bool handlesCommand(std::string_view name);
+// Whether the main window has a handler for the item.
+bool handlesCommand(play::MenuItem item);
 
 // The commands whose handler does something else with Shift held (Insert
 // Credits, Sound). The handlers read Shift as it is when they run; their
-// Ctrl+Shift shortcuts run the Shift variant by name, since the key pressed
-// already says Shift.
-bool hasShiftVariant(std::string_view name);
-// Runs a command's Shift variant; false for a name that has none.
-bool runShiftVariant(std::string_view name);
+// Ctrl+Shift shortcuts run the Shift variant by its item, since the key
+// pressed already says Shift.
+bool hasShiftVariant(play::MenuItem item);
+// Runs a command's Shift variant; false for an item that has none.
+bool runShiftVariant(play::MenuItem item);
 
 }  // namespace commands

@@ -4,14 +4,15 @@
 // facts of the game in play: whether the engine analyses the game, the game
 // status, whether a double-up belongs to the hand, whether a step or a run
 // holds the step guard, and which windows the program has. The pass sets
-// every item of the menu bar, the submenu headings included; check marks
-// and captions belong to the commands.
+// every command item of the menu bar and the submenu headings; the menus
+// themselves and the separators it leaves to the window. Check marks and
+// captions belong to the commands.
 
 #include "play/commands/window_seams.h"
+#include "play/menu_item.h"
 
 #include <array>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace commands {
@@ -29,7 +30,7 @@ enum class EnableRule {
 };
 
 struct EnablingEntry {
-    std::string_view item;
+    play::MenuItem item;
     EnableRule rule;
     // The window the command opens; the item is disabled while the program
     // has no such window.
@@ -48,7 +49,7 @@ struct EnablingFacts {
 };
 
 struct ItemEnabled {
-    std::string_view item;
+    play::MenuItem item;
     bool enabled;
 };
 

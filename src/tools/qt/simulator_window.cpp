@@ -15,6 +15,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 // Draws each sample as it is counted and moves the progress bar.
 class SimulatorWindow::Observer final : public LiveRunObserver {
 public:
@@ -107,18 +109,19 @@ void SimulatorWindow::showResults(const RunResult& r)
     results_[8]->setText(QString::fromStdString(statisticText(spread, scale)));
 }
 
-std::vector<std::string_view> SimulatorWindow::enabledMenuItems() const
+std::vector<play::MenuItem> SimulatorWindow::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return {MenuItem::About, MenuItem::File_Close, MenuItem::File_Quit, MenuItem::Control_Mainwindow,
+            MenuItem::Option_showstatics};
 }
 
-bool SimulatorWindow::handleMenuCommand(std::string_view item)
+bool SimulatorWindow::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
+    if (item == MenuItem::About)
         toolHost().showAboutWindow();
-    else if (item == menu::kClose)
+    else if (item == MenuItem::File_Close)
         close();
-    else if (item == menu::kQuit) {
+    else if (item == MenuItem::File_Quit) {
         if (running_) {
             quitAfterRun_ = true;
             if (observer_)
@@ -126,9 +129,9 @@ bool SimulatorWindow::handleMenuCommand(std::string_view item)
         } else {
             toolHost().quit();
         }
-    } else if (item == menu::kShowMainWindow)
+    } else if (item == MenuItem::Control_Mainwindow)
         toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
+    else if (item == MenuItem::Option_showstatics)
         showStatics();
     else
         return false;

@@ -38,8 +38,8 @@ public:
     ChartCanvas* chart() const { return chart_; }
     const Histogram& histogram() const { return histogram_; }
 
-    std::vector<std::string_view> enabledMenuItems() const override;
-    bool handleMenuCommand(std::string_view item) override;
+    std::vector<play::MenuItem> enabledMenuItems() const override;
+    bool handleMenuCommand(play::MenuItem item) override;
 
 protected:
     SimulatorWindow(const HistogramScale& scale, QPoint canvasAt, ChartAxes axes, const char* title);

@@ -6,7 +6,8 @@
 // without one, the play controller's window port and the application's
 // quit are used.
 
-#include <string_view>
+#include "play/menu_item.h"
+
 #include <vector>
 
 namespace tools {
@@ -25,23 +26,13 @@ ToolHost& toolHost();
 // Installs a host (nullptr: the default again); the caller keeps it alive.
 void setToolHost(ToolHost* host);
 
-// Menu item names the tool windows handle.
-namespace menu {
-inline constexpr std::string_view kAbout = "About";
-inline constexpr std::string_view kClose = "File_Close";
-inline constexpr std::string_view kQuit = "File_Quit";
-inline constexpr std::string_view kShowMainWindow = "Control_Mainwindow";
-inline constexpr std::string_view kClearStatics = "Option_Clearstatics";
-inline constexpr std::string_view kShowStatics = "Option_showstatics";
-}  // namespace menu
-
 // A tool window's menu commands while it is the front window: the items it
 // enables, and the handler of each (false for an item it does not handle).
 class MenuTarget {
 public:
     virtual ~MenuTarget() = default;
-    virtual std::vector<std::string_view> enabledMenuItems() const = 0;
-    virtual bool handleMenuCommand(std::string_view item) = 0;
+    virtual std::vector<play::MenuItem> enabledMenuItems() const = 0;
+    virtual bool handleMenuCommand(play::MenuItem item) = 0;
 };
 
 // The tool window in front, if the active window is one.

@@ -13,6 +13,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
@@ -143,22 +145,23 @@ void Window_Promotion::Calc_Prom()
         totals_[k]->setText(QString::fromStdString(totals[k]));
 }
 
-std::vector<std::string_view> Window_Promotion::enabledMenuItems() const
+std::vector<play::MenuItem> Window_Promotion::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return {MenuItem::About, MenuItem::File_Close, MenuItem::File_Quit, MenuItem::Control_Mainwindow,
+            MenuItem::Option_showstatics};
 }
 
-bool Window_Promotion::handleMenuCommand(std::string_view item)
+bool Window_Promotion::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
+    if (item == MenuItem::About)
         toolHost().showAboutWindow();
-    else if (item == menu::kClose)
+    else if (item == MenuItem::File_Close)
         hide();
-    else if (item == menu::kQuit)
+    else if (item == MenuItem::File_Quit)
         toolHost().quit();
-    else if (item == menu::kShowMainWindow)
+    else if (item == MenuItem::Control_Mainwindow)
         toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
+    else if (item == MenuItem::Option_showstatics)
         openStaticsWindow();
     else
         return false;

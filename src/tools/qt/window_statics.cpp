@@ -15,6 +15,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 using namespace layout;
 
 namespace {
@@ -260,22 +262,23 @@ void Window_Statics::PushButton4_Action()
     showTheoretical();
 }
 
-std::vector<std::string_view> Window_Statics::enabledMenuItems() const
+std::vector<play::MenuItem> Window_Statics::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kClearStatics};
+    return {MenuItem::About, MenuItem::File_Close, MenuItem::File_Quit, MenuItem::Control_Mainwindow,
+            MenuItem::Option_Clearstatics};
 }
 
-bool Window_Statics::handleMenuCommand(std::string_view item)
+bool Window_Statics::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
+    if (item == MenuItem::About)
         toolHost().showAboutWindow();
-    else if (item == menu::kClose)
+    else if (item == MenuItem::File_Close)
         hide();
-    else if (item == menu::kQuit)
+    else if (item == MenuItem::File_Quit)
         toolHost().quit();
-    else if (item == menu::kShowMainWindow)
+    else if (item == MenuItem::Control_Mainwindow)
         toolHost().showMainWindow();
-    else if (item == menu::kClearStatics)
+    else if (item == MenuItem::Option_Clearstatics)
         Module1::Clear_Statics();
     else
         return false;

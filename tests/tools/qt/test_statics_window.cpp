@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "support/menu_item_output.h"
 #include "tools/module_statics.h"
 #include "tools/number_text.h"
 #include "tools/qt/tool_windows.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 
 namespace {
+
+using M = play::MenuItem;
 
 using namespace tools_qt_test;
 
@@ -190,8 +193,8 @@ TEST_F(StaticsWindow, ClearStaticsAndBusyPays)
     Module1::table().F_Game_Busy = false;
     EXPECT_EQ(Module1::rules().RHO, before);
     EXPECT_EQ(platform.messages.messages.size(), 2u);
-    EXPECT_EQ(w->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
-                                                                    "Control_Mainwindow", "Option_Clearstatics"}));
+    EXPECT_EQ(w->enabledMenuItems(),
+              (std::vector<M>{M::About, M::File_Close, M::File_Quit, M::Control_Mainwindow, M::Option_Clearstatics}));
 }
 
 }  // namespace

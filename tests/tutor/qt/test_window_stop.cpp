@@ -30,7 +30,7 @@ class WindowStopTest : public TutorQtTest {
 protected:
     WindowStopTest()
     {
-        ports.window.checks["Tutor_Stop"] = true;
+        Module_StatStrategy::modes().F_StopOnMiss = true;
         Module_StatStrategy::modes().F_ShowEV = true;
     }
 };
