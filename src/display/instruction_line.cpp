@@ -31,8 +31,9 @@ std::string instructionText(const InstructionState& s, const std::function<doubl
     if (draw() >= 0.1 && draw() < 0.3)
         texts[0] += " Wish you were enjoy to play game.";
 
-    const bool statusShown = s.status >= 0 && s.status <= 4;
-    const auto current = static_cast<std::size_t>(statusShown ? s.status : 0);
+    const int number = Module1::statusNumber(s.status);
+    const bool statusShown = number >= 0 && number < static_cast<int>(texts.size());
+    const auto current = static_cast<std::size_t>(statusShown ? number : 0);
     if (s.hardHands)
         texts[current] = "HARD-HAND MODE TURNED ON.";
     else if (s.autoPlay)

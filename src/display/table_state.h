@@ -4,6 +4,7 @@
 // pay table, the wager and the hand, the limits, the colours and the style.
 // Each painter takes a snapshot when it starts and draws from it.
 
+#include "play/game_status.h"
 #include "rules/rgb.h"
 
 #include <string>
@@ -48,7 +49,7 @@ MeterStyle readMeterStyle();
 
 // What the instruction line chooses its text from.
 struct InstructionState {
-    int status = 0;
+    Module1::GameStatusCode status = Module1::game_status::Ready;
     int maxBet = 0, rideMax = 0, doubleMax = 0;
     int win = 0;
     int jokers = 0;

@@ -7,6 +7,7 @@
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "support/game_status_print.h"
 
 #include <QLabel>
 
@@ -16,6 +17,7 @@ namespace display_test {
 namespace {
 
 using display::InstructionState;
+using namespace Module1::game_status;
 
 struct Draws {
     std::deque<double> values;
@@ -87,7 +89,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         InstructionState s = ready();
-        s.status = 1;
+        s.status = Wagered;
         s.gamekind = c.kind;
         s.jokers = c.jokers;
         s.ducesWild = c.duces;
@@ -101,7 +103,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
 TEST(InstructionLine, AWinPendingOffersRideDoubleOrCollectByItsSize)
 {
     InstructionState s = ready();
-    s.status = 3;
+    s.status = WinPending;
     s.win = 500;
     EXPECT_EQ(textOf(s, {}),
               "Winnings Ride Bet up to 500 Credits, Play Double or Nothing Game or Collect your winnings.");
@@ -111,14 +113,14 @@ TEST(InstructionLine, AWinPendingOffersRideDoubleOrCollectByItsSize)
     EXPECT_EQ(textOf(s, {}), "Play Double or Nothing Game up to 5000 Credits or Collect your winnings.");
     s.win = 5001;
     EXPECT_EQ(textOf(s, {}), "Congratulations! Double or Nothing Game up to 5000 Credits.");
-    s.status = 4;
+    s.status = DoublePick;
     EXPECT_EQ(textOf(s, {}), "Congratulations! Double or Nothing Game up to 5000 Credits.");
 }
 
 TEST(InstructionLine, TheDoubleUpPickNamesTheDealersDeck)
 {
     InstructionState s = ready();
-    s.status = 4;
+    s.status = DoublePick;
     s.win = 10;
     for (auto [jokers, missing] : {std::pair{0, "3's."}, {4, "3's."}, {1, "2's and Joker."}, {2, "2's."}}) {
         s.jokers = jokers;
@@ -130,20 +132,20 @@ TEST(InstructionLine, TheDoubleUpPickNamesTheDealersDeck)
 TEST(InstructionLine, ModeNoticesShowWhereTheyShouldWithCtrlAndAlt)
 {
     InstructionState s = ready();
-    s.status = 2;
+    s.status = Dealt;
     EXPECT_EQ(textOf(s, {}), "Thank you supporting this software.");
     s.hardHands = true;
     EXPECT_EQ(textOf(s, {}), "HARD-HAND MODE TURNED ON.");
-    s.status = 0;
+    s.status = Ready;
     EXPECT_EQ(textOf(s, {}), "HARD-HAND MODE TURNED ON.");
-    s.status = 3;
+    s.status = WinPending;
     s.win = 10;
     EXPECT_EQ(textOf(s, {}).rfind("Winnings Ride", 0), 0u);
     s.hardHands = false;
     s.autoPlay = true;
-    s.status = 2;
+    s.status = Dealt;
     EXPECT_EQ(textOf(s, {}), "AUTO MODE: Press Ctrl-key to stop AUTO PLAY.");
-    for (int status : {0, 1, 2, 3, 4}) {
+    for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
         s.status = status;
         s.autoFast = true;
         EXPECT_EQ(textOf(s, {}), "AUTO MODE: Press Alt-key to pause and press Ctrl-key to stop auto fast play.");

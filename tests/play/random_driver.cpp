@@ -126,7 +126,7 @@ struct RandomDriver::State {
         const Module1::Table& t = Module1::table();
         const Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
         State s;
-        s.status = t.GameStatus;
+        s.status = Module1::statusNumber(t.GameStatus);
         s.credits = t.N_Credits;
         s.wager = t.N_Wager;
         s.win = t.N_Win;
@@ -202,7 +202,7 @@ std::string RandomDriver::play(int kind, int actions)
     handsCounted_ = 0;
 
     for (int n = 0; n < actions && failure_.empty(); ++n) {
-        const Action a = pickAction(Module1::table().GameStatus);
+        const Action a = pickAction(Module1::statusNumber(Module1::table().GameStatus));
         if (a == Action::Session)
             runSession();
         else
@@ -231,7 +231,7 @@ void RandomDriver::callback()
     if (quiet_ > 0 || !failure_.empty() || (callDepth_ == 0 && !sessionIdle_))
         return;
 
-    const int status = Module1::table().GameStatus;
+    const int status = Module1::statusNumber(Module1::table().GameStatus);
     if (status < 0 || status > 4)
         fail("status " + std::to_string(status) + " during a step");
     if (callDepth_ > 0)
@@ -520,7 +520,7 @@ void RandomDriver::account(Action a, int arg, bool ran, const State& before, con
 void RandomDriver::checkHandRules(const std::string& where)
 {
     const Module1::Rules& r = Module1::rules();
-    const int status = Module1::table().GameStatus;
+    const int status = Module1::statusNumber(Module1::table().GameStatus);
     if (status != 1 && status != 2)
         return;
     const rules::GameRecord* game = rules::findGame(r.gamekind);
