@@ -5,6 +5,7 @@
 // Each painter takes a snapshot when it starts and draws from it.
 
 #include "play/game_status.h"
+#include "rules/game_record.h"
 #include "rules/rgb.h"
 
 #include <string>
@@ -54,7 +55,7 @@ struct InstructionState {
     int win = 0;
     int jokers = 0;
     bool ducesWild = false;
-    int gamekind = 0;
+    rules::WildWin wildWin = rules::WildWin::PayTable;  // how the game pays a win made with a joker
     bool bonusDraw = false, kickerBonusDraw = false, jokerMultiTimes = false;
     bool hardHands = false;
     bool autoPlay = false;

@@ -114,8 +114,9 @@ struct GameRecord {
     // The automatic game pays a win with one wild card J_PayMulti(1) times in
     // place of the multipliers a game it does not show never draws.
     bool standInMultiplier = false;
-    // Card 53 wears the doubling joker's face (the picture of card 55) once
-    // the double-or-nothing game gives the table back.
+    // Card 53 wears the doubling joker's face (the picture of card 55): when
+    // the game's wild cards are set up, and again once the double-or-nothing
+    // game gives the table back.
     bool doublingJokerFace = false;
 
     constexpr bool has(std::uint32_t flag) const { return (flags.mask() & flag) != 0; }

@@ -6,6 +6,7 @@
 #include "display/number_text.h"
 #include "play/settings.h"
 #include "play/table_state.h"
+#include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
 #include "support/game_status_print.h"
 
@@ -48,7 +49,6 @@ InstructionState ready()
     s.maxBet = 50;
     s.rideMax = 500;
     s.doubleMax = 5000;
-    s.gamekind = 1;
     return s;
 }
 
@@ -90,7 +90,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
         SCOPED_TRACE(c.text);
         InstructionState s = ready();
         s.status = Wagered;
-        s.gamekind = c.kind;
+        s.wildWin = rules::findGame(c.kind)->wildWin;
         s.jokers = c.jokers;
         s.ducesWild = c.duces;
         s.bonusDraw = c.bonus;
@@ -166,6 +166,38 @@ TEST_F(InstructionLabelTest, TheLineIsWhiteInTheTableFontAtFourteenPoints)
     EXPECT_EQ(instruction->font().pixelSize(), 14);
     EXPECT_TRUE(instruction->font().italic());
     EXPECT_EQ(instruction->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    Module1::table().GameStatus = Module1::game_status::Ready;
+}
+
+TEST_F(InstructionLabelTest, TheDoubleJokerLineBelongsToTheGamesThatDoubleAJokersWin)
+{
+    // Every draw 0.4: no wish, no hold hint, and each feature line that the
+    // game has.
+    const std::string doubleJoker = "Winning hand with DOUBLE Joker pays 2x prize.";
+    const std::string oneJoker = "This game uses One 53 cards deck with 1 Wild Joker.";
+    const std::string twoJokers = "This game uses One 54 cards deck with 2 Wild Jokers.";
+    const std::pair<int, std::string> cases[] = {
+        {9, doubleJoker},
+        {10, doubleJoker},
+        {22, doubleJoker},
+        {7, oneJoker},
+        {8, oneJoker},
+        {20, oneJoker},
+        {41, "Winning hand with Joker pays 2.70x average prize."},
+        {11, twoJokers},
+        {21, twoJokers},
+        {42, twoJokers},
+    };
+    Module1::settings().F_DealMode = false;
+    Module1::table().OK_AutoPlay = false;
+    Module1::table().AutoFast = Module1::table().VeryFast = false;
+    for (const auto& [kind, text] : cases) {
+        setGame(kind);
+        Module1::table().GameStatus = Module1::game_status::Wagered;
+        platform.random.script.assign(16, 0.4);
+        table->Draw_Instruction();
+        EXPECT_EQ(instruction->text().toStdString(), text) << "game " << kind;
+    }
     Module1::table().GameStatus = Module1::game_status::Ready;
 }
 
