@@ -7,6 +7,7 @@
 
 #include "rules/engine_model.h"
 #include "rules/game_kind.h"
+#include "rules/hand_rank.h"
 #include "rules/rgb.h"
 #include "rules/rule_flags.h"
 
@@ -17,15 +18,15 @@
 
 namespace rules {
 
-// The hand-rank codes one pay row pays (up to four).
+// The hand-rank codes one pay row pays (up to four), written by name.
 struct RowCodes {
     int count = 0;
     std::array<int, 4> code{};
 
     constexpr RowCodes() = default;
-    constexpr RowCodes(std::initializer_list<int> codes)
+    constexpr RowCodes(std::initializer_list<HandRank> codes)
     {
-        for (int c : codes)
+        for (HandRank c : codes)
             code[count++] = c;
     }
     constexpr const int* begin() const { return code.data(); }
