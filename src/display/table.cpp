@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "play/settings.h"
 #include "play/table_state.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
 #include <QLabel>
@@ -241,7 +242,8 @@ void Table::showCard53AsCard54() { display::showCard53AsCard54(); }
 
 void Table::Set_Picture_Wild()
 {
-    display::Set_Picture_Wild(resources_, Module1::rules().gamekind, Module1::rules().R_DucesWild);
+    const rules::GameRecord* game = rules::currentGame();
+    display::Set_Picture_Wild(resources_, game && game->doublingJokerFace, Module1::rules().R_DucesWild);
 }
 
 void Table::useDoublingJokerPicture() { display::useDoublingJokerPicture(); }

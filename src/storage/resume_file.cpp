@@ -42,12 +42,12 @@ ResumeRead readResume(const FileLines& lines)
     const std::string& kindText = lines.line(2);
     const std::optional<double> kind = kindText.empty() ? std::optional<double>(0.0) : parseNumber(kindText);
     if (kind && *kind == 0.0) {
-        s.gamekind = 1;
+        s.gamekind = rules::game_kind::JacksOrBetter;
     } else if (kind && isGameKind(*kind)) {
         s.gamekind = static_cast<int>(*kind);
     } else {
         result.messages.push_back("Illeagal Resume Data but modified. -R2");
-        s.gamekind = 1;
+        s.gamekind = rules::game_kind::JacksOrBetter;
         result.gameReplaced = true;
     }
 

@@ -9,6 +9,7 @@
 //   7 Notice, 8 Direction      16 the pay table: N, then the pays of rows 1..N
 // Flags are "1" or "0"; only "1" reads as on.
 
+#include "rules/game_kind.h"
 #include "storage/data_lines.h"
 
 #include <string>
@@ -21,7 +22,7 @@ inline constexpr std::size_t kResumeRoom = 20;
 
 struct ResumeState {
     int N_Credits = 0;
-    int gamekind = 1;
+    int gamekind = rules::game_kind::JacksOrBetter;
     bool Animation = true;
     bool SoundPlay = true;
     bool F_PayMusic = false;

@@ -209,7 +209,7 @@ void Mainwindow::Canvas1_Paint()
     }
 }
 
-void Mainwindow::Canvas2_Paint() { table_->Show_Msg(Module1::table().GameStatus); }
+void Mainwindow::Canvas2_Paint() { table_->Show_Msg(Module1::statusNumber(Module1::table().GameStatus)); }
 
 void Mainwindow::Canvas3_Paint()
 {

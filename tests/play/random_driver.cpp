@@ -356,7 +356,8 @@ struct RandomDriver::State {
         const Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
         const Module_Animation::Options& anim = Module_Animation::options();
         State s;
-        s.book = {t.GameStatus,  t.N_Wager,      t.N_Win,     t.LastWager,    t.N_GamePlayed,
+        const int status = Module1::statusNumber(t.GameStatus);
+        s.book = {status,        t.N_Wager,      t.N_Win,     t.LastWager,    t.N_GamePlayed,
                   dd.DD_TryLuck, dd.OriginalWin, dd.DD_Wager, dd.NextLuckWin, t.OK_AutoPlay};
         s.credits = t.N_Credits;
         s.kind = Module1::rules().gamekind;
@@ -484,7 +485,7 @@ std::string RandomDriver::play(int kind, int actions)
     check(snapshot(), "at the start");
 
     for (int n = 0; n < actions && failure_.empty(); ++n) {
-        const Pick p = pickAction(Module1::table().GameStatus);
+        const Pick p = pickAction(Module1::statusNumber(Module1::table().GameStatus));
         if (p.action == Action::Session)
             runSession();
         else if (p.action == Action::FastPlay)
@@ -587,7 +588,7 @@ void RandomDriver::callback()
     if (quiet_ > 0 || !failure_.empty() || (callDepth_ == 0 && !sessionIdle_))
         return;
 
-    const int status = Module1::table().GameStatus;
+    const int status = Module1::statusNumber(Module1::table().GameStatus);
     if (status < 0 || status > 4)
         fail("status " + std::to_string(status) + " during a step");
     if (callDepth_ > 0)
@@ -1350,7 +1351,7 @@ void RandomDriver::expectCommand(const Pick& p, const State& before, const State
 void RandomDriver::checkHandRules(const std::string& where)
 {
     const Module1::Rules& r = Module1::rules();
-    const int status = Module1::table().GameStatus;
+    const int status = Module1::statusNumber(Module1::table().GameStatus);
     if (status != 1 && status != 2)
         return;
     const rules::GameRecord* game = rules::findGame(r.gamekind);

@@ -109,7 +109,7 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_FALSE(Module1::table().F_Game_Busy);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(platform.messages.messages,
               std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
     // The counter, "WON" when the last game won, the strip of status 0,
@@ -139,7 +139,7 @@ TEST_F(FastPlayTest, AutoFastShowsEveryGameUnderItsOwnFlag)
 
 TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFirstGame)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
@@ -151,15 +151,15 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     Module1::table().N_Credits = 50;
     Module1::Ctrl_1Bet();
     Module1::Ctrl_1Bet();
-    ASSERT_EQ(Module1::table().GameStatus, 1);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
     EXPECT_EQ(Module1::table().N_Credits, 50);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)
 {
-    for (int status : {2, 4}) {
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
         resetPlayState();
         setGame(1);
         enterStatus(status);

@@ -69,7 +69,7 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         // Each switch finds a wager placed and some games counted.
         Module1::Ctrl_1Bet();
         Module1::Ctrl_1Bet();
-        ASSERT_EQ(Module1::table().GameStatus, 1);
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
         log.clear();
 
         const M item = itemOf(game);
@@ -79,7 +79,7 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         EXPECT_EQ(commands::mainwindowState().gamekind_new, game.kind);
         EXPECT_EQ(Module1::table().N_Credits, 500) << item;
         EXPECT_EQ(Module1::table().N_Wager, 0);
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_GamePlayed, 0);  // the statistics start afresh
         EXPECT_EQ(Module1::rules().Rule_Name, game.ruleName);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
@@ -115,17 +115,17 @@ TEST_F(CommandsTest, TheDefaultPaysReachTheEngineAndAGameWithoutStoredDefaultsKe
 
 TEST_F(CommandsTest, APendingWinIsCollectedBeforeTheSwitch)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     ASSERT_TRUE(Game_Action(4));
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
     EXPECT_EQ(Module1::rules().gamekind, 4);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickAndWhileAStepRuns)
 {
-    for (int status : {2, 4}) {
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
         resetPlayState();
         setGame(1);
         platform.random.script.clear();
@@ -157,7 +157,7 @@ TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickA
     pump.hook = nullptr;
     EXPECT_FALSE(answered);
     EXPECT_EQ(Module1::rules().gamekind, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 TEST_F(CommandsTest, ChoosingTheGameInForceOnlyRunsTheEnabling)
@@ -170,7 +170,7 @@ TEST_F(CommandsTest, ChoosingTheGameInForceOnlyRunsTheEnabling)
 
 TEST_F(CommandsTest, AfterALostDoubleUpTheSwitchLeavesTheDoubleUpViewUntilTheNextGame)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     Module_DoubleDown::doubleDown().DD_TryLuck = 1;  // a round was played and lost
     Module1::table().GameStatus = Module1::game_status::Ready;
     Module1::table().N_Win = 0;

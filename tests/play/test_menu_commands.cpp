@@ -153,7 +153,7 @@ TEST_F(CommandsTest, InsertAndClearCredits)
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Dialog_SetCredits"});
     platform.keys.shiftHeld = false;
 
-    enterStatus(1);  // also during a hand
+    enterStatus(Module1::game_status::Wagered);  // also during a hand
     ASSERT_TRUE(commands::Control_Clear_Action());
     EXPECT_EQ(Module1::table().N_Credits, 0);
     EXPECT_EQ(Module1::table().N_Wager, 1);
@@ -184,7 +184,7 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
     EXPECT_EQ(answers, std::vector<bool>(4, false));
     EXPECT_EQ(Module1::table().N_Credits, 9);
     EXPECT_EQ(Module1::table().N_Wager, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(log.countPrefix("open "), 0);
 
     // Outside the step the pay editor opens, except in the double-up pick.
@@ -273,11 +273,11 @@ TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesThe
     EXPECT_EQ(log.count("host closeMainWindow"), 2);
     EXPECT_FALSE(log.has("files Write_Resume"));
 
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     // The win is in the credits when the file is written.
@@ -287,7 +287,7 @@ TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesThe
 
 TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForItsEnd)
 {
-    enterStatus(1);
+    enterStatus(Module1::game_status::Wagered);
     Module1::Ctrl_1Bet();
     dealNext("Js Jd 4c 7h 9s");
     std::vector<commands::CloseAnswer> answers;
@@ -303,19 +303,20 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
     // An Auto Play tick does not start once the close is asked.
     Module1::table().OK_AutoPlay = true;
     commands::Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);  // cards in the hold phase: the wager stays spent
+    // Cards in the hold phase: the wager stays spent.
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Credits, 98);
 
     resetPlayState();
     commands::mainwindowState() = {};
-    enterStatus(1);
+    enterStatus(Module1::game_status::Wagered);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, 100);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 }  // namespace
@@ -326,7 +327,7 @@ namespace {
 
 TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     commands::finalClose();
     commands::finalClose();

@@ -39,7 +39,7 @@ const M kColumns[] = {
 
 struct EnablingCase {
     int kind;
-    int status;
+    Module1::GameStatusCode status;
     bool doubleUp;
     bool stepRunning;
     const char* expected;  // one digit per column
@@ -49,30 +49,31 @@ struct EnablingCase {
 
 TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 {
+    using namespace Module1::game_status;
     const EnablingCase cases[] = {
-        {1, 0, false, false, "111111111100", "ready"},
-        {1, 1, false, false, "111111111100", "wager placed: the switch returns it"},
-        {1, 2, false, false, "001111111100", "cards dealt: no switch, no fast play"},
-        {1, 3, false, false, "111111111100", "win pending: the switch collects it"},
-        {1, 3, true, false, "111111111100", "a double-up round won: detail offered"},
-        {1, 4, true, false, "001110011100", "double-up pick: no detail, no pay editor"},
-        {1, 0, true, false, "111110111100", "double-up lost: no detail until the next game"},
-        {1, 0, false, true, "000111001100", "a step or a run holds the guard"},
-        {1, 2, false, true, "000111001100", "a step in the hold phase"},
-        {8, 0, false, false, "111111111100", "one joker: the tutor analyses it"},
-        {8, 4, true, true, "000110001100", "one joker, double-up pick inside a step"},
-        {12, 0, false, false, "100000111000", "deuces wild: no tutor, no automatic play"},
-        {12, 4, true, false, "000000011000", "deuces wild, double-up pick"},
-        {11, 2, false, false, "000000111000", "two jokers, cards dealt"},
-        {32, 0, false, false, "100000111000", "a bonus-draw game"},
-        {1, 0, false, false, "100000111000", "the About window switched the bonus draw on", true},
-        {41, 3, false, false, "111111111100", "multi-times joker poker"},
+        {1, Ready, false, false, "111111111100", "ready"},
+        {1, Wagered, false, false, "111111111100", "wager placed: the switch returns it"},
+        {1, Dealt, false, false, "001111111100", "cards dealt: no switch, no fast play"},
+        {1, WinPending, false, false, "111111111100", "win pending: the switch collects it"},
+        {1, WinPending, true, false, "111111111100", "a double-up round won: detail offered"},
+        {1, DoublePick, true, false, "001110011100", "double-up pick: no detail, no pay editor"},
+        {1, Ready, true, false, "111110111100", "double-up lost: no detail until the next game"},
+        {1, Ready, false, true, "000111001100", "a step or a run holds the guard"},
+        {1, Dealt, false, true, "000111001100", "a step in the hold phase"},
+        {8, Ready, false, false, "111111111100", "one joker: the tutor analyses it"},
+        {8, DoublePick, true, true, "000110001100", "one joker, double-up pick inside a step"},
+        {12, Ready, false, false, "100000111000", "deuces wild: no tutor, no automatic play"},
+        {12, DoublePick, true, false, "000000011000", "deuces wild, double-up pick"},
+        {11, Dealt, false, false, "000000111000", "two jokers, cards dealt"},
+        {32, Ready, false, false, "100000111000", "a bonus-draw game"},
+        {1, Ready, false, false, "100000111000", "the About window switched the bonus draw on", true},
+        {41, WinPending, false, false, "111111111100", "multi-times joker poker"},
     };
     for (const EnablingCase& c : cases) {
         resetPlayState();
         setGame(c.kind);
         Module1::rules().F_BonusDraw = Module1::rules().F_BonusDraw || c.bonusDrawSwitchedOn;
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module1::table().GameStatus = c.status;
         Module_DoubleDown::doubleDown().DD_TryLuck = c.doubleUp ? 1 : 0;
         std::optional<play::StepGuard> running;
         if (c.stepRunning)
@@ -88,7 +89,7 @@ TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 
 TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
 {
-    for (int status = 0; status <= 4; ++status) {
+    for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
         for (int kind : {1, 12}) {
             for (bool step : {false, true}) {
                 commands::EnablingFacts facts = currentEnablingFacts();

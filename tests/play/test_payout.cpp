@@ -34,7 +34,7 @@ protected:
         Module1::table().GameStatus = Module1::game_status::WinPending;
         Module1::table().N_Win = win;
         ASSERT_TRUE(Module1::Ctrl_Collect());
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_Win, win);
     }
 };

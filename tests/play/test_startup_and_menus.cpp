@@ -81,7 +81,7 @@ TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)
     Module1::table().LastWager = 9;
     Module1::table().F_Game_Busy = true;
     Module1::Main();
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 0);
     EXPECT_EQ(Module1::table().N_Wager, 0);
     EXPECT_EQ(Module1::table().N_Win, 0);
@@ -106,7 +106,7 @@ TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)
     // The first plain deal bets one credit.
     ASSERT_TRUE(play::Return_Action());
     EXPECT_EQ(Module1::table().N_Wager, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)

@@ -13,6 +13,7 @@
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
 #include "ui/control_palette.h"
 #include "ui/ui_test_app.h"
 
@@ -91,7 +92,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
 {
     palette->PBtn_1bet()->click();
     palette->PBtn_1bet()->click();
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(Module1::table().N_Wager, 2);
     EXPECT_EQ(Module1::table().N_Credits, 8);
 
@@ -101,7 +102,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
         palette->PBtn_Deal()->click();
     }
     EXPECT_EQ(Module1::table().N_Wager, 2);
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
 
     // Select buttons toggle the holds (status 1 takes them at any time).
     palette->setSelectButtonsEnabled(true);
@@ -113,7 +114,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
     // Deal/Double with no wager does nothing.
     Module1::table().GameStatus = Module1::game_status::Ready;
     palette->PBtn_Deal()->click();
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(ControlPaletteTest, TheCloseBoxRestoresTheMenuCaptionAndEndsThePalette)

@@ -23,6 +23,7 @@
 #include "storage/resume_file.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
 #include "ui/card_row_entry.h"
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
@@ -253,7 +254,7 @@ TEST_F(FilesWiringTest, ADamagedFileAtStartIsReportedKeptAndThePlayGoesOn)
     EXPECT_EQ(Module1::table().N_Credits, 500);
 
     program->window().PushButton1()->click();  // bets and deals
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     program->window().PushButton1()->click();  // draws
 
     choose(M::File_Quit);

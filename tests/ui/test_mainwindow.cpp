@@ -15,6 +15,7 @@
 #include "rules/rules_port.h"
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
+#include "support/game_status_print.h"
 #include "ui/mainwindow.h"
 #include "ui/rules_bridge.h"
 #include "ui/ui_test_app.h"

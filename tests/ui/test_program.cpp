@@ -17,6 +17,7 @@
 #include "storage/qt/dialog_set_credits.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
 #include "ui/control_palette.h"
 #include "ui/counter_palette.h"
 #include "ui/mainwindow.h"
@@ -107,7 +108,7 @@ TEST_F(ProgramTest, TheMenusFollowEveryStep)
     EXPECT_TRUE(menus().isEnabled(M::About));
 
     window().PushButton1()->click();  // bet and deal: cards in the hold phase
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_FALSE(menus().isEnabled(M::Game_5));
     EXPECT_FALSE(menus().isEnabled(M::Option_VeryFast));
     EXPECT_TRUE(menus().isEnabled(M::Option_Auto));
@@ -132,7 +133,7 @@ TEST_F(ProgramTest, KeysActThroughTheKeyTrackerOnlyWhileTheirKeyIsDown)
         QApplication::sendEvent(&window(), &event);
     };
     send(QEvent::KeyPress, Qt::Key_C, "c");
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(Module1::table().N_Wager, 1);
     send(QEvent::KeyRelease, Qt::Key_C, "c");
 
@@ -143,7 +144,7 @@ TEST_F(ProgramTest, KeysActThroughTheKeyTrackerOnlyWhileTheirKeyIsDown)
     send(QEvent::KeyPress, Qt::Key_1, "1");  // status 1 takes holds
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[0]);
     send(QEvent::KeyPress, Qt::Key_Space, " ");
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     send(QEvent::KeyRelease, Qt::Key_Space, " ");
     send(QEvent::KeyPress, Qt::Key_G, "G");
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[4]);
@@ -158,11 +159,11 @@ TEST_F(ProgramTest, AutoPlayRunsOnTheTimer)
     EXPECT_EQ(platform.messages.messages.back(), "Press Ctrl key to stop auto play.");
     ASSERT_TRUE(Module1::table().OK_AutoPlay);
     window().Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     window().Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     window().Timer1_Action();
-    EXPECT_NE(Module1::table().GameStatus, 2);
+    EXPECT_NE(Module1::table().GameStatus, Module1::game_status::Dealt);
 
     platform.keys.commandHeld = true;
     window().Timer1_Action();
@@ -180,7 +181,7 @@ TEST_F(ProgramTest, TheControlPaletteComesAndGoesWithItsCaption)
     EXPECT_FALSE(palette->SelectButton1(0)->isEnabled());
 
     palette->PBtn_Repeat()->click();  // the last wager, dealt
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_TRUE(palette->SelectButton1(0)->isEnabled());
     palette->SelectButton1(2)->click();
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
@@ -283,7 +284,7 @@ TEST_F(ProgramTest, AMenuClosedWithEscapeGivesTheKeysBackToTheTable)
         QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &window());
     window().PushButton1()->click();  // bet and deal: the hold phase
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 
     // Tools opened with the mouse; the arrow key moves on to Option, and
     // the bar keeps the keyboard while a menu of it is open.
@@ -307,7 +308,8 @@ TEST_F(ProgramTest, AMenuClosedWithEscapeGivesTheKeysBackToTheTable)
     platform.keys.down = {platform::Key::Space};
     typeKey(Qt::Key_Space, " ");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(Module1::table().GameStatus, Module1::table().N_Win > 0 ? 3 : 0);
+    EXPECT_EQ(Module1::table().GameStatus,
+              Module1::table().N_Win > 0 ? Module1::game_status::WinPending : Module1::game_status::Ready);
     platform.keys.down.clear();
     window().hide();
 }

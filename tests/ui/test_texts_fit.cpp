@@ -21,6 +21,7 @@
 #include "storage/program_file_store.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
 #include "tools/histogram.h"
 #include "tools/number_text.h"
 #include "tools/qt/tool_windows.h"
@@ -370,10 +371,10 @@ protected:
                 window().table().setBold(play::StyledControl::InstructionLine, bold);
                 for (const M game : games) {
                     choose(game);
-                    for (int status = 0; status <= 4; ++status) {
+                    for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
                         for (const int win : {0, 10000001}) {
                             for (const double draw : {0.05, 0.2, 0.4, 0.7}) {
-                                Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(status);
+                                Module1::table().GameStatus = status;
                                 Module1::table().N_Win = win;
                                 platform.random.script.assign(16, draw);
                                 window().table().Draw_Instruction();

@@ -160,7 +160,7 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
     d.Draw_GameCounter();
     if (Module1::table().N_Win > 0)
         d.setWinCaption("WON");
-    d.Show_Msg(Module1::table().GameStatus);
+    d.Show_Msg(Module1::statusNumber(Module1::table().GameStatus));
     // Very Fast shows only the games it admits: the meters and the
     // instruction line would otherwise keep the figures and the notice of
     // some game long before the end of the run.

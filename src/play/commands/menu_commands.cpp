@@ -223,7 +223,7 @@ void Tool_Bankruptcy_Action() { open(&WindowSeams::Window_Bankrupt); }
 bool Tool_ChangePay_Action()
 {
     // The editor changes the pays the running step prices with.
-    if (Module1::table().F_Game_Busy || Module1::table().GameStatus == 4)
+    if (Module1::table().F_Game_Busy || Module1::table().GameStatus == Module1::game_status::DoublePick)
         return false;
     open(&WindowSeams::Window_Paytable);
     return true;

@@ -112,13 +112,14 @@ const std::array<EnablingEntry, 80> kEnablingTable{{
 
 bool ruleAllows(EnableRule rule, const EnablingFacts& f)
 {
-    const bool pickOpen = f.status == 4;
-    const bool handDealt = f.status == 2;
+    const bool pickOpen = f.status == Module1::game_status::DoublePick;
+    const bool handDealt = f.status == Module1::game_status::Dealt;
     switch (rule) {
     case R::Always: return true;
     case R::Never: return false;
     case R::TutorEligible: return f.tutorEligible;
-    case R::Detail: return f.tutorEligible && !pickOpen && !(f.status == 0 && f.doubleUpInHand);
+    case R::Detail:
+        return f.tutorEligible && !pickOpen && !(f.status == Module1::game_status::Ready && f.doubleUpInHand);
     case R::ChangePay: return !pickOpen && !f.stepRunning;
     case R::GameSwitch: return !f.stepRunning && !handDealt && !pickOpen;
     case R::AutomaticStart: return f.tutorEligible && !f.stepRunning && !handDealt && !pickOpen;

@@ -9,6 +9,7 @@
 // captions belong to the commands.
 
 #include "play/commands/window_seams.h"
+#include "play/game_status.h"
 #include "play/menu_item.h"
 
 #include <array>
@@ -41,7 +42,7 @@ extern const std::array<EnablingEntry, 80> kEnablingTable;
 
 struct EnablingFacts {
     bool tutorEligible = true;
-    int status = 0;
+    Module1::GameStatusCode status = Module1::game_status::Ready;
     bool doubleUpInHand = false;  // DD_TryLuck above 0
     bool stepRunning = false;     // the step guard is held (a step, a fast run, a simulator)
     // Whether the program has the window of a seam; none when empty.
