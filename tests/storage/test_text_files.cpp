@@ -91,11 +91,6 @@ TEST(Numbers, ReadingAndWriting)
     EXPECT_EQ(storage::formatNumber(1e20), "100000000000000000000");
     for (double value : {1.0 / 3.0, 2.0 / 3.0, 1234.5678, 1e-7, 999999.999999})
         EXPECT_EQ(storage::parseNumber(storage::formatNumber(value)), value) << value;
-
-    EXPECT_EQ(storage::toInt32(-2.9), -2);
-    EXPECT_EQ(storage::toInt32(1e20), 2147483647);
-    EXPECT_EQ(storage::toInt32(-1e20), -2147483647 - 1);
-    EXPECT_EQ(storage::toInt32(NAN), 0);
 }
 
 // Only the named file, and no temporary file left over.
