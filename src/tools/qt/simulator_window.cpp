@@ -154,16 +154,16 @@ void SimulatorWindow::showResults(const RunResult& r)
 
 std::vector<std::string_view> SimulatorWindow::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return toolWindowMenuItems(menu::kShowStatics);
 }
 
 bool SimulatorWindow::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
+    // Close and Quit wait for a run in progress to end, and Close closes the
+    // window rather than hiding it: it is made afresh when next opened.
+    if (item == menu::kClose) {
         close();
-    else if (item == menu::kQuit) {
+    } else if (item == menu::kQuit) {
         if (running_) {
             quitAfterRun_ = true;
             if (observer_)
@@ -171,12 +171,11 @@ bool SimulatorWindow::handleMenuCommand(std::string_view item)
         } else {
             toolHost().quit();
         }
-    } else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
+    } else if (item == menu::kShowStatics) {
         showStatics();
-    else
-        return false;
+    } else {
+        return handleToolWindowCommand(item, *this);
+    }
     return true;
 }
 

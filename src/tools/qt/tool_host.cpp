@@ -26,6 +26,26 @@ ToolHost& toolHost()
 
 void setToolHost(ToolHost* host) { g_host = host; }
 
+std::vector<std::string_view> toolWindowMenuItems(std::string_view own)
+{
+    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, own};
+}
+
+bool handleToolWindowCommand(std::string_view item, QWidget& window)
+{
+    if (item == menu::kAbout)
+        toolHost().showAboutWindow();
+    else if (item == menu::kClose)
+        window.hide();
+    else if (item == menu::kQuit)
+        toolHost().quit();
+    else if (item == menu::kShowMainWindow)
+        toolHost().showMainWindow();
+    else
+        return false;
+    return true;
+}
+
 MenuTarget* activeToolWindow() { return dynamic_cast<MenuTarget*>(QApplication::activeWindow()); }
 
 }  // namespace tools

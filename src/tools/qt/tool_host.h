@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class QWidget;
+
 namespace tools {
 
 class ToolHost {
@@ -43,6 +45,14 @@ public:
     virtual std::vector<std::string_view> enabledMenuItems() const = 0;
     virtual bool handleMenuCommand(std::string_view item) = 0;
 };
+
+// The items every tool window enables (About, Close, Quit, Show Main
+// Window), then its own.
+std::vector<std::string_view> toolWindowMenuItems(std::string_view own);
+// The commands every tool window answers alike: About, Quit, Show Main
+// Window, and Close, which hides `window` (the window keeps what it shows
+// for the next time it is opened). False for any other item.
+bool handleToolWindowCommand(std::string_view item, QWidget& window);
 
 // The tool window in front, if the active window is one.
 MenuTarget* activeToolWindow();

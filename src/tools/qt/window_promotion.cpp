@@ -145,23 +145,14 @@ void Window_Promotion::Calc_Prom()
 
 std::vector<std::string_view> Window_Promotion::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return toolWindowMenuItems(menu::kShowStatics);
 }
 
 bool Window_Promotion::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
-        hide();
-    else if (item == menu::kQuit)
-        toolHost().quit();
-    else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
-        openStaticsWindow();
-    else
-        return false;
+    if (item != menu::kShowStatics)
+        return handleToolWindowCommand(item, *this);
+    openStaticsWindow();
     return true;
 }
 

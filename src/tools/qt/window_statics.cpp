@@ -262,23 +262,14 @@ void Window_Statics::PushButton4_Action()
 
 std::vector<std::string_view> Window_Statics::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kClearStatics};
+    return toolWindowMenuItems(menu::kClearStatics);
 }
 
 bool Window_Statics::handleMenuCommand(std::string_view item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
-        hide();
-    else if (item == menu::kQuit)
-        toolHost().quit();
-    else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kClearStatics)
-        Module1::Clear_Statics();
-    else
-        return false;
+    if (item != menu::kClearStatics)
+        return handleToolWindowCommand(item, *this);
+    Module1::Clear_Statics();
     return true;
 }
 
