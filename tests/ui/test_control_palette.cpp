@@ -13,8 +13,8 @@
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/qt_test_app.h"
 #include "ui/control_palette.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,11 @@
 
 namespace {
 
-using ui_test::ensureApplication;
-
 class ControlPaletteTest : public ::testing::Test {
 protected:
     ControlPaletteTest()
     {
-        ensureApplication();
+        testing_support::qtApp();
         Module1::rules().gamekind = 1;
         Module1::Set_Games();
         Module1::table().GameStatus = Module1::game_status::Ready;
