@@ -105,6 +105,26 @@ std::vector<std::string> folderNames(const fs::path& folder)
 
 using TextFileTest = StorageTest;
 
+// System calls failing as they do on a full disk, in a folder that takes no
+// hard links, and on a file that may not be read.
+ssize_t diskFull(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+int noHardLinks(const char*, const char*)
+{
+    errno = EPERM;
+    return -1;
+}
+
+int notReadable(const char*, int)
+{
+    errno = EACCES;
+    return -1;
+}
+
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
 {
     struct Failure {
@@ -167,10 +187,7 @@ TEST_F(TextFileTest, AFailedWriteThroughTheProgramLeavesMemoryAsItIs)
 {
     writeFile("Pref1", "old\n");
     storage::SystemCalls calls;
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.write = diskFull;
     files.store().setSystemCalls(calls);
     Module1::settings().N_MaxBet = 77;
     files.Write_Preferences();
@@ -278,10 +295,7 @@ TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)
 {
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
+    calls.link = noHardLinks;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     ASSERT_TRUE(store.write("Records", {"1,x"}));
@@ -294,14 +308,8 @@ TEST_F(TextFileTest, NoCopyNoWrite)
     // When the copy cannot be made, the damaged file is not replaced.
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.link = noHardLinks;
+    calls.write = diskFull;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     EXPECT_FALSE(store.write("Records", {"1,x"}));
@@ -313,14 +321,8 @@ TEST_F(TextFileTest, AFileThatCanBeNeitherLinkedNorReadIsMovedAsideWhole)
 {
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
-    calls.open = [](const char*, int) {
-        errno = EACCES;
-        return -1;
-    };
+    calls.link = noHardLinks;
+    calls.open = notReadable;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     ASSERT_TRUE(store.write("Records", {"1,x"}));
@@ -330,10 +332,7 @@ TEST_F(TextFileTest, AFileThatCanBeNeitherLinkedNorReadIsMovedAsideWhole)
     // When the new file cannot be written after all, the old one goes back
     // under its name, and is kept again before the next write.
     writeFile("Records", "edited again\n");
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.write = diskFull;
     storage::ProgramFileStore full(calls);
     full.keepBeforeRewrite("Records");
     EXPECT_FALSE(full.write("Records", {"2,y"}));
