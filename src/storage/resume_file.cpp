@@ -1,5 +1,6 @@
 #include "storage/resume_file.h"
 
+#include "play/money.h"
 #include "rules/game_catalogue.h"
 #include "storage/limits.h"
 #include "storage/numbers.h"
@@ -33,7 +34,7 @@ ResumeRead readResume(const FileLines& lines)
     const std::optional<double> creditsValue = parseNumber(credits);
     const double value = creditsValue ? *creditsValue : numericValue(credits);
     const bool inRange = value > -2147483649.0 && value < 2147483648.0;
-    s.N_Credits = inRange ? toInt32(value) : 0;
+    s.N_Credits = inRange ? play::creditsFromDouble(value) : 0;
     if ((!creditsValue && !credits.empty()) || !inRange)
         result.messages.push_back(kResumeWrongMessage);
 

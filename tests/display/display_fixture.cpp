@@ -8,8 +8,8 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "support/qt_test_app.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -17,18 +17,6 @@
 #include <filesystem>
 
 namespace display_test {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_display";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
 
 QColor cardCellColour(int code)
 {
@@ -60,7 +48,7 @@ QImage gridSheet(int cellWidth, int cellHeight, int columns, int rows, const std
 
 DisplayTest::DisplayTest()
 {
-    ensureApplication();
+    testing_support::qtApp();
     window = std::make_unique<platform::qt::BackdropWidget>(nullptr, QSize(800, 600));
     window->setBackColor(QColor(51, 51, 51));
     auto canvas = [&](int x, int y, int w, int h) {

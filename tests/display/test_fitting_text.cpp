@@ -7,6 +7,7 @@
 #include "display/colours_and_fonts.h"
 #include "display/fitting_text.h"
 #include "display/window_fonts.h"
+#include "support/qt_test_app.h"
 
 #include <QLineEdit>
 
@@ -32,7 +33,7 @@ QRect inkOf(QLabel& label)
 
 TEST(FittingText, ALabelTooNarrowDrawsItsWholeTextNarrowedInsideIt)
 {
-    ensureApplication();
+    testing_support::qtApp();
     // A wide label shows how much room the text takes at its own width.
     display::FittingLabel wide("2147483647", nullptr);
     wide.setFont(display::systemFont(12));
@@ -66,7 +67,7 @@ TEST(FittingText, ALabelTooNarrowDrawsItsWholeTextNarrowedInsideIt)
 
 TEST(FittingText, LettersOfATallLineBoxStayInsideTheLabel)
 {
-    ensureApplication();
+    testing_support::qtApp();
     // The table's Palatino stand-in at 14 pixels has a 21-pixel line box:
     // centred in 18 pixels, its descenders would lose their last row.
     display::FittingLabel label("Thank you supporting this software.", nullptr);
@@ -87,7 +88,7 @@ TEST(FittingText, LettersOfATallLineBoxStayInsideTheLabel)
 
 TEST(FittingText, ATextFieldNarrowsItsFontAsItsTextGrows)
 {
-    ensureApplication();
+    testing_support::qtApp();
     QLineEdit field;
     field.setFont(display::systemFont(12));
     field.setGeometry(0, 0, 80, 20);

@@ -91,11 +91,6 @@ TEST(Numbers, ReadingAndWriting)
     EXPECT_EQ(storage::formatNumber(1e20), "100000000000000000000");
     for (double value : {1.0 / 3.0, 2.0 / 3.0, 1234.5678, 1e-7, 999999.999999})
         EXPECT_EQ(storage::parseNumber(storage::formatNumber(value)), value) << value;
-
-    EXPECT_EQ(storage::toInt32(-2.9), -2);
-    EXPECT_EQ(storage::toInt32(1e20), 2147483647);
-    EXPECT_EQ(storage::toInt32(-1e20), -2147483647 - 1);
-    EXPECT_EQ(storage::toInt32(NAN), 0);
 }
 
 // Only the named file, and no temporary file left over.
@@ -109,6 +104,26 @@ std::vector<std::string> folderNames(const fs::path& folder)
 }
 
 using TextFileTest = StorageTest;
+
+// System calls failing as they do on a full disk, in a folder that takes no
+// hard links, and on a file that may not be read.
+ssize_t diskFull(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+int noHardLinks(const char*, const char*)
+{
+    errno = EPERM;
+    return -1;
+}
+
+int notReadable(const char*, int)
+{
+    errno = EACCES;
+    return -1;
+}
 
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
 {
@@ -172,10 +187,7 @@ TEST_F(TextFileTest, AFailedWriteThroughTheProgramLeavesMemoryAsItIs)
 {
     writeFile("Pref1", "old\n");
     storage::SystemCalls calls;
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.write = diskFull;
     files.store().setSystemCalls(calls);
     Module1::settings().N_MaxBet = 77;
     files.Write_Preferences();
@@ -283,10 +295,7 @@ TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)
 {
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
+    calls.link = noHardLinks;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     ASSERT_TRUE(store.write("Records", {"1,x"}));
@@ -299,14 +308,8 @@ TEST_F(TextFileTest, NoCopyNoWrite)
     // When the copy cannot be made, the damaged file is not replaced.
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.link = noHardLinks;
+    calls.write = diskFull;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     EXPECT_FALSE(store.write("Records", {"1,x"}));
@@ -318,14 +321,8 @@ TEST_F(TextFileTest, AFileThatCanBeNeitherLinkedNorReadIsMovedAsideWhole)
 {
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
-    calls.open = [](const char*, int) {
-        errno = EACCES;
-        return -1;
-    };
+    calls.link = noHardLinks;
+    calls.open = notReadable;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     ASSERT_TRUE(store.write("Records", {"1,x"}));
@@ -335,10 +332,7 @@ TEST_F(TextFileTest, AFileThatCanBeNeitherLinkedNorReadIsMovedAsideWhole)
     // When the new file cannot be written after all, the old one goes back
     // under its name, and is kept again before the next write.
     writeFile("Records", "edited again\n");
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.write = diskFull;
     storage::ProgramFileStore full(calls);
     full.keepBeforeRewrite("Records");
     EXPECT_FALSE(full.write("Records", {"2,y"}));

@@ -14,8 +14,8 @@
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "ui/control_palette.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,11 @@ namespace {
 
 using M = play::MenuItem;
 
-using ui_test::ensureApplication;
-
 class ControlPaletteTest : public ::testing::Test {
 protected:
     ControlPaletteTest()
     {
-        ensureApplication();
+        testing_support::qtApp();
         Module1::rules().gamekind = 1;
         Module1::Set_Games();
         Module1::table().GameStatus = Module1::game_status::Ready;

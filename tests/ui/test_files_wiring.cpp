@@ -3,15 +3,14 @@
 // main window, quitting saves the table for the next start, and a damaged
 // file neither stops the program nor is lost.
 
-#include "display/colours_and_fonts.h"
-#include "display/resources.h"
+#include "program_fixture.h"
+
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
-#include "play/commands/mainwindow_state.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
-#include "rules/rules_test_support.h"
 #include "storage/default_pay_file.h"
 #include "storage/preferences_file.h"
 #include "storage/program_file_store.h"
@@ -21,15 +20,11 @@
 #include "storage/qt/dialog_set_credits.h"
 #include "storage/qt/window_paytable.h"
 #include "storage/resume_file.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
 #include "ui/card_row_entry.h"
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +33,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,46 +43,27 @@ using M = play::MenuItem;
 
 namespace fs = std::filesystem;
 
-using ui_test::ensureApplication;
-
 std::string contents(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class FilesWiringTest : public ::testing::Test {
+class FilesWiringTest : public ui_test::ProgramFixture {
 protected:
-    FilesWiringTest()
-    {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        fs::copy_file(fs::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        // The program's own files, the other ports recording.
-        play::ports().files = nullptr;
-    }
-    ~FilesWiringTest() override
-    {
-        program.reset();
-        commands::mainwindowState() = {};
-    }
+    // The program's own files, the other ports recording.
+    FilesWiringTest() { play::ports().files = nullptr; }
 
+    // The program started, with the menus enabled as the event loop enables
+    // them before one opens.
     void startProgram()
     {
-        program.reset();
-        commands::mainwindowState() = {};
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
-        program->menus().EnableMenuItems();
+        ProgramFixture::startProgram();
+        menus().EnableMenuItems();
     }
-    void choose(M item) { program->menus().item(item)->trigger(); }
     fs::path file(const char* name) const { return platform.dir.path() / name; }
 
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
     storage::ProgramFileStore store;  // files as an earlier session left them
-    std::unique_ptr<ui::Program> program;
 };
 
 TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
@@ -186,15 +161,7 @@ TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGa
     choose(M::Game_1);
     Module1::table().N_Credits = 100;
     // A pair of jacks held and drawn to: the row "Jacks or Better" is lit.
-    program->window().PushButton1()->click();
-    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
-    std::vector<int> codes = rules_test::cards("Js Jd 4c 7h 9s 2c 3d 5h");
-    for (int code : ui::currentDeck())
-        if (codes.size() < ui::kCardRowFields && std::find(codes.begin(), codes.end(), code) == codes.end())
-            codes.push_back(code);
-    ui::CardRow row{};
-    std::copy(codes.begin(), codes.end(), row.begin());
-    ASSERT_EQ(ui::applyCardRow(row), ui::CardRowApply::Applied);
+    deal("Js Jd 4c 7h 9s 2c 3d 5h");
     program->window().Canvas1_MouseDown(0);
     program->window().Canvas1_MouseDown(1);
     program->window().PushButton1()->click();

@@ -4,26 +4,21 @@
 // Auto Play timer, the two palettes and the one close that writes the
 // resume file.
 
-#include "display/colours_and_fonts.h"
-#include "display/resources.h"
+#include "program_fixture.h"
+
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/qt_services.h"
 #include "play/animation_options.h"
-#include "play/commands/mainwindow_state.h"
 #include "play/double/double_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
 #include "storage/qt/dialog_set_credits.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
 #include "ui/control_palette.h"
 #include "ui/counter_palette.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 #include "ui/window_host.h"
 
 #include <gtest/gtest.h>
@@ -39,42 +34,20 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <filesystem>
-
 namespace {
 
 using M = play::MenuItem;
 
-using ui_test::ensureApplication;
-
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ui_test::ProgramFixture {
 protected:
     ProgramTest()
     {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
+        startProgram();
         Module1::settings().P_Menu_Language = 1;
         Module1::table().N_Credits = 100;
         ports.log.clear();
     }
-    ~ProgramTest() override
-    {
-        program.reset();
-        commands::mainwindowState() = {};
-        Module1::table().OK_AutoPlay = false;
-    }
-
-    ui::Mainwindow& window() { return program->window(); }
-    ui::MenuBar& menus() { return program->menus(); }
-    void choose(M item) { menus().item(item)->trigger(); }
-
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
-    std::unique_ptr<ui::Program> program;
+    ~ProgramTest() override { Module1::table().OK_AutoPlay = false; }
 };
 
 TEST_F(ProgramTest, MenuCommandsReachTheirHandlersByTheirItemsNames)

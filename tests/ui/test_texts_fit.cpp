@@ -7,9 +7,9 @@
 // program writes into them at the widest the settings and tables allow;
 // what a person types beyond that scrolls, as in any text field.
 
+#include "program_fixture.h"
+
 #include "display/fitting_text.h"
-#include "display/resources.h"
-#include "play/commands/mainwindow_state.h"
 #include "play/commands/menu_commands.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
@@ -19,9 +19,8 @@
 #include "rules/rules_state.h"
 #include "storage/preferences_file.h"
 #include "storage/program_file_store.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "tools/histogram.h"
 #include "tools/number_text.h"
 #include "tools/qt/tool_windows.h"
@@ -35,8 +34,6 @@
 #include "ui/card_palette.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +53,13 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include <filesystem>
-#include <functional>
 #include <sstream>
 
 namespace {
 
 using M = play::MenuItem;
-
-using ui_test::ensureApplication;
 
 // --- measuring -------------------------------------------------------------------------
 
@@ -298,20 +290,7 @@ std::string report(const std::vector<Clip>& clips)
     return s.str();
 }
 
-// Runs `action` on the modal window the next step opens, once it shows.
-void onNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
+using testing_support::onNextModal;
 
 // The widest figures of the program's counters and limits.
 constexpr int kWidestCount = 2147483647;
@@ -319,15 +298,9 @@ constexpr int kLowestCount = -2147483647 - 1;
 
 // --- the program -----------------------------------------------------------------------
 
-class TextsFit : public ::testing::Test {
+class TextsFit : public ui_test::ProgramFixture {
 protected:
-    TextsFit()
-    {
-        ensureApplication();
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        play::ports().files = nullptr;  // the program's own files
-    }
-    ~TextsFit() override { stopProgram(); }
+    TextsFit() { play::ports().files = nullptr; }  // the program's own files
 
     // The program as it starts with the widest limits the settings allow.
     void startProgram(int language)
@@ -339,23 +312,14 @@ protected:
         saved.N_RideMax = 10000000;
         saved.N_DoubleMax = 10000000;
         ASSERT_TRUE(store.write(storage::kPreferencesFile, storage::preferenceLines(saved)));
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
-        program->window().show();
-        program->menus().EnableMenuItems();
+        ProgramFixture::startProgram();
+        window().show();
+        menus().EnableMenuItems();
         context = language == 0 ? "Japanese" : "English";
     }
-    void stopProgram()
-    {
-        delete tutor::qt::Window_Freq::current();
-        program.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        commands::mainwindowState() = {};
-    }
-    void choose(M item) { program->menus().item(item)->trigger(); }
     // The Games menu item of a game.
-    void choose(const rules::GameRecord& game) { choose(play::gameMenuItem(game.kind).value()); }
-    ui::Mainwindow& window() { return program->window(); }
+    void choose(const rules::GameRecord& game) { ProgramFixture::choose(play::gameMenuItem(game.kind).value()); }
+    using ProgramFixture::choose;
 
     // The instruction line with every text it can show, in every text
     // style the settings allow the table.
@@ -523,11 +487,7 @@ protected:
         platform.messages.messages.clear();
     }
 
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
     storage::ProgramFileStore store;
-    std::unique_ptr<ui::Program> program;
     std::string context;
     FitChecker fit;
 };

@@ -3,17 +3,15 @@
 // credit meter and the statistics follow), the menus while a run holds the
 // table, and the commands that go to the tool window in front.
 
-#include "display/colours_and_fonts.h"
-#include "display/resources.h"
+#include "program_fixture.h"
+
 #include "display/table.h"
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/commands/menu_commands.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/qt/canvas_widget.h"
 #include "rules/rules_state.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "tools/qt/simulator_window.h"
 #include "tools/qt/tool_windows.h"
 #include "tools/qt/window_bankrupt.h"
@@ -22,8 +20,6 @@
 #include "tools/qt/window_statics.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,8 +37,6 @@
 namespace {
 
 using M = play::MenuItem;
-
-using ui_test::ensureApplication;
 
 // A clock one tick further at every look, so that a run lets the events
 // run every few games.
@@ -67,15 +60,11 @@ public:
     std::function<void()> meanwhile;
 };
 
-class ToolsInProgram : public ::testing::Test {
+class ToolsInProgram : public ui_test::ProgramFixture {
 public:
     ToolsInProgram()
     {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
+        startProgram();
         Module1::settings().P_Menu_Language = 1;
         window().show();
         QApplication::setActiveWindow(&window());
@@ -86,17 +75,10 @@ public:
         platform::services().pump = &pump;
         ports.log.clear();
     }
-    ~ToolsInProgram() override
-    {
-        program.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        commands::mainwindowState() = {};
-    }
+    // The program goes while the clock and the event loop it was given are
+    // still there.
+    ~ToolsInProgram() override { stopProgram(); }
 
-    ui::Mainwindow& window() { return program->window(); }
-    ui::MenuBar& menus() { return program->menus(); }
-    // As a person chooses it: nothing happens while the item is disabled.
-    void choose(M item) { menus().item(item)->trigger(); }
     static void bringToFront(QWidget* w) { QApplication::setActiveWindow(w); }
 
     QImage creditMeter() { return window().canvas("Canvas5")->image().copy(); }
@@ -107,12 +89,8 @@ public:
         w->settingField(1)->setText(second);
     }
 
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
     AdvancingClock clock;
     PersonPump pump;
-    display::Resources resources{platform.dir.path() / "Resources"};
-    std::unique_ptr<ui::Program> program;
 };
 
 TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
@@ -239,7 +217,8 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
     };
     const Case cases[] = {
         // File > Quit with the simulator in front: its own Quit.
-        {"from the tool window", [](ToolsInProgram& t, QWidget* w) {
+        {"from the tool window",
+         [](ToolsInProgram& t, QWidget* w) {
              bringToFront(w);
              t.choose(M::File_Quit);
          },

@@ -4,9 +4,9 @@
 // opening the tutor's windows on the hand just played; and the ports put
 // back when the program goes.
 
-#include "display/colours_and_fonts.h"
+#include "program_fixture.h"
+
 #include "display/resource_layout.h"
-#include "display/resources.h"
 #include "platform/qt/canvas_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/settings.h"
@@ -14,16 +14,12 @@
 #include "play/tutor_modes.h"
 #include "rules/rules_state.h"
 #include "rules/rules_test_support.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "tutor/qt/window_detail.h"
 #include "tutor/qt/window_freq.h"
-#include "ui/card_row_entry.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -31,75 +27,29 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
 
 namespace {
 
 using M = play::MenuItem;
 
-using ui_test::ensureApplication;
+using testing_support::onNextModal;
 
-// Runs `action` on the modal dialog once its own event loop shows it.
-void onNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
-
-class TutorWiringTest : public ::testing::Test {
+class TutorWiringTest : public ui_test::ProgramFixture {
 protected:
     TutorWiringTest()
     {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
+        startProgram();
         Module1::table().N_Credits = 100;
         choose(M::Game_1);
         Module_StatStrategy::modes() = {};
     }
     ~TutorWiringTest() override
     {
-        delete tutor::qt::Window_Freq::current();
-        program.reset();
-        commands::mainwindowState() = {};
+        stopProgram();
         Module_StatStrategy::modes() = {};
     }
 
-    ui::Mainwindow& window() { return program->window(); }
-    ui::MenuBar& menus() { return program->menus(); }
-    void choose(M item) { menus().item(item)->trigger(); }
-
-    // Bets a credit, deals, and puts these five cards on the table as the
-    // card palette does (the rest of the deck after them for the draw).
-    void deal(std::string_view text)
-    {
-        if (Module1::table().GameStatus == Module1::game_status::WinPending)
-            window().PushButton1()->click();  // collect
-        window().PushButton1()->click();
-        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
-        std::vector<int> codes = rules_test::cards(text);
-        for (int code : ui::currentDeck())
-            if (codes.size() < ui::kCardRowFields && std::find(codes.begin(), codes.end(), code) == codes.end())
-                codes.push_back(code);
-        ui::CardRow row{};
-        std::copy(codes.begin(), codes.end(), row.begin());
-        ASSERT_EQ(ui::applyCardRow(row), ui::CardRowApply::Applied);
-    }
     void drawHolding(std::initializer_list<int> held)
     {
         for (int p : held)
@@ -120,11 +70,6 @@ protected:
         return n;
     }
     QRgb platePixel(int k) { return resources.picture(display::resources::kTutorPlates[k])->image().pixel(40, 14); }
-
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
-    std::unique_ptr<ui::Program> program;
 };
 
 const QRect kValueArea(100, 1, 55, 28);
@@ -137,7 +82,7 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
     QImage shown = box();
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(127, 127, 127));
     EXPECT_GT(brightPixels(shown, QRect(2, 2, 90, 28)), 20);  // the white captions
-    EXPECT_EQ(brightPixels(shown, kValueArea), 0);             // no returns before the draw
+    EXPECT_EQ(brightPixels(shown, kValueArea), 0);            // no returns before the draw
     EXPECT_EQ(shown.pixel(kPlateProbe), platePixel(0));
 
     // Breaking up a dealt royal flush: both returns and the plate of a serious error.

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace tools {
 
 class ToolHost {
@@ -34,6 +36,14 @@ public:
     virtual std::vector<play::MenuItem> enabledMenuItems() const = 0;
     virtual bool handleMenuCommand(play::MenuItem item) = 0;
 };
+
+// The items every tool window enables (About, Close, Quit, Show Main
+// Window), then its own.
+std::vector<play::MenuItem> toolWindowMenuItems(play::MenuItem own);
+// The commands every tool window answers alike: About, Quit, Show Main
+// Window, and Close, which hides `window` (the window keeps what it shows
+// for the next time it is opened). False for any other item.
+bool handleToolWindowCommand(play::MenuItem item, QWidget& window);
 
 // The tool window in front, if the active window is one.
 MenuTarget* activeToolWindow();

@@ -147,24 +147,14 @@ void Window_Promotion::Calc_Prom()
 
 std::vector<play::MenuItem> Window_Promotion::enabledMenuItems() const
 {
-    return {MenuItem::About, MenuItem::File_Close, MenuItem::File_Quit, MenuItem::Control_Mainwindow,
-            MenuItem::Option_showstatics};
+    return toolWindowMenuItems(MenuItem::Option_showstatics);
 }
 
 bool Window_Promotion::handleMenuCommand(play::MenuItem item)
 {
-    if (item == MenuItem::About)
-        toolHost().showAboutWindow();
-    else if (item == MenuItem::File_Close)
-        hide();
-    else if (item == MenuItem::File_Quit)
-        toolHost().quit();
-    else if (item == MenuItem::Control_Mainwindow)
-        toolHost().showMainWindow();
-    else if (item == MenuItem::Option_showstatics)
-        openStaticsWindow();
-    else
-        return false;
+    if (item != MenuItem::Option_showstatics)
+        return handleToolWindowCommand(item, *this);
+    openStaticsWindow();
     return true;
 }
 

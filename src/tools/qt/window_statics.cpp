@@ -264,24 +264,14 @@ void Window_Statics::PushButton4_Action()
 
 std::vector<play::MenuItem> Window_Statics::enabledMenuItems() const
 {
-    return {MenuItem::About, MenuItem::File_Close, MenuItem::File_Quit, MenuItem::Control_Mainwindow,
-            MenuItem::Option_Clearstatics};
+    return toolWindowMenuItems(MenuItem::Option_Clearstatics);
 }
 
 bool Window_Statics::handleMenuCommand(play::MenuItem item)
 {
-    if (item == MenuItem::About)
-        toolHost().showAboutWindow();
-    else if (item == MenuItem::File_Close)
-        hide();
-    else if (item == MenuItem::File_Quit)
-        toolHost().quit();
-    else if (item == MenuItem::Control_Mainwindow)
-        toolHost().showMainWindow();
-    else if (item == MenuItem::Option_Clearstatics)
-        Module1::Clear_Statics();
-    else
-        return false;
+    if (item != MenuItem::Option_Clearstatics)
+        return handleToolWindowCommand(item, *this);
+    Module1::Clear_Statics();
     return true;
 }
 

@@ -123,7 +123,7 @@ protected:
         bool bold;
     };
 
-    TutorBoxFigures() { application(); }
+    TutorBoxFigures() { testing_support::qtApp(); }
 
     static QImage render(const Style& style, double your, double best)
     {
@@ -196,7 +196,7 @@ TEST_F(TutorBoxFigures, TheWidestFigureStaysWholeOnItsLineInEveryTextStyle)
 
 TEST(TutorPictures, MissingFilesLeavePlaceholdersOfTheRightSize)
 {
-    application();
+    testing_support::qtApp();
     tutor::qt::TutorPictures pictures;
     EXPECT_EQ(pictures.loadFrom("/nonexistent-folder"), 0);
     for (int k = 0; k < tutor::qt::TutorPictures::kCount; ++k) {

@@ -92,7 +92,7 @@ TEST_F(WindowStopTest, EscapeRetriesReturnContinues)
 
 TEST_F(WindowStopTest, TheButtonsGiveTheirAnswers)
 {
-    application();
+    testing_support::qtApp();
     {
         Window_Stop dialog(tutor::DecisionGrade::Minor);
         dialog.PushButton2->click();
