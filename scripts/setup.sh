@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-linuxlibertine fonts-urw-base35 fonts-noto-cjk
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick clang-format
 )
 
 ensure_packages() {

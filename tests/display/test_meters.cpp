@@ -135,8 +135,9 @@ TEST_F(MeterTest, AFigureLongerThanItsMeterIsDrawnWholeInNarrowerCells)
             EXPECT_LE(lit.bottom(), 22);
             EXPECT_GE(lit.top(), 3);
             // Every character a glyph of its own.
-            if (!slanted)
+            if (!slanted) {
                 EXPECT_EQ(inkRuns(canvas->image(), canvas->width()).size(), std::to_string(c.value).size());
+            }
         }
     }
 }

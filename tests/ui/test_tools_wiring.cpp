@@ -197,8 +197,9 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 
     // The meter shows the credits the run left: drawn again, it does not change.
     const QImage after = creditMeter();
-    if (t.N_Credits != 100)
+    if (t.N_Credits != 100) {
         EXPECT_NE(after, before);
+    }
     program->window().table().Show_Credits();
     EXPECT_EQ(creditMeter(), after);
 
