@@ -123,8 +123,9 @@ TEST_P(PatHandTest, ADealtHandThatPaysIsSignalled)
     EXPECT_EQ(Module1::table().F_pathand, c.sound != nullptr);
     EXPECT_EQ(log.has("Draw_WinTable"), c.sound != nullptr);
     EXPECT_EQ(log.countPrefix("sound Syarapon") + log.countPrefix("sound Pipipi"), c.sound ? 1 : 0);
-    if (c.sound)
+    if (c.sound) {
         EXPECT_TRUE(log.has(std::string("sound ") + c.sound));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PatHandTest,

@@ -126,8 +126,9 @@ TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)
     EXPECT_EQ(log.countPrefix("italic "), 11);
     EXPECT_EQ(log.countPrefix("bold "), 11);
     for (const std::string& line : log.lines)
-        if (line.starts_with("italic "))
+        if (line.starts_with("italic ")) {
             EXPECT_TRUE(line.ends_with(" off")) << line;
+        }
     expectInOrder({"bold Card0 on", "bold Card4 on", "bold BetMeter on", "bold WinMeter on", "bold CreditsMeter on",
                    "bold PayTable on", "bold TutorBox on", "bold InstructionLine on"});
 }
