@@ -255,6 +255,10 @@ void Mainwindow::Canvas7_Paint()
 {
     eraseCanvas(canvas("Canvas7"));
     play::tutor().Draw_StatBox();
+    // The tutor leaves the box of a game it does not analyse as it is; the
+    // erased box gets back the idle plate the game switch drew.
+    if (!play::isTutorEligible())
+        play::tutor().Clear_Return();
     play::tutor().Draw_StatStrategy();
 }
 

@@ -100,10 +100,14 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
     // Deuces Wild is not tutored: grey captions and the values left empty.
     window().PushButton1()->click();
     choose(M::Game_12);
+    const QImage switched = box();
+    EXPECT_EQ(switched.pixel(kPlateProbe), platePixel(0));
     window().Canvas7_Paint();
     shown = box();
     EXPECT_EQ(brightPixels(shown, QRect(2, 2, 90, 28)), 0);
     EXPECT_EQ(brightPixels(shown, kValueArea), 0);
+    // A repaint keeps the idle plate the game switch drew.
+    EXPECT_EQ(shown, switched);
 }
 
 TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
