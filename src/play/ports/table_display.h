@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace play {
+namespace play::ports {
 
 // A canvas to draw on, with the drawing state kept from one call to the
 // next (fore colour, font, text size, pen width). Coordinates are pixels
@@ -111,4 +111,4 @@ public:
     virtual void updateNow() {}
 };
 
-}  // namespace play
+}  // namespace play::ports
