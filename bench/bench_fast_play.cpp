@@ -64,8 +64,8 @@ void veryFastRuns(benchmark::State& state, int kind)
     long long games = 0;
     for (auto _ : state) {
         keys.stopAt = Module1::table().N_GamePlayed + gamesPerRun;
-        commands::runFastPlay(commands::FastMode::VeryFast);
-        games += commands::lastRunGames();
+        play::commands::runFastPlay(play::commands::FastMode::VeryFast);
+        games += play::commands::lastRunGames();
         if (Module1::table().N_GamePlayed > 1'000'000'000)
             Module1::table().N_GamePlayed = 0;
     }

@@ -37,6 +37,8 @@
 #include <optional>
 #include <string>
 
+using namespace play::ports;
+
 namespace play::detail {
 
 namespace {

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace play::ports;
+
 namespace play::detail {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 
+using namespace play::ports;
+
 namespace play {
 
 StepGuard::StepGuard() : owns_(!Module1::table().F_Game_Busy)

@@ -95,12 +95,12 @@ SimulatorSession::~SimulatorSession()
         return;
     platform::services().pump = parts_->previousPump;
     parts_->decisions.reset();  // makes the last analysis whole
-    play::display().Draw_GameCounter();
-    play::display().Show_Credits();
+    play::ports::display().Draw_GameCounter();
+    play::ports::display().Show_Credits();
     Module1::table().VeryFast = false;
     // The instruction line showed the fast mode's notice since the run's
     // first hundred games; it would go on telling the player to press Ctrl.
-    play::display().Draw_Instruction();
+    play::ports::display().Draw_Instruction();
 }
 
 SimulatorSession::operator bool() const { return parts_ != nullptr; }

@@ -163,9 +163,9 @@ TEST_F(TutorWiringTest, ShowStaticsOpensTheSessionStatisticsOnce)
 
 TEST_F(TutorWiringTest, TheProgramPutsThePreviousTutorBackWhenItGoes)
 {
-    EXPECT_NE(play::ports().tutor, &ports.tutor);
+    EXPECT_NE(play::ports::ports().tutor, &ports.tutor);
     program.reset();
-    EXPECT_EQ(play::ports().tutor, &ports.tutor);
+    EXPECT_EQ(play::ports::ports().tutor, &ports.tutor);
 }
 
 }  // namespace

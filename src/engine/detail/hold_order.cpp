@@ -78,7 +78,7 @@ void Sort_EV(Engine& e)
 
 }  // namespace Module_Count
 
-namespace engine {
+namespace engine::detail {
 
 void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
 {
@@ -101,4 +101,4 @@ void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
     }
 }
 
-}  // namespace engine
+}  // namespace engine::detail
