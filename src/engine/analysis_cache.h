@@ -11,17 +11,20 @@
 // A decision from the table fills what the automatic game reads of the
 // engine's analysis: C_Analysed, maxEVstrategy and max2EVstrategy with
 // their C_EV, C_Hit of the best hold, Hold_EVstrategy, the dealt hand's
-// HRank and the running sums F_Count. The rest of the per-hand results (the
-// other holds' returns, the order, the texts) is brought up to date by
+// HRank, HN_Jokers and XJoker, and the running sums F_Count (and F_Count_J
+// in the one-joker models). The rest of the per-hand results (the other
+// holds' returns, the order, the texts) is brought up to date by
 // complete(), which the cache's users call before anything else may read it
 // (events, a game shown on the table, the scope's end).
 //
 // The table belongs to one set of engine inputs as the engine holds them
-// when it analyses (model, rule flags, pay categories and pays, qualified
-// ranks, counter families): any change of them empties it before the next
-// decision, so a change of pays never leaves a stale decision. Deals with a
-// joker, the one-joker models and classes whose best holds tie with
-// different chances always get the full analysis.
+// when it analyses (model, rule flags, pay categories and pays, joker
+// columns and multipliers, qualified ranks, the model's counter family):
+// any change of them empties it before the next decision, so a change of
+// pays never leaves a stale decision. The one-joker models have the classes
+// of their 53-card deck: those of five natural cards, and those of the
+// joker with four. Classes whose best holds tie with different chances
+// always get the full analysis.
 //
 // One cache serves one engine at a time (the play layer keeps the table
 // engine's, play::tableDecisions()); it is not shared between threads.
@@ -39,6 +42,7 @@ struct AnalysisCacheCounts {
     std::int64_t fromTable = 0;  // decisions taken from the table
     std::int64_t analysed = 0;   // full analyses while a scope was open
     std::int64_t classes = 0;    // classes in the table now
+    std::int64_t bytes = 0;      // memory the table holds now
 };
 
 class AnalysisCache {
@@ -89,8 +93,9 @@ private:
     AnalysisCache& cache_;
 };
 
-// The number 0 .. 134,458 of the class of five distinct cards 1..52 (deals
-// that differ only by the names of their suits share it); none for other
+// The number of the class of a deal (deals that differ only by the names of
+// their suits share it): 0 .. 134,458 for five distinct cards 1..52,
+// 134,459 .. 150,890 for the joker (53) with four of them; none for other
 // hands.
 std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards);
 
