@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/mman.h>
@@ -58,11 +59,9 @@ struct EngineInputs {
     std::array<double, 71> pays{};
     std::array<double, 71> multipliers{};
 
-    static const void* countersOf(Engine& e)
-    {
-        const ModelRecord* record = installedModel(e);
-        return record ? static_cast<const void*>(e.counterFamily(record->family)) : nullptr;
-    }
+    Family family = Family::Base;
+
+    static const void* countersOf(Engine& e, Family family) { return e.counterFamily(family); }
 
     // Inputs the table can serve: an installed model with its categories.
     bool usable() const { return categories >= 1 && model == installed && counters != nullptr; }
@@ -76,7 +75,9 @@ struct EngineInputs {
         in.oneJoker = Module_Count::isOneJokerModel(e.C_InstalledModel);
         in.jokerCategories = in.oneJoker ? e.C_N_HandswithReturn_J : 0;
         in.flags = e;
-        in.counters = countersOf(e);
+        const ModelRecord* record = installedModel(e);
+        in.family = record ? record->family : Family::Base;
+        in.counters = record ? countersOf(e, in.family) : nullptr;
         in.qualified = e.qualifiedquads;
         const std::size_t n = in.categories >= 1 ? static_cast<std::size_t>(in.categories) + 1 : 0;
         std::memcpy(in.codes.data(), e.C_RH.data(), n * sizeof(int));
@@ -104,7 +105,7 @@ struct EngineInputs {
                 || !sameFirst(multipliers, e.C_RHOM, n)))
             return false;
         const Module_Count::ModelFlags& now = e;
-        return flags == now && qualified == e.qualifiedquads && counters == countersOf(e);
+        return flags == now && qualified == e.qualifiedquads && counters == countersOf(e, family);
     }
 };
 
@@ -136,6 +137,18 @@ struct RankSetKeys {
     }
 };
 constexpr RankSetKeys kRankSets;
+
+// The number of ranks in each 13-bit set (the build targets processors
+// without a population-count instruction).
+struct RankCounts {
+    std::array<std::uint8_t, 8192> count{};
+    constexpr RankCounts()
+    {
+        for (unsigned m = 1; m < 8192; ++m)
+            count[m] = static_cast<std::uint8_t>(count[m >> 1] + (m & 1u));
+    }
+};
+constexpr RankCounts kRankCounts;
 
 // Suit 0..3 and rank 0..12 of each card code; the joker has suit 4.
 struct CardParts {
@@ -293,42 +306,52 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
     // below its own.
     for (int p = 0; p < 5; ++p)
         c.canonical[p] =
-            static_cast<std::uint8_t>(slotStart[suit[p]] + std::popcount(ranks[suit[p]] & ((1u << rank[p]) - 1u)));
+            static_cast<std::uint8_t>(slotStart[suit[p]] + kRankCounts.count[ranks[suit[p]] & ((1u << rank[p]) - 1u)]);
     return true;
 }
 
 // --- the table ------------------------------------------------------------------
 
-// One class's decision. The best and second hold are hold masks over the
-// canonical positions. When holds tie for the best return (or, behind a
-// best hold that is alone, for the second), the position order of the deal
-// picks among them, so the class keeps the sets of tied masks (bit m stands
-// for the hold of mask m) in the side pool. The best hold's draws per pay
-// category (one-joker models: then those that hold the joker) follow the
-// record, as 16-bit counts, or in the pool when one does not fit.
+// What the play needs at once of a class's decision, four bytes per class
+// so that the whole set stays in the processor's caches: the holds tied for
+// the best return and, behind a best hold that is alone, those tied for the
+// second, each as the number of a set of hold masks over the class's
+// canonical positions (bit m stands for the hold of mask m); the deal's
+// positions pick among tied holds as the engine does. Sets are kept once
+// each: number 0 is the empty set, 1 + m the set of the one mask m.
+constexpr std::uint32_t kHotEmpty = 0;              // not worked out yet
+constexpr std::uint32_t kHotAnalyse = 0xFFFFFFFFu;  // tied best holds that add different chances
+constexpr std::uint32_t kSetBits = 12;
+constexpr std::uint32_t kSetMask = (1u << kSetBits) - 1;
+constexpr std::uint32_t kSingleSets = 33;  // the empty set and the 32 single masks
+
+// The rest of a class's decision, which the statistics read once the hand
+// is played: the returns and chance, the dealt code, and the best hold's
+// draws per pay category (one-joker models: then those that hold the
+// joker), as 16-bit counts, or in the side pool when one is wider. The
+// count of the last category, hands that pay nothing, is often the only
+// wide one; it is then worked out from the draws less the other counts.
 struct Record {
     double bestReturn;
     double secondReturn;
     double bestHit;
     std::uint8_t state;
-    std::uint8_t best;
-    std::uint8_t second;
     std::uint8_t handRank;
-    std::uint32_t pooled;  // where the class's sets and wide counts start in the pool
+    std::uint16_t spare;
+    std::uint32_t pooled;  // where the class's wide counts start in the pool
 };
 static_assert(sizeof(Record) == 32);
 
 enum RecordState : std::uint8_t {
     kEmpty = 0,
-    kDecided = 1,  // worked out; best and second hold alone
-    kTied = 2,     // the tied masks are in the pool
-    kWide = 4,     // the counts are in the pool
-    kAnalyse = 8,  // tied best holds that add different chances: analysed every time
+    kDecided = 1,     // worked out
+    kWide = 2,        // the counts are in the pool
+    kDerivedLast = 4  // the last category's count is the draws less the others
 };
 
-// Memory for the table, on large pages where the system offers them: most
-// decisions are one look into a table of several megabytes, and with small
-// pages those looks would miss the address cache as well.
+// Memory for the records, on large pages where the system offers them: the
+// records of a game fill several megabytes, and with small pages most
+// looks into them would miss the address cache as well.
 class LargePages {
 public:
     LargePages() = default;
@@ -340,9 +363,7 @@ public:
     void reset(std::size_t bytes)
     {
         if (bytes > capacity_) {
-            std::free(data_);
-            data_ = nullptr;
-            capacity_ = 0;
+            release();
             constexpr std::size_t kLarge = std::size_t{2} << 20;
             const std::size_t rounded = (bytes + kLarge - 1) / kLarge * kLarge;
             data_ = static_cast<unsigned char*>(std::aligned_alloc(kLarge, rounded));
@@ -364,8 +385,6 @@ public:
         size_ = capacity_ = 0;
     }
     unsigned char* data() { return data_; }
-    const unsigned char* data() const { return data_; }
-    std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
 
 private:
@@ -417,19 +436,22 @@ public:
 
     void prepare(const std::array<int, 14>& cards);
     void decide(Engine& e);
+    void settle();
     void complete();
     void clear();
     AnalysisCacheCounts counts() const
     {
         return {fromTable_, analysed_, static_cast<std::int64_t>(classes_),
-                static_cast<std::int64_t>(records_.size() + pool_.capacity() * sizeof(std::uint32_t))};
+                static_cast<std::int64_t>(records_.capacity() + hot_.capacity() * sizeof(std::uint32_t)
+                                          + (pool_.capacity() + sets_.capacity()) * sizeof(std::uint32_t)
+                                          + setNumbers_.size() * 4 * sizeof(std::uint32_t))};
     }
 
 private:
     void ensureInputs(Engine& e);
     void insert(const DealClassOf& c, const Engine& e);
-    void applyDecision(const DealClassOf& c, const Record* r, Engine& e);
     void analyse(Engine& e);
+    std::uint32_t setNumber(std::uint32_t set);
     Record* record(std::uint32_t number) { return reinterpret_cast<Record*>(records_.data() + number * stride_); }
 
     int scopes_ = 0;
@@ -437,9 +459,12 @@ private:
     EngineInputs inputs_;
     std::size_t classCount_ = 0;
     std::size_t stride_ = sizeof(Record);
-    int countsPerRecord_ = 0;  // n, or 2n in the one-joker models
-    LargePages records_;       // one record per class number
-    std::vector<std::uint32_t> pool_;
+    int countsPerRecord_ = 0;          // n, or 2n in the one-joker models
+    std::vector<std::uint32_t> hot_;   // one entry per class number
+    LargePages records_;               // one record per class number
+    std::vector<std::uint32_t> pool_;  // wide counts
+    std::vector<std::uint32_t> sets_;  // the sets of hold masks by number
+    std::unordered_map<std::uint32_t, std::uint32_t> setNumbers_;
     std::size_t classes_ = 0;
     std::int64_t fromTable_ = 0;
     std::int64_t analysed_ = 0;
@@ -447,6 +472,16 @@ private:
     // The engine whose last decision came from the table, and its cards.
     Engine* pending_ = nullptr;
     std::array<int, 5> pendingCards_{};
+
+    // The last decision from the table whose returns, chance, code and
+    // running sums are not in its engine yet.
+    struct Unsettled {
+        Engine* engine = nullptr;
+        const Record* record = nullptr;
+        int best = 0;
+        int second = 0;
+    };
+    Unsettled unsettled_;
 
     // The class of the hand prepared last, and its cards.
     bool prepared_ = false;
@@ -456,9 +491,14 @@ private:
 
 void AnalysisCache::Table::clear()
 {
+    settle();
     records_.release();
+    hot_ = {};
     pool_ = {};
+    sets_ = {};
+    setNumbers_ = {};
     classes_ = 0;
+    classCount_ = 0;
     fromTable_ = analysed_ = 0;
     haveInputs_ = false;
     prepared_ = false;
@@ -472,10 +512,15 @@ void AnalysisCache::Table::ensureInputs(Engine& e)
     prepared_ = false;
     classes_ = 0;
     pool_.clear();
+    setNumbers_.clear();
+    sets_.assign(kSingleSets, 0);
+    for (std::uint32_t m = 0; m < 32; ++m)
+        sets_[1 + m] = 1u << m;
     inputs_ = EngineInputs::of(e);
     haveInputs_ = true;
     if (!inputs_.usable()) {
         records_.reset(0);
+        hot_.clear();
         classCount_ = 0;
         return;
     }
@@ -484,6 +529,17 @@ void AnalysisCache::Table::ensureInputs(Engine& e)
     const std::size_t bytes = sizeof(Record) + sizeof(std::uint16_t) * static_cast<std::size_t>(countsPerRecord_);
     stride_ = (bytes + 7) / 8 * 8;
     records_.reset(classCount_ * stride_);
+    hot_.assign(classCount_, kHotEmpty);
+}
+
+std::uint32_t AnalysisCache::Table::setNumber(std::uint32_t set)
+{
+    if ((set & (set - 1)) == 0)
+        return set ? 1 + static_cast<std::uint32_t>(std::countr_zero(set)) : 0;
+    const auto [at, added] = setNumbers_.try_emplace(set, static_cast<std::uint32_t>(sets_.size()));
+    if (added)
+        sets_.push_back(set);
+    return at->second;
 }
 
 void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
@@ -541,88 +597,85 @@ void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
     orderedBest(c, bestSet, secondSet, b, s);
     Record* slot = record(c.number);
     ++classes_;
-    if (!alike || b != best || s != e.max2EVstrategy) {
-        slot->state = kAnalyse;
+    const std::uint32_t bestNumber = setNumber(bestSet), secondNumber = setNumber(secondSet);
+    if (!alike || b != best || s != e.max2EVstrategy || bestNumber > kSetMask || secondNumber > kSetMask) {
+        hot_[c.number] = kHotAnalyse;
         return;
     }
 
     r.state = kDecided;
-    const bool bestAlone = (bestSet & (bestSet - 1)) == 0;
-    const bool secondAlone = bestAlone && (secondSet & (secondSet - 1)) == 0;
     const std::uint32_t poolStart = static_cast<std::uint32_t>(pool_.size());
-    if (bestAlone && secondAlone) {
-        r.best = static_cast<std::uint8_t>(std::countr_zero(bestSet));
-        r.second = static_cast<std::uint8_t>(std::countr_zero(secondSet));
-    } else {
-        r.state |= kTied;
-        pool_.push_back(bestSet);
-        pool_.push_back(secondSet);
-    }
+    const std::uint32_t hot = bestNumber | secondNumber << kSetBits;
+    // Counts in 16 bits; the last category's worked out from the draws when
+    // only it is too wide; otherwise all of them in the pool.
     const int m = countsPerRecord_;
-    bool wide = false;
+    auto fits = [](std::int32_t x) { return x >= 0 && x <= 0xFFFF; };
+    bool narrow = true;
     for (int i = 0; i < m; ++i)
-        wide = wide || counts[i] < 0 || counts[i] > 0xFFFF;
-    auto* narrow = reinterpret_cast<std::uint16_t*>(slot + 1);
-    if (wide) {
+        narrow = narrow && (fits(counts[i]) || i == n - 1);
+    if (narrow && !fits(counts[n - 1])) {
+        const auto draws = static_cast<std::int64_t>(drawsOf(best));
+        std::int64_t others = 0;
+        for (int i = 0; i < n - 1; ++i)
+            others += counts[i];
+        if (draws - others == counts[n - 1]) {
+            r.state |= kDerivedLast;
+            counts[n - 1] = 0;
+        } else {
+            narrow = false;
+        }
+    }
+    if (narrow) {
+        auto* stored = reinterpret_cast<std::uint16_t*>(slot + 1);
+        for (int i = 0; i < m; ++i)
+            stored[i] = static_cast<std::uint16_t>(counts[i]);
+    } else {
         r.state |= kWide;
         for (int i = 0; i < m; ++i)
             pool_.push_back(static_cast<std::uint32_t>(counts[i]));
-    } else {
-        for (int i = 0; i < m; ++i)
-            narrow[i] = static_cast<std::uint16_t>(counts[i]);
     }
     r.pooled = poolStart;
     std::memcpy(static_cast<void*>(slot), &r, sizeof r);
+    hot_[c.number] = hot;
 }
 
-void AnalysisCache::Table::applyDecision(const DealClassOf& c, const Record* record, Engine& e)
+void AnalysisCache::Table::settle()
 {
-    const Record& r = *record;
-    int best, second;
-    const std::uint32_t* pooled = pool_.data() + r.pooled;
-    if (r.state & kTied) {
-        orderedBest(c, pooled[0], pooled[1], best, second);
-        pooled += 2;
-    } else {
-        best = kStrategyOfMask[c.toDealt(r.best)];
-        second = kStrategyOfMask[c.toDealt(r.second)];
-    }
-    e.maxEVstrategy = best;
-    e.max2EVstrategy = second;
+    if (unsettled_.engine == nullptr)
+        return;
+    Engine& e = *unsettled_.engine;
+    const Record& r = *unsettled_.record;
+    const int best = unsettled_.best;
+    unsettled_.engine = nullptr;
     e.C_EV[best] = r.bestReturn;
-    e.C_EV[second] = r.secondReturn;
+    e.C_EV[unsettled_.second] = r.secondReturn;
     e.C_Hit[best] = r.bestHit;
     e.HRank = r.handRank;
-    e.XJoker.fill(0);
-    e.HN_Jokers = 0;
+
     // As the engine adds the best hold's chances: its counts over its draws.
     const int n = inputs_.categories;
-    auto add = [&](const auto* counts) {
-        if (inputs_.oneJoker) {
-            const double draws = Module_Count::C_Variation_J[best];
-            for (int k = 1; k <= n; ++k) {
-                e.F_Count[k] += counts[k - 1] / draws;
-                e.F_Count_J[k] += counts[n + k - 1] / draws;
-            }
-        } else {
-            const double draws = Module_Count::C_Variation[best];
-            for (int k = 1; k <= n; ++k)
-                e.F_Count[k] += counts[k - 1] / draws;
+    const std::uint32_t* pooled = pool_.data() + r.pooled;
+    auto add = [&](const auto* counts, double draws, int stride) {
+        std::int64_t last = counts[n - 1];
+        if (r.state & kDerivedLast) {
+            last = static_cast<std::int64_t>(draws);
+            for (int k = 0; k < n - 1; ++k)
+                last -= counts[k];
         }
+        for (int k = 1; k < n; ++k)
+            e.F_Count[k] += counts[k - 1] / draws;
+        e.F_Count[n] += static_cast<std::int32_t>(last) / draws;
+        if (stride)
+            for (int k = 1; k <= n; ++k)
+                e.F_Count_J[k] += counts[n + k - 1] / draws;
     };
+    const double draws =
+        inputs_.oneJoker ? Module_Count::C_Variation_J[best] : static_cast<double>(Module_Count::C_Variation[best]);
+    const int joker = inputs_.oneJoker ? 1 : 0;
     if (r.state & kWide)
-        add(reinterpret_cast<const std::int32_t*>(pooled));
+        add(reinterpret_cast<const std::int32_t*>(pooled), draws, joker);
     else
-        add(reinterpret_cast<const std::uint16_t*>(record + 1));
-    if (c.joker)
-        for (int p = 0; p < 5; ++p)
-            if (e.D_Cards[p + 1] == kJoker) {
-                e.XJoker[p + 1] = 1;
-                e.HN_Jokers = 1;
-            }
-    Module_Count::MaxEVstgy_2_holdcard(e, best);
-    e.C_AnalysisFault = AnalysisFault::None;
-    e.C_Analysed = true;
+        add(reinterpret_cast<const std::uint16_t*>(&r + 1), draws, joker);
 }
 
 void AnalysisCache::Table::prepare(const std::array<int, 14>& cards)
@@ -633,6 +686,7 @@ void AnalysisCache::Table::prepare(const std::array<int, 14>& cards)
         return;
     for (int p = 0; p < 5; ++p)
         preparedCards_[p] = cards[p + 1];
+    __builtin_prefetch(hot_.data() + preparedClass_.number);
     const unsigned char* r = records_.data() + preparedClass_.number * stride_;
     __builtin_prefetch(r);
     __builtin_prefetch(r + stride_ - 1);
@@ -646,6 +700,9 @@ void AnalysisCache::Table::analyse(Engine& e)
 
 void AnalysisCache::Table::decide(Engine& e)
 {
+    // The last decision's running sums come first, as its analysis came
+    // before this one.
+    settle();
     if (!enabled()) {
         complete();
         analyse(e);
@@ -668,23 +725,48 @@ void AnalysisCache::Table::decide(Engine& e)
         return;
     }
 
-    Record* slot = record(c.number);
-    if (slot->state & kDecided) {
-        applyDecision(c, slot, e);
-        pending_ = &e;
-        for (int p = 0; p < 5; ++p)
-            pendingCards_[p] = e.D_Cards[p + 1];
-        ++fromTable_;
+    const std::uint32_t hot = hot_[c.number];
+    if (hot == kHotEmpty || hot == kHotAnalyse) {
+        analyse(e);
+        ++analysed_;
+        if (hot == kHotEmpty && e.C_Analysed)
+            insert(c, e);
         return;
     }
-    analyse(e);
-    ++analysed_;
-    if (slot->state == kEmpty && e.C_Analysed)
-        insert(c, e);
+    const std::uint32_t bestNumber = hot & kSetMask, secondNumber = hot >> kSetBits;
+    int best, second;
+    if (bestNumber < kSingleSets && secondNumber < kSingleSets && secondNumber > 0) {
+        best = kStrategyOfMask[c.toDealt(bestNumber - 1)];
+        second = kStrategyOfMask[c.toDealt(secondNumber - 1)];
+    } else {
+        orderedBest(c, sets_[bestNumber], sets_[secondNumber], best, second);
+    }
+    const Record* r = record(c.number);
+
+    // What the game reads at once; the rest when the statistics ask.
+    e.maxEVstrategy = best;
+    e.max2EVstrategy = second;
+    Module_Count::MaxEVstgy_2_holdcard(e, best);
+    e.HN_Jokers = 0;
+    e.XJoker.fill(0);
+    if (c.joker)
+        for (int p = 0; p < 5; ++p)
+            if (e.D_Cards[p + 1] == kJoker) {
+                e.XJoker[p + 1] = 1;
+                e.HN_Jokers = 1;
+            }
+    e.C_AnalysisFault = AnalysisFault::None;
+    e.C_Analysed = true;
+    unsettled_ = {&e, r, best, second};
+    pending_ = &e;
+    for (int p = 0; p < 5; ++p)
+        pendingCards_[p] = e.D_Cards[p + 1];
+    ++fromTable_;
 }
 
 void AnalysisCache::Table::complete()
 {
+    settle();
     if (pending_ == nullptr)
         return;
     Engine& e = *pending_;
@@ -713,6 +795,8 @@ AnalysisCache::~AnalysisCache() = default;
 void AnalysisCache::analyse(Engine& e) { table_->decide(e); }
 
 void AnalysisCache::prepare(const std::array<int, 14>& cards) { table_->prepare(cards); }
+
+void AnalysisCache::settle() { table_->settle(); }
 
 void AnalysisCache::complete() { table_->complete(); }
 

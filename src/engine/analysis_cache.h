@@ -9,13 +9,17 @@
 // the table, mapped back onto the positions of the cards as dealt.
 //
 // A decision from the table fills what the automatic game reads of the
-// engine's analysis: C_Analysed, maxEVstrategy and max2EVstrategy with
-// their C_EV, C_Hit of the best hold, Hold_EVstrategy, the dealt hand's
-// HRank, HN_Jokers and XJoker, and the running sums F_Count (and F_Count_J
-// in the one-joker models). The rest of the per-hand results (the other
-// holds' returns, the order, the texts) is brought up to date by
-// complete(), which the cache's users call before anything else may read it
-// (events, a game shown on the table, the scope's end).
+// engine's analysis in two steps. analyse() gives at once what the play
+// needs: C_Analysed, maxEVstrategy, max2EVstrategy, Hold_EVstrategy,
+// HN_Jokers and XJoker. settle() adds what the statistics read: C_EV of
+// the best and second hold, C_Hit of the best, the dealt hand's HRank and
+// the running sums F_Count (and F_Count_J in the one-joker models); the
+// next analyse(), complete() and clear() settle first, so the running sums
+// grow in the order of the hands. Between the two the table's record has
+// come from memory while the hand was played. The rest of the per-hand
+// results (the other holds' returns, the order, the texts) is brought up
+// to date by complete(), which the cache's users call before anything else
+// may read it (events, a game shown on the table, the scope's end).
 //
 // The table belongs to one set of engine inputs as the engine holds them
 // when it analyses (model, rule flags, pay categories and pays, joker
@@ -61,10 +65,15 @@ public:
     // for memory. Changes nothing else.
     void prepare(const std::array<int, 14>& cards);
 
+    // The returns, chance, code and running sums of the last decision from
+    // the table, in the engine it was decided for, when they are not there
+    // yet. Does nothing otherwise.
+    void settle();
+
     // The full analysis of the last hand decided from the table, on the
-    // engine it was decided for, when its results are not complete yet; the
-    // engine's running sums and decoded cards (D_Cards, D, E) are left as
-    // they are. Does nothing otherwise.
+    // engine it was decided for, when its results are not complete yet
+    // (settled first); the engine's running sums and decoded cards
+    // (D_Cards, D, E) are left as they are. Does nothing otherwise.
     void complete();
 
     // Empties the table (and the counts) after completing the last decision;

@@ -116,6 +116,12 @@ protected:
             engine::CachedAnalysisScope scope{cache};
             deal(d);
             cache.analyse(eng());
+            // The best hold at once, the rest once settled.
+            ASSERT_EQ(eng().maxEVstrategy, full.best) << eng().Dealthand_long;
+            ASSERT_EQ(eng().max2EVstrategy, full.second) << eng().Dealthand_long;
+            ASSERT_EQ(eng().Hold_EVstrategy, full.held) << eng().Dealthand_long;
+            ASSERT_TRUE(eng().C_Analysed);
+            cache.settle();
             ASSERT_EQ(decided(), full) << eng().Dealthand_long;
             ASSERT_EQ(eng().F_Count, fullSums) << eng().Dealthand_long;
             ASSERT_EQ(eng().F_Count_J, fullJokerSums) << eng().Dealthand_long;
@@ -175,6 +181,37 @@ TEST_F(AnalysisCache, AChangedJokerMultiplierLeavesNoStaleDecision)
     const Decided cached = decided();
     analyse(d);
     EXPECT_EQ(cached, decided());
+}
+
+// The running sums of a long series of deals, decided from the table and
+// settled only by the next decision, equal the full analysis's to the last
+// bit: every hand adds its chances in the order of the deals.
+TEST_F(AnalysisCache, RunningSumsGrowInTheOrderOfTheDeals)
+{
+    for (int model : {4, 15}) {
+        install(model);
+        const auto deals = dealsWithRepeats(static_cast<std::uint64_t>(model) + 7, 1200, model == 15);
+        eng().F_Count = {};
+        eng().F_Count_J = {};
+        for (const auto& d : deals)
+            analyse(d);
+        const auto sums = eng().F_Count;
+        const auto jokerSums = eng().F_Count_J;
+
+        eng().F_Count = {};
+        eng().F_Count_J = {};
+        {
+            engine::CachedAnalysisScope scope{cache};
+            for (const auto& d : deals) {
+                deal(d);
+                cache.analyse(eng());
+            }
+        }
+        EXPECT_EQ(eng().F_Count, sums) << "model " << model;
+        EXPECT_EQ(eng().F_Count_J, jokerSums) << "model " << model;
+        EXPECT_GT(cache.counts().fromTable, 700) << "model " << model;
+        cache.clear();
+    }
 }
 
 TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTime)

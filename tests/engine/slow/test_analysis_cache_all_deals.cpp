@@ -52,6 +52,11 @@ protected:
                             e.F_Count_J = {};
                             deal(d);
                             cache.analyse(e);
+                            // The holds at once, the rest once settled.
+                            if (e.maxEVstrategy != best || e.max2EVstrategy != second || e.Hold_EVstrategy != held
+                                || !e.C_Analysed)
+                                ++mismatches;
+                            cache.settle();
                             if (e.maxEVstrategy != best || e.max2EVstrategy != second || e.C_EV[best] != bestReturn
                                 || e.C_EV[second] != secondReturn || e.C_Hit[best] != hit || e.F_Count != sums
                                 || e.F_Count_J != jokerSums || e.HRank != rank || e.HN_Jokers != jokers
