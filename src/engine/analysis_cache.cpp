@@ -451,6 +451,12 @@ private:
     void ensureInputs(Engine& e);
     void insert(const DealClassOf& c, const Engine& e);
     void analyse(Engine& e);
+    void pend(Engine& e)
+    {
+        pending_ = &e;
+        for (int p = 0; p < 5; ++p)
+            pendingCards_[p] = e.D_Cards[p + 1];
+    }
     std::uint32_t setNumber(std::uint32_t set);
     Record* record(std::uint32_t number) { return reinterpret_cast<Record*>(records_.data() + number * stride_); }
 
@@ -469,7 +475,8 @@ private:
     std::int64_t fromTable_ = 0;
     std::int64_t analysed_ = 0;
 
-    // The engine whose last decision came from the table, and its cards.
+    // The engine whose last analysis is not whole yet (a decision from the
+    // table, or a class worked out for it), and its cards.
     Engine* pending_ = nullptr;
     std::array<int, 5> pendingCards_{};
 
@@ -727,7 +734,10 @@ void AnalysisCache::Table::decide(Engine& e)
 
     const std::uint32_t hot = hot_[c.number];
     if (hot == kHotEmpty || hot == kHotAnalyse) {
-        analyse(e);
+        // The holds counted and priced; the texts and the order when they
+        // are read.
+        Module_Count::analyseHolds(e);
+        pend(e);
         ++analysed_;
         if (hot == kHotEmpty && e.C_Analysed)
             insert(c, e);
@@ -758,9 +768,7 @@ void AnalysisCache::Table::decide(Engine& e)
     e.C_AnalysisFault = AnalysisFault::None;
     e.C_Analysed = true;
     unsettled_ = {&e, r, best, second};
-    pending_ = &e;
-    for (int p = 0; p < 5; ++p)
-        pendingCards_[p] = e.D_Cards[p + 1];
+    pend(e);
     ++fromTable_;
 }
 

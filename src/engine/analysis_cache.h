@@ -5,8 +5,9 @@
 // chances the engine adds to its running sums depend only on the deal up
 // to a renaming of the suits and on the engine's rule model and pays. While
 // a CachedAnalysisScope is open on an AnalysisCache, analyse() works each
-// class out once with the full analysis and then takes its decision from
-// the table, mapped back onto the positions of the cards as dealt.
+// class out once with the analysis of its holds (Module_Count::analyseHolds)
+// and then takes its decision from the table, mapped back onto the
+// positions of the cards as dealt.
 //
 // A decision from the table fills what the automatic game reads of the
 // engine's analysis in two steps. analyse() gives at once what the play
@@ -70,8 +71,8 @@ public:
     // yet. Does nothing otherwise.
     void settle();
 
-    // The full analysis of the last hand decided from the table, on the
-    // engine it was decided for, when its results are not complete yet
+    // The full analysis of the last hand decided while a scope was open, on
+    // the engine it was decided for, when its results are not complete yet
     // (settled first); the engine's running sums and decoded cards
     // (D_Cards, D, E) are left as they are. Does nothing otherwise.
     void complete();

@@ -8,6 +8,8 @@
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -212,6 +214,64 @@ TEST_F(AnalysisCache, RunningSumsGrowInTheOrderOfTheDeals)
         EXPECT_GT(cache.counts().fromTable, 700) << "model " << model;
         cache.clear();
     }
+}
+
+// The table works a class out with the holds' analysis alone: the same
+// counts, returns, chances, best and second hold and running sums as the
+// whole analysis, without its texts and order. The best and second hold
+// follow the order's rule when holds tie (nothing pays) and when a return
+// is not a number.
+TEST_F(AnalysisCache, TheHoldsAnalysisGivesWhatTheWholeAnalysisGives)
+{
+    struct Holds {
+        Module_Count::CountTable counts, jokerCounts;
+        std::array<double, 33> ev, hit;
+        int best, second, rank;
+        std::array<bool, 6> held;
+        std::array<double, 71> sums, jokerSums;
+        bool analysed;
+        // Bit for bit, so that returns that are not numbers compare too.
+        bool operator==(const Holds& o) const
+        {
+            auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+            return same(counts, o.counts) && same(jokerCounts, o.jokerCounts) && same(ev, o.ev) && same(hit, o.hit)
+                   && best == o.best && second == o.second && rank == o.rank && held == o.held && same(sums, o.sums)
+                   && same(jokerSums, o.jokerSums) && analysed == o.analysed;
+        }
+    };
+    auto holds = [] {
+        const Module_Count::Engine& e = eng();
+        return Holds{e.C_Count, e.C_Count_J,       e.C_EV,    e.C_Hit,     e.maxEVstrategy, e.max2EVstrategy,
+                     e.HRank,   e.Hold_EVstrategy, e.F_Count, e.F_Count_J, e.C_Analysed};
+    };
+    auto check = [&](const std::vector<std::array<int, 5>>& deals, const std::string& what) {
+        for (const auto& d : deals) {
+            eng().F_Count = eng().F_Count_J = {};
+            analyse(d);
+            const Holds whole = holds();
+            const auto texts = eng().C_Hands;
+            analyse(hand("2s 3d 4c 5h 7s"));  // other texts and order
+            const auto otherOrder = eng().Order;
+            eng().F_Count = eng().F_Count_J = {};
+            deal(d);
+            Module_Count::analyseHolds(eng());
+            ASSERT_EQ(holds(), whole) << what;
+            EXPECT_EQ(eng().Order, otherOrder) << what;
+            EXPECT_NE(eng().C_Hands, texts) << what;
+        }
+    };
+    for (int model : kModels) {
+        install(model);
+        check(dealsWithRepeats(static_cast<std::uint64_t>(model) + 50, 40, Module_Count::isOneJokerModel(model)),
+              "model " + std::to_string(model));
+    }
+    install(1);
+    for (int k = 1; k <= eng().C_N_HandswithReturn; ++k)
+        eng().C_RHO[k] = 0.0;
+    check(dealsWithRepeats(5, 12), "nothing pays");
+    install(1);
+    eng().C_RHO[3] = std::nan("");
+    check(dealsWithRepeats(6, 12), "a pay that is not a number");
 }
 
 TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTime)

@@ -80,11 +80,40 @@ void Sort_EV(Engine& e)
 
 namespace engine {
 
-void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
+namespace {
+
+// The first two holds of the order without the order: the best return, the
+// higher strategy index first among equal ones. False when a return is not
+// a number, which only the order places right.
+bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
 {
-    Module_Count::Sort_EV(e);
-    e.maxEVstrategy = e.Order[0];
-    e.max2EVstrategy = e.Order[1];
+    const auto& ev = e.C_EV;
+    best = 31;
+    for (int h = 31; h >= 0; --h) {
+        if (ev[h] != ev[h])
+            return false;
+        if (ev[h] > ev[best])
+            best = h;
+    }
+    second = -1;
+    for (int h = 31; h >= 0; --h)
+        if (h != best && (second < 0 || ev[h] > ev[second]))
+            second = h;
+    return true;
+}
+
+}  // namespace
+
+void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order)
+{
+    int first = 0, next = 0;
+    if (order || !firstTwoHolds(e, first, next)) {
+        Module_Count::Sort_EV(e);
+        first = e.Order[0];
+        next = e.Order[1];
+    }
+    e.maxEVstrategy = first;
+    e.max2EVstrategy = next;
 
     const int best = e.maxEVstrategy;
     const int n = e.C_N_HandswithReturn;
