@@ -498,12 +498,13 @@ private:
 
 void AnalysisCache::Table::clear()
 {
+    // The memory stays for the next table, as after a change of game.
     settle();
-    records_.release();
-    hot_ = {};
-    pool_ = {};
-    sets_ = {};
-    setNumbers_ = {};
+    records_.reset(0);
+    hot_.clear();
+    pool_.clear();
+    sets_.clear();
+    setNumbers_.clear();
     classes_ = 0;
     classCount_ = 0;
     fromTable_ = analysed_ = 0;

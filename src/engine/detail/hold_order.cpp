@@ -6,6 +6,7 @@
 #include "engine/startup_tables.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Module_Count {
 
@@ -83,23 +84,31 @@ namespace engine {
 namespace {
 
 // The first two holds of the order without the order: the best return, the
-// higher strategy index first among equal ones. False when a return is not
-// a number, which only the order places right.
+// higher strategy index first among equal ones. One pass from the highest
+// index down, keeping the two best returns met so far (a return equal to
+// one kept comes from a lower index and goes behind it). False when a
+// return is not a number, which only the order places right.
 bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
 {
     const auto& ev = e.C_EV;
+    double top = ev[31], next = -std::numeric_limits<double>::infinity();
     best = 31;
-    for (int h = 31; h >= 0; --h) {
-        if (ev[h] != ev[h])
-            return false;
-        if (ev[h] > ev[best])
-            best = h;
-    }
     second = -1;
-    for (int h = 31; h >= 0; --h)
-        if (h != best && (second < 0 || ev[h] > ev[second]))
+    bool numbers = top == top;
+    for (int h = 30; h >= 0; --h) {
+        const double x = ev[h];
+        numbers = numbers && x == x;
+        if (x > top) {
+            next = top;
+            second = best;
+            top = x;
+            best = h;
+        } else if (x > next || second < 0) {
+            next = x;
             second = h;
-    return true;
+        }
+    }
+    return numbers;
 }
 
 }  // namespace
