@@ -1,7 +1,5 @@
 #include "platform/random_source.h"
 
-#include <random>
-
 namespace platform {
 
 namespace {
