@@ -9,7 +9,9 @@
 #include "commands_fixture.h"
 
 #include "engine/engine.h"
+#include "engine/rule_models.h"
 #include "platform/services.h"
+#include "play/analysis_gate.h"
 #include "play/automatic_game.h"
 #include "play/commands/fast_play.h"
 #include "play/double/double_state.h"
@@ -18,6 +20,7 @@
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
 #include "rules/count_shared.h"
+#include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -257,46 +261,88 @@ protected:
     std::int64_t fromTable = 0;
 };
 
-// A sequence of runs that meets every way of the table: a game's first run
-// fills it, the same deals again come from it, a game switch and an edited
-// pay table start it afresh, and a game of the same model with other joker
-// multipliers does too.
-TEST_F(FastPlayDecisionsTest, VeryFastPlaysTheGamesOfTheFullAnalysis)
+// The games the engine analyses in play (not those of two jokers or a bonus
+// draw, where the automatic play is not offered), each with a game of
+// another rule model whose decisions fill the table before it.
+struct EngineGame {
+    int kind = 0;
+    int before = 0;
+    std::string name;
+};
+
+std::vector<EngineGame> engineGames()
+{
+    std::vector<EngineGame> games;
+    for (const rules::GameRecord& g : rules::kCatalogue)
+        if (Module_Count::isEngineModel(g.engineModel) && g.jokers < 2 && !g.flags.F_BonusDraw
+            && !g.flags.F_KickerBonusDraw) {
+            const int before = g.engineModel == rules::findGame(1)->engineModel ? 4 : 1;
+            std::string name;
+            for (char c : g.caption)
+                if (std::isalnum(static_cast<unsigned char>(c)))
+                    name += c;
+            games.push_back({g.kind, before, name});
+        }
+    return games;
+}
+
+class FastPlayEveryGameTest : public FastPlayDecisionsTest, public ::testing::WithParamInterface<EngineGame> {};
+
+// Every way of the table in each game: a switch from another game's table
+// starts it afresh, the game's first run fills it, the same deals again
+// come from it, and an edited pay table empties it (no decision priced for
+// the old pays is reused) before it fills again.
+TEST_P(FastPlayEveryGameTest, VeryFastPlaysTheGamesOfTheFullAnalysis)
+{
+    constexpr int kGames = 200;
+    const EngineGame& game = GetParam();
+    const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(game.kind);
+
+    setGame(game.before);
+    expectSameGames("the game before", kGames / 2, seed + 1);
+    setGame(game.kind);
+    ASSERT_TRUE(play::isTutorEligible());
+    expectSameGames("after a switch", kGames, seed);
+    EXPECT_LT(fromTable, kGames / 10);  // not the other game's decisions
+    expectSameGames("the same deals again", kGames, seed);
+    EXPECT_GT(fromTable, kGames * 9 / 10);
+
+    // The pay editor: the lowest win pays three times as much.
+    Module1::Rules& rs = Module1::rules();
+    int lowest = 0;
+    for (int row = 1; row <= rs.N_HandswithReturn; ++row)
+        if (rs.RHO[row] > 0.0)
+            lowest = row;
+    ASSERT_GT(lowest, 0);
+    const auto enginePays = Module_Count::shared().C_RHO;
+    rs.RHO[lowest] *= 3.0;
+    Module1::Set_C_RHO();
+    ASSERT_NE(Module_Count::shared().C_RHO, enginePays);
+    expectSameGames("edited pays", kGames, seed);
+    EXPECT_LT(fromTable, kGames / 10);  // not the decisions priced for the old pays
+    expectSameGames("edited pays, the same deals again", kGames, seed);
+    EXPECT_GT(fromTable, kGames * 9 / 10);
+
+    EXPECT_GT(events, 20);
+    EXPECT_EQ(staleEvents, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineGames, FastPlayEveryGameTest, ::testing::ValuesIn(engineGames()),
+                         [](const ::testing::TestParamInfo<EngineGame>& info) { return info.param.name; });
+
+// Games of the same rule model whose decisions differ: Joker Doubles pays
+// hands made with the joker twice, and the multi-times game has the pays
+// of Bonus Joker Wild and only another multiplier for those hands.
+TEST_F(FastPlayDecisionsTest, SameModelOtherJokerMultiplier)
 {
     constexpr int kGames = 300;
 
-    setGame(1);
-    expectSameGames("Jacks or Better, empty table", kGames, 11);
-    expectSameGames("Jacks or Better, the same deals again", kGames, 11);
-    EXPECT_GT(fromTable, kGames * 9 / 10);
-
-    setGame(4);
-    expectSameGames("Double Double Bonus after a switch", kGames, 12);
-    EXPECT_LT(fromTable, kGames / 10);
-
-    // The pay editor: a full house pays 40 and a flush nothing.
-    setGame(1);
-    expectSameGames("Jacks or Better again", kGames, 11);
-    EXPECT_LT(fromTable, kGames / 10);  // the table was Double Double Bonus's
-    Module1::Rules& rs = Module1::rules();
-    rs.RHO[rs.InvRH[6]] = 40.0;
-    rs.RHO[rs.InvRH[5]] = 0.0;
-    Module1::Set_C_RHO();
-    expectSameGames("Jacks or Better, edited pays", kGames, 11);
-    EXPECT_LT(fromTable, kGames / 10);  // not the decisions priced for the old pays
-    expectSameGames("Jacks or Better, edited pays, the same deals again", kGames, 11);
-    EXPECT_GT(fromTable, kGames * 9 / 10);
-
     setGame(8);
     expectSameGames("Joker Wild", kGames, 13);
-    expectSameGames("Joker Wild, the same deals again", kGames, 13);
-    EXPECT_GT(fromTable, kGames * 9 / 10);
-    setGame(9);  // the same model, hands with the joker paid twice
+    setGame(9);
     expectSameGames("Joker Doubles after Joker Wild", kGames, 13);
     EXPECT_LT(fromTable, kGames / 10);
 
-    // The same model and the same pays, and only the multiplier of hands
-    // made with the joker differs (2.7 in the multi-times game).
     setGame(20);
     expectSameGames("Bonus Joker Wild", kGames, 14);
     const auto pays = Module1::rules().RHO;
@@ -307,8 +353,6 @@ TEST_F(FastPlayDecisionsTest, VeryFastPlaysTheGamesOfTheFullAnalysis)
     ASSERT_EQ(Module_Count::shared().C_RHO, enginePays);
     expectSameGames("Multi-times Joker Poker with the pays of Bonus Joker Wild", kGames, 14);
     EXPECT_LT(fromTable, kGames / 10);
-
-    EXPECT_GT(events, 100);
     EXPECT_EQ(staleEvents, 0);
 }
 
