@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,8 @@ struct EngineGame {
     int before = 0;
     std::string name;
 };
+
+void PrintTo(const EngineGame& game, std::ostream* os) { *os << game.name << " (kind " << game.kind << ")"; }
 
 std::vector<EngineGame> engineGames()
 {
