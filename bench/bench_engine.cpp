@@ -43,12 +43,11 @@ std::vector<std::array<int, 5>> randomHands(int deckSize, int count)
     return hands;
 }
 
-void analyseHands(benchmark::State& state, Module_Count::Engine& e, int model)
+// The timed loop: one dealt hand analysed per iteration, from 1024 seeded
+// hands of the deck the engine's model deals from.
+void analyseDealtHands(benchmark::State& state, Module_Count::Engine& e, int deckSize, const char* notAnalysed)
 {
-    e.C_gamekind = model;
-    Module_Count::Set_Rule(e);
-    const bool joker = Module_Count::isOneJokerModel(model);
-    const auto hands = randomHands(joker ? 53 : 52, 1024);
+    const auto hands = randomHands(deckSize, 1024);
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& hand = hands[i++ & 1023];
@@ -56,11 +55,19 @@ void analyseHands(benchmark::State& state, Module_Count::Engine& e, int model)
             e.D_Cards[p + 1] = hand[p];
         Module_Count::COUNT_HANDANALYSIS(e);
         if (!e.C_Analysed) {
-            state.SkipWithError("this model's counters are not available");
+            state.SkipWithError(notAnalysed);
             break;
         }
         benchmark::DoNotOptimize(e.maxEVstrategy);
     }
+}
+
+void analyseHands(benchmark::State& state, Module_Count::Engine& e, int model)
+{
+    e.C_gamekind = model;
+    Module_Count::Set_Rule(e);
+    analyseDealtHands(state, e, Module_Count::isOneJokerModel(model) ? 53 : 52,
+                      "this model's counters are not available");
 }
 
 void BM_AnalyseHand(benchmark::State& state)
@@ -94,19 +101,7 @@ void BM_AnalyseGame(benchmark::State& state)
     Module1::Set_Games();
     Module_Count::Engine e;
     Module_Count::installModel(e, Module_Count::shared());
-    const auto hands = randomHands(game->jokers == 1 ? 53 : 52, 1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& hand = hands[i++ & 1023];
-        for (int p = 0; p < 5; ++p)
-            e.D_Cards[p + 1] = hand[p];
-        Module_Count::COUNT_HANDANALYSIS(e);
-        if (!e.C_Analysed) {
-            state.SkipWithError("this game's hands are not analysed");
-            break;
-        }
-        benchmark::DoNotOptimize(e.maxEVstrategy);
-    }
+    analyseDealtHands(state, e, game->jokers == 1 ? 53 : 52, "this game's hands are not analysed");
 }
 BENCHMARK(BM_AnalyseGame)->ArgName("kind")->Arg(1)->Arg(8);
 

@@ -98,14 +98,20 @@ void ImageSurface::drawRect(int x, int y, int width, int height)
     p.fillRect(QRect(x + width - w, y, w, height), fore_);
 }
 
-void ImageSurface::drawString(std::string_view text, int x, int y, int wrapWidth)
+QPainter& ImageSurface::textPainter()
 {
-    if (text.empty())
-        return;
     QPainter& p = painter();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(font());
     p.setPen(fore_);
+    return p;
+}
+
+void ImageSurface::drawString(std::string_view text, int x, int y, int wrapWidth)
+{
+    if (text.empty())
+        return;
+    QPainter& p = textPainter();
     const QString s = qtext(text);
     const QFontMetrics metrics(font());
     if (wrapWidth <= 0 || metrics.horizontalAdvance(s) <= wrapWidth) {
@@ -133,10 +139,7 @@ void ImageSurface::drawStringCondensed(std::string_view text, int x, int y, int 
 {
     if (text.empty())
         return;
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(font());
-    p.setPen(fore_);
+    QPainter& p = textPainter();
     const QString s = qtext(text);
     const int width = QFontMetrics(font()).horizontalAdvance(s);
     if (wrapWidth <= 0 || width <= wrapWidth) {

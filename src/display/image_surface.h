@@ -54,6 +54,9 @@ public:
 private:
     const QFont& font();
     QPainter& painter();
+    // The painter made ready for text: the surface's font and fore colour,
+    // with smoothed glyphs.
+    QPainter& textPainter();
 
     platform::qt::CanvasWidget& canvas_;
     const platform::qt::BackdropWidget& window_;

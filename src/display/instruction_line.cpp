@@ -31,8 +31,9 @@ std::string instructionText(const InstructionState& s, const std::function<doubl
     if (draw() >= 0.1 && draw() < 0.3)
         texts[0] += " Wish you were enjoy to play game.";
 
-    const bool statusShown = s.status >= 0 && s.status <= 4;
-    const auto current = static_cast<std::size_t>(statusShown ? s.status : 0);
+    const int number = Module1::statusNumber(s.status);
+    const bool statusShown = number >= 0 && number < static_cast<int>(texts.size());
+    const auto current = static_cast<std::size_t>(statusShown ? number : 0);
     if (s.hardHands)
         texts[current] = "HARD-HAND MODE TURNED ON.";
     else if (s.autoPlay)
@@ -51,13 +52,13 @@ std::string instructionText(const InstructionState& s, const std::function<doubl
                 texts[1] = "Any Four of a Kind w/2-10 after draw activates KICKER BONUS DRAW FEATURE.";
         } else if (s.jokers == 1) {
             texts[1] = "This game uses One 53 cards deck with 1 Wild Joker.";
-            if ((s.gamekind == 9 || s.gamekind == 10) && draw() < 0.5)
+            if (s.wildWin == rules::WildWin::JokerMultiplied && draw() < 0.5)
                 texts[1] = "Winning hand with DOUBLE Joker pays 2x prize.";
             else if (s.jokerMultiTimes && draw() < 0.5)
                 texts[1] = "Winning hand with Joker pays 2.70x average prize.";
         } else if (s.jokers == 2) {
             texts[1] = "This game uses One 54 cards deck with 2 Wild Jokers.";
-            if (s.gamekind == 22 && draw() < 0.5)
+            if (s.wildWin == rules::WildWin::FirstJokerDoubles && draw() < 0.5)
                 texts[1] = "Winning hand with DOUBLE Joker pays 2x prize.";
         }
         if (s.ducesWild)

@@ -18,12 +18,20 @@ void fillCell(TableSurface& s, const QRect& cell)
 }
 
 // Right-aligned without measuring: each character in a cell of its own at
-// a fixed pitch, the last one starting one pitch left of the right edge.
+// a fixed pitch, the last one starting one pitch left of the right edge. A
+// decimal point gets a cell of half a pitch: in a whole pitch its narrow
+// glyph leaves a gap before the next digit, and 2.5 would read "2. 5".
+int cellWidth(char c, int pitch) { return c == '.' ? pitch / 2 : pitch; }
+
 void drawRightAligned(TableSurface& s, const std::string& text, int rightEdge, int pitch, int baseline, int wrap)
 {
-    const int n = static_cast<int>(text.size());
-    for (int i = 1; i <= n; ++i)
-        s.drawString(text.substr(static_cast<std::size_t>(i - 1), 1), rightEdge - pitch * (n - i + 1), baseline, wrap);
+    int x = rightEdge;
+    for (const char c : text)
+        x -= cellWidth(c, pitch);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        s.drawString(text.substr(i, 1), x, baseline, wrap);
+        x += cellWidth(text[i], pitch);
+    }
 }
 
 std::string betLabel(long long wager) { return "BET " + std::to_string(wager); }

@@ -92,11 +92,11 @@ void Set_Picture(Resources& from)
     }
 }
 
-void Set_Picture_Wild(Resources& from, int gamekind, bool ducesWild)
+void Set_Picture_Wild(Resources& from, bool doublingJokerFace, bool ducesWild)
 {
     PictureTables& t = pictures();
     cutWildFaces(from);
-    t.Pict_Cards[53] = (gamekind == 9 || gamekind == 10 || gamekind == 22) ? t.Pict_Cards[55] : t.Pict_Cards[54];
+    t.Pict_Cards[53] = doublingJokerFace ? t.Pict_Cards[55] : t.Pict_Cards[54];
 
     if (!ducesWild)
         return;

@@ -36,9 +36,10 @@ PictureTables& pictures();
 
 // Cuts every sheet into the tables (start-up).
 void Set_Picture(Resources& from);
-// The wild cards 53..56 of the game just set up: its joker faces, or in the
-// deuces-wild games the deuces with the wild overlay.
-void Set_Picture_Wild(Resources& from, int gamekind, bool ducesWild);
+// The wild cards 53..56 of the game just set up: its joker faces (card 53
+// the doubling joker's when `doublingJokerFace`), or in the deuces-wild
+// games the deuces with the wild overlay.
+void Set_Picture_Wild(Resources& from, bool doublingJokerFace, bool ducesWild);
 // Card 53 wears the doubling joker's face (the picture of 55).
 void useDoublingJokerPicture();
 // Card 53 wears the face of card 54.

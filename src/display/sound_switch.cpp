@@ -1,6 +1,6 @@
 #include "display/sound_switch.h"
 
-#include "play/ports/ports.h"
+#include "play/option_marks.h"
 #include "play/settings.h"
 
 #include <map>
@@ -27,7 +27,7 @@ bool soundOn() { return Module1::settings().SoundPlay; }
 void setSoundOn(bool on)
 {
     Module1::settings().SoundPlay = on;
-    play::window().setChecked("Option_sound", on);
+    play::showOptionMark(play::MenuItem::Option_sound);
     // A listener may remove itself while being told.
     const auto copy = listeners().byId;
     for (const auto& [id, listener] : copy)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sound switch (Module1::settings().SoundPlay) with its check mark on the Option
-// menu's "Option_sound". Whatever turns sound on or off goes through
+// menu's Sound item. Whatever turns sound on or off goes through
 // setSoundOn(), so that the flag, the check mark and every window that
 // shows the switch (the Sound Test window) agree.
 

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "play/settings.h"
 #include "play/table_state.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ void Table::Set_Color() { display::Set_Color(); }
 
 void Table::Set_TextFont() { display::Set_TextFont(); }
 
-void Table::setItalic(play::StyledControl control, bool on)
+ImageSurface* Table::styledSurface(play::StyledControl control)
 {
     using C = play::StyledControl;
     switch (control) {
@@ -66,32 +67,31 @@ void Table::setItalic(play::StyledControl control, bool on)
     case C::Card1:
     case C::Card2:
     case C::Card3:
-    case C::Card4: card(static_cast<int>(control) - static_cast<int>(C::Card0)).setItalic(on); break;
-    case C::BetMeter: bet_->setItalic(on); break;
-    case C::WinMeter: win_->setItalic(on); break;
-    case C::CreditsMeter: credits_->setItalic(on); break;
-    case C::PayTable: payTable_->setItalic(on); break;
-    case C::TutorBox: tutorBox_->setItalic(on); break;
-    case C::InstructionLine: instructionItalic_ = on; break;
+    case C::Card4: return &card(static_cast<int>(control) - static_cast<int>(C::Card0));
+    case C::BetMeter: return bet_.get();
+    case C::WinMeter: return win_.get();
+    case C::CreditsMeter: return credits_.get();
+    case C::PayTable: return payTable_.get();
+    case C::TutorBox: return tutorBox_.get();
+    case C::InstructionLine: return nullptr;
     }
+    return nullptr;
+}
+
+void Table::setItalic(play::StyledControl control, bool on)
+{
+    if (control == play::StyledControl::InstructionLine)
+        instructionItalic_ = on;
+    else if (ImageSurface* surface = styledSurface(control))
+        surface->setItalic(on);
 }
 
 void Table::setBold(play::StyledControl control, bool on)
 {
-    using C = play::StyledControl;
-    switch (control) {
-    case C::Card0:
-    case C::Card1:
-    case C::Card2:
-    case C::Card3:
-    case C::Card4: card(static_cast<int>(control) - static_cast<int>(C::Card0)).setBold(on); break;
-    case C::BetMeter: bet_->setBold(on); break;
-    case C::WinMeter: win_->setBold(on); break;
-    case C::CreditsMeter: credits_->setBold(on); break;
-    case C::PayTable: payTable_->setBold(on); break;
-    case C::TutorBox: tutorBox_->setBold(on); break;
-    case C::InstructionLine: instructionBold_ = on; break;
-    }
+    if (control == play::StyledControl::InstructionLine)
+        instructionBold_ = on;
+    else if (ImageSurface* surface = styledSurface(control))
+        surface->setBold(on);
 }
 
 // --- cards -------------------------------------------------------------------------
@@ -241,7 +241,8 @@ void Table::showCard53AsCard54() { display::showCard53AsCard54(); }
 
 void Table::Set_Picture_Wild()
 {
-    display::Set_Picture_Wild(resources_, Module1::rules().gamekind, Module1::rules().R_DucesWild);
+    const rules::GameRecord* game = rules::currentGame();
+    display::Set_Picture_Wild(resources_, game && game->doublingJokerFace, Module1::rules().R_DucesWild);
 }
 
 void Table::useDoublingJokerPicture() { display::useDoublingJokerPicture(); }

@@ -74,6 +74,9 @@ public:
 
 private:
     ImageSurface& card(int i) { return *cards_[static_cast<std::size_t>(i)]; }
+    // The drawing surface whose text style the settings set; null for the
+    // instruction line, a label that takes its style when it is written.
+    ImageSurface* styledSurface(play::StyledControl control);
     void showMeter(Meter meter, long long value);
 
     TableControls controls_;

@@ -2,6 +2,7 @@
 
 #include "play/settings.h"
 #include "play/table_state.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ InstructionState readInstructionState()
     s.win = t.N_Win;
     s.jokers = rs.N_Jokers;
     s.ducesWild = rs.R_DucesWild;
-    s.gamekind = rs.gamekind;
+    if (const rules::GameRecord* game = rules::currentGame())
+        s.wildWin = game->wildWin;
     s.bonusDraw = rs.F_BonusDraw;
     s.kickerBonusDraw = rs.F_KickerBonusDraw;
     s.jokerMultiTimes = rs.F_JokerMultiTimes;

@@ -4,6 +4,8 @@
 // pay table, the wager and the hand, the limits, the colours and the style.
 // Each painter takes a snapshot when it starts and draws from it.
 
+#include "play/game_status.h"
+#include "rules/game_record.h"
 #include "rules/rgb.h"
 
 #include <string>
@@ -48,12 +50,12 @@ MeterStyle readMeterStyle();
 
 // What the instruction line chooses its text from.
 struct InstructionState {
-    int status = 0;
+    Module1::GameStatusCode status = Module1::game_status::Ready;
     int maxBet = 0, rideMax = 0, doubleMax = 0;
     int win = 0;
     int jokers = 0;
     bool ducesWild = false;
-    int gamekind = 0;
+    rules::WildWin wildWin = rules::WildWin::PayTable;  // how the game pays a win made with a joker
     bool bonusDraw = false, kickerBonusDraw = false, jokerMultiTimes = false;
     bool hardHands = false;
     bool autoPlay = false;

@@ -163,7 +163,7 @@ void drawStep()
     const bool inferior = misHold();
     if (inferior) {
         playSound(Sound::Bubibubi);
-        if (window().isChecked("Tutor_Stop") && tutor().Show_StopDialog())
+        if (modes.F_StopOnMiss && tutor().Show_StopDialog())
             modes.F_RetryDraw = true;
     }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// Game status codes: the phase of the hand at the table. The numbers are
-// those the other layers and the enabling of the menus test.
+// Game status: the phase of the hand at the table. A scoped enumeration, so
+// that a status is written and compared by name only; statusNumber() gives
+// the number where one is needed.
 
 namespace Module1 {
 
 namespace game_status {
 
-enum Code : int {
+enum class Code : int {
     Ready = 0,       // no wager placed
     Wagered = 1,     // a wager placed, no card dealt
     Dealt = 2,       // the hold phase
@@ -15,8 +16,14 @@ enum Code : int {
     DoublePick = 4,  // the double-or-nothing card choice
 };
 
+using enum Code;
+
 }  // namespace game_status
 
 using GameStatusCode = game_status::Code;
+
+// The number of a status: the message strip and the instruction line keep
+// their texts of the statuses under these numbers.
+constexpr int statusNumber(GameStatusCode status) { return static_cast<int>(status); }
 
 }  // namespace Module1

@@ -21,41 +21,45 @@ namespace play::detail {
 
 // The count-up: the win moves into the credits one credit at a time, ten at
 // a time once P_PayoutSpeed x 200 have moved, and a hundred at a time once
-// P_PayoutSpeed x 2000 have moved at the two faster speeds. One step is
-// shown per frame of 1/60 s, so the meters can be watched counting. Space
-// or Ctrl ends it at once. Each pass adds its own step to the credits, so
-// whatever else changes them meanwhile is kept.
+// P_PayoutSpeed x 2000 have moved at the two faster speeds; the speed is
+// read anew at every step. One step is shown per frame of 1/60 s, so the
+// meters can be watched counting. There is always a first step, and the
+// count stops before the step that would reach the win, or after the step
+// in which space or Ctrl is found down; then the whole win is in. Each pass
+// adds its own step to the credits, so whatever else changes them meanwhile
+// is kept.
 void countUp()
 {
     Module1::Table& t = Module1::table();
     Module1::Settings& set = Module1::settings();
     const int win = t.N_Win;
-    const long long fastFrom = set.P_PayoutSpeed * 200LL;
-    const long long fastestFrom = set.P_PayoutSpeed * 2000LL;
-    const bool music = set.SoundPlay && set.F_PayMusic && win > fastFrom;
+    if (win < 1) {
+        t.N_Credits = addCredits(t.N_Credits, win);
+        return;
+    }
+    const bool music = set.SoundPlay && set.F_PayMusic && win > set.P_PayoutSpeed * 200LL;
     if (music)
         sound().playLooping(Sound::PayMusic);
 
     platform::KeyState& keys = platform::keys();
     long long moved = 0;
+    long long step = 1;
     while (true) {
-        if (keys.isDown(platform::Key::Space) || keys.command())
-            break;
-        long long step = 1;
-        if (moved >= fastestFrom && set.P_PayoutSpeed < 3)
-            step = 100;
-        else if (moved >= fastFrom)
-            step = 10;
-        if (moved + step >= win)
-            break;
         moved += step;
         t.N_Credits = addCredits(t.N_Credits, step);
         t.N_Win = saturateCredits(win - moved);
         display().Show_Win();
         display().Show_Credits();
+        const long long speed = set.P_PayoutSpeed;
+        if (moved >= speed * 2000 && speed < 3)
+            step = 100;
+        else if (moved >= speed * 200)
+            step = 10;
         if (!(music && soundPlaying(Sound::PayMusic)))
             playSound(Sound::Puwa);
         wait(1);
+        if (keys.isDown(platform::Key::Space) || keys.command() || moved + step >= win)
+            break;
     }
     t.N_Credits = addCredits(t.N_Credits, win - moved);
     t.N_Win = win;

@@ -9,6 +9,7 @@
 #include "play/detail/controller_state.h"
 #include "play/double/double_state.h"
 #include "play/menu_texts.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -35,9 +36,9 @@ constexpr StyledControl kStyledControls[] = {
 
 void App_EnableMenuItems()
 {
-    window().setEnabled("About", true);
-    window().setEnabled("File_Quit", true);
-    window().setEnabled("Control_Mainwindow", true);
+    window().setEnabled(MenuItem::About, true);
+    window().setEnabled(MenuItem::File_Quit, true);
+    window().setEnabled(MenuItem::Control_Mainwindow, true);
 }
 
 void App_About() { window().showAboutWindow(); }
@@ -52,7 +53,6 @@ void Main()
 {
     using namespace play;
     TableDisplay& d = display();
-    WindowPort& w = window();
 
     // Every module's state at its start-up values, before the files replace
     // some of them.
@@ -76,30 +76,19 @@ void Main()
     Set_Menu_Language();
     Clear_Statics();
 
-    // Options with their check marks; pay music only with its file.
-    const Module_Animation::Options& anim = Module_Animation::options();
+    // Pay music only with its file.
     Settings& set = settings();
-    w.setChecked("Option_Animation", anim.Animation);
-    w.setChecked("Option_sound", set.SoundPlay);
     const std::filesystem::path music = platform::dataFolder().readOnlyFile("paymusic.wav");
     std::error_code error;
     set.F_PayMusic = std::filesystem::is_regular_file(music, error);
     if (set.F_PayMusic)
         sound().loadPayMusic(music);
-    w.setChecked("Option_PayMusic", set.F_PayMusic);
-    w.setChecked("Option_Notice", anim.Notice);
-    w.setChecked("Option_Direct", anim.Direction);
 
     // The table's engine, before the resumed game asks for its model.
     Module_Count::COUNT_INITIALIZE(tableEngine());
 
-    // The tutor's modes.
-    const Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
-    w.setChecked("Tutor_Stop", false);
-    w.setChecked("Tutor_ShowEV", modes.F_ShowEV);
-    w.setChecked("Tutor_ShowBestPlay", modes.F_ShowBestPlay);
-    w.setChecked("Tutor_Pause_beforeDraw", set.F_Pause_beforeDraw);
-    w.setChecked(set.F_DealMode ? "Tutor_Deal_Hardhand" : "Tutor_Deal_Random", true);
+    // The options' and the tutor's modes on the menus.
+    showOptionMarks();
 
     // The settings' text style on the table.
     for (StyledControl c : kStyledControls)

@@ -212,11 +212,7 @@ bool Ctrl_1Bet()
             d.Draw_HandsTable();
         d.Draw_OddsTablewClear();
         t.LastWager = t.N_Wager;
-        d.Deal_5BackCards();
-        for (int i = 0; i < 5; ++i) {
-            d.A_iEraseCardCanvas(i);
-            yield();
-        }
+        showBacks();
         t.GameStatus = game_status::Wagered;
         d.Show_Msg(1);
     }
@@ -319,11 +315,7 @@ bool Ctrl_Ride()
         return true;
     }
 
-    d.Deal_5BackCards();
-    for (int i = 0; i < 5; ++i) {
-        d.A_iEraseCardCanvas(i);
-        yield();
-    }
+    showBacks();
     t.GameStatus = game_status::Wagered;
     d.Show_Msg(1);
     runStep();

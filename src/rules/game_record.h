@@ -7,6 +7,7 @@
 
 #include "rules/engine_model.h"
 #include "rules/game_kind.h"
+#include "rules/hand_rank.h"
 #include "rules/rgb.h"
 #include "rules/rule_flags.h"
 
@@ -17,15 +18,15 @@
 
 namespace rules {
 
-// The hand-rank codes one pay row pays (up to four).
+// The hand-rank codes one pay row pays (up to four), written by name.
 struct RowCodes {
     int count = 0;
     std::array<int, 4> code{};
 
     constexpr RowCodes() = default;
-    constexpr RowCodes(std::initializer_list<int> codes)
+    constexpr RowCodes(std::initializer_list<HandRank> codes)
     {
-        for (int c : codes)
+        for (HandRank c : codes)
             code[count++] = c;
     }
     constexpr const int* begin() const { return code.data(); }
@@ -83,7 +84,6 @@ enum class WildWin {
 
 struct GameRecord {
     GameKind kind{};
-    std::string_view menuItem;  // Games menu item
     std::string_view caption;   // its caption in the Games menu
     std::string_view ruleName;  // Rule_Name, the pay table's title
     std::string_view ruleInfo;  // Rule_Info
@@ -114,8 +114,9 @@ struct GameRecord {
     // The automatic game pays a win with one wild card J_PayMulti(1) times in
     // place of the multipliers a game it does not show never draws.
     bool standInMultiplier = false;
-    // Card 53 wears the doubling joker's face (the picture of card 55) once
-    // the double-or-nothing game gives the table back.
+    // Card 53 wears the doubling joker's face (the picture of card 55): when
+    // the game's wild cards are set up, and again once the double-or-nothing
+    // game gives the table back.
     bool doublingJokerFace = false;
 
     constexpr bool has(std::uint32_t flag) const { return (flags.mask() & flag) != 0; }

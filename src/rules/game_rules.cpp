@@ -113,7 +113,7 @@ namespace Module1 {
 
 namespace {
 
-void install(int kind) { rules::installRules(*rules::findGame(kind)); }
+void install(rules::GameKind kind) { rules::installRules(*rules::findGame(kind)); }
 
 }  // namespace
 
@@ -121,21 +121,21 @@ void Set_Games()
 {
     int& gamekind = rules().gamekind;
     if (gamekind == 0)
-        gamekind = 1;
+        gamekind = rules::game_kind::JacksOrBetter;
 
     for (const rules::GameRecord& game : rules::kCatalogue)
-        rules::rulesPort().setGameChecked(game.menuItem, false);
+        rules::rulesPort().setGameChecked(game.kind, false);
 
     const rules::GameRecord* game = rules::findGame(gamekind);
     if (!game) {
         // Only a damaged resume file can name another kind. Leaving the rule
         // state empty would leave the program without a deck or a pay table.
         platform::messageBox().show("Resume file maybe wrong.");
-        gamekind = 1;
+        gamekind = rules::game_kind::JacksOrBetter;
         game = rules::findGame(gamekind);
     }
     rules::installRules(*game);
-    rules::rulesPort().setGameChecked(game->menuItem, true);
+    rules::rulesPort().setGameChecked(game->kind, true);
 
     if (rules().N_Jokers >= 1)
         rules::rulesPort().setPictureWild();
@@ -152,36 +152,36 @@ void Resume_Rules()
 {
     int& gamekind = rules().gamekind;
     if (gamekind == 0)
-        gamekind = 1;
+        gamekind = rules::game_kind::JacksOrBetter;
     if (const rules::GameRecord* game = rules::findGame(gamekind))
         rules::restoreRules(*game);
 }
 
-void Set_Rules_JB() { install(1); }
-void Set_Rules_DB() { install(2); }
-void Set_Rules_KT() { install(3); }
-void Set_Rules_DDB() { install(4); }
-void Set_Rules_DDJ() { install(5); }
-void Set_Rules_TDB() { install(6); }
-void Set_Rules_JA() { install(7); }
-void Set_Rules_JW() { install(8); }
-void Set_Rules_JD() { install(9); }
-void Set_Rules_BJD() { install(10); }
-void Set_Rules_2J() { install(11); }
-void Set_Rules_DW() { install(12); }
-void Set_Rules_BDW() { install(13); }
-void Set_Rules_A8() { install(14); }
-void Set_Rules_BP() { install(15); }
-void Set_Rules_DDBP() { install(16); }
-void Set_Rules_DDQ() { install(17); }
-void Set_Rules_BJW() { install(20); }
-void Set_Rules_B2J() { install(21); }
-void Set_Rules_B2JD() { install(22); }
-void Set_Rules_96B() { install(23); }
-void Set_Rules_BDBP() { install(31); }
-void Set_Rules_BDDB() { install(32); }
-void Set_Rules_KBDDDQ() { install(33); }
-void Set_Rules_BJMT() { install(41); }
-void Set_Rules_B2JMT() { install(42); }
+void Set_Rules_JB() { install(rules::game_kind::JacksOrBetter); }
+void Set_Rules_DB() { install(rules::game_kind::DoubleBonus); }
+void Set_Rules_KT() { install(rules::game_kind::TripleBonusKingsOrBetter); }
+void Set_Rules_DDB() { install(rules::game_kind::DoubleDoubleBonus); }
+void Set_Rules_DDJ() { install(rules::game_kind::DoubleDoubleJackpot); }
+void Set_Rules_TDB() { install(rules::game_kind::TripleDoubleBonus); }
+void Set_Rules_JA() { install(rules::game_kind::JokerAnything); }
+void Set_Rules_JW() { install(rules::game_kind::JokerWild); }
+void Set_Rules_JD() { install(rules::game_kind::JokerDoubles); }
+void Set_Rules_BJD() { install(rules::game_kind::BonusJokerDoubles); }
+void Set_Rules_2J() { install(rules::game_kind::DoubleJokers); }
+void Set_Rules_DW() { install(rules::game_kind::DeucesWild); }
+void Set_Rules_BDW() { install(rules::game_kind::BonusDeucesWild); }
+void Set_Rules_A8() { install(rules::game_kind::AcesAndEights); }
+void Set_Rules_BP() { install(rules::game_kind::BonusPoker); }
+void Set_Rules_DDBP() { install(rules::game_kind::DoubleDoubleBonusPlus); }
+void Set_Rules_DDQ() { install(rules::game_kind::DoubleDoubleQuadsBonus); }
+void Set_Rules_BJW() { install(rules::game_kind::BonusJokerWild); }
+void Set_Rules_B2J() { install(rules::game_kind::BonusDoubleJokers); }
+void Set_Rules_B2JD() { install(rules::game_kind::JokerWildAndDoubles); }
+void Set_Rules_96B() { install(rules::game_kind::NinesAndSixesBonus); }
+void Set_Rules_BDBP() { install(rules::game_kind::BonusDrawBonusPoker); }
+void Set_Rules_BDDB() { install(rules::game_kind::BonusDrawDoubleBonus); }
+void Set_Rules_KBDDDQ() { install(rules::game_kind::KickerBonusDrawQuadsBonus); }
+void Set_Rules_BJMT() { install(rules::game_kind::MultiTimesJokerPoker); }
+void Set_Rules_B2JMT() { install(rules::game_kind::MultiTimesDoubleJokers); }
 
 }  // namespace Module1

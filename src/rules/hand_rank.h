@@ -4,8 +4,8 @@
 // pay tables' inverse tables (InvRH), the double-or-nothing tables and the
 // analysis engine's classifiers share. The numbers are keyed into tables and
 // stored in files, so a code stays a plain int; these names are for writing
-// and comparing them. Codes without a name here (25, 39 as a key of the rows
-// without a win, 40) are only keys of tables.
+// and comparing them. Codes without a name here (25, 40) are only keys of
+// tables.
 
 namespace rules {
 
@@ -50,6 +50,7 @@ enum Code : int {
     Four2sTo4sWithAce = 36,
     Four5sTo10sWithAce = 37,
     FourJacksToKingsWithAce = 38,
+    EngineNothing = 39,  // nothing in the engine's numbering: never given, keyed like Nothing
     Four5sTo10sHighKicker = 41,
     Four5sTo10sLowKicker = 42,
     ThreeAces = 43,

@@ -5,7 +5,7 @@
 // wild cards. The rules never include anything of those layers; the program
 // installs an implementation at start, and until then every call does nothing.
 
-#include <string_view>
+#include "rules/game_kind.h"
 
 namespace rules {
 
@@ -13,8 +13,8 @@ class RulesPort {
 public:
     virtual ~RulesPort() = default;
 
-    // Sets or clears the check mark of a Games menu item ("Game_1", ...).
-    virtual void setGameChecked(std::string_view menuItem, bool checked) {}
+    // Sets or clears the check mark of the Games menu item of a game.
+    virtual void setGameChecked(GameKind kind, bool checked) {}
     // Prepares the pictures of the wild cards 53..56 for the current game.
     virtual void setPictureWild() {}
     // Card 53 wears the doubling joker's face (the picture of 55).

@@ -23,7 +23,7 @@ struct Partial {
     bool suited = false;
     bool aceHigh = false;    // an ace with cards from ten to king
     bool span = false;       // within four (three cards) or five (four cards) ranks
-    bool royalSpan = false;  // span, from ten up
+    bool royalSpan = false;  // span, from ten up, with a wild card to fill it
 
     bool anyHigh() const { return std::any_of(sorted, sorted + naturals, isHigh); }
 };
@@ -67,14 +67,16 @@ Partial prepare(int n)
         const int high = hand.sorted[m - 1];
         hand.aceHigh = low == 1 && hand.sorted[1] >= 10;
         hand.span = high - low <= (n == 3 ? 3 : 4);
-        hand.royalSpan = hand.span && low >= 10;
+        // Without a wild card a suited run from ten to king is no royal
+        // draw yet: only the ace makes one.
+        hand.royalSpan = hand.span && low >= 10 && hand.wild > 0;
     }
     return hand;
 }
 
-// The draw lines shared by the hands with wild cards and without pairs:
-// royal (with or without the wild card named), straight flush, straight,
-// flush. Empty when none applies.
+// The draw lines of the hands without pairs: royal (with or without the
+// wild card named), straight flush, straight, flush. Empty when none
+// applies.
 std::string drawLine(const Partial& hand, char size, bool wildRoyal)
 {
     const std::string n(1, size);
@@ -84,24 +86,6 @@ std::string drawLine(const Partial& hand, char size, bool wildRoyal)
         return n + "ST";
     if (hand.royalSpan && hand.suited)
         return n + (wildRoyal ? "RJ" : "RF");
-    if (hand.span && hand.suited)
-        return n + "SF";
-    if (hand.span)
-        return n + "ST";
-    if (hand.suited)
-        return n + "FL";
-    return {};
-}
-
-// The same lines without a wild card: a suited run from ten to king is no
-// royal draw yet.
-std::string naturalDrawLine(const Partial& hand, char size)
-{
-    const std::string n(1, size);
-    if (hand.aceHigh && hand.suited)
-        return n + "RF";
-    if (hand.aceHigh)
-        return n + "ST";
     if (hand.span && hand.suited)
         return n + "SF";
     if (hand.span)
@@ -137,7 +121,7 @@ std::string classifyThree(const Partial& hand)
             return threeOfAKind(hand.sorted[0]);
         if (hand.pairs == 1)
             return pairOf(hand.sorted[1]);  // the middle card belongs to the pair
-        return naturalDrawLine(hand, '3');
+        return drawLine(hand, '3', false);
     case 1:
         if (hand.pairs == 1)
             return threeOfAKind(hand.sorted[0]);
@@ -160,7 +144,7 @@ std::string classifyFour(const Partial& hand)
             const int pair = s[0] == s[1] ? s[0] : s[1] == s[2] ? s[1] : s[2];
             return pairOf(pair);
         }
-        default: return naturalDrawLine(hand, '4');
+        default: return drawLine(hand, '4', false);
         }
     case 1:
         if (hand.pairs == 3)

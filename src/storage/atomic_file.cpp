@@ -1,10 +1,14 @@
 #include "storage/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace storage {
 
@@ -12,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+std::error_code errorOf(int number) { return std::error_code(number, std::generic_category()); }
+
+std::error_code lastError() { return errorOf(errno); }
 
 // Closes a descriptor at the end of a scope.
 class Descriptor {
@@ -70,41 +76,118 @@ fs::path folderOf(const fs::path& path)
     return folder.empty() ? fs::path(".") : folder;
 }
 
+// What stands at a name that is not a regular file, as the user would call it.
+const char* whatIsThere(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "something other than a file";
+}
+
+constexpr const char* kLinkLoop = "a loop of symbolic links";
+
+bool nameTaken(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Moves the kept copies of `target` one place down, the oldest dropping
+// out, so that NAME.bak is free for the newest.
+std::error_code makeRoomForACopy(const fs::path& target)
+{
+    for (int n = kKeptCopies - 1; n >= 1; --n) {
+        const fs::path from = keptCopyName(target, n);
+        if (nameTaken(from))
+            ::rename(from.c_str(), keptCopyName(target, n + 1).c_str());
+    }
+    const fs::path first = keptCopyName(target, 1);
+    struct stat info {};
+    if (::lstat(first.c_str(), &info) != 0)
+        return {};
+    // It could not move down (a folder in its place below): the newer copy
+    // takes its place, unless it is a folder itself.
+    if (S_ISDIR(info.st_mode))
+        return std::make_error_code(std::errc::file_exists);
+    if (::unlink(first.c_str()) != 0)
+        return lastError();
+    return {};
+}
+
+bool isTemporaryName(const std::string& file, const std::string& name)
+{
+    const std::string prefix = "." + name + ".tmp-";
+    if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
 }  // namespace
 
 SystemCalls::SystemCalls()
-    : write([](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }),
+    : open([](const char* path, int flags) { return ::open(path, flags); }),
+      createTemporary([](char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }),
+      write([](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }),
       fsync([](int fd) { return ::fsync(fd); }),
       rename([](const char* from, const char* to) { return ::rename(from, to); }),
       link([](const char* from, const char* to) { return ::link(from, to); })
 {
 }
 
-WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes)
+WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes, const SystemCalls& calls)
 {
     WholeFile result;
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.valid()) {
-        result.error = lastError();
-        result.state = (errno == ENOENT || errno == ENOTDIR) ? FileState::Missing : FileState::Unreadable;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int number = errno;
+        result.error = errorOf(number);
+        if (number == ENOENT || number == ENOTDIR) {
+            result.state = FileState::Missing;
+        } else if (number == ELOOP) {
+            result.state = FileState::NotAFile;
+            result.instead = kLinkLoop;
+        } else {
+            result.state = FileState::Unreadable;
+        }
         return result;
     }
-    struct stat info {};
+    if (!S_ISREG(info.st_mode)) {
+        result.state = FileState::NotAFile;
+        result.instead = whatIsThere(info.st_mode);
+        result.error =
+            std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+        return result;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        result.error = std::make_error_code(std::errc::file_too_large);
+        result.state = FileState::Unreadable;
+        return result;
+    }
+    // Not waiting on a named pipe put there since the look above.
+    Descriptor file(calls.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) {
+        result.error = lastError();
+        result.state = FileState::Unreadable;
+        return result;
+    }
+    result.opened = true;
     if (::fstat(file.get(), &info) != 0) {
         result.error = lastError();
         result.state = FileState::Unreadable;
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.error = std::make_error_code(std::errc::is_a_directory);
-        if (!S_ISDIR(info.st_mode))
-            result.error = std::make_error_code(std::errc::invalid_argument);
-        result.state = FileState::Unreadable;
-        return result;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        result.error = std::make_error_code(std::errc::file_too_large);
-        result.state = FileState::Unreadable;
+        result.state = FileState::NotAFile;
+        result.instead = whatIsThere(info.st_mode);
+        result.error = std::make_error_code(std::errc::invalid_argument);
         return result;
     }
     std::string text;
@@ -136,17 +219,20 @@ WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes)
 fs::path writeTarget(const fs::path& path)
 {
     fs::path target = path;
-    std::error_code error;
-    for (int hop = 0; hop < 16 && fs::is_symlink(target, error); ++hop) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(target, error))
+            return target;
         const fs::path next = fs::read_symlink(target, error);
         if (error)
-            break;
+            return path;
         target = next.is_absolute() ? next : folderOf(target) / next;
     }
-    return target;
+    return path;
 }
 
-std::error_code writeFileAtomically(const fs::path& path, std::string_view content, const SystemCalls& calls)
+std::error_code writeFileAtomically(const fs::path& path, std::string_view content, const SystemCalls& calls,
+                                    Replacing replacing)
 {
     const fs::path target = writeTarget(path);
     const fs::path folder = folderOf(target);
@@ -154,10 +240,15 @@ std::error_code writeFileAtomically(const fs::path& path, std::string_view conte
     mode_t mode = 0644;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode))
-            return std::make_error_code(S_ISDIR(old.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
-        // Keep the old permissions, but never lock the program out of its own file.
-        mode = (old.st_mode & 07777) | 0600;
+        if (S_ISDIR(old.st_mode))
+            return std::make_error_code(std::errc::is_a_directory);
+        if (S_ISREG(old.st_mode))
+            // Keep the old permissions, but never lock the program out of its own file.
+            mode = (old.st_mode & 07777) | 0600;
+        else if (replacing == Replacing::FilesOnly)
+            return std::make_error_code(std::errc::invalid_argument);
+    } else if (errno != ENOENT && !(errno == ELOOP && replacing == Replacing::AnythingFound)) {
+        return lastError();
     }
 
     // Built piece by piece: GCC 12 sees a false overlap in "." + string&&.
@@ -165,9 +256,14 @@ std::error_code writeFileAtomically(const fs::path& path, std::string_view conte
     name += target.filename().string();
     name += ".tmp-XXXXXX";
     std::string temporary = (folder / name).string();
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    Descriptor file(calls.createTemporary(temporary.data()));
     if (!file.valid())
         return lastError();
+    // The lock tells a living writer's temporary from a dead one's. It
+    // belongs to the open file, so the second descriptor holds it until the
+    // end of this call, past the close that reports a failed write.
+    ::flock(file.get(), LOCK_EX | LOCK_NB);
+    const Descriptor lockHolder(::dup(file.get()));
 
     std::error_code error;
     if (::fchmod(file.get(), mode) != 0)
@@ -188,34 +284,65 @@ std::error_code writeFileAtomically(const fs::path& path, std::string_view conte
     return {};
 }
 
-std::error_code keepBackupCopy(const fs::path& path, fs::path& kept, const SystemCalls& calls)
+fs::path keptCopyName(const fs::path& path, int n)
+{
+    return folderOf(path) / (path.filename().string() + ".bak" + (n == 1 ? std::string() : std::to_string(n)));
+}
+
+std::error_code keepBackupCopy(const fs::path& path, KeptCopy& kept, const SystemCalls& calls)
 {
     const fs::path target = writeTarget(path);
-    const fs::path folder = folderOf(target);
-    const std::string name = target.filename().string();
+    const fs::path first = keptCopyName(target, 1);
+    if (std::error_code error = makeRoomForACopy(target))
+        return error;
 
-    for (int n = 1; n <= 99; ++n) {
-        const fs::path candidate = folder / (name + ".bak" + (n == 1 ? std::string() : std::to_string(n)));
-        struct stat info {};
-        if (::lstat(candidate.c_str(), &info) == 0)
-            continue;
-        if (calls.link(target.c_str(), candidate.c_str()) == 0) {
-            syncFolder(folder);
-            kept = candidate;
-            return {};
-        }
-        if (errno == EEXIST)
-            continue;
-        // No second link on this file system: copy the bytes instead.
-        const WholeFile old = readWholeFile(target, static_cast<std::size_t>(-1));
-        if (old.state != FileState::Read)
-            return old.error ? old.error : std::make_error_code(std::errc::io_error);
-        if (std::error_code error = writeFileAtomically(candidate, old.text, calls))
-            return error;
-        kept = candidate;
+    if (calls.link(target.c_str(), first.c_str()) == 0) {
+        syncFolder(folderOf(target));
+        kept = {first, false};
         return {};
     }
-    return std::make_error_code(std::errc::file_exists);
+    // No second link on this file system: copy the bytes instead.
+    const WholeFile old = readWholeFile(target, static_cast<std::size_t>(-1), calls);
+    if (old.state == FileState::Read) {
+        if (std::error_code error = writeFileAtomically(first, old.text, calls))
+            return error;
+        kept = {first, false};
+        return {};
+    }
+    if (old.state != FileState::Unreadable)
+        return old.error ? old.error : std::make_error_code(std::errc::io_error);
+    // Neither linked nor readable: the file itself moves aside, whole.
+    if (calls.rename(target.c_str(), first.c_str()) != 0)
+        return lastError();
+    syncFolder(folderOf(target));
+    kept = {first, true};
+    return {};
+}
+
+int removeStaleTemporaries(const fs::path& folder, const std::vector<std::string>& names)
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        if (std::any_of(names.begin(), names.end(),
+                        [&file](const std::string& name) { return isTemporaryName(file, name); }))
+            found.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& path : found) {
+        // Only a regular file, never through a link; and only one that no
+        // writer holds.
+        const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace storage

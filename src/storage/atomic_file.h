@@ -5,6 +5,11 @@
 // then renamed over the old file, so that at any moment, a crash or a kill
 // included, the name holds either the old content or the new one. A failed
 // write leaves the old file as it was.
+//
+// The temporary file of NAME is ".NAME.tmp-XXXXXX" (six letters or
+// digits). The writer holds a lock on it while it lives, so that a
+// temporary left by a writer that was killed can be told from one that is
+// being written and removed at the next start.
 
 #include "storage/data_lines.h"
 
@@ -15,13 +20,20 @@
 #include <string_view>
 #include <sys/types.h>
 #include <system_error>
+#include <vector>
 
 namespace storage {
 
-// The system calls a write makes that can fail on a sound system (a full
-// disk, a folder that refuses a rename or a link). Tests replace them to
-// make each one fail; the defaults are the real calls.
+// The system calls that can fail on a sound system (a file the program may
+// not read, a full disk, a folder that refuses new files, a rename or a
+// link). Tests replace them to make each one fail; the defaults are the
+// real calls.
 struct SystemCalls {
+    // Opens a file for reading (open(2) with these flags).
+    std::function<int(const char* path, int flags)> open;
+    // Creates and opens the temporary file named by the pattern, whose
+    // last six characters are "XXXXXX" (mkostemp(3)).
+    std::function<int(char* pattern)> createTemporary;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(const char* from, const char* to)> rename;
@@ -34,28 +46,61 @@ struct WholeFile {
     FileState state = FileState::Missing;
     std::string text;
     std::error_code error;  // why it is unreadable
+    bool opened = false;    // it was opened, and then could not be read
+    // For NotAFile: what stands there instead ("a folder", "a named pipe",
+    // "a loop of symbolic links", ...).
+    std::string instead;
 };
 
-// Reads a regular file whole. Something that is not a regular file (a
-// folder), cannot be opened or read, or is larger than maxBytes is
-// Unreadable; a name that leads nowhere is Missing.
-WholeFile readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+// Reads a regular file whole. A name that leads nowhere is Missing;
+// something that is not a regular file is NotAFile; a file that cannot be
+// opened or read, or is larger than maxBytes, is Unreadable.
+WholeFile readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
+                        const SystemCalls& calls = SystemCalls());
 
-// The file a write to `path` replaces: `path` itself, or where its chain of
-// symbolic links ends, so that a link kept elsewhere stays a link.
+// The file a write to `path` replaces: where its chain of symbolic links
+// ends, so that a link kept elsewhere stays a link; `path` itself when the
+// chain never ends (a loop).
 std::filesystem::path writeTarget(const std::filesystem::path& path);
 
-// Replaces the file at `path` with `content` as described above. The new
-// file keeps the old one's permissions. Refuses to replace anything that is
-// not a regular file. Returns the failure, or an empty error on success.
-std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view content,
-                                    const SystemCalls& calls = SystemCalls());
+// What a write may replace. A folder is never replaced.
+enum class Replacing {
+    FilesOnly,      // a regular file, or nothing
+    AnythingFound,  // also a named pipe, a socket, a device, a loop of links
+};
 
-// Keeps the file at `path` under the first free name of NAME.bak,
-// NAME.bak2, NAME.bak3, ... beside it, byte for byte, without reading it
-// when the file system allows (a second link to it). `kept` receives the
-// name used. An error when no copy could be made.
-std::error_code keepBackupCopy(const std::filesystem::path& path, std::filesystem::path& kept,
+// Replaces the file at `path` with `content` as described above. The new
+// file keeps the old one's permissions. Returns the failure, or an empty
+// error on success.
+std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                    const SystemCalls& calls = SystemCalls(),
+                                    Replacing replacing = Replacing::FilesOnly);
+
+// How many copies of a file are kept: NAME.bak, the newest, then NAME.bak2
+// up to NAME.bak5, the oldest. A sixth copy drops the oldest.
+inline constexpr int kKeptCopies = 5;
+
+struct KeptCopy {
+    std::filesystem::path path;  // always NAME.bak
+    // The file itself was moved there: it could be neither linked nor read,
+    // so nothing is left under its name.
+    bool moved = false;
+};
+
+// Keeps the file at `path` as NAME.bak beside it, byte for byte, after
+// moving the copies kept before one place down (NAME.bak to NAME.bak2, ...).
+// A second link to the file where the file system allows, else a copy of
+// its bytes; a file that can be neither linked nor read is moved. An error
+// when no copy could be kept.
+std::error_code keepBackupCopy(const std::filesystem::path& path, KeptCopy& kept,
                                const SystemCalls& calls = SystemCalls());
+
+// The name of the n-th kept copy of `path` (1 = NAME.bak).
+std::filesystem::path keptCopyName(const std::filesystem::path& path, int n);
+
+// Removes the temporary files of the named files in `folder` that no
+// living writer holds: those a killed writer left behind. Touches no other
+// name. Returns how many it removed.
+int removeStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
 }  // namespace storage

@@ -16,7 +16,8 @@ namespace storage {
 // What a reader got of a file.
 enum class FileState {
     Missing,     // no such file: the reader's defaults, no message
-    Unreadable,  // there is something by that name that cannot be read
+    Unreadable,  // a file by that name that cannot be opened or read
+    NotAFile,    // something else by that name: a folder, a named pipe, a loop of links
     Read,        // read; its data lines are below
 };
 

@@ -1,5 +1,6 @@
 #include "storage/limits.h"
 
+#include "play/money.h"
 #include "storage/numbers.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ std::optional<int> creditsFromText(std::string_view text)
     const std::optional<double> value = parseNumber(text);
     if (!value)
         return std::nullopt;
-    return toInt32(*value);
+    return play::creditsFromDouble(*value);
 }
 
 std::string limitMessage(std::string_view label, LimitRange range)

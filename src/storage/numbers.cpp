@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace storage {
@@ -148,17 +147,6 @@ std::string formatNumber(double value)
     if (error != std::errc())
         return "0";
     return std::string(buffer, end);
-}
-
-int toInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<int>(value);
 }
 
 }  // namespace storage

@@ -30,8 +30,4 @@ std::optional<long long> parseWholeNumber(std::string_view text);
 // more. -0 prints as 0; a value that is not finite prints as 0.
 std::string formatNumber(double value);
 
-// A double as a 32-bit integer: the fraction dropped towards zero, values
-// beyond the range saturated, NaN as 0.
-int toInt32(double value);
-
 }  // namespace storage

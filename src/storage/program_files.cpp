@@ -4,6 +4,7 @@
 #include "play/animation_options.h"
 #include "play/double/double_state.h"
 #include "play/menu_texts.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -29,26 +30,6 @@ constexpr std::array<Module_Records::Record Records::*, kRecordCount> kRecordSlo
     &Records::MaxSucceeds_Doublegame, &Records::MaxTimes_FG,
 };
 
-void showAll(const std::vector<std::string>& messages)
-{
-    for (const std::string& message : messages)
-        platform::messageBox().show(message);
-}
-
-void setOption(bool& option, const char* item, bool on)
-{
-    option = on;
-    play::window().setChecked(item, on);
-}
-
-// One checked item of three: off, after the draw, before and after.
-void checkModeGroup(const char* off, const char* after, const char* before, bool shown, bool beforeDraw)
-{
-    play::window().setChecked(before, beforeDraw);
-    play::window().setChecked(after, shown && !beforeDraw);
-    play::window().setChecked(off, !shown && !beforeDraw);
-}
-
 int currentRows()
 {
     const Module1::Rules& r = Module1::rules();
@@ -59,6 +40,21 @@ std::vector<double> currentPays()
 {
     const Module1::Rules& r = Module1::rules();
     return {r.RHO.begin() + 1, r.RHO.begin() + 1 + currentRows()};
+}
+
+// The current game's stored default pays, rows 1..N; a game with none
+// stored keeps the factory pays its rules installed.
+void installStoredDefaultPays()
+{
+    const int kind = Module1::rules().gamekind;
+    if (kind < 1 || kind > kHighestKind)
+        return;
+    const auto& stored = Module1::defaultPays().Default_RHO[static_cast<std::size_t>(kind)];
+    const int rows = std::min(currentRows(), kDefaultPayRows);
+    if (std::all_of(stored.begin() + 1, stored.begin() + 1 + rows, [](double pay) { return pay == 0.0; }))
+        return;
+    for (int row = 1; row <= rows; ++row)
+        Module1::rules().RHO[static_cast<std::size_t>(row)] = stored[static_cast<std::size_t>(row)];
 }
 
 void redrawPayTable()
@@ -138,7 +134,7 @@ ResumeState currentResumeState()
     const int kind = Module1::rules().gamekind;
     ResumeState s;
     s.N_Credits = Module1::table().N_Credits;
-    s.gamekind = kind == 0 ? 1 : kind;
+    s.gamekind = kind == 0 ? rules::game_kind::JacksOrBetter : kind;
     s.Animation = animation.Animation;
     s.SoundPlay = settings.SoundPlay;
     s.F_PayMusic = settings.F_PayMusic;
@@ -149,7 +145,7 @@ ResumeState currentResumeState()
     s.F_ShowBestPlay = modes.F_ShowBestPlay;
     s.F_ShowBestPlay_beforeDraw = modes.F_ShowBestPlay_beforeDraw;
     s.F_Pause_beforeDraw = settings.F_Pause_beforeDraw;
-    s.tutorStop = play::window().isChecked("Tutor_Stop");
+    s.F_StopOnMiss = modes.F_StopOnMiss;
     s.F_DealMode = settings.F_DealMode;
     s.pays = currentPays();
     return s;
@@ -159,49 +155,62 @@ ResumeState currentResumeState()
 
 void ProgramFiles::Read_Preferences()
 {
-    // The menus change language before a message about the file can show
-    // over them.
-    loadPreferences(Module1::Set_Menu_Language);
+    // The first file of the session: what earlier runs left is cleared up
+    // first. The menus change language before a message about the files can
+    // show over them.
+    const std::string notice = store_.beginSession();
+    loadPreferences([&notice] {
+        Module1::Set_Menu_Language();
+        if (!notice.empty())
+            platform::messageBox().show(notice);
+    });
 }
 
-void ProgramFiles::Reread_Preferences() { loadPreferences([] {}); }
+void ProgramFiles::Reread_Preferences()
+{
+    loadPreferences([] {});
+}
 
 void ProgramFiles::loadPreferences(const std::function<void()>& applied)
 {
     const FileLines lines = store_.read(kPreferencesFile, kPreferencesRoom);
     const Preferences current = currentPreferences();
-    if (lines.state != FileState::Read) {
+    std::vector<std::string> found;
+    if (lines.state == FileState::Read) {
+        PreferencesRead read = readPreferences(lines, current);
+        setPreferences(read.settings);
+        found = std::move(read.messages);
+        if (read.damaged)
+            store_.keepBeforeRewrite(kPreferencesFile);
+    } else {
         setPreferences(builtInPreferences(current));
-        applied();
-        return;
     }
-    const PreferencesRead read = readPreferences(lines, current);
-    setPreferences(read.settings);
     applied();
-    if (read.damaged)
-        store_.keepBeforeRewrite(kPreferencesFile);
-    showAll(read.messages);
+    store_.settle(kPreferencesFile, lines, found, preferenceLines(currentPreferences()));
 }
 
 void ProgramFiles::Write_Preferences() { store_.write(kPreferencesFile, preferenceLines(currentPreferences())); }
 
 void ProgramFiles::Read_Records()
 {
-    const RecordsRead read = readRecords(store_.read(kRecordsFile, kRecordsRoom));
+    const FileLines lines = store_.read(kRecordsFile, kRecordsRoom);
+    const RecordsRead read = readRecords(lines);
     setRecords(read.records);
     if (read.damaged)
         store_.keepBeforeRewrite(kRecordsFile);
+    store_.settle(kRecordsFile, lines, {}, recordLines(currentRecords()));
 }
 
 void ProgramFiles::Write_Records() { store_.write(kRecordsFile, recordLines(currentRecords())); }
 
 void ProgramFiles::Read_DefaultPay()
 {
-    const DefaultPayRead read = readDefaultPays(store_.read(kDefaultPayFile, kDefaultPayRoom));
+    const FileLines lines = store_.read(kDefaultPayFile, kDefaultPayRoom);
+    const DefaultPayRead read = readDefaultPays(lines);
     Module1::defaultPays().Default_RHO = read.table;
     if (read.damaged)
         store_.keepBeforeRewrite(kDefaultPayFile);
-    showAll(read.messages);
+    store_.settle(kDefaultPayFile, lines, read.messages, defaultPayLines(Module1::defaultPays().Default_RHO));
 }
 
 void ProgramFiles::Write_DefaultPay()
@@ -214,10 +223,11 @@ void ProgramFiles::Read_Resume()
     const FileLines lines = store_.read(kResumeFile, kResumeRoom);
     if (lines.state != FileState::Read) {
         Module1::Set_Games();
+        store_.settle(kResumeFile, lines, {}, resumeLines(currentResumeState()));
         return;
     }
     const ResumeRead read = readResume(lines);
-    showAll(read.messages);
+    std::vector<std::string> found = read.messages;
     const ResumeState& s = read.state;
 
     Module1::Settings& settings = Module1::settings();
@@ -225,31 +235,30 @@ void ProgramFiles::Read_Resume()
     Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
     Module1::table().N_Credits = s.N_Credits;
     Module1::rules().gamekind = s.gamekind;
-    setOption(animation.Animation, "Option_Animation", s.Animation);
-    setOption(settings.SoundPlay, "Option_sound", s.SoundPlay);
-    setOption(settings.F_PayMusic, "Option_PayMusic", s.F_PayMusic);
-    setOption(animation.Notice, "Option_Notice", s.Notice);
-    setOption(animation.Direction, "Option_Direct", s.Direction);
+    animation.Animation = s.Animation;
+    settings.SoundPlay = s.SoundPlay;
+    settings.F_PayMusic = s.F_PayMusic;
+    animation.Notice = s.Notice;
+    animation.Direction = s.Direction;
     modes.F_ShowEV = s.F_ShowEV;
     modes.F_ShowEV_beforeDraw = s.F_ShowEV_beforeDraw;
-    checkModeGroup("Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw", s.F_ShowEV, s.F_ShowEV_beforeDraw);
     modes.F_ShowBestPlay = s.F_ShowBestPlay;
     modes.F_ShowBestPlay_beforeDraw = s.F_ShowBestPlay_beforeDraw;
-    checkModeGroup("Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw", s.F_ShowBestPlay,
-                   s.F_ShowBestPlay_beforeDraw);
-    setOption(settings.F_Pause_beforeDraw, "Tutor_Pause_beforeDraw", s.F_Pause_beforeDraw);
-    play::window().setChecked("Tutor_Stop", s.tutorStop);
+    settings.F_Pause_beforeDraw = s.F_Pause_beforeDraw;
+    modes.F_StopOnMiss = s.F_StopOnMiss;
     settings.F_DealMode = s.F_DealMode;
-    play::window().setChecked("Tutor_Deal_Hardhand", s.F_DealMode);
-    play::window().setChecked("Tutor_Deal_Random", !s.F_DealMode);
+    play::showOptionMarks();
 
     Module1::Set_Games();
-    if (!read.payLine.empty()) {
+    if (read.gameReplaced) {
+        // The saved pays belong to a game the file no longer names: the game
+        // put in its place gets its own.
+        installStoredDefaultPays();
+        Module1::Set_C_RHO();
+    } else if (!read.payLine.empty()) {
         const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
-        const bool said =
-            std::find(read.messages.begin(), read.messages.end(), kResumeWrongMessage) != read.messages.end();
-        if (pays.wrong && !said)
-            platform::messageBox().show(kResumeWrongMessage);
+        if (pays.wrong && std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
+            found.push_back(kResumeWrongMessage);
         for (std::size_t i = 0; i < pays.pays.size(); ++i)
             Module1::rules().RHO[i + 1] = pays.pays[i];
         Module1::Set_C_RHO();
@@ -257,8 +266,9 @@ void ProgramFiles::Read_Resume()
 
     ResumeState restored = s;
     restored.pays = currentPays();
-    if (!read.messages.empty() || resumeDamaged(lines, restored))
+    if (!found.empty() || resumeDamaged(lines, restored))
         store_.keepBeforeRewrite(kResumeFile);
+    store_.settle(kResumeFile, lines, found, resumeLines(currentResumeState()));
 }
 
 void ProgramFiles::Write_Resume() { store_.write(kResumeFile, resumeLines(currentResumeState())); }

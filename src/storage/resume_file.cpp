@@ -1,10 +1,9 @@
 #include "storage/resume_file.h"
 
+#include "play/money.h"
 #include "rules/game_catalogue.h"
 #include "storage/limits.h"
 #include "storage/numbers.h"
-
-#include <cmath>
 
 namespace storage {
 
@@ -29,29 +28,28 @@ ResumeRead readResume(const FileLines& lines)
     ResumeRead result;
     ResumeState& s = result.state;
 
-    // Credits: a damaged line is said to be so, not silently taken as 0.
+    // Credits: a damaged line, or a count no meter can hold, is said to be
+    // so, not silently taken as 0 or cut to the largest count.
     const std::string& credits = lines.line(1);
     const std::optional<double> creditsValue = parseNumber(credits);
-    if (creditsValue) {
-        s.N_Credits = toInt32(*creditsValue);
-    } else {
-        const double leading = numericValue(credits);
-        s.N_Credits = std::isfinite(leading) ? toInt32(leading) : 0;
-        if (!credits.empty())
-            result.messages.push_back(kResumeWrongMessage);
-    }
+    const double value = creditsValue ? *creditsValue : numericValue(credits);
+    const bool inRange = value > -2147483649.0 && value < 2147483648.0;
+    s.N_Credits = inRange ? play::creditsFromDouble(value) : 0;
+    if ((!creditsValue && !credits.empty()) || !inRange)
+        result.messages.push_back(kResumeWrongMessage);
 
     // Game kind: empty or 0 is the first game; anything but one of the 26
     // games would leave the program without rules.
     const std::string& kindText = lines.line(2);
     const std::optional<double> kind = kindText.empty() ? std::optional<double>(0.0) : parseNumber(kindText);
     if (kind && *kind == 0.0) {
-        s.gamekind = 1;
+        s.gamekind = rules::game_kind::JacksOrBetter;
     } else if (kind && isGameKind(*kind)) {
         s.gamekind = static_cast<int>(*kind);
     } else {
         result.messages.push_back("Illeagal Resume Data but modified. -R2");
-        s.gamekind = 1;
+        s.gamekind = rules::game_kind::JacksOrBetter;
+        result.gameReplaced = true;
     }
 
     for (std::size_t n : {3, 4}) {
@@ -66,14 +64,16 @@ ResumeRead readResume(const FileLines& lines)
     s.F_PayMusic = sound == "2";
     s.Notice = flag(lines, 7);
     s.Direction = flag(lines, 8);
-    // "Before the draw" includes "after": a file with only the first flag
-    // of a mode clear still shows the mode its menu item says.
+    // Each flag as written. The pair (off, on) is no menu's choice, but it
+    // is a coherent one: returns or marks before the draw only. It comes
+    // back as it was, so a file is never rewritten differently from how it
+    // was read.
+    s.F_ShowEV = flag(lines, 9);
     s.F_ShowEV_beforeDraw = flag(lines, 10);
-    s.F_ShowEV = flag(lines, 9) || s.F_ShowEV_beforeDraw;
+    s.F_ShowBestPlay = flag(lines, 11);
     s.F_ShowBestPlay_beforeDraw = flag(lines, 12);
-    s.F_ShowBestPlay = flag(lines, 11) || s.F_ShowBestPlay_beforeDraw;
     s.F_Pause_beforeDraw = flag(lines, 13);
-    s.tutorStop = flag(lines, 14);
+    s.F_StopOnMiss = flag(lines, 14);
     s.F_DealMode = flag(lines, 15);
     result.payLine = lines.line(16);
     return result;
@@ -119,7 +119,7 @@ std::vector<std::string> resumeLines(const ResumeState& s)
         flagText(s.F_ShowBestPlay),
         flagText(s.F_ShowBestPlay_beforeDraw),
         flagText(s.F_Pause_beforeDraw),
-        flagText(s.tutorStop),
+        flagText(s.F_StopOnMiss),
         flagText(s.F_DealMode),
         payLine,
     };

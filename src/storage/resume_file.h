@@ -9,6 +9,7 @@
 //   7 Notice, 8 Direction      16 the pay table: N, then the pays of rows 1..N
 // Flags are "1" or "0"; only "1" reads as on.
 
+#include "rules/game_kind.h"
 #include "storage/data_lines.h"
 
 #include <string>
@@ -21,7 +22,7 @@ inline constexpr std::size_t kResumeRoom = 20;
 
 struct ResumeState {
     int N_Credits = 0;
-    int gamekind = 1;
+    int gamekind = rules::game_kind::JacksOrBetter;
     bool Animation = true;
     bool SoundPlay = true;
     bool F_PayMusic = false;
@@ -32,7 +33,7 @@ struct ResumeState {
     bool F_ShowBestPlay = true;
     bool F_ShowBestPlay_beforeDraw = false;
     bool F_Pause_beforeDraw = true;
-    bool tutorStop = false;  // the check mark of "Show Dialog If Miss"
+    bool F_StopOnMiss = false;  // Show Dialog If Miss
     bool F_DealMode = false;
     // Pays of rows 1..N of the current game (index 0 is row 1).
     std::vector<double> pays;
@@ -45,13 +46,18 @@ struct ResumeRead {
     std::string payLine;  // line 16 as it stands, read once the game is installed
     // Messages of lines 1..4, in line order.
     std::vector<std::string> messages;
+    // Line 2 named no game and the first game took its place: the pay line
+    // belongs to another game and is not used.
+    bool gameReplaced = false;
 };
 
 inline constexpr const char* kResumeWrongMessage = "Resume file maybe wrong.";
 
 // Reads lines 1..15. A game kind that is none of the 26 games is reported
 // ("Illeagal Resume Data but modified. -R2") and becomes 1; 0 or an empty
-// line is 1 without a message. Credits are bounded to the 32-bit range.
+// line is 1 without a message. Credits that are no number, or beyond the
+// 32-bit range, are reported ("Resume file maybe wrong."); beyond the range
+// they become 0.
 ResumeRead readResume(const FileLines& lines);
 
 struct PaysRestored {

@@ -1,5 +1,6 @@
 #include "tools/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -48,7 +49,73 @@ std::string cutText(std::string_view text, std::size_t width)
     return std::string(text.substr(0, keep));
 }
 
-std::string shortNumberText(double value, std::size_t width) { return cutText(numberText(value), width); }
+namespace {
+
+// Characters of a decimal text before its point (its sign included).
+std::size_t wholePartOf(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? text.size() : point;
+}
+
+std::string trimmedFraction(std::string text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// The value with an exponent, its mantissa rounded to what fits `width`.
+std::string exponentText(double value, std::size_t width)
+{
+    char buffer[64];
+    for (int digits = static_cast<int>(width); digits >= 0; --digits) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits);
+        std::string text(buffer, result.ptr);
+        // Zeros at the end of the mantissa say nothing.
+        const std::size_t e = text.find('e');
+        std::string mantissa = trimmedFraction(text.substr(0, e));
+        text = mantissa + text.substr(e);
+        if (text.size() <= width)
+            return text;
+    }
+    return std::string(buffer);
+}
+
+}  // namespace
+
+std::string shortNumberText(double value, std::size_t width)
+{
+    const std::string text = numberText(value);
+    if (text != kNoFigure && wholePartOf(text) > width)
+        return exponentText(value, width);
+    return cutText(text, width);
+}
+
+std::string fieldText(double value, std::size_t width)
+{
+    std::string text = numberText(value);
+    if (text == kNoFigure || text.size() <= width)
+        return text;
+    std::size_t whole = wholePartOf(text);
+    if (whole > width)
+        return exponentText(value, width);
+    // As many decimals as the field has room for after the whole part and
+    // the point; a carry (9.99 to 10.0) can take one of them.
+    for (int decimals = std::max(static_cast<int>(width) - static_cast<int>(whole) - 1, 0); decimals >= 0; --decimals) {
+        text = decimals > 0 ? trimmedFraction(fixedText(value, decimals)) : fixedText(value, 0);
+        if (text.size() <= width)
+            break;
+    }
+    // A value too small for the decimals would read 0: its exponent shows it.
+    if (text.size() > width || text == "0")
+        return exponentText(value, width);
+    return text;
+}
 
 std::string figureText(std::optional<double> value) { return value ? numberText(*value) : std::string(kNoFigure); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Texts of the tools' figures. A figure is written in plain decimals with
-// as many digits as it takes to give the value back exactly, never in
-// exponent form; a whole value has no decimals. A figure that could not be
-// computed (nothing to divide by) is shown as "-".
+// as many digits as it takes to give the value back exactly, or as many as
+// its field can show; a whole value has no decimals. A figure that could
+// not be computed (nothing to divide by) is shown as "-".
 
 #include <optional>
 #include <string>
@@ -27,8 +27,17 @@ std::string fixedText(double value, int decimals);
 // zeros or the decimal point the cut leaves at its end.
 std::string cutText(std::string_view text, std::size_t width);
 
-// numberText() cut to `width` characters.
+// numberText() cut to `width` characters; a value whose whole part alone
+// is wider is written as fieldText() writes it.
 std::string shortNumberText(double value, std::size_t width);
+
+// The text of a value for a field of `width` characters (8 or more): the
+// value itself when its decimal text fits, else rounded to the decimals
+// that fit, without the zeros rounding leaves at the end ("0.0020346418"
+// for 0.0020346417876939520 in 12). A value whose whole part alone is wider
+// than the field is written with an exponent ("3.162510e+21"), the only
+// way to show it whole. "-" for an infinite or undefined value.
+std::string fieldText(double value, std::size_t width);
 
 // A figure that may be missing: the text of its value, or "-".
 std::string figureText(std::optional<double> value);

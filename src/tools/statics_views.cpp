@@ -9,17 +9,22 @@ namespace tools {
 
 namespace {
 
-// Labels of the frequency, occurrence and experimental return views show
-// at most this many characters; the probability and theoretical return
-// views show their whole texts.
+// Every value label of the window shows twelve characters of its system
+// font whole. The frequency, occurrence and experimental return views cut
+// their texts to that; the probability and theoretical return views, which
+// would show every digit of a double, round theirs to what fits.
 constexpr std::size_t kCut = 12;
 
 std::string cut(double v) { return shortNumberText(v, kCut); }
-std::string whole(double v) { return numberText(v); }
-// "Grand TOTAL p/o%" and "Main hit%": percentages in labels too narrow for
-// a double's every digit, so a fixed four decimals.
+std::string whole(double v) { return fieldText(v, kCut); }
+// "Grand TOTAL p/o%" and "Main hit%": percentages with a fixed four
+// decimals, fewer when the value is too large for them.
 constexpr int kPercentDecimals = 4;
-std::string percent(double v) { return fixedText(v, kPercentDecimals); }
+std::string percent(double v)
+{
+    const std::string text = fixedText(v, kPercentDecimals);
+    return text.size() <= kCut ? text : fieldText(v, kCut);
+}
 
 // The deals of a row among all deals: hand rows weigh the one-joker deals
 // twice, bonus-deal rows count the deals without a joker only.

@@ -44,6 +44,26 @@ std::string decimalText(double value)
     return withoutNegativeZero(text);
 }
 
+std::string decimalText(double value, std::size_t width)
+{
+    std::string text = decimalText(value);
+    if (text.size() <= width)
+        return text;
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point + 1 >= width)
+        return withoutNegativeZero(printed("%.*f", 0, value));
+    // Fewer decimals, rounded; a carry (9.99 to 10.0) can take one of them.
+    for (int decimals = static_cast<int>(width - point - 1); decimals > 0; --decimals) {
+        text = printed("%.*f", decimals, value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+        if (text.size() <= width)
+            return withoutNegativeZero(text);
+    }
+    return withoutNegativeZero(printed("%.*f", 0, value));
+}
+
 std::string returnText(double value)
 {
     if (!std::isfinite(value))

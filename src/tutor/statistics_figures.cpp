@@ -1,5 +1,6 @@
 #include "tutor/statistics_figures.h"
 
+#include "rules/game_catalogue.h"
 #include "tutor/decimal_text.h"
 
 #include <algorithm>
@@ -9,16 +10,28 @@ namespace tutor {
 namespace {
 
 constexpr std::size_t kCountCharacters = 12;
+// The figures' labels show twelve characters of their font whole: a ratio
+// takes at most eleven and its "%".
+constexpr std::size_t kFigureCharacters = 12;
 
-bool doublesWildHands(int gamekind) { return gamekind == 9 || gamekind == 10; }
+// The doubling joker's games pay every win made with the one wild card
+// twice its row's pay.
+bool doublesWildHands(const rules::GameRecord* game)
+{
+    return game && game->wildWin == rules::WildWin::JokerMultiplied;
+}
 
-// Game 22 doubles some wins by the joker's place, and the multi-times games
-// multiply by a random factor: the rows alone do not tell what was paid.
-bool paysKnownFromRows(int gamekind) { return gamekind != 22 && gamekind < 40; }
+// A game that doubles some wins by the joker's place, and the multi-times
+// games, which multiply by a random factor: the rows alone do not tell what
+// was paid.
+bool paysKnownFromRows(const rules::GameRecord* game)
+{
+    return !game || (game->wildWin != rules::WildWin::FirstJokerDoubles && !game->has(rules::JokerMultiTimes));
+}
 
 std::string percentText(double share)
 {
-    const std::string text = decimalText(share * 100.0);
+    const std::string text = decimalText(share * 100.0, kFigureCharacters - 1);
     return text == "-" ? text : text + "%";
 }
 
@@ -27,6 +40,7 @@ std::string percentText(double share)
 FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>& rows)
 {
     FrequencyFigures f;
+    const rules::GameRecord* game = rules::findGame(gamekind);
     const int lines = static_cast<int>(std::min<std::size_t>(rows.size(), kFrequencyLines));
 
     std::vector<double> counts;
@@ -46,12 +60,12 @@ FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>&
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const FrequencyRow& row = rows[i];
             f.payback += (counts[i] * row.pay) / t;
-            if (doublesWildHands(gamekind))
+            if (doublesWildHands(game))
                 f.payback += (row.oneWild * row.pay) / t;
             if (row.pay > 0.0)
                 f.hitShare += counts[i] / t;
         }
-        if (paysKnownFromRows(gamekind)) {
+        if (paysKnownFromRows(game)) {
             const double r = f.payback;
             for (const FrequencyRow& row : rows) {
                 const double plainDeviation = row.pay - r;
@@ -63,11 +77,11 @@ FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>&
         }
     }
 
-    f.paybackShown = paysKnownFromRows(gamekind);
+    f.paybackShown = paysKnownFromRows(game);
     f.totalText = decimalText(t);
     f.paybackText = any && f.paybackShown ? percentText(f.payback) : "-";
     f.hitText = any ? percentText(f.hitShare) : "-";
-    f.varianceText = any && f.paybackShown ? decimalText(f.variance) : "-";
+    f.varianceText = any && f.paybackShown ? decimalText(f.variance, kFigureCharacters) : "-";
     return f;
 }
 

@@ -43,10 +43,11 @@ struct FrequencyFigures {
 };
 
 // `rows` in pay-table order, the row without a win last; `gamekind` the
-// current game. Hands of the joker-doubling games (9, 10) that hold the
-// wild card count at twice their row's pay; in game 22 and the multi-times
-// games (40 and above) the payback and the variance are not known from the
-// rows and read "-".
+// current game, whose record says how it pays a win made with a wild card:
+// in the doubling joker's games (WildWin::JokerMultiplied) a hand holding
+// the one wild card counts at twice its row's pay; where the first joker
+// doubles a win, and in the multi-times games, the rows do not tell what was
+// paid and the payback and the variance read "-".
 FrequencyFigures frequencyFigures(int gamekind, const std::vector<FrequencyRow>& rows);
 
 // --- decision accuracy ----------------------------------------------------------------

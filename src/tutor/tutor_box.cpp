@@ -22,8 +22,10 @@ void clearReturn(TutorBoxSurface& surface, const BoxLook& look)
 void showReturn(TutorBoxSurface& surface, const BoxLook& look, double yourReturn, double bestReturn)
 {
     clearReturn(surface, look);
-    surface.drawText(returnText(yourReturn), 120, 14, 37, false, look.font, look.size, box::kValue);
-    surface.drawText(returnText(bestReturn), 120, 28, 37, false, look.font, look.size, box::kValue);
+    surface.drawText(returnText(yourReturn), box::kReturnX, 14, box::kReturnWidth, false, look.font, look.size,
+                     box::kValue);
+    surface.drawText(returnText(bestReturn), box::kReturnX, 28, box::kReturnWidth, false, look.font, look.size,
+                     box::kValue);
 }
 
 void showGrade(TutorBoxSurface& surface, DecisionGrade grade)

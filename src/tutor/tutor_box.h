@@ -30,7 +30,8 @@ public:
     virtual void frameRect(int x, int y, int width, int height, rules::Rgb colour) {}
     // Text in `font` at `size` points. A condensed text is squeezed
     // sideways to fit the wrap width on one line; otherwise it breaks onto
-    // further lines at the wrap width.
+    // further lines at blanks, and a word wider than the wrap width on its
+    // own is squeezed to it, so a word is never split or run past the width.
     virtual void drawText(std::string_view text, int x, int y, int wrapWidth, bool condensed, std::string_view font,
                           int size, rules::Rgb colour)
     {
@@ -59,6 +60,12 @@ inline constexpr int kValueX = 100, kValueY = 1, kValueWidth = 55, kValueHeight 
 // The captions are squeezed to end before the value area, which is cleared
 // on its own and would otherwise cut off their last letters.
 inline constexpr int kCaptionWidth = kValueX - 2;
+// The returns start at x 120, on the baselines 14 and 28. They are kept to
+// the value area, which ends one pixel inside the frame: a figure may take
+// the 35 pixels up to there, and one wider in a broad or bold font is
+// narrowed to them (see TutorBoxSurface::drawText), never wrapped or cut.
+inline constexpr int kReturnX = 120;
+inline constexpr int kReturnWidth = kValueX + kValueWidth - kReturnX;
 inline constexpr int kGradeX = 1, kGradeY = 31;
 inline constexpr int kPictureWidth = 155, kPictureHeight = 28;
 }  // namespace box

@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include "display/fitting_text.h"
 #include "display/resource_files.h"
 #include "display/resource_layout.h"
 #include "display/window_fonts.h"
@@ -82,7 +83,7 @@ window_About::window_About(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     setAutoFillBackground(true);
     setFont(display::systemFont(11));
 
-    version_ = new QLabel(this);
+    version_ = new display::FittingLabel(QString(), this);
     version_->setGeometry(4, 2, 312, 15);
     version_->setAlignment(Qt::AlignCenter);
 

@@ -1,6 +1,7 @@
 #include "ui/counter_palette.h"
 
 #include "display/colours_and_fonts.h"
+#include "display/fitting_text.h"
 #include "display/table.h"
 #include "play/commands/menu_commands.h"
 #include "platform/qt/backdrop_widget.h"
@@ -24,7 +25,7 @@ CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(
     layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* caption = new QLabel("n/o Bet Game Played :", area);
+    auto* caption = new display::FittingLabel("n/o Bet Game Played :", area);
     caption->setGeometry(10, 10, 140, 18);
     caption->setFont(display::tableFont("System", 12, false, false));
 

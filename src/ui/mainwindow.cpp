@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "display/colours_and_fonts.h"
+#include "display/fitting_text.h"
 #include "display/pictures.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/key_commands.h"
@@ -109,7 +110,7 @@ void Mainwindow::createControls()
             break;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(qtext(spec.text), area_);
+            auto* l = new display::FittingLabel(qtext(spec.text), area_);
             l->setGeometry(geometry);
             l->setFont(display::tableFont(spec.font, spec.points, spec.italic, false));
             l->setAlignment(alignmentOf(spec.align));
@@ -208,7 +209,7 @@ void Mainwindow::Canvas1_Paint()
     }
 }
 
-void Mainwindow::Canvas2_Paint() { table_->Show_Msg(Module1::table().GameStatus); }
+void Mainwindow::Canvas2_Paint() { table_->Show_Msg(Module1::statusNumber(Module1::table().GameStatus)); }
 
 void Mainwindow::Canvas3_Paint()
 {
@@ -254,6 +255,10 @@ void Mainwindow::Canvas7_Paint()
 {
     eraseCanvas(canvas("Canvas7"));
     play::tutor().Draw_StatBox();
+    // The tutor leaves the box of a game it does not analyse as it is; the
+    // erased box gets back the idle plate the game switch drew.
+    if (!play::isTutorEligible())
+        play::tutor().Clear_Return();
     play::tutor().Draw_StatStrategy();
 }
 

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -57,11 +58,10 @@ void MenuBar::add(const MenuEntry& entry)
 {
     const QString caption = qs(menuEntryCaption(entry, language_));
     QMenu* parent = nullptr;
-    if (!entry.parent.empty()) {
-        auto it = menus_.find(entry.parent);
-        if (it == menus_.end())
+    if (entry.parent) {
+        parent = menu(*entry.parent);
+        if (!parent)
             return;  // the table lists every parent before its items
-        parent = it->second;
     }
 
     QAction* action = nullptr;
@@ -71,11 +71,15 @@ void MenuBar::add(const MenuEntry& entry)
         QMenu* m = parent ? parent->addMenu(caption) : bar_->addMenu(caption);
         m->setFont(display::menuFont());
         m->setPalette(desktopPalette());
-        m->setObjectName(qs(entry.name));
-        // The enabling pass runs whenever a menu of the bar opens.
-        if (entry.kind == MenuEntryKind::Menu)
+        m->setObjectName(qs(entry.name()));
+        // The enabling pass runs whenever a menu of the bar opens; once it
+        // has closed, the keys go back to the table.
+        if (entry.kind == MenuEntryKind::Menu) {
             connect(m, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
-        menus_.emplace(std::string(entry.name), m);
+            connect(m, &QMenu::aboutToHide, this,
+                    [this] { QMetaObject::invokeMethod(this, &MenuBar::giveKeysBack, Qt::QueuedConnection); });
+        }
+        menus_[play::menuItemIndex(entry.item)] = m;
         action = m->menuAction();
         break;
     }
@@ -85,34 +89,47 @@ void MenuBar::add(const MenuEntry& entry)
         action->setShortcut(QKeySequence(qs(menuEntryShortcut(entry))));
         action->setMenuRole(qtRole(entry.role));
         connect(action, &QAction::triggered, this, [this, &entry] { chosen(entry); });
-        if (entry.checkable)
-            marks_.emplace(std::string(entry.name), false);
+        // Shift with the item's own shortcut asks for its Shift variant, as
+        // Shift held with a click on it does; like the item's shortcut, it
+        // acts only while the item is enabled.
+        if (const std::string shifted = menuEntryShiftShortcut(entry); !shifted.empty()) {
+            auto* shortcut = new QShortcut(QKeySequence(qs(shifted)), bar_);
+            shortcut->setObjectName(qs(entry.name()) + "_Shift");
+            connect(shortcut, &QShortcut::activated, this, [this, &entry, action] {
+                if (action->isEnabled())
+                    emit shiftCommand(entry.item);
+            });
+        }
         break;
     }
-    action->setObjectName(qs(entry.name));
-    items_.emplace(std::string(entry.name), action);
+    action->setObjectName(qs(entry.name()));
+    items_[play::menuItemIndex(entry.item)] = action;
 }
 
 void MenuBar::chosen(const MenuEntry& entry)
 {
     // Qt has turned the mark over already; put it back, the handler decides.
     if (entry.checkable) {
-        setChecked(entry.name, isChecked(entry.name));
+        setChecked(entry.item, isChecked(entry.item));
     }
-    emit command(qs(entry.name));
+    emit command(entry.item);
 }
 
-QAction* MenuBar::item(std::string_view name) const
+void MenuBar::giveKeysBack()
 {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
+    // A menu closed with Escape leaves the bar holding the keyboard, its
+    // title lit, so that the next space or Return would open the menu again
+    // instead of reaching the table. Unless another menu of the bar has
+    // opened meanwhile (the mouse or the arrow keys moved on), the bar lets
+    // go: losing the focus ends its keyboard navigation.
+    if (QApplication::activePopupWidget() || bar_->window()->focusWidget() != bar_)
+        return;
+    bar_->clearFocus();
 }
 
-QMenu* MenuBar::menu(std::string_view name) const
-{
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
-}
+QAction* MenuBar::item(play::MenuItem item) const { return items_[play::menuItemIndex(item)]; }
+
+QMenu* MenuBar::menu(play::MenuItem item) const { return menus_[play::menuItemIndex(item)]; }
 
 void MenuBar::setLanguage(int language)
 {
@@ -123,55 +140,50 @@ void MenuBar::setLanguage(int language)
             continue;
         std::string_view text = menuEntryCaption(entry, language);
         for (const play::MenuCaption& h : hidden) {
-            const QString now = caption(entry.name);
-            if (h.item == entry.name && (now == qs(h.japanese) || now == qs(h.english)))
+            const QString now = caption(entry.item);
+            if (h.item == entry.item && (now == qs(h.japanese) || now == qs(h.english)))
                 text = language == 0 ? h.japanese : h.english;
         }
-        setCaption(entry.name, text);
+        setCaption(entry.item, text);
     }
 }
 
-void MenuBar::setCaption(std::string_view name, std::string_view caption)
+void MenuBar::setCaption(play::MenuItem item, std::string_view caption)
 {
-    if (QAction* action = item(name))
+    if (QAction* action = this->item(item))
         action->setText(qs(caption));
 }
 
-QString MenuBar::caption(std::string_view name) const
+QString MenuBar::caption(play::MenuItem item) const
 {
-    QAction* action = item(name);
+    QAction* action = this->item(item);
     return action ? action->text() : QString();
 }
 
-void MenuBar::setChecked(std::string_view name, bool checked)
+void MenuBar::setChecked(play::MenuItem item, bool checked)
 {
-    auto it = marks_.find(name);
-    if (it == marks_.end())
+    QAction* action = this->item(item);
+    if (!action || !menuEntry(item).checkable)
         return;  // items without a check mark keep none
-    it->second = checked;
+    marks_[play::menuItemIndex(item)] = checked;
     // Only a marked item is checkable, so that unmarked ones show no empty
     // box beside them, as menus of this kind usually look.
-    QAction* action = item(name);
     const QSignalBlocker quiet(action);
     action->setCheckable(checked);
     action->setChecked(checked);
 }
 
-bool MenuBar::isChecked(std::string_view name) const
-{
-    auto it = marks_.find(name);
-    return it != marks_.end() && it->second;
-}
+bool MenuBar::isChecked(play::MenuItem item) const { return marks_[play::menuItemIndex(item)]; }
 
-void MenuBar::setEnabled(std::string_view name, bool enabled)
+void MenuBar::setEnabled(play::MenuItem item, bool enabled)
 {
-    if (QAction* action = item(name))
+    if (QAction* action = this->item(item))
         action->setEnabled(enabled);
 }
 
-bool MenuBar::isEnabled(std::string_view name) const
+bool MenuBar::isEnabled(play::MenuItem item) const
 {
-    QAction* action = item(name);
+    QAction* action = this->item(item);
     return action && action->isEnabled();
 }
 
@@ -191,7 +203,7 @@ void MenuBar::EnableMenuItems()
     enabling_ = true;
     for (const MenuEntry& entry : kMenuEntries)
         if (entry.kind == MenuEntryKind::Command)
-            setEnabled(entry.name, entry.autoEnable);
+            setEnabled(entry.item, entry.autoEnable);
     const auto hooks = hooks_;
     for (const auto& [id, hook] : hooks)
         hook(*this);

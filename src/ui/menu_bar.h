@@ -1,12 +1,13 @@
 #pragma once
 
 // The program's menu bar, built into a QMenuBar from the table of
-// ui/menu_items.h, and every item of it reached by name.
+// ui/menu_items.h, and every item of it reached by its play::MenuItem (the
+// item's name is its QAction's and QMenu's object name).
 //
 // Check marks are kept here, not left to Qt: choosing an item that carries
-// a mark does not turn it over by itself; the command's handler sets the mark it
-// wants (several handlers mark one item and clear others, and the mark of
-// "Tutor_Stop" is read as that option's state).
+// a mark does not turn it over by itself; the command's handler changes the
+// option and sets the marks from it (several handlers mark one item and
+// clear others).
 //
 // Enabling: whenever a menu opens, and whenever EnableMenuItems() is called,
 // each command item first takes its automatic-enabling flag and then every
@@ -18,9 +19,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
-#include <string>
 #include <string_view>
 
 class QAction;
@@ -39,23 +40,23 @@ public:
 
     QMenuBar* bar() const { return bar_; }
 
-    // The action of a menu, submenu heading, command item or separator by
-    // name; nullptr for a name not in the bar.
-    QAction* item(std::string_view name) const;
-    // A menu or submenu by name; nullptr otherwise.
-    QMenu* menu(std::string_view name) const;
+    // The action of a menu, submenu heading, command item or separator.
+    QAction* item(play::MenuItem item) const;
+    // A menu or submenu; nullptr for any other item.
+    QMenu* menu(play::MenuItem item) const;
 
     // Captions of every language-dependent item; an item that shows its
     // "hide" caption keeps it, in the new language.
     void setLanguage(int language);
     int language() const { return language_; }
 
-    void setCaption(std::string_view name, std::string_view caption);
-    QString caption(std::string_view name) const;
-    void setChecked(std::string_view name, bool checked);
-    bool isChecked(std::string_view name) const;
-    void setEnabled(std::string_view name, bool enabled);
-    bool isEnabled(std::string_view name) const;
+    void setCaption(play::MenuItem item, std::string_view caption);
+    QString caption(play::MenuItem item) const;
+    // Only the items of the table that carry a mark take one.
+    void setChecked(play::MenuItem item, bool checked);
+    bool isChecked(play::MenuItem item) const;
+    void setEnabled(play::MenuItem item, bool enabled);
+    bool isEnabled(play::MenuItem item) const;
 
     using EnablingHook = std::function<void(MenuBar&)>;
     int addEnablingHook(EnablingHook hook);
@@ -64,18 +65,25 @@ public:
     void EnableMenuItems();
 
 signals:
-    // A command item was chosen; `name` is the item's name.
-    void command(const QString& name);
+    // A command item was chosen.
+    void command(play::MenuItem item);
+    // The Ctrl+Shift shortcut of a command with a Shift variant was pressed
+    // while its item is enabled: the variant is wanted.
+    void shiftCommand(play::MenuItem item);
 
 private:
     void add(const MenuEntry& entry);
     void chosen(const MenuEntry& entry);
+    // After a menu has closed: the keyboard back to the window's keys.
+    void giveKeysBack();
 
     QMenuBar* bar_;
     int language_;
-    std::map<std::string, QAction*, std::less<>> items_;
-    std::map<std::string, QMenu*, std::less<>> menus_;
-    std::map<std::string, bool, std::less<>> marks_;
+    template <typename T>
+    using PerItem = std::array<T, play::kMenuItemCount>;
+    PerItem<QAction*> items_{};
+    PerItem<QMenu*> menus_{};
+    PerItem<bool> marks_{};
     std::map<int, EnablingHook> hooks_;
     int nextHook_ = 1;
     bool enabling_ = false;

@@ -5,13 +5,11 @@
 
 namespace ui {
 
-void MenuWindowPort::setCaption(std::string_view item, std::string_view caption) { bar_.setCaption(item, caption); }
+void MenuWindowPort::setCaption(play::MenuItem item, std::string_view caption) { bar_.setCaption(item, caption); }
 
-void MenuWindowPort::setChecked(std::string_view item, bool checked) { bar_.setChecked(item, checked); }
+void MenuWindowPort::setChecked(play::MenuItem item, bool checked) { bar_.setChecked(item, checked); }
 
-bool MenuWindowPort::isChecked(std::string_view item) { return bar_.isChecked(item); }
-
-void MenuWindowPort::setEnabled(std::string_view item, bool enabled) { bar_.setEnabled(item, enabled); }
+void MenuWindowPort::setEnabled(play::MenuItem item, bool enabled) { bar_.setEnabled(item, enabled); }
 
 void MenuWindowPort::EnableMenuItems() { bar_.EnableMenuItems(); }
 

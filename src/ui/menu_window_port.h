@@ -1,8 +1,8 @@
 #pragma once
 
 // The play controller's window port over the menu bar: captions, check
-// marks, enabled states and the enabling pass reach the items by name, and
-// the About window opens. The main window derives from it for the rest
+// marks, enabled states and the enabling pass reach its items, and the
+// About window opens. The main window derives from it for the rest
 // (its own showing, the control palette's buttons).
 
 #include "play/ports/window_port.h"
@@ -17,10 +17,9 @@ class MenuWindowPort : public play::WindowPort {
 public:
     explicit MenuWindowPort(MenuBar& bar, QWidget* window = nullptr) : bar_(bar), window_(window) {}
 
-    void setCaption(std::string_view item, std::string_view caption) override;
-    void setChecked(std::string_view item, bool checked) override;
-    bool isChecked(std::string_view item) override;
-    void setEnabled(std::string_view item, bool enabled) override;
+    void setCaption(play::MenuItem item, std::string_view caption) override;
+    void setChecked(play::MenuItem item, bool checked) override;
+    void setEnabled(play::MenuItem item, bool enabled) override;
     void EnableMenuItems() override;
     void showAboutWindow() override;
 

@@ -39,7 +39,7 @@ Program::Program(display::Resources& resources)
     };
     rulesBridge_ = std::make_unique<RulesBridge>(window_->table());
     MenuBar* menus = menus_;
-    rulesBridge_->onGameChecked = [menus](std::string_view item, bool on) { menus->setChecked(item, on); };
+    rulesBridge_->onGameChecked = [menus](play::MenuItem item, bool on) { menus->setChecked(item, on); };
     rules::setRulesPort(rulesBridge_.get());
     play::ports().display = &window_->table();
     tools_ = std::make_unique<ToolsWiring>(*window_, *menus_);

@@ -2,7 +2,7 @@
 
 // The program's windows put together and joined to the play controller: the
 // main window with its menu bar, the window host (palettes, small windows,
-// commands by name, the menus' enabling), and the rules' bridge to the
+// the menus' commands and enabling), and the rules' bridge to the
 // table's pictures and the Games menu's check marks. It installs the
 // table display, the window port, the rules port, the tutor and the
 // commands' host and seams, the program's files (unless the caller installed

@@ -4,10 +4,11 @@
 
 namespace ui {
 
-void RulesBridge::setGameChecked(std::string_view menuItem, bool checked)
+void RulesBridge::setGameChecked(rules::GameKind kind, bool checked)
 {
-    if (onGameChecked)
-        onGameChecked(menuItem, checked);
+    const std::optional<play::MenuItem> item = play::gameMenuItem(kind);
+    if (onGameChecked && item)
+        onGameChecked(*item, checked);
 }
 
 void RulesBridge::setPictureWild() { table_.Set_Picture_Wild(); }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "play/menu_item.h"
 #include "rules/rules_port.h"
 
 #include <functional>
-#include <string_view>
 
 namespace display {
 class Table;
@@ -18,11 +18,12 @@ class RulesBridge final : public rules::RulesPort {
 public:
     explicit RulesBridge(display::Table& table) : table_(table) {}
 
-    void setGameChecked(std::string_view menuItem, bool checked) override;
+    void setGameChecked(rules::GameKind kind, bool checked) override;
     void setPictureWild() override;
     void useDoublingJokerPicture() override;
 
-    std::function<void(std::string_view, bool)> onGameChecked;
+    // The mark of the game's item in the Games menu.
+    std::function<void(play::MenuItem, bool)> onGameChecked;
 
 private:
     display::Table& table_;

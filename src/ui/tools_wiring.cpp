@@ -66,7 +66,7 @@ void ToolsWiring::quit()
 
 // --- the menus -------------------------------------------------------------------------------
 
-bool ToolsWiring::frontToolCommand(std::string_view item)
+bool ToolsWiring::frontToolCommand(play::MenuItem item)
 {
     tools::MenuTarget* tool = tools::activeToolWindow();
     return tool && tool->handleMenuCommand(item);
@@ -75,7 +75,7 @@ bool ToolsWiring::frontToolCommand(std::string_view item)
 void ToolsWiring::enableFrontToolItems(MenuBar& bar)
 {
     if (const tools::MenuTarget* tool = tools::activeToolWindow())
-        for (std::string_view item : tool->enabledMenuItems())
+        for (play::MenuItem item : tool->enabledMenuItems())
             bar.setEnabled(item, true);
 }
 
@@ -97,7 +97,7 @@ void ToolsWiring::joinNewWindow(QWidget& window)
 
     // Its commands' shortcuts work while it is in front.
     if (const auto* tool = dynamic_cast<const tools::MenuTarget*>(&window))
-        for (std::string_view item : tool->enabledMenuItems())
+        for (play::MenuItem item : tool->enabledMenuItems())
             if (QAction* action = bar_.item(item))
                 window.addAction(action);
     window.installEventFilter(this);

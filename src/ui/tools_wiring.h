@@ -42,7 +42,7 @@ public:
 
     // The tool window in front runs the command when it handles it: true
     // then, and the main window must not run it too.
-    static bool frontToolCommand(std::string_view item);
+    static bool frontToolCommand(play::MenuItem item);
     // After the main window's enabling pass: the items of the tool window
     // in front, if any, are enabled too. The bar is the main window's, so
     // its other items keep the table's state (a game is not offered while

@@ -5,8 +5,8 @@
 #include "play/commands/command_ports.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
-#include "play/startup.h"
 #include "play/ports/ports.h"
+#include "play/startup.h"
 #include "tools/qt/tool_windows.h"
 #include "ui/about_window.h"
 #include "ui/card_palette.h"
@@ -22,7 +22,8 @@ namespace ui {
 
 WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &main), main_(main)
 {
-    QObject::connect(&bar, &MenuBar::command, &main, [this](const QString& name) { command(name); });
+    QObject::connect(&bar, &MenuBar::command, &main, [this](play::MenuItem item) { command(item); });
+    QObject::connect(&bar, &MenuBar::shiftCommand, &main, [this](play::MenuItem item) { command(item, true); });
     enablingHook_ = bar.addEnablingHook([](MenuBar& menus) {
         commands::Event_EnableMenuItems();
         ToolsWiring::enableFrontToolItems(menus);
@@ -49,30 +50,25 @@ void WindowHost::install()
     installed_ = true;
 }
 
-void WindowHost::command(const QString& name)
+void WindowHost::command(play::MenuItem item, bool shift)
 {
-    const std::string item = name.toStdString();
     if (ToolsWiring::frontToolCommand(item)) {
         menuBar().EnableMenuItems();
         return;
     }
     // The application's own command; every other goes to the main window.
-    if (item == "Control_Mainwindow")
+    if (item == play::MenuItem::Control_Mainwindow)
         play::App_ShowMainWindow();
+    else if (shift)
+        commands::runShiftVariant(item);
     else
         commands::runCommand(item);
     menuBar().EnableMenuItems();
 }
 
-Controlpalette* WindowHost::controlPalette() const
-{
-    return control_;
-}
+Controlpalette* WindowHost::controlPalette() const { return control_; }
 
-CounterPalette* WindowHost::counterPalette() const
-{
-    return counter_;
-}
+CounterPalette* WindowHost::counterPalette() const { return counter_; }
 
 // --- play's window port -------------------------------------------------------------
 
@@ -130,10 +126,7 @@ void WindowHost::flipSound()
     display::flipSound();
 }
 
-void WindowHost::closeMainWindow()
-{
-    main_.close();
-}
+void WindowHost::closeMainWindow() { main_.close(); }
 
 // --- windows --------------------------------------------------------------------------------
 
@@ -176,10 +169,7 @@ commands::Opener WindowHost::Window_Promotion()
 
 commands::Opener WindowHost::Dialog_Records() { return files_ ? files_->Dialog_Records() : commands::Opener{}; }
 
-commands::Opener WindowHost::Dialog_Preferences()
-{
-    return files_ ? files_->Dialog_Preferences() : commands::Opener{};
-}
+commands::Opener WindowHost::Dialog_Preferences() { return files_ ? files_->Dialog_Preferences() : commands::Opener{}; }
 
 commands::Opener WindowHost::Dialog_SelectBack() { return files_ ? files_->Dialog_SelectBack() : commands::Opener{}; }
 

@@ -2,11 +2,11 @@
 
 // The windows of the table put together: the main window with its menu
 // bar, the two palettes, and the small windows the menu commands open. It
-// is the play controller's window port (menu items by name, the palette's
-// Select buttons, the main window shown again), the host of the main
-// window's commands (palettes, sound switch, the one close) and their window
-// seams; it delivers the menu bar's commands to their handlers by name and
-// runs the menus' enabling pass.
+// is the play controller's window port (menu items, the palette's Select
+// buttons, the main window shown again), the host of the main window's
+// commands (palettes, sound switch, the one close) and their window seams;
+// it delivers the menu bar's commands to their handlers and runs the menus'
+// enabling pass.
 
 #include "play/commands/command_host.h"
 #include "play/commands/window_seams.h"
@@ -66,8 +66,9 @@ public:
     commands::Opener Window_Paytable() override;
     commands::Opener Dialog_SetCredits() override;
 
-    // A command of the menu bar by its item's name.
-    void command(const QString& name);
+    // A command of the menu bar by its item; `shift`: its Shift variant,
+    // asked for by its Ctrl+Shift shortcut.
+    void command(play::MenuItem item, bool shift = false);
 
     Controlpalette* controlPalette() const;
     CounterPalette* counterPalette() const;

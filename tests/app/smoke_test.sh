@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, played as a new user would with
-# the keyboard: Return bets and deals, "1" holds the first card, Return
-# draws, the Games menu switches to Double Bonus, Ctrl+Q quits. Passes when
-# the program ran to its end without a crash or a sanitizer report, the pay
-# table changed with the game, and the program's state was saved once.
+# the keyboard: started with Shift and Alt held, which opens the card
+# palette, closed again with its Close button; then Return bets and deals,
+# "1" holds the first card, Return draws, the Games menu switches to Double
+# Bonus, Ctrl+Q quits. Passes when the program ran to its end without a
+# crash or a sanitizer report, the palette opened, the pay table changed with
+# the game, and the program's state was saved once.
 #
 #   smoke_test.sh PROGRAM [SCREENSHOT_FOLDER]
 #
@@ -51,9 +53,11 @@ for shipped in Hands Resources DefaultBack; do
   [ -e "$folder/$shipped" ] && ln -s "$folder/$shipped" "$work/run/$shipped"
 done
 
-# A free display number, chosen by the server itself.
+# A free display number, chosen by the server itself. Without -noreset the
+# server starts afresh whenever its last client leaves, and with it every key
+# that xdotool held down is let go again before the program has connected.
 exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.txt" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
   [ -s "$work/display" ] && break
@@ -62,6 +66,10 @@ done
 number="$(head -n1 "$work/display" | tr -dc 0-9)"
 [ -n "$number" ] || { echo "SKIP: Xvfb did not start"; cat "$work/xvfb.txt"; exit 77; }
 export DISPLAY=":$number"
+
+# Shift and Alt held while the program starts: the card palette's only way
+# in. The window system is asked, so no key event reaches the program.
+xdotool keydown shift alt
 
 # Should the folder ever be read-only, the per-user data folder is a
 # temporary one too: the test never writes into a real home.
@@ -83,6 +91,14 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -n "$window" ] || fail "no window titled Kelvane"
+palette=""
+for _ in $(seq 50); do
+  palette="$(xdotool search --onlyvisible --name '^Card Palette$' 2>/dev/null | head -n1)"
+  [ -n "$palette" ] && break
+  sleep 0.2
+done
+xdotool keyup shift alt
+[ -n "$palette" ] || fail "no card palette with Shift and Alt held at the start"
 sleep 1
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended $1"; }
@@ -98,6 +114,10 @@ shot() {
 }
 
 shot opened
+# The palette's Close button (its middle, 199 by 98 from the window's corner).
+xdotool mousemove --window "$palette" 199 98 click 1
+sleep 0.5
+xdotool search --onlyvisible --name '^Card Palette$' >/dev/null 2>&1 && fail "the card palette did not close"
 press Return           # bets the last wager and deals
 sleep 3
 alive "after the deal"

@@ -8,8 +8,8 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "support/qt_test_app.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -17,18 +17,6 @@
 #include <filesystem>
 
 namespace display_test {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_display";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        display::installFontSubstitutions();
-    }
-}
 
 QColor cardCellColour(int code)
 {
@@ -60,7 +48,7 @@ QImage gridSheet(int cellWidth, int cellHeight, int columns, int rows, const std
 
 DisplayTest::DisplayTest()
 {
-    ensureApplication();
+    testing_support::qtApp();
     window = std::make_unique<platform::qt::BackdropWidget>(nullptr, QSize(800, 600));
     window->setBackColor(QColor(51, 51, 51));
     auto canvas = [&](int x, int y, int w, int h) {
@@ -170,20 +158,20 @@ QRect DisplayTest::litPixels(platform::qt::CanvasWidget* canvas, const QRect& ar
 std::string RecordingSurface::rightAligned(int rightEdge, int pitch, int y, int* firstX) const
 {
     // Walk leftwards from the last cell while single characters stand in
-    // consecutive cells; the most recent drawing of a cell counts.
+    // consecutive cells (a decimal point in a cell of half a pitch); the
+    // most recent drawing of a cell counts.
     std::string spelled;
-    int x = rightEdge - pitch;
+    int edge = rightEdge;
     int first = 0;
     while (true) {
         const Text* found = nullptr;
         for (const Text& t : texts)
-            if (!t.condensed && t.text.size() == 1 && t.x == x && t.y == y)
+            if (!t.condensed && t.text.size() == 1 && t.y == y && t.x == edge - (t.text[0] == '.' ? pitch / 2 : pitch))
                 found = &t;
         if (!found)
             break;
         spelled.insert(spelled.begin(), found->text[0]);
-        first = x;
-        x -= pitch;
+        first = edge = found->x;
     }
     if (firstX)
         *firstX = first;

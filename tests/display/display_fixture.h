@@ -27,9 +27,6 @@ class CanvasWidget;
 
 namespace display_test {
 
-// The one QApplication of the test program (offscreen).
-void ensureApplication();
-
 // The colour of the synthetic card sheet's cell of card code 1..56 (the
 // cell's inside; its 3-pixel border is pure white).
 QColor cardCellColour(int code);

@@ -8,6 +8,7 @@
 #include "platform/qt/canvas_widget.h"
 #include "play/settings.h"
 #include "rules/rules_state.h"
+#include "support/qt_test_app.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -185,7 +186,7 @@ TEST_F(CardsTest, TheCardTurnEndsOnFrameZeroComposedOverTheBackgroundAndPacesIts
 
 TEST(Resources, AMissingSheetGetsAStandInOfItsSizeUntilTheFileIsThere)
 {
-    ensureApplication();
+    testing_support::qtApp();
     testing_support::FakePlatform platform;
     display::Resources resources(platform.dir.path() / "Resources");
     testing::internal::CaptureStderr();
@@ -231,7 +232,7 @@ TEST_F(CardsTest, PicturesReadAheadAreTheSamePicturesAndAMissingOneStillGetsItsS
 
 TEST(Resources, AGarbledFileIsAStandInToo)
 {
-    ensureApplication();
+    testing_support::qtApp();
     testing_support::FakePlatform platform;
     std::filesystem::create_directories(platform.dir.path() / "Resources");
     std::ofstream(platform.dir.path() / "Resources" / "bcb.pict") << "not a picture at all";

@@ -6,7 +6,9 @@
 #include "display/number_text.h"
 #include "play/settings.h"
 #include "play/table_state.h"
+#include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
+#include "support/game_status_print.h"
 
 #include <QLabel>
 
@@ -16,6 +18,7 @@ namespace display_test {
 namespace {
 
 using display::InstructionState;
+using namespace Module1::game_status;
 
 struct Draws {
     std::deque<double> values;
@@ -46,7 +49,6 @@ InstructionState ready()
     s.maxBet = 50;
     s.rideMax = 500;
     s.doubleMax = 5000;
-    s.gamekind = 1;
     return s;
 }
 
@@ -87,8 +89,8 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         InstructionState s = ready();
-        s.status = 1;
-        s.gamekind = c.kind;
+        s.status = Wagered;
+        s.wildWin = rules::findGame(c.kind)->wildWin;
         s.jokers = c.jokers;
         s.ducesWild = c.duces;
         s.bonusDraw = c.bonus;
@@ -101,7 +103,7 @@ TEST(InstructionLine, AWagerPlacedShowsAHoldHintOrTheDeckOrAFeature)
 TEST(InstructionLine, AWinPendingOffersRideDoubleOrCollectByItsSize)
 {
     InstructionState s = ready();
-    s.status = 3;
+    s.status = WinPending;
     s.win = 500;
     EXPECT_EQ(textOf(s, {}),
               "Winnings Ride Bet up to 500 Credits, Play Double or Nothing Game or Collect your winnings.");
@@ -111,14 +113,14 @@ TEST(InstructionLine, AWinPendingOffersRideDoubleOrCollectByItsSize)
     EXPECT_EQ(textOf(s, {}), "Play Double or Nothing Game up to 5000 Credits or Collect your winnings.");
     s.win = 5001;
     EXPECT_EQ(textOf(s, {}), "Congratulations! Double or Nothing Game up to 5000 Credits.");
-    s.status = 4;
+    s.status = DoublePick;
     EXPECT_EQ(textOf(s, {}), "Congratulations! Double or Nothing Game up to 5000 Credits.");
 }
 
 TEST(InstructionLine, TheDoubleUpPickNamesTheDealersDeck)
 {
     InstructionState s = ready();
-    s.status = 4;
+    s.status = DoublePick;
     s.win = 10;
     for (auto [jokers, missing] : {std::pair{0, "3's."}, {4, "3's."}, {1, "2's and Joker."}, {2, "2's."}}) {
         s.jokers = jokers;
@@ -130,20 +132,20 @@ TEST(InstructionLine, TheDoubleUpPickNamesTheDealersDeck)
 TEST(InstructionLine, ModeNoticesShowWhereTheyShouldWithCtrlAndAlt)
 {
     InstructionState s = ready();
-    s.status = 2;
+    s.status = Dealt;
     EXPECT_EQ(textOf(s, {}), "Thank you supporting this software.");
     s.hardHands = true;
     EXPECT_EQ(textOf(s, {}), "HARD-HAND MODE TURNED ON.");
-    s.status = 0;
+    s.status = Ready;
     EXPECT_EQ(textOf(s, {}), "HARD-HAND MODE TURNED ON.");
-    s.status = 3;
+    s.status = WinPending;
     s.win = 10;
     EXPECT_EQ(textOf(s, {}).rfind("Winnings Ride", 0), 0u);
     s.hardHands = false;
     s.autoPlay = true;
-    s.status = 2;
+    s.status = Dealt;
     EXPECT_EQ(textOf(s, {}), "AUTO MODE: Press Ctrl-key to stop AUTO PLAY.");
-    for (int status : {0, 1, 2, 3, 4}) {
+    for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
         s.status = status;
         s.autoFast = true;
         EXPECT_EQ(textOf(s, {}), "AUTO MODE: Press Alt-key to pause and press Ctrl-key to stop auto fast play.");
@@ -167,6 +169,38 @@ TEST_F(InstructionLabelTest, TheLineIsWhiteInTheTableFontAtFourteenPoints)
     Module1::table().GameStatus = Module1::game_status::Ready;
 }
 
+TEST_F(InstructionLabelTest, TheDoubleJokerLineBelongsToTheGamesThatDoubleAJokersWin)
+{
+    // Every draw 0.4: no wish, no hold hint, and each feature line that the
+    // game has.
+    const std::string doubleJoker = "Winning hand with DOUBLE Joker pays 2x prize.";
+    const std::string oneJoker = "This game uses One 53 cards deck with 1 Wild Joker.";
+    const std::string twoJokers = "This game uses One 54 cards deck with 2 Wild Jokers.";
+    const std::pair<int, std::string> cases[] = {
+        {9, doubleJoker},
+        {10, doubleJoker},
+        {22, doubleJoker},
+        {7, oneJoker},
+        {8, oneJoker},
+        {20, oneJoker},
+        {41, "Winning hand with Joker pays 2.70x average prize."},
+        {11, twoJokers},
+        {21, twoJokers},
+        {42, twoJokers},
+    };
+    Module1::settings().F_DealMode = false;
+    Module1::table().OK_AutoPlay = false;
+    Module1::table().AutoFast = Module1::table().VeryFast = false;
+    for (const auto& [kind, text] : cases) {
+        setGame(kind);
+        Module1::table().GameStatus = Module1::game_status::Wagered;
+        platform.random.script.assign(16, 0.4);
+        table->Draw_Instruction();
+        EXPECT_EQ(instruction->text().toStdString(), text) << "game " << kind;
+    }
+    Module1::table().GameStatus = Module1::game_status::Ready;
+}
+
 TEST(NumberText, PaysPrintWholeWithoutExponentAndFractionsAsShortAsTheyAre)
 {
     EXPECT_EQ(display::payText(0.0), "0");
@@ -178,6 +212,32 @@ TEST(NumberText, PaysPrintWholeWithoutExponentAndFractionsAsShortAsTheyAre)
     EXPECT_EQ(display::payText(2.75 * 7), "19.25");
     EXPECT_EQ(display::payText(-1.5), "-1.5");
     EXPECT_EQ(display::payText(std::nan("")), "0");
+}
+
+TEST(NumberText, LongFractionsAreRoundedToTwelveDigitsCountingTheWholePart)
+{
+    // Twelve digits in all, the whole part's (a lone 0 included) first;
+    // the last one kept is rounded, and zeros the cut leaves at the end go.
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0 / 3.0, "0.33333333333"},
+        {2.0 / 3.0, "0.66666666667"},             // rounded, not cut short
+        {-0.123456789012345, "-0.12345678901"},   // the sign takes no digit
+        {0.000123456789012345, "0.00012345679"},  // leading zeros count as decimals
+        {1.23456789012999, "1.23456789013"},      // the carry runs into the kept digits
+        {12.3456789012345, "12.3456789012"},      // two whole digits, ten decimals
+        {123.456789012345, "123.456789012"},
+        {5000000.123456789, "5000000.12346"},  // seven whole digits, five decimals
+        {2.5000000001, "2.5000000001"},        // within the twelve digits: kept
+        {7.25000000000001, "7.25"},            // past them: the zeros go too
+        {123456789012.75, "123456789013"},     // twelve whole digits: the fraction rounds away
+        {1234567.5 * 37.0 / 36.0, "1268861.04167"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(display::payText(c.value), c.text) << c.value;
 }
 
 }  // namespace

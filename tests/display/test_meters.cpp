@@ -10,6 +10,9 @@
 #include "ui_free_counter.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace display_test {
 namespace {
@@ -77,6 +80,64 @@ TEST_F(MeterTest, DigitsStandInNinePixelCellsEndingFourPixelsFromTheRightEdge)
         // Glyphs sit on the baseline 20 inside the box.
         EXPECT_LE(lit.bottom(), 22);
         EXPECT_GE(lit.top(), 3);
+    }
+}
+
+// The columns of the box that hold ink, as runs from left to right: one run
+// per glyph while glyphs do not run into each other.
+std::vector<std::pair<int, int>> inkRuns(const QImage& image, int width)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < width; ++x) {
+        bool ink = false;
+        for (int y = 0; y < 28 && !ink; ++y) {
+            const QColor c(image.pixel(x, y));
+            ink = c.red() > 150 && c.green() > 150 && c.blue() > 150;
+        }
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+TEST_F(MeterTest, AFigureLongerThanItsMeterIsDrawnWholeInNarrowerCells)
+{
+    // A ridden win of a million credits or more is a wager of seven or eight
+    // digits, more than the BET meter's six cells hold.
+    struct Case {
+        display::Meter meter;
+        int value;
+    };
+    const Case cases[] = {
+        {display::Meter::Bet, 1000000},    {display::Meter::Bet, 8888888},
+        {display::Meter::Bet, 10000000},   {display::Meter::Bet, 2147483647},
+        {display::Meter::Win, 2147483647}, {display::Meter::Credits, -2147483647 - 1},
+    };
+    for (const bool slanted : {false, true}) {
+        for (const auto control :
+             {play::StyledControl::BetMeter, play::StyledControl::WinMeter, play::StyledControl::CreditsMeter}) {
+            table->setItalic(control, slanted);
+            table->setBold(control, slanted);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.value) + (slanted ? " italic bold" : ""));
+            platform::qt::CanvasWidget* canvas = canvasOf(c.meter);
+            show(c.meter, c.value);
+            const display::MeterGeometry g = display::MeterGeometry::of(c.meter);
+            const QRect lit = litPixels(canvas, QRect(0, 0, canvas->width(), 28));
+            // Clear of the box's left edge, where a cut glyph would end.
+            EXPECT_GE(lit.left(), 2);
+            EXPECT_LE(lit.right(), g.rightEdge + 2);
+            EXPECT_LE(lit.bottom(), 22);
+            EXPECT_GE(lit.top(), 3);
+            // Every character a glyph of its own.
+            if (!slanted)
+                EXPECT_EQ(inkRuns(canvas->image(), canvas->width()).size(), std::to_string(c.value).size());
+        }
     }
 }
 

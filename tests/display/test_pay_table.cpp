@@ -188,6 +188,44 @@ TEST_F(PayTableTest, PaysReadAsPlainDecimalsAndTheLastRowIsNeverDrawn)
         EXPECT_LE(t.y, (n - 1) * 18 + 17) << t.text;
 }
 
+TEST_F(PayTableTest, APayWithAFractionReadsWithoutAGapAfterThePoint)
+{
+    // The widest run of empty columns between the lit columns of a pay
+    // in bet cell 1 of `row`.
+    const auto widestGap = [this](int row) {
+        const QRect text(242, row * 18 + 2, 78, 18);
+        int widest = 0, gap = 0;
+        bool inked = false;
+        for (int x = text.left(); x <= text.right(); ++x) {
+            bool lit = false;
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                const QColor c = pixel(payTable, x, y);
+                lit |= c.red() > 150 && c.green() > 150 && c.blue() > 150;
+            }
+            if (lit) {
+                if (inked)
+                    widest = std::max(widest, gap);
+                inked = true;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        return widest;
+    };
+    setGame(1);
+    Module1::rules().RHO[2] = 2.5;
+    Module1::rules().RHO[3] = 25;
+    for (const bool italic : {false, true}) {
+        SCOPED_TRACE(italic ? "italic" : "upright");
+        table->setItalic(play::StyledControl::PayTable, italic);
+        table->Draw_HandsTable();
+        // The point sits between its digits as closely as two digits sit
+        // together.
+        EXPECT_LE(widestGap(2), widestGap(3) + 1);
+    }
+}
+
 TEST_F(PayTableTest, BetMarksFollowTheWagerInTheLowMiddleAndTopCases)
 {
     setGame(1);

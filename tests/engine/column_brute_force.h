@@ -88,16 +88,30 @@ struct Columns {
     const int* end() const { return column + size; }
 };
 
+// Five natural cards by rank (1..13, the ace as 1), and whether they are
+// all of one suit.
+struct RankCount {
+    int count[14] = {};
+    bool flush = true;
+};
+
+inline RankCount countRanks(const std::array<int, 5>& cards)
+{
+    RankCount r;
+    for (int i = 0; i < 5; ++i) {
+        ++r.count[(cards[i] - 1) % 13 + 1];
+        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
+            r.flush = false;
+    }
+    return r;
+}
+
 // The columns a final hand of five natural cards counts in under a model.
 inline Columns columnsOf(int model, const std::array<int, 5>& cards)
 {
-    int count[14] = {};
-    bool flush = true;
-    for (int i = 0; i < 5; ++i) {
-        ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
-            flush = false;
-    }
+    const RankCount ranks = countRanks(cards);
+    const int* count = ranks.count;
+    const bool flush = ranks.flush;
     struct Group {
         int rank[5];
         int n = 0;
@@ -211,13 +225,9 @@ inline Columns columnsOf(int model, const std::array<int, 5>& cards)
 inline Columns baseColumnsOf(const std::array<int, 5>& cards)
 {
     Module_Count::Engine& e = eng();
-    int count[14] = {};
-    bool flush = true;
-    for (int i = 0; i < 5; ++i) {
-        ++count[(cards[i] - 1) % 13 + 1];
-        if ((cards[i] - 1) / 13 != (cards[0] - 1) / 13)
-            flush = false;
-    }
+    const RankCount ranks = countRanks(cards);
+    const int* count = ranks.count;
+    const bool flush = ranks.flush;
     int quads = 0, trips = 0, pairs = 0, pairRank = 0, singles = 0, low = 14, high = 0;
     for (int r = 1; r <= 13; ++r) {
         if (count[r] == 4)

@@ -58,6 +58,19 @@ inline void deal(const std::array<int, 5>& cards)
         eng().D_Cards[i + 1] = cards[i];
 }
 
+// Classifies the dealt hand with the classifier of `model`'s family, the
+// one the engine runs for it.
+inline void classifyAs(int model)
+{
+    switch (model) {
+    case 14:
+    case 15: Module_Count::Description(eng()); break;
+    case 51: Module_Count::Description_96(eng()); break;
+    case 52: Module_Count::Description_96B(eng()); break;
+    default: Module_Count::Description_DB0(eng()); break;
+    }
+}
+
 inline void analyse(const std::array<int, 5>& cards)
 {
     deal(cards);

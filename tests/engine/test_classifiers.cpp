@@ -18,13 +18,7 @@ class Classifiers : public EngineTest {};
 int codeOf(const std::string& text)
 {
     deal(hand(text));
-    switch (eng().C_gamekind) {
-    case 14:
-    case 15: M::Description(eng()); break;
-    case 51: M::Description_96(eng()); break;
-    case 52: M::Description_96B(eng()); break;
-    default: M::Description_DB0(eng()); break;
-    }
+    classifyAs(eng().C_gamekind);
     return eng().HRank;
 }
 
@@ -265,13 +259,7 @@ TEST_F(Classifiers, AgreeWithTheOracleOnRandomHands)
             const int expected = oracle::classify(eng(), dealt);
             codeOf("As 2s 3s 4s 5s");  // whatever was classified last must not matter
             deal(dealt);
-            switch (model) {
-            case 14:
-            case 15: M::Description(eng()); break;
-            case 51: M::Description_96(eng()); break;
-            case 52: M::Description_96B(eng()); break;
-            default: M::Description_DB0(eng()); break;
-            }
+            classifyAs(model);
             ASSERT_EQ(eng().HRank, expected) << "model " << model << " cards " << dealt[0] << " " << dealt[1] << " "
                                              << dealt[2] << " " << dealt[3] << " " << dealt[4];
         }

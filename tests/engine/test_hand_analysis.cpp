@@ -1,8 +1,7 @@
 // The per-hand entry: what it refuses, what it leaves, and the best and
 // second hold.
 
-#include "engine_fixture.h"
-#include "support/brute_force_family.h"
+#include "brute_force_fixture.h"
 
 #include <algorithm>
 #include <numeric>
@@ -15,15 +14,8 @@ namespace M = Module_Count;
 
 namespace {
 
-class HandAnalysis : public EngineTest {
+class HandAnalysis : public BruteForceEngineTest {
 protected:
-    testing_support::UseBruteForce bruteForce{eng()};
-    void TearDown() override
-    {
-        EngineTest::TearDown();
-        for (const auto& v : bruteForce.family.violations)
-            ADD_FAILURE() << v;
-    }
     // The best of the holds other than `except`, by the tie rule.
     static int bestExcept(int except)
     {

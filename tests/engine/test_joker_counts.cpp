@@ -9,6 +9,7 @@
 #include "engine/hold_index.h"
 #include "engine/joker/engine_access.h"
 #include "engine/joker/joker_counter.h"
+#include "support/choose.h"
 
 #include <map>
 
@@ -17,13 +18,7 @@ namespace M = Module_Count;
 
 namespace {
 
-long long choose(int n, int k)
-{
-    long long c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * (n - k + i) / i;
-    return c;
-}
+using testing_support::choose;
 
 int strategyOf(const char* kept)
 {

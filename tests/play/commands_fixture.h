@@ -84,11 +84,11 @@ protected:
     CommandsTest();
     ~CommandsTest() override;
 
-    // Puts the table in a status with a known hand: 0 ready; 1 one credit
-    // bet; 2 "Js Jd 4c 7h 9s" dealt; 3 three jacks won (3 credits); 4 the
-    // double-up of that win, no pick yet. Credits 100 before the hand. The
-    // log is cleared afterwards.
-    void enterStatus(int status);
+    // Puts the table in a status with a known hand: Ready; Wagered, one
+    // credit bet; Dealt, "Js Jd 4c 7h 9s"; WinPending, three jacks won (3
+    // credits); DoublePick, the double-up of that win, no pick yet. Credits
+    // 100 before the hand. The log is cleared afterwards.
+    void enterStatus(Module1::GameStatusCode status);
 
     FakeWindowSeams seams{log};
     FakeCommandHost host{log};

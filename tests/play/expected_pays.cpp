@@ -1,17 +1,20 @@
 #include "expected_pays.h"
 
-#include "play/double/double_rules.h"
 #include "play/double/double_state.h"
 #include "play/ports/ports.h"
 #include "rules/count_shared.h"
 #include "rules/evaluator.h"
 #include "rules/game_catalogue.h"
 #include "rules/game_rules.h"
+#include "rules/hand_rank.h"
+#include "rules/reference_classifier.h"
+#include "rules/rule_flags.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace play_test {
 
@@ -139,13 +142,134 @@ GameValue valueUnderGame(int kind, const Five& cards)
     return v;
 }
 
+namespace {
+
+// The four double-or-nothing rule sets: the rule flags each one switches on
+// and its special-odds table (hand-rank code and odds; every other code has
+// odds 0), chosen by the wild cards of the game's deck.
+struct OddsRow {
+    int code;
+    int odds;
+};
+
+struct DoubleUpRules {
+    int wildCards;
+    std::uint32_t flags;
+    bool deucesWild;
+    std::vector<OddsRow> odds;
+};
+
+const std::vector<DoubleUpRules>& doubleUpRules()
+{
+    using namespace rules;
+    namespace hr = hand_rank;
+    static const std::vector<DoubleUpRules> sets = {
+        {0,
+         ThreeJA | BonusQuads,
+         false,
+         {{hr::RoyalFlush, 200},
+          {hr::StraightFlush, 100},
+          {hr::FourAces, 30},
+          {hr::FourJacksToKings, 30},
+          {hr::Four2sTo4s, 15},
+          {hr::Four5sTo10s, 15},
+          {hr::FullHouse, 7},
+          {hr::Flush, 4},
+          {hr::Straight, 3},
+          {hr::ThreeJacksToAces, 2},
+          {hr::ThreeOfAKind, 1}}},
+        {1,
+         ThreeJA | JokerRoyal,
+         false,
+         {{hr::RoyalFlush, 200},
+          {hr::FiveOfAKind, 100},
+          {hr::WildRoyalFlush, 50},
+          {hr::StraightFlush, 25},
+          {hr::FourOfAKind, 7},
+          {hr::FullHouse, 4},
+          {hr::Flush, 3},
+          {hr::Straight, 2},
+          {hr::ThreeJacksToAces, 1}}},
+        {2,
+         ThreeJA | JokerRoyal,
+         false,
+         {{hr::RoyalFlush, 200},
+          {hr::FiveOfAKind, 80},
+          {hr::WildRoyalFlush, 40},
+          {hr::StraightFlush, 8},
+          {hr::FourOfAKind, 5},
+          {hr::FullHouse, 4},
+          {hr::Flush, 2},
+          {hr::Straight, 1},
+          {hr::ThreeJacksToAces, 1}}},
+        {4,
+         JokerRoyal,
+         true,
+         {{hr::RoyalFlush, 200},
+          {hr::FourWildDeuces, 100},
+          {hr::WildRoyalFlush, 25},
+          {hr::FiveOfAKind, 10},
+          {hr::StraightFlush, 5},
+          {hr::FourOfAKind, 2},
+          {hr::FullHouse, 2},
+          {hr::Flush, 1},
+          {hr::Straight, 1}}},
+    };
+    return sets;
+}
+
+const DoubleUpRules* doubleUpRulesOf(const rules::GameRecord& game)
+{
+    for (const DoubleUpRules& set : doubleUpRules())
+        if (set.wildCards == game.jokers)
+            return &set;
+    return nullptr;
+}
+
+// The game's own classification flags, which every rule set keeps.
+constexpr std::uint32_t kKeptFlags = rules::QuadsDetail | rules::AcesandEights | rules::WheelStrFlush
+                                     | rules::TwoPairwJB | rules::Ranked3K | rules::QualifiedFH;
+
+}  // namespace
+
+int doubleUpCode(int kind, const Five& cards)
+{
+    const rules::GameRecord* game = rules::findGame(kind);
+    const DoubleUpRules* set = game ? doubleUpRulesOf(*game) : nullptr;
+    if (!set)
+        return -1;
+    reference::Rules ref = reference::rulesOf(*game);
+    ref.flags = set->flags | (game->flags.mask() & kKeptFlags);
+    ref.deucesWild = set->deucesWild;
+    return reference::classify(cards, ref);
+}
+
 int doubleUpOdds(int kind, const Five& cards)
 {
-    FreshRules fresh(kind);
-    if (!fresh.valid())
+    const rules::GameRecord* game = rules::findGame(kind);
+    const DoubleUpRules* set = game ? doubleUpRulesOf(*game) : nullptr;
+    if (!set)
         return 0;
-    Module_DoubleDown::DD_Set_Rule();
-    return Module_DoubleDown::DD_Odds(fresh.classify(cards));
+    const int code = doubleUpCode(kind, cards);
+    for (const OddsRow& row : set->odds)
+        if (row.code == code)
+            return row.odds;
+    return 0;
+}
+
+bool dealerDeckHolds(int kind, int card)
+{
+    const rules::GameRecord* game = rules::findGame(kind);
+    if (!game || card < 1 || card > 52 + game->jokers)
+        return false;
+    if (card > 52)  // the wild cards: the joker of a one-joker deck stays out
+        return game->jokers != 1;
+    const int rank = (card - 1) % 13 + 1;
+    switch (game->jokers) {
+    case 0: return rank != 3;
+    case 4: return rank != 2 && rank != 3;
+    default: return rank != 2;
+    }
 }
 
 int expectedWin(const PlayedHand& hand, std::string& fault)

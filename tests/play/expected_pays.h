@@ -2,8 +2,9 @@
 
 // What a hand and a double-up round should pay, worked out apart from the
 // table: the cards are classified under a fresh copy of the game's own
-// rules (whatever rule state the table has in force), and the win follows
-// the game's record, so that a driver can keep a ledger of its own.
+// rules (whatever rule state the table has in force), the win follows the
+// game's record, and a double-up round is priced from the special-odds
+// tables, so that a driver can keep a ledger of its own.
 
 #include <array>
 #include <string>
@@ -21,9 +22,15 @@ struct GameValue {
 };
 GameValue valueUnderGame(int kind, const Five& cards);
 
-// The odds of the double-up's special hand among five cards, under the
-// double-up rule set of the game's deck.
+// The double-or-nothing game, from its own tables rather than from the
+// code under test: the rule set of the game's deck (the wild cards of the
+// deck decide it; the game's own six classification flags and qualified
+// ranks stay), five cards classified under it by the tests' reference
+// classifier, the odds of its special-odds table, and the cards the
+// dealer's deck holds.
+int doubleUpCode(int kind, const Five& cards);
 int doubleUpOdds(int kind, const Five& cards);
+bool dealerDeckHolds(int kind, int card);
 
 // A credit amount from a product: 64-bit, the fraction dropped, saturated
 // to the 32-bit range.

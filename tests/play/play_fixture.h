@@ -6,6 +6,7 @@
 
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
 
 #include <gtest/gtest.h>
 

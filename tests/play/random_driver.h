@@ -1,28 +1,45 @@
 #pragma once
 
-// A seeded random driver of the play controller. It plays long random
-// sequences of every entry point (the table controls, the Return key, Auto
-// Play's tick, the card toggles, the automatic game and its sessions, the
-// game switch, the preferences and credit commands), and while a step runs
-// it calls back into the controller at random from the ports and the event
-// pump, as the windows, the menus and the timers of the program can. After
-// every action it checks:
-//   - the credits against a ledger of its own: bets, and the pays of the
-//     hands and double-up rounds actually played, priced under the game's
-//     own rules;
-//   - a valid status, with a wager or a win that fits it and a hand in play
-//     under the game's own rules;
-//   - that no step ran inside another.
+// A seeded random driver of the play controller and the main window's
+// commands. It plays long random sequences of every entry point: the table
+// controls, each from every input that reaches it (the control itself, a
+// click, the control palette, a key), the Return key, Auto Play's tick and
+// its timer, the card toggles, the automatic game and its sessions, Auto
+// Fast and Very Fast, the game switch and every menu command; and while a
+// step runs it calls back into the table at random from the ports and the
+// event pump, as the windows, the menus and the timers of the program can.
+// After every action it checks, against a model of its own written from
+// the rules of the table rather than read from the code under test:
+//   - the credits against a ledger: bets, and the pays of the hands and
+//     double-up rounds actually played, a hand priced under the game's own
+//     rules, a round by the double-up's special-odds tables;
+//   - the game status, the wager, the last wager, the game counter and the
+//     win the action must leave;
+//   - the double-up's bookkeeping: its round counter, the win it started
+//     from, the stake, the plain win of the next round, the class of the
+//     player's five cards and the dealer's deck;
+//   - the menus: which items are enabled for the facts of the moment, and
+//     that a command they refuse changes nothing;
+//   - the options the menu commands switch, as the program's state holds
+//     them, and the check marks a command shows for them (only those);
+//   - that no step ran inside another, and the busy flag.
 // It stops at the first fault and reports it with the actions that led to it.
 
 #include "reentrant_ports.h"
 
 #include "support/fake_platform.h"
 
+#include "play/commands/command_ports.h"
+#include "play/commands/window_seams.h"
+#include "play/menu_item.h"
+
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace play_test {
 
@@ -45,6 +62,9 @@ public:
         long automatic = 0;      // automatic games
         long rounds = 0;         // double-up rounds settled
         long sessions = 0;       // automatic sessions opened
+        long fastRuns = 0;       // Auto Fast and Very Fast runs with a game
+        long fastGames = 0;      // the games of those runs
+        long commands = 0;       // menu commands run
         long refusedInside = 0;  // calls refused because a step ran
 
         Tally& operator+=(const Tally& o)
@@ -55,6 +75,9 @@ public:
             automatic += o.automatic;
             rounds += o.rounds;
             sessions += o.sessions;
+            fastRuns += o.fastRuns;
+            fastGames += o.fastGames;
+            commands += o.commands;
             refusedInside += o.refusedInside;
             return *this;
         }
@@ -81,27 +104,81 @@ public:
         CountersAtTop,
         Keys,
         ClearStatistics,
+        AutoPlayTimer,
+        FastPlay,
+        MenuCommand,
         Count
     };
 
+    // The input an action comes from: the table's routine itself, a click
+    // on the main window, a button of a palette, a key.
+    enum class Route { Control, Click, Palette, Key };
+
 private:
     struct State;
+    struct Pick {
+        explicit Pick(Action a) : action(a) {}
+        Action action;
+        Route route = Route::Control;
+        int arg = 0;                         // the card of a toggle, the game of a switch
+        std::optional<play::MenuItem> item;  // the menu item of a command
+        bool keyDown = true;                 // a command key: still down when its event is handled
+    };
+
+    // Windows that the commands open; which the program has is drawn for
+    // each sequence.
+    class Seams final : public commands::WindowSeams {
+    public:
+        commands::Opener Window_Detail() override { return opener(0); }
+        commands::Opener Window_Freq() override { return opener(1); }
+        commands::Opener Dialog_Records() override { return opener(2); }
+        commands::Opener Dialog_Preferences() override { return opener(3); }
+        commands::Opener Dialog_SelectBack() override { return opener(4); }
+        commands::Opener Window_Paytable() override { return opener(5); }
+        commands::Opener Dialog_SetCredits() override { return opener(6); }
+        commands::Opener Window_Short() override { return opener(7); }
+        commands::Opener Window_Bankrupt() override { return opener(8); }
+        commands::Opener Window_Statics() override { return opener(9); }
+        commands::Opener Window_Promotion() override { return opener(10); }
+        commands::Opener Window_SoundTest() override { return opener(11); }
+        commands::Opener window_About() override { return opener(12); }
+        commands::Opener Cardpalette() override { return opener(13); }
+
+        std::array<bool, 14> present{};
+        std::array<long, 14> opened{};
+
+    private:
+        commands::Opener opener(int w)
+        {
+            if (!present[static_cast<std::size_t>(w)])
+                return {};
+            return [this, w] { ++opened[static_cast<std::size_t>(w)]; };
+        }
+    };
 
     void callback() override;
 
-    void act(Action a);
-    void actInside(Action a);
-    bool invoke(Action a, int arg);
+    void act(Pick p);
+    void actInside(Pick p);
+    bool invoke(const Pick& p);
     bool step(bool (*entry)());
+    template <typename F>
+    bool guardedCall(F f);
     void runSession();
-    void account(Action a, int arg, bool ran, const State& before, const State& after);
+    void runFastPlay();
+    void account(const Pick& p, bool ran, const State& before, const State& after);
+    void expectTable(const Pick& p, const State& before, const State& after);
+    void expectCommand(const Pick& p, const State& before, const State& after);
     void check(const State& s, const std::string& where);
     void checkHandRules(const std::string& where);
+    void checkMenus(const State& s, const std::string& where);
     int playedWin(bool automatic, const State& before, const State& after);
+    bool tutorEligible() const;
+    State snapshot() const;
 
-    Action pickAction(int status);
-    Action pickInside();
-    int pickToggle();
+    Pick pickAction(int status);
+    Pick pickInside();
+    Pick completed(Action a);
     void setPreferences();
     void setLimits();
     void setCredits();
@@ -115,6 +192,8 @@ private:
     std::mt19937_64 random_;
     testing_support::FakePlatform platform_;
     ReentrantPorts ports_;
+    Seams seams_;
+    commands::CommandPorts previousCommandPorts_;
 
     long long ledger_ = 0;  // credits plus what the table holds, as it should be
     double handsCounted_ = 0;
@@ -124,6 +203,9 @@ private:
     bool spaceHeld_ = false;
     bool sessionIdle_ = false;  // a session's loop between its games
     bool sessionOpen_ = false;
+    bool fastRunning_ = false;      // Auto Fast or Very Fast runs: callbacks may stop it
+    bool automaticNow_ = false;     // an automatic game the driver asked for runs
+    long fastStopIn_ = 0;           // callbacks of the run before Ctrl is pressed
     double reentry_ = 0.05;         // chance that a callback acts
     long callbacksThisAction_ = 0;  // a count-up runs this long before space is pressed
     std::string failure_;

@@ -59,10 +59,16 @@ bool ReentrantTutor::Show_StopDialog()
     return retry;
 }
 
-bool ReentrantWindow::isChecked(std::string_view item)
+void ReentrantWindow::setChecked(play::MenuItem item, bool on)
 {
+    checked.insert_or_assign(item, on);
     listener_.callback();
-    return item == "Tutor_Stop" && tutorStop;
+}
+
+void ReentrantWindow::setEnabled(play::MenuItem item, bool on)
+{
+    enabled.insert_or_assign(item, on);
+    listener_.callback();
 }
 
 void ReentrantPump::yield()

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace play_test {
 
@@ -104,15 +105,15 @@ private:
 class ReentrantWindow final : public play::WindowPort {
 public:
     explicit ReentrantWindow(CallbackListener& listener) : listener_(listener) {}
-    void setCaption(std::string_view, std::string_view) override { listener_.callback(); }
-    void setChecked(std::string_view, bool) override { listener_.callback(); }
-    // Only "Tutor_Stop" is read by play: the warning dialog is shown.
-    bool isChecked(std::string_view item) override;
-    void setEnabled(std::string_view, bool) override { listener_.callback(); }
+    void setCaption(play::MenuItem, std::string_view) override { listener_.callback(); }
+    void setChecked(play::MenuItem item, bool on) override;
+    void setEnabled(play::MenuItem item, bool on) override;
     void EnableMenuItems() override { listener_.callback(); }
     void setSelectButtonsEnabled(bool) override { listener_.callback(); }
 
-    bool tutorStop = false;
+    // The check mark and the enabled state each menu item was last given.
+    std::map<play::MenuItem, bool> checked;
+    std::map<play::MenuItem, bool> enabled;
 
 private:
     CallbackListener& listener_;

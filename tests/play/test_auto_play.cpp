@@ -32,7 +32,7 @@ protected:
 TEST_F(AutoPlayTest, TheCommandSaysHowToStopAndSwitchesAutoPlayOn)
 {
     Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 0);  // off: the timer does nothing
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);  // off: the timer does nothing
     EXPECT_TRUE(log.lines.empty());
 
     ASSERT_TRUE(commands::Option_Auto_Action());
@@ -42,7 +42,7 @@ TEST_F(AutoPlayTest, TheCommandSaysHowToStopAndSwitchesAutoPlayOn)
     // Chosen again it only says so again.
     ASSERT_TRUE(commands::Option_Auto_Action());
     EXPECT_EQ(platform.messages.messages.size(), 2u);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
@@ -53,10 +53,10 @@ TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
     dealNext("Js Jd 4c 7h 9s Jh 5c 8d 2c 3d");
 
     Timer1_Action();  // bet
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(Module1::table().N_Credits, 99);
     Timer1_Action();  // deal
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     ASSERT_TRUE(play::currentHandAnalysed());
 
     // The player's own hold of the fifth card stays beside the best hold.
@@ -84,10 +84,10 @@ TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
     EXPECT_EQ(commands::autoHoldPause(), 35);
     // Js Jd and the player's 9s kept; Jh and 5c replace 4c and 7h.
     EXPECT_EQ(Module1::rules().HRank, 3);
-    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
 
     Timer1_Action();  // collect
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 99 + 3);
     EXPECT_TRUE(Module1::table().OK_AutoPlay);
     EXPECT_TRUE(platform.messages.messages.empty());
@@ -100,12 +100,12 @@ TEST_F(AutoPlayTest, CtrlHeldAtTheEndOfATickStopsAutoPlayOnceItsStepHasRun)
     platform.keys.commandHeld = true;
 
     Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 1);  // the tick's step ran
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);  // the tick's step ran
     EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_EQ(platform.messages.messages, std::vector<std::string>{"Click OK to terminate Auto Play."});
 
     Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(platform.messages.messages.size(), 1u);
 }
 
@@ -116,14 +116,14 @@ TEST_F(AutoPlayTest, ATickDoesNothingWhileAStepOrAnEarlierTickRuns)
     {
         play::StepGuard running;
         Timer1_Action();
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     }
 
     // Ticks arriving during the tick's own pause and step change nothing.
     dealNext("Js Jd 4c 7h 9s");
     Timer1_Action();
     Timer1_Action();
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     int nested = 0;
     pump.hook = [&] {
         ++nested;
@@ -132,7 +132,7 @@ TEST_F(AutoPlayTest, ATickDoesNothingWhileAStepOrAnEarlierTickRuns)
     Timer1_Action();
     pump.hook = nullptr;
     EXPECT_GT(nested, 0);
-    EXPECT_EQ(Module1::table().GameStatus, 3);  // one draw, not a draw and a collect
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);  // one draw, not a draw and a collect
     EXPECT_EQ(log.count("tutor Auto_Hold"), 1);
 }
 
@@ -170,7 +170,8 @@ TEST_F(AutoPlayTest, TheStopQuestionIsAskedOnceWhateverTicksArriveWhileItIsOpen)
 
     EXPECT_GT(nested, 0);
     EXPECT_EQ(box.messages, std::vector<std::string>{"Click OK to terminate Auto Play."});
-    EXPECT_EQ(Module1::table().GameStatus, 1);  // the ticks inside the question played nothing
+    // The ticks inside the question played nothing.
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_FALSE(Module1::table().OK_AutoPlay);
 }
 
@@ -181,14 +182,14 @@ TEST_F(AutoPlayTest, AHandTheEngineDidNotAnalyseIsDrawnWithThePlayersHoldsOnly)
     start();
     Timer1_Action();
     Timer1_Action();
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_FALSE(play::currentHandAnalysed());
     Module_DoubleDown::B_SelectToggle(2);
     log.clear();
 
     Timer1_Action();
     EXPECT_FALSE(log.has("tutor Auto_Hold"));
-    EXPECT_NE(Module1::table().GameStatus, 2);
+    EXPECT_NE(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select,
               (std::array<bool, 6>{false, false, true, false, false, false}));
 }

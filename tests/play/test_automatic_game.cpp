@@ -57,7 +57,7 @@ TEST_F(AutomaticGameTest, HoldsTheEnginesBestHoldAndKeepsTheBooks)
     for (int g = 0; g < games; ++g) {
         ASSERT_TRUE(Module1::Play_1Game());
         wins += Module1::table().N_Win;
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_Wager, 1);
 
         const std::array<bool, 6> held = Module_DoubleDown::doubleDown().Btn_Select;
@@ -115,7 +115,7 @@ TEST_F(AutomaticGameTest, VeryFastShowsOnlyTheRowsItIsAskedFor)
     EXPECT_EQ(Module1::table().N_Credits, -2 + 50 + 800);
     EXPECT_TRUE(log.has("caption WON"));
     EXPECT_TRUE(log.has("Show_Cardi 4 " + std::to_string(cards("Ac")[0])));
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(AutomaticGameTest, AutoFastShowsALosingGameOnlyFaceDown)
@@ -243,8 +243,8 @@ TEST_F(AutomaticGameTest, TheGameCounterStopsAtTheTopOfItsRange)
 
 TEST_F(AutomaticGameTest, CardsOnTheTableAreNeverDropped)
 {
-    for (int status : {2, 4}) {
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(status);
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
+        Module1::table().GameStatus = status;
         Module1::table().N_Credits = 10;
         EXPECT_FALSE(Module1::Play_1Game());
         EXPECT_EQ(Module1::table().GameStatus, status);
@@ -264,7 +264,7 @@ TEST_F(AutomaticGameTest, ASessionSettlesTheHandHoldsTheTableAndPutsTheGameBack)
         play::AutomaticSession session;
         ASSERT_TRUE(session);
         EXPECT_EQ(Module1::table().N_Credits, 10);
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 0);
         EXPECT_EQ(Module1::rules().RHO[1], 800.0);
         EXPECT_TRUE(Module1::table().F_Game_Busy);
@@ -280,8 +280,8 @@ TEST_F(AutomaticGameTest, ASessionSettlesTheHandHoldsTheTableAndPutsTheGameBack)
 
 TEST_F(AutomaticGameTest, ASessionIsRefusedWhereItCouldLoseAHandOrCannotHold)
 {
-    for (int status : {2, 4}) {
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(status);
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
+        Module1::table().GameStatus = status;
         play::AutomaticSession session;
         EXPECT_FALSE(session);
         EXPECT_FALSE(Module1::table().F_Game_Busy);
@@ -334,16 +334,16 @@ TEST_F(AutomaticGameTest, AGameChangeReturnsTheWagerOrCollectsTheWin)
     EXPECT_TRUE(play::Prepare_GameChange());
     EXPECT_EQ(Module1::table().N_Credits, 5);
     EXPECT_EQ(Module1::table().N_Wager, 0);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 
     Module1::table().GameStatus = Module1::game_status::WinPending;
     Module1::table().N_Win = 9;
     EXPECT_TRUE(play::Prepare_GameChange());
     EXPECT_EQ(Module1::table().N_Credits, 14);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 
-    for (int status : {2, 4}) {
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(status);
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
+        Module1::table().GameStatus = status;
         EXPECT_FALSE(play::canChangeGame());
         EXPECT_FALSE(play::Prepare_GameChange());
         EXPECT_EQ(Module1::table().N_Credits, 14);

@@ -15,6 +15,7 @@
 #include "play/state_machine.h"
 #include "play/step_guard.h"
 #include "play/table_state.h"
+#include "play/tutor_modes.h"
 #include "rules/rules_state.h"
 
 #include <limits>
@@ -39,7 +40,7 @@ struct PayoutCall {
     void (*before)(CreditsKeptTest&);  // what has happened to the pending win of 30 (credits 100)
     bool duringTheCountUp;             // called from an event handler while a collect counts up
     int credits;
-    int status;
+    Module1::GameStatusCode status;
 };
 
 void PrintTo(const PayoutCall& c, std::ostream* os) { *os << c.when; }
@@ -71,23 +72,23 @@ TEST_P(PayoutCallTest, PaysAPendingWinOnceAndOnlyWhileNoStepRuns)
     EXPECT_FALSE(Module1::table().F_Game_Busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, PayoutCallTest,
-                         ::testing::Values(PayoutCall{"pending", [](CreditsKeptTest&) {}, false, 130, 0},
-                                           PayoutCall{"collected",
-                                                      [](CreditsKeptTest&) { ASSERT_TRUE(Module1::Ctrl_Collect()); },
-                                                      false, 130, 0},
-                                           PayoutCall{"in the hold phase",
-                                                      [](CreditsKeptTest&) {
-                                                          Module1::table().GameStatus = Module1::game_status::Dealt;
-                                                          Module1::table().N_Wager = 1;
-                                                      },
-                                                      false, 100, 2},
-                                           PayoutCall{"counting up", [](CreditsKeptTest&) {}, true, 130, 0}),
-                         [](const ::testing::TestParamInfo<PayoutCall>& info) {
-                             std::string name = info.param.when;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Calls, PayoutCallTest,
+    ::testing::Values(PayoutCall{"pending", [](CreditsKeptTest&) {}, false, 130, Module1::game_status::Ready},
+                      PayoutCall{"collected", [](CreditsKeptTest&) { ASSERT_TRUE(Module1::Ctrl_Collect()); }, false,
+                                 130, Module1::game_status::Ready},
+                      PayoutCall{"in the hold phase",
+                                 [](CreditsKeptTest&) {
+                                     Module1::table().GameStatus = Module1::game_status::Dealt;
+                                     Module1::table().N_Wager = 1;
+                                 },
+                                 false, 100, Module1::game_status::Dealt},
+                      PayoutCall{"counting up", [](CreditsKeptTest&) {}, true, 130, Module1::game_status::Ready}),
+    [](const ::testing::TestParamInfo<PayoutCall>& info) {
+        std::string name = info.param.when;
+        std::erase(name, ' ');
+        return name;
+    });
 
 // The automatic game after a double-up lost in the last hand plays under
 // the game's own rules: JB pays four kings 25, Aces and Eights four threes
@@ -124,7 +125,7 @@ TEST_P(LostDoubleTest, TheAutomaticGameGivesTheTableBackToTheGamesRules)
     dealFiveNext("2c 7d 9h Jc 4s");
     ASSERT_TRUE(Module1::Ctrl_Deal());
     Module_DoubleDown::B_SelectToggle(0);
-    ASSERT_EQ(Module1::table().GameStatus, 0);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     ASSERT_EQ(Module1::table().N_Credits, 99);
 
     dealNext(c.automaticHand);
@@ -187,7 +188,7 @@ TEST_P(SessionSettleTest, TheSessionPaysThePendingWinOnceBeforeItsGames)
         EXPECT_GT(calls_, 0);
         EXPECT_FALSE(intruderPlayed_);
         EXPECT_EQ(Module1::table().N_Credits, c.credits + c.win);
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_GamePlayed, 0);
     }
     pump.hook = nullptr;
@@ -212,7 +213,7 @@ struct FloorCase {
     bool (*press)();
     int presses;
     int wager;
-    int status;
+    Module1::GameStatusCode status;
 };
 
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.what; }
@@ -229,22 +230,25 @@ TEST_P(FloorTest, ABetTakesWhatItRecordsOrNothing)
     const Module1::Table& t = Module1::table();
     EXPECT_EQ(t.GameStatus, c.status);
     EXPECT_EQ(t.N_Wager, c.wager);
-    EXPECT_EQ(static_cast<long long>(t.N_Credits) + (c.status == 0 ? 0 : t.N_Wager), c.credits);
-    if (c.status == 1) {
+    EXPECT_EQ(static_cast<long long>(t.N_Credits) + (c.status == Module1::game_status::Ready ? 0 : t.N_Wager),
+              c.credits);
+    if (c.status == Module1::game_status::Wagered) {
         ASSERT_TRUE(play::Prepare_GameChange());
         EXPECT_EQ(t.N_Credits, c.credits);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bets, FloorTest,
-                         ::testing::Values(FloorCase{"BetOne", kFloor + 2, &Module1::Ctrl_1Bet, 5, 2, 1},
-                                           FloorCase{"BetOneAtTheFloor", kFloor, &Module1::Ctrl_1Bet, 1, 0, 0},
-                                           FloorCase{"LastWager", kFloor + 4, &Module1::Play_Game, 1, 0, 0},
-                                           FloorCase{"LastWagerJustCovered", kFloor + 5, &Module1::Play_Game, 1, 5, 1},
-                                           FloorCase{"RepeatBet", kFloor + 4, &Module1::Ctrl_RepeatBet, 1, 0, 0},
-                                           FloorCase{"Max", kFloor + 49, &Module1::Ctrl_Ride, 1, 0, 0},
-                                           FloorCase{"MaxJustCovered", kFloor + 50, &Module1::Ctrl_Ride, 1, 50, 2}),
-                         [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Bets, FloorTest,
+    ::testing::Values(
+        FloorCase{"BetOne", kFloor + 2, &Module1::Ctrl_1Bet, 5, 2, Module1::game_status::Wagered},
+        FloorCase{"BetOneAtTheFloor", kFloor, &Module1::Ctrl_1Bet, 1, 0, Module1::game_status::Ready},
+        FloorCase{"LastWager", kFloor + 4, &Module1::Play_Game, 1, 0, Module1::game_status::Ready},
+        FloorCase{"LastWagerJustCovered", kFloor + 5, &Module1::Play_Game, 1, 5, Module1::game_status::Wagered},
+        FloorCase{"RepeatBet", kFloor + 4, &Module1::Ctrl_RepeatBet, 1, 0, Module1::game_status::Ready},
+        FloorCase{"Max", kFloor + 49, &Module1::Ctrl_Ride, 1, 0, Module1::game_status::Ready},
+        FloorCase{"MaxJustCovered", kFloor + 50, &Module1::Ctrl_Ride, 1, 50, Module1::game_status::Dealt}),
+    [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.what); });
 
 TEST_F(CreditsKeptTest, TheAutomaticGameNeedsItsCreditAtTheFloor)
 {
@@ -297,14 +301,14 @@ class LimitsHeldTest : public CreditsKeptTest {};
 TEST_F(LimitsHeldTest, ARetryKeepsTheDealtHandWithANegativeDoubleMaximum)
 {
     Module1::settings().N_DoubleMax = -5;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     ports.tutor.retry = true;
     Module1::table().N_Credits = 100;
     dealNext("Js Jd 4c 7h 9s");
     ASSERT_TRUE(play::Return_Action());
     ASSERT_TRUE(Module1::Ctrl_Deal());  // nothing held: an inferior hold, and the player retries
     EXPECT_TRUE(log.has("tutor Show_StopDialog"));
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Wager, 1);
     EXPECT_EQ(Module1::table().N_Credits, 99);
     EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
@@ -316,10 +320,10 @@ TEST_F(LimitsHeldTest, ALostRoundSetsNoRecordWithANegativeDoubleMaximum)
     randomNext(drawing(cards("As")[0]));
     dealFiveNext("2c Kd 4h 8c 6s");
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    ASSERT_EQ(Module1::table().GameStatus, 4);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::DoublePick);
     Module1::settings().N_DoubleMax = -5;
     Module_DoubleDown::B_SelectToggle(0);  // a deuce against the ace
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 100);
     EXPECT_EQ(Module_Records::records().MaxSucceeds_Doublegame[0], "0");
     EXPECT_EQ(Module_Records::records().MaxWins_Doublegame[0], "0");
@@ -334,7 +338,7 @@ TEST_F(LimitsHeldTest, MaxBetsTheDefaultWithANegativeMaximumBet)
     EXPECT_EQ(Module1::table().N_Wager, 50);
     EXPECT_EQ(Module1::table().LastWager, 50);
     EXPECT_EQ(Module1::table().N_Credits, 50);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 // The last wager comes back from the resume file, and stays when the maximum
@@ -356,7 +360,7 @@ TEST_P(LastWagerTest, APlainDealBetsTheLastWagerWithinTheMaximumBet)
     Module1::table().LastWager = c.lastWager;
     Module1::settings().N_MaxBet = c.maxBet;
     ASSERT_TRUE(Module1::Play_Game());
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(Module1::table().N_Wager, c.wager);
     EXPECT_EQ(Module1::table().N_Credits, 100 - c.wager);
     EXPECT_EQ(Module1::table().LastWager, c.lastWager);

@@ -36,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(Module1::Ctrl_1Bet());
         ASSERT_TRUE(Module1::Ctrl_Deal());
-        ASSERT_EQ(Module1::table().GameStatus, 2);
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     }
 
     // A Jacks or Better hand whose best hold beats the runner-up by 0.1 or

@@ -124,7 +124,7 @@ protected:
             randomNext(drawing(code));
         dealFiveNext(five);
         ASSERT_TRUE(Module1::Ctrl_Deal());
-        ASSERT_EQ(Module1::table().GameStatus, 4);
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::DoublePick);
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(DoubleRoundTest, TwoWonRoundsThenACollect)
     EXPECT_TRUE(log.has("Show_Msg 4"));
 
     B_SelectToggle(1);  // the king beats the nine
-    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
     EXPECT_EQ(Module1::table().N_Win, 20);
     EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 2);
     EXPECT_EQ(Module_DoubleDown::doubleDown().NextLuckWin, 40);
@@ -179,7 +179,7 @@ TEST_F(DoubleRoundTest, ALowerCardLosesTheStake)
     pending(10);
     startRound({card("As")}, "2c Kd 4h 8c 6s");
     B_SelectToggle(1);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Win, 0);
     EXPECT_EQ(Module1::table().N_Credits, 5);
     EXPECT_TRUE(log.has("Show_Msg 0"));
@@ -231,7 +231,7 @@ TEST_P(SpecialHandTest, ASpecialHandPaysItsOddsAndCountsAsWon)
     startRound({card(c.dealer)}, c.five);
     B_SelectToggle(c.pick);
     EXPECT_EQ(Module1::table().N_Win, 10 * c.factor);
-    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
     EXPECT_TRUE(log.has("Show_Msg " + std::to_string(c.message)));
 }
 
@@ -248,7 +248,7 @@ TEST_F(DoubleRoundTest, AWinDoubledPastTheLimitIsPaidAtOnce)
     B_SelectToggle(1);
     EXPECT_EQ(Module1::table().N_Win, 10000);
     EXPECT_EQ(Module1::table().N_Credits, 10000);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module_DoubleDown::doubleDown().DD_TryLuck, 1);
     EXPECT_EQ(Module_DoubleDown::doubleDown().NextLuckWin, 10000);
     EXPECT_GT(log.find("Show_Msg 10"), log.find("Show_Msg 3"));
@@ -264,7 +264,8 @@ TEST_F(DoubleRoundTest, AHugeStakeSaturatesInsteadOfWrappingAround)
     Module1::table().N_Win = 2000000000;
     B_SelectToggle(1);
     EXPECT_EQ(Module1::table().N_Win, std::numeric_limits<int>::max());
-    EXPECT_EQ(Module1::table().GameStatus, 0);  // paid at once, being above the double maximum
+    // Paid at once, being above the double maximum.
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, std::numeric_limits<int>::max());
 }
 
@@ -332,16 +333,18 @@ TEST_F(DoubleViewTest, TheSpecialOddsTableLaysOutNineRowsAndTheBanner)
 TEST_F(DoubleViewTest, TheBoxNamesTheStakeOrTheCollectableWinAndTheTry)
 {
     struct Case {
-        int status;
+        Module1::GameStatusCode status;
         int tryLuck;
         const char* label;
         const char* tryText;
     };
-    for (const Case& c :
-         {Case{4, 1, "Double-game Bet", "Next Try Luck 1"}, Case{3, 2, "Collectable", "Next Try Luck 2"},
-          Case{4, 3, "Double-game Bet", "Next Try Luck 2"}, Case{0, 4, "Collectable", "Next Try Luck 3"}}) {
+    using namespace Module1::game_status;
+    for (const Case& c : {Case{DoublePick, 1, "Double-game Bet", "Next Try Luck 1"},
+                          Case{WinPending, 2, "Collectable", "Next Try Luck 2"},
+                          Case{DoublePick, 3, "Double-game Bet", "Next Try Luck 2"},
+                          Case{Ready, 4, "Collectable", "Next Try Luck 3"}}) {
         log.clear();
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module1::table().GameStatus = c.status;
         Module_DoubleDown::doubleDown().DD_TryLuck = c.tryLuck;
         Module1::table().N_Win = 0;
         DD_Draw_DealerTable();

@@ -35,7 +35,7 @@ protected:
     // Bets one credit, deals the scripted hand and draws with the given holds.
     void play(std::initializer_list<int> held)
     {
-        if (Module1::table().GameStatus == 3) {
+        if (Module1::table().GameStatus == Module1::game_status::WinPending) {
             ASSERT_TRUE(Module1::Ctrl_Collect());
         }
         ASSERT_TRUE(Module1::Ctrl_1Bet());
@@ -76,7 +76,7 @@ TEST_F(DrawStepTest, ReplacementsFillTheDiscardsLeftToRight)
 TEST_F(DrawStepTest, RetryAfterAnInferiorHoldChangesNothing)
 {
     Module1::table().F_ShowControlPalette = true;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     ports.tutor.retry = true;
     dealNext("Js Jd 4c 7h 9s 2c 3d 5h");
     ASSERT_TRUE(Module1::Ctrl_1Bet());
@@ -87,7 +87,7 @@ TEST_F(DrawStepTest, RetryAfterAnInferiorHoldChangesNothing)
     ASSERT_TRUE(Module1::Ctrl_Deal());
     EXPECT_TRUE(log.has("sound Bubibubi"));
     EXPECT_TRUE(log.has("tutor Show_StopDialog"));
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(hand(), fiveCards("Js Jd 4c 7h 9s"));
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[2]);
     EXPECT_TRUE(log.has("select buttons on"));
@@ -101,7 +101,7 @@ TEST_F(DrawStepTest, RetryAfterAnInferiorHoldChangesNothing)
     log.clear();
     ASSERT_TRUE(Module1::Ctrl_Deal());
     EXPECT_TRUE(log.has("tutor Show_StopDialog"));
-    EXPECT_NE(Module1::table().GameStatus, 2);
+    EXPECT_NE(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_TRUE(log.has("tutor Record_Return"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(DrawStepTest, DelayIfMissWaitsOnlyAfterAnInferiorHold)
 
 TEST_F(DrawStepTest, AHoldAsGoodAsTheBestIsNoMiss)
 {
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     dealNext("As Ad Ac Ah 5s");
     play({0, 1, 2, 3});  // the best hold keeps all five; the same return
     EXPECT_FALSE(log.has("sound Bubibubi"));
@@ -140,7 +140,7 @@ TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
     setGame(8);  // one joker
     Module_StatStrategy::modes().F_ShowEV = true;
     Module_StatStrategy::modes().F_ShowBestPlay = true;
-    ports.window.checks["Tutor_Stop"] = true;
+    Module_StatStrategy::modes().F_StopOnMiss = true;
     Module1::table().N_Credits = 10;
     Module_Count::shared().C_gamekind = 0;  // whatever the engine can do for this game, not this hand
     dealNext("W 2s 5d 9c Kh 3c 4d 6h 8s");
@@ -150,7 +150,7 @@ TEST_F(DrawStepTest, AHandTheEngineCannotAnalyseGetsNoTutorVerdict)
          {"sound Bubibubi", "tutor Show_StopDialog", "tutor Show_Return", "tutor Show_BestPlay", "tutor Record_Return"})
         EXPECT_FALSE(log.has(line)) << line;
     EXPECT_EQ(hand(), fiveCards("W 3c 4d 6h Kh"));
-    if (Module1::table().GameStatus == 3) {
+    if (Module1::table().GameStatus == Module1::game_status::WinPending) {
         ASSERT_TRUE(Module1::Ctrl_Collect());
     }
     EXPECT_EQ(Module1::table().N_Credits, 10 - 1 + Module1::table().N_Win);
@@ -225,7 +225,7 @@ TEST_F(DrawStepTest, AWinAboveTheDoubleMaximumIsPaidAtOnce)
     Module1::table().N_Credits = 10;
     dealNext("5c 6c 7c 8c 9c");
     play({0, 1, 2, 3, 4});
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 10 - 1 + 50);
     const long won = log.find("Show_Msg 3");
     ASSERT_GE(won, 0);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace play_test {
 namespace {
@@ -37,12 +38,15 @@ public:
 };
 
 // Ctrl is held once the games played reach `stopAt`; Alt at the looks
-// listed. Each look after a game (the Alt test) runs `atLook`.
+// listed. Each look after a game (the Alt test) runs `atLook`; Alt is up
+// whenever the run asks inside a game.
 class RunKeys final : public platform::KeyState {
 public:
     bool command() override { return Module1::table().N_GamePlayed >= stopAt; }
     bool option() override
     {
+        if (Module1::table().GameStatus != Module1::game_status::Ready)
+            return false;
         ++looks;
         if (atLook)
             atLook();
@@ -105,7 +109,7 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_FALSE(Module1::table().F_Game_Busy);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(platform.messages.messages,
               std::vector<std::string>{"Press Alt-key to pause and press Ctrl-key to stop auto fast play. "});
     // The counter, "WON" when the last game won, the strip of status 0,
@@ -135,7 +139,7 @@ TEST_F(FastPlayTest, AutoFastShowsEveryGameUnderItsOwnFlag)
 
 TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFirstGame)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
@@ -147,15 +151,15 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     Module1::table().N_Credits = 50;
     Module1::Ctrl_1Bet();
     Module1::Ctrl_1Bet();
-    ASSERT_EQ(Module1::table().GameStatus, 1);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
     EXPECT_EQ(Module1::table().N_Credits, 50);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)
 {
-    for (int status : {2, 4}) {
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
         resetPlayState();
         setGame(1);
         enterStatus(status);
@@ -213,6 +217,53 @@ TEST_F(FastPlayTest, AShortPressOfCtrlDuringAShownGameEndsTheRunAfterThatGame)
     ASSERT_TRUE(ran);
     ASSERT_GT(ctrl.pressedInGame, 0);
     EXPECT_EQ(Module1::table().N_GamePlayed, ctrl.pressedInGame);
+    EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
+}
+
+// Alt pressed and let go in the same way while a shown game from the third
+// on runs its reveals. A run that only looked between games would never
+// pause.
+class BriefAlt final : public platform::KeyState, public platform::EventPump, public platform::MessageBox {
+public:
+    void yield() override
+    {
+        const Module1::Table& t = Module1::table();
+        down = t.GameStatus != Module1::game_status::Ready && t.N_GamePlayed >= 3 && pressedInGame == 0;
+        if (down)
+            pressedInGame = t.N_GamePlayed;
+    }
+    bool command() override { return Module1::table().N_GamePlayed >= 8; }
+    bool option() override { return down; }
+    bool shift() override { return false; }
+    bool isDown(platform::Key) override { return false; }
+    void show(const std::string& text) override
+    {
+        if (text == "Paused by user.")
+            pausedAfterGame.push_back(Module1::table().N_GamePlayed);
+    }
+
+    bool down = false;
+    long long pressedInGame = 0;
+    std::vector<long long> pausedAfterGame;
+};
+
+TEST_F(FastPlayTest, AShortPressOfAltDuringAShownGamePausesAfterThatGame)
+{
+    BriefAlt alt;
+    platform::services().keys = &alt;
+    platform::EventPump* pumpBefore = platform::services().pump;
+    platform::services().pump = &alt;
+    platform::MessageBox* boxBefore = platform::services().messageBox;
+    platform::services().messageBox = &alt;
+
+    const bool ran = runFastPlay(FastMode::AutoFast);
+    platform::services().pump = pumpBefore;
+    platform::services().messageBox = boxBefore;
+
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(alt.pressedInGame, 3);
+    EXPECT_EQ(alt.pausedAfterGame, std::vector<long long>{3});
+    EXPECT_EQ(Module1::table().N_GamePlayed, 8);  // the run went on after the pause
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
 }
 
@@ -293,18 +344,20 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
     EXPECT_EQ(Module1::table().N_Credits, 1000 + netOfGames());
     EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_FALSE(log.has("open Window_Paytable"));
+    using M = play::MenuItem;
+    // Besides the games: the Games items without a game, and the commands that
+    // change the credits or the pays or start automatic play.
+    const std::set<M> refused = {M::Game_18,         M::Game_19,         M::Game_b04,       M::Game_b05,
+                                 M::Game_b06,        M::Game_b07,        M::Game_u01,       M::Option_Auto,
+                                 M::Option_AutoFast, M::Option_VeryFast, M::Control_Insert, M::Control_Clear,
+                                 M::Tool_ChangePay};
+    const std::set<M> offered = {M::File_Quit, M::Option_Counter, M::Control_Palette};
     for (const commands::ItemEnabled& item : menu) {
-        const std::string name(item.item);
-        if (name.rfind("Game_", 0) == 0 && name.find("More") == std::string::npos
-            && name.find("more") == std::string::npos && name != "Game_BonusDraw" && name != "Game_MultiTimes") {
-            EXPECT_FALSE(item.enabled) << name;
+        if (play::gameKindOfItem(item.item) != 0 || refused.count(item.item)) {
+            EXPECT_FALSE(item.enabled) << item.item;
         }
-        if (name == "Option_Auto" || name == "Option_AutoFast" || name == "Option_VeryFast" || name == "Control_Insert"
-            || name == "Control_Clear" || name == "Tool_ChangePay") {
-            EXPECT_FALSE(item.enabled) << name;
-        }
-        if (name == "File_Quit" || name == "Option_Counter" || name == "Control_Palette") {
-            EXPECT_TRUE(item.enabled) << name;
+        if (offered.count(item.item)) {
+            EXPECT_TRUE(item.enabled) << item.item;
         }
     }
 }

@@ -14,25 +14,45 @@
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
 
+#include <optional>
+#include <set>
+
 namespace play_test {
 namespace {
 
 using commands::Game_Action;
-using commands::gameKindOfItem;
+using M = play::MenuItem;
+
+// The Games menu item of a game of the catalogue.
+M itemOf(const rules::GameRecord& game)
+{
+    const std::optional<M> item = play::gameMenuItem(game.kind);
+    EXPECT_TRUE(item) << "game " << game.kind;
+    return item.value_or(M::Game);
+}
 
 TEST_F(CommandsTest, EveryGameItemSelectsItsGameAndTheOthersNone)
 {
-    int items = 0;
+    std::set<M> items;
     for (const rules::GameRecord& game : rules::kCatalogue) {
-        EXPECT_EQ(gameKindOfItem(game.menuItem), game.kind) << game.menuItem;
-        ++items;
+        const M item = itemOf(game);
+        EXPECT_EQ(play::gameKindOfItem(item), game.kind) << item;
+        EXPECT_TRUE(items.insert(item).second) << item;
     }
-    EXPECT_EQ(items, 26);
-    EXPECT_EQ(gameKindOfItem("Game_b02"), 32);
-    EXPECT_EQ(gameKindOfItem("Game_m02"), 42);
-    for (const char* none : {"Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06", "Game_b07", "Game_u01",
-                             "Game_More", "Game_0", ""}) {
-        EXPECT_EQ(gameKindOfItem(none), 0) << none;
+    int selecting = 0;
+    for (M item : play::allMenuItems())
+        selecting += play::gameKindOfItem(item) != 0;
+    EXPECT_EQ(selecting, 26);
+    // The number in the item's name, or 31..33, 41, 42 for the bonus-draw
+    // and multi-times items.
+    EXPECT_EQ(play::gameKindOfItem(M::Game_17), 17);
+    EXPECT_EQ(play::gameKindOfItem(M::Game_b02), 32);
+    EXPECT_EQ(play::gameKindOfItem(M::Game_m02), 42);
+    EXPECT_FALSE(play::gameMenuItem(0));
+    EXPECT_FALSE(play::gameMenuItem(18));
+    for (M none : {M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06, M::Game_b07, M::Game_u01,
+                   M::Game_More, M::Game}) {
+        EXPECT_EQ(play::gameKindOfItem(none), 0) << none;
         EXPECT_FALSE(commands::runCommand(none)) << none;
     }
     EXPECT_EQ(Module1::rules().gamekind, 1);
@@ -49,25 +69,25 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         // Each switch finds a wager placed and some games counted.
         Module1::Ctrl_1Bet();
         Module1::Ctrl_1Bet();
-        ASSERT_EQ(Module1::table().GameStatus, 1);
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
         log.clear();
 
-        ASSERT_TRUE(commands::runCommand(game.menuItem)) << game.menuItem;
+        const M item = itemOf(game);
+        ASSERT_TRUE(commands::runCommand(item)) << item;
 
         EXPECT_EQ(Module1::rules().gamekind, game.kind);
         EXPECT_EQ(commands::mainwindowState().gamekind_new, game.kind);
-        EXPECT_EQ(Module1::table().N_Credits, 500) << game.menuItem;
+        EXPECT_EQ(Module1::table().N_Credits, 500) << item;
         EXPECT_EQ(Module1::table().N_Wager, 0);
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_GamePlayed, 0);  // the statistics start afresh
         EXPECT_EQ(Module1::rules().Rule_Name, game.ruleName);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
         for (int row = 1; row <= game.table.rows; ++row)
-            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row)
-                << game.menuItem << " row " << row;
+            EXPECT_EQ(Module1::rules().RHO[row], static_cast<int>(game.kind) * 1000.0 + row) << item << " row " << row;
         // The pay table drawn afresh, then the tutor box, then the menus.
         const long drawn = log.find("Draw_HandsTable");
-        EXPECT_GE(drawn, 0) << game.menuItem;
+        EXPECT_GE(drawn, 0) << item;
         EXPECT_GT(log.find("Draw_OddsTable", drawn), drawn);
         EXPECT_GT(log.find("Draw_Instruction", drawn), drawn);
         EXPECT_GE(log.find("tutor Draw_StatBox"), 0);
@@ -95,17 +115,17 @@ TEST_F(CommandsTest, TheDefaultPaysReachTheEngineAndAGameWithoutStoredDefaultsKe
 
 TEST_F(CommandsTest, APendingWinIsCollectedBeforeTheSwitch)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     ASSERT_TRUE(Game_Action(4));
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
     EXPECT_EQ(Module1::rules().gamekind, 4);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickAndWhileAStepRuns)
 {
-    for (int status : {2, 4}) {
+    for (const Module1::GameStatusCode status : {Module1::game_status::Dealt, Module1::game_status::DoublePick}) {
         resetPlayState();
         setGame(1);
         platform.random.script.clear();
@@ -137,7 +157,7 @@ TEST_F(CommandsTest, TheSwitchIsRefusedWithCardsInTheHoldPhaseInTheDoubleUpPickA
     pump.hook = nullptr;
     EXPECT_FALSE(answered);
     EXPECT_EQ(Module1::rules().gamekind, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 TEST_F(CommandsTest, ChoosingTheGameInForceOnlyRunsTheEnabling)
@@ -150,7 +170,7 @@ TEST_F(CommandsTest, ChoosingTheGameInForceOnlyRunsTheEnabling)
 
 TEST_F(CommandsTest, AfterALostDoubleUpTheSwitchLeavesTheDoubleUpViewUntilTheNextGame)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     Module_DoubleDown::doubleDown().DD_TryLuck = 1;  // a round was played and lost
     Module1::table().GameStatus = Module1::game_status::Ready;
     Module1::table().N_Win = 0;

@@ -29,8 +29,8 @@ class HoldToggleTest : public PlayTest {};
 
 TEST_F(HoldToggleTest, NothingHappensWithoutCardsToHold)
 {
-    for (int status : {0, 3}) {
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(status);
+    for (const Module1::GameStatusCode status : {Module1::game_status::Ready, Module1::game_status::WinPending}) {
+        Module1::table().GameStatus = status;
         B_SelectToggle(2);
         EXPECT_FALSE(Module_DoubleDown::doubleDown().Btn_Select[2]);
     }
@@ -84,7 +84,7 @@ TEST_F(HoldToggleTest, TheDrawKeepsTheMarksUntilTheNextGame)
     B_SelectToggle(0);
     ASSERT_TRUE(play::Return_Action());
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[0]);
-    if (Module1::table().GameStatus == 3) {
+    if (Module1::table().GameStatus == Module1::game_status::WinPending) {
         ASSERT_TRUE(Module1::Ctrl_Collect());
     }
     ASSERT_TRUE(Module1::Ctrl_1Bet());

@@ -17,7 +17,9 @@ namespace {
 using commands::Event_KeyDown;
 using commands::findKeyBinding;
 using commands::KeyAction;
+using Module1::GameStatusCode;
 using platform::Key;
+using namespace Module1::game_status;
 
 TEST(KeyTable, EveryKeyOfTheTableInEitherCaseAndNothingElse)
 {
@@ -52,9 +54,9 @@ TEST(KeyTable, EveryKeyOfTheTableInEitherCaseAndNothingElse)
 // One key pressed in one status, its key down at its place.
 struct KeyCase {
     const char* key;
-    int status;
-    int statusAfter;   // -1: the double-up pick was revealed (0 or 3)
-    int wagerAfter;    // -1: not checked
+    GameStatusCode status;
+    std::optional<GameStatusCode> statusAfter;  // none: the double-up pick was revealed (Ready or WinPending)
+    int wagerAfter;                             // -1: not checked
     bool holdToggled;  // the first card's hold mark changed
 };
 
@@ -77,16 +79,16 @@ TEST_P(KeyInStatus, RunsTheControlTheStatusServes)
 
     EXPECT_TRUE(Event_KeyDown(c.key));
 
-    if (c.statusAfter >= 0) {
-        EXPECT_EQ(Module1::table().GameStatus, c.statusAfter);
+    if (c.statusAfter) {
+        EXPECT_EQ(Module1::table().GameStatus, *c.statusAfter);
     } else {
-        EXPECT_TRUE(Module1::table().GameStatus == 0 || Module1::table().GameStatus == 3)
+        EXPECT_TRUE(Module1::table().GameStatus == Ready || Module1::table().GameStatus == WinPending)
             << Module1::table().GameStatus;
     }
     if (c.wagerAfter >= 0) {
         EXPECT_EQ(Module1::table().N_Wager, c.wagerAfter);
     }
-    if (c.status != 4) {
+    if (c.status != DoublePick) {
         EXPECT_EQ(Module_DoubleDown::doubleDown().Btn_Select[0] != heldBefore, c.holdToggled);
     }
     EXPECT_FALSE(Module1::table().F_Game_Busy);
@@ -95,35 +97,41 @@ TEST_P(KeyInStatus, RunsTheControlTheStatusServes)
 INSTANTIATE_TEST_SUITE_P(EveryStatus, KeyInStatus,
                          ::testing::Values(
                              // Z collects a pending win and nothing else.
-                             KeyCase{"Z", 0, 0, 0, false}, KeyCase{"Z", 1, 1, 1, false}, KeyCase{"Z", 2, 2, 1, false},
-                             KeyCase{"Z", 3, 0, 1, false}, KeyCase{"Z", 4, 4, -1, false},
+                             KeyCase{"Z", Ready, Ready, 0, false}, KeyCase{"Z", Wagered, Wagered, 1, false},
+                             KeyCase{"Z", Dealt, Dealt, 1, false}, KeyCase{"Z", WinPending, Ready, 1, false},
+                             KeyCase{"Z", DoublePick, DoublePick, -1, false},
                              // X: Max when ready (the maximum bet, dealt), Ride with a win.
-                             KeyCase{"X", 0, 2, 50, false}, KeyCase{"X", 1, 1, 1, false}, KeyCase{"X", 2, 2, 1, false},
-                             KeyCase{"X", 3, 2, 3, true}, KeyCase{"X", 4, 4, -1, false},
+                             KeyCase{"X", Ready, Dealt, 50, false}, KeyCase{"X", Wagered, Wagered, 1, false},
+                             KeyCase{"X", Dealt, Dealt, 1, false}, KeyCase{"X", WinPending, Dealt, 3, true},
+                             KeyCase{"X", DoublePick, DoublePick, -1, false},
                              // C: Bet One starts a game or raises the wager.
-                             KeyCase{"C", 0, 1, 1, false}, KeyCase{"C", 1, 1, 2, false}, KeyCase{"C", 2, 2, 1, false},
-                             KeyCase{"C", 3, 3, 1, false}, KeyCase{"C", 4, 4, -1, false},
+                             KeyCase{"C", Ready, Wagered, 1, false}, KeyCase{"C", Wagered, Wagered, 2, false},
+                             KeyCase{"C", Dealt, Dealt, 1, false}, KeyCase{"C", WinPending, WinPending, 1, false},
+                             KeyCase{"C", DoublePick, DoublePick, -1, false},
                              // V: Repeat Bet deals the last wager, after collecting a win.
-                             KeyCase{"V", 0, 2, 1, false}, KeyCase{"V", 1, 1, 1, false}, KeyCase{"V", 2, 2, 1, false},
-                             KeyCase{"V", 3, 2, 1, true}, KeyCase{"V", 4, 4, -1, false},
+                             KeyCase{"V", Ready, Dealt, 1, false}, KeyCase{"V", Wagered, Wagered, 1, false},
+                             KeyCase{"V", Dealt, Dealt, 1, false}, KeyCase{"V", WinPending, Dealt, 1, true},
+                             KeyCase{"V", DoublePick, DoublePick, -1, false},
                              // Space: deal, draw, double; nothing without a wager.
-                             KeyCase{" ", 0, 0, 0, false}, KeyCase{" ", 1, 2, 1, false}, KeyCase{" ", 2, 0, 1, false},
-                             KeyCase{" ", 3, 4, -1, true}, KeyCase{" ", 4, 4, -1, false},
+                             KeyCase{" ", Ready, Ready, 0, false}, KeyCase{" ", Wagered, Dealt, 1, false},
+                             KeyCase{" ", Dealt, Ready, 1, false}, KeyCase{" ", WinPending, DoublePick, -1, true},
+                             KeyCase{" ", DoublePick, DoublePick, -1, false},
                              // 1 and A: the first card's hold, in the wager and hold phases; the
                              // double-up pick. (The double-up itself clears the marks for the pick.)
-                             KeyCase{"1", 0, 0, 0, false}, KeyCase{"1", 1, 1, 1, true}, KeyCase{"1", 2, 2, 1, true},
-                             KeyCase{"1", 3, 3, 1, false}, KeyCase{"1", 4, -1, -1, false}, KeyCase{"a", 2, 2, 1, true},
-                             KeyCase{"A", 4, -1, -1, false}));
+                             KeyCase{"1", Ready, Ready, 0, false}, KeyCase{"1", Wagered, Wagered, 1, true},
+                             KeyCase{"1", Dealt, Dealt, 1, true}, KeyCase{"1", WinPending, WinPending, 1, false},
+                             KeyCase{"1", DoublePick, std::nullopt, -1, false}, KeyCase{"a", Dealt, Dealt, 1, true},
+                             KeyCase{"A", DoublePick, std::nullopt, -1, false}));
 
 TEST_F(CommandsTest, ACommandKeyWhoseKeyIsNoLongerDownDoesNothing)
 {
     struct Case {
         const char* key;
-        int status;
+        GameStatusCode status;
         Key place;
     };
-    for (const Case& c : {Case{"Z", 3, Key::Z}, Case{"X", 0, Key::X}, Case{"C", 0, Key::C}, Case{"V", 0, Key::V},
-                          Case{" ", 1, Key::Space}}) {
+    for (const Case& c : {Case{"Z", WinPending, Key::Z}, Case{"X", Ready, Key::X}, Case{"C", Ready, Key::C},
+                          Case{"V", Ready, Key::V}, Case{" ", Wagered, Key::Space}}) {
         resetPlayState();
         setGame(1);
         platform.random.script.clear();
@@ -141,15 +149,15 @@ TEST_F(CommandsTest, ACommandKeyWhoseKeyIsNoLongerDownDoesNothing)
 
 TEST_F(CommandsTest, CommandKeysDoNothingWhileAStepRunsAndHoldKeysFollowTheToggleRules)
 {
-    enterStatus(1);
+    enterStatus(Module1::game_status::Wagered);
     dealNext("Js Jd 4c 7h 9s");
     platform.keys.down = {Key::Z, Key::X, Key::C, Key::V, Key::Space};
 
     // Pressed while the deal runs: the wager is not raised, no second deal
     // starts, and the hold set in status 1 stands.
-    std::vector<int> statuses;
+    std::vector<GameStatusCode> statuses;
     pump.hook = [&] {
-        if (Module1::table().GameStatus != 1 || !statuses.empty())
+        if (Module1::table().GameStatus != Module1::game_status::Wagered || !statuses.empty())
             return;
         statuses.push_back(Module1::table().GameStatus);
         Event_KeyDown("C");
@@ -160,7 +168,7 @@ TEST_F(CommandsTest, CommandKeysDoNothingWhileAStepRunsAndHoldKeysFollowTheToggl
     ASSERT_TRUE(play::Return_Action());
     pump.hook = nullptr;
     ASSERT_EQ(statuses.size(), 1u);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Wager, 1);
     EXPECT_EQ(Module1::table().N_Credits, 99);
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[1]);

@@ -21,20 +21,21 @@ namespace play_test {
 namespace {
 
 using commands::runCommand;
+using M = play::MenuItem;
 
 TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
 {
     struct Option {
-        const char* item;
+        M item;
         bool* flag;
     };
     const Option options[] = {
-        {"Option_Animation", &Module_Animation::options().Animation},
-        {"Option_PayMusic", &Module1::settings().F_PayMusic},
-        {"Option_Notice", &Module_Animation::options().Notice},
-        {"Option_Direct", &Module_Animation::options().Direction},
-        {"Option_sound", &Module1::settings().SoundPlay},
-        {"Tutor_Pause_beforeDraw", &Module1::settings().F_Pause_beforeDraw},
+        {M::Option_Animation, &Module_Animation::options().Animation},
+        {M::Option_PayMusic, &Module1::settings().F_PayMusic},
+        {M::Option_Notice, &Module_Animation::options().Notice},
+        {M::Option_Direct, &Module_Animation::options().Direction},
+        {M::Option_sound, &Module1::settings().SoundPlay},
+        {M::Tutor_Pause_beforeDraw, &Module1::settings().F_Pause_beforeDraw},
     };
     for (const Option& o : options) {
         const bool before = *o.flag;
@@ -48,81 +49,86 @@ TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
     // The sound goes through the host, which keeps its other views of it.
     EXPECT_EQ(log.count("host flipSound"), 2);
 
-    // "Show Dialog If Miss" is its check mark and nothing else.
-    ASSERT_TRUE(runCommand("Tutor_Stop"));
-    EXPECT_TRUE(ports.window.isChecked("Tutor_Stop"));
-    ASSERT_TRUE(runCommand("Tutor_Stop"));
-    EXPECT_FALSE(ports.window.isChecked("Tutor_Stop"));
+    // "Show Dialog If Miss" is held beside the tutor's modes; its mark shows it.
+    log.clear();
+    ASSERT_TRUE(runCommand(M::Tutor_Stop));
+    EXPECT_TRUE(Module_StatStrategy::modes().F_StopOnMiss);
+    EXPECT_TRUE(ports.window.checks[M::Tutor_Stop]);
+    ASSERT_TRUE(runCommand(M::Tutor_Stop));
+    EXPECT_FALSE(Module_StatStrategy::modes().F_StopOnMiss);
+    EXPECT_FALSE(ports.window.checks[M::Tutor_Stop]);
+    // Nothing else changes.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"check Tutor_Stop on", "check Tutor_Stop off"}));
 }
 
 TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
 {
     Module_StatStrategy::Modes& m = Module_StatStrategy::modes();
     struct Mode {
-        const char* item;
+        M item;
         bool* first;
         bool* second;
         bool firstValue;
         bool secondValue;
-        const char* trio[3];
+        M trio[3];
     };
     const Mode modes[] = {
-        {"Tutor_ShowEV_beforeDraw",
+        {M::Tutor_ShowEV_beforeDraw,
          &m.F_ShowEV,
          &m.F_ShowEV_beforeDraw,
          true,
          true,
-         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV",
+         {M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw}},
+        {M::Tutor_ShowEV,
          &m.F_ShowEV,
          &m.F_ShowEV_beforeDraw,
          true,
          false,
-         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowEV_off",
+         {M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw}},
+        {M::Tutor_ShowEV_off,
          &m.F_ShowEV,
          &m.F_ShowEV_beforeDraw,
          false,
          false,
-         {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"}},
-        {"Tutor_ShowBestPlay_beforeDraw",
+         {M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw}},
+        {M::Tutor_ShowBestPlay_beforeDraw,
          &m.F_ShowBestPlay,
          &m.F_ShowBestPlay_beforeDraw,
          true,
          true,
-         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay",
+         {M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay, M::Tutor_ShowBestPlay_beforeDraw}},
+        {M::Tutor_ShowBestPlay,
          &m.F_ShowBestPlay,
          &m.F_ShowBestPlay_beforeDraw,
          true,
          false,
-         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
-        {"Tutor_ShowBestPlay_off",
+         {M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay, M::Tutor_ShowBestPlay_beforeDraw}},
+        {M::Tutor_ShowBestPlay_off,
          &m.F_ShowBestPlay,
          &m.F_ShowBestPlay_beforeDraw,
          false,
          false,
-         {"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"}},
+         {M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay, M::Tutor_ShowBestPlay_beforeDraw}},
     };
     for (const Mode& mode : modes) {
         log.clear();
         ASSERT_TRUE(runCommand(mode.item));
         EXPECT_EQ(*mode.first, mode.firstValue) << mode.item;
         EXPECT_EQ(*mode.second, mode.secondValue) << mode.item;
-        for (const char* other : mode.trio)
-            EXPECT_EQ(ports.window.checks[other], std::string(other) == mode.item) << mode.item << " / " << other;
+        for (M other : mode.trio)
+            EXPECT_EQ(ports.window.checks[other], other == mode.item) << mode.item << " / " << other;
         // Nothing is redrawn: the mode shows at the next drawing.
         EXPECT_EQ(log.countPrefix("tutor "), 0);
     }
 
-    ASSERT_TRUE(runCommand("Tutor_Deal_Hardhand"));
+    ASSERT_TRUE(runCommand(M::Tutor_Deal_Hardhand));
     EXPECT_TRUE(Module1::settings().F_DealMode);
-    EXPECT_TRUE(ports.window.checks["Tutor_Deal_Hardhand"]);
-    EXPECT_FALSE(ports.window.checks["Tutor_Deal_Random"]);
-    ASSERT_TRUE(runCommand("Tutor_Deal_Random"));
+    EXPECT_TRUE(ports.window.checks[M::Tutor_Deal_Hardhand]);
+    EXPECT_FALSE(ports.window.checks[M::Tutor_Deal_Random]);
+    ASSERT_TRUE(runCommand(M::Tutor_Deal_Random));
     EXPECT_FALSE(Module1::settings().F_DealMode);
-    EXPECT_TRUE(ports.window.checks["Tutor_Deal_Random"]);
-    EXPECT_FALSE(ports.window.checks["Tutor_Deal_Hardhand"]);
+    EXPECT_TRUE(ports.window.checks[M::Tutor_Deal_Random]);
+    EXPECT_FALSE(ports.window.checks[M::Tutor_Deal_Hardhand]);
 }
 
 TEST_F(CommandsTest, InsertAndClearCredits)
@@ -147,7 +153,7 @@ TEST_F(CommandsTest, InsertAndClearCredits)
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Dialog_SetCredits"});
     platform.keys.shiftHeld = false;
 
-    enterStatus(1);  // also during a hand
+    enterStatus(Module1::game_status::Wagered);  // also during a hand
     ASSERT_TRUE(commands::Control_Clear_Action());
     EXPECT_EQ(Module1::table().N_Credits, 0);
     EXPECT_EQ(Module1::table().N_Wager, 1);
@@ -178,7 +184,7 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
     EXPECT_EQ(answers, std::vector<bool>(4, false));
     EXPECT_EQ(Module1::table().N_Credits, 9);
     EXPECT_EQ(Module1::table().N_Wager, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(log.countPrefix("open "), 0);
 
     // Outside the step the pay editor opens, except in the double-up pick.
@@ -189,86 +195,89 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
 TEST_F(CommandsTest, ThePalettesShowAndHideWithTheirCaptionsInTheMenuLanguage)
 {
     Module1::settings().P_Menu_Language = 1;
-    ASSERT_TRUE(runCommand("Control_Palette"));
+    ASSERT_TRUE(runCommand(M::Control_Palette));
     EXPECT_TRUE(Module1::table().F_ShowControlPalette);
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "Hide Control Palette");
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "Hide Control Palette");
     EXPECT_TRUE(log.has("host showControlPalette"));
-    ASSERT_TRUE(runCommand("Control_Palette"));
+    ASSERT_TRUE(runCommand(M::Control_Palette));
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "Show Control Palette");
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "Show Control Palette");
     EXPECT_TRUE(log.has("host hideControlPalette"));
 
-    ASSERT_TRUE(runCommand("Option_Counter"));
+    ASSERT_TRUE(runCommand(M::Option_Counter));
     EXPECT_TRUE(Module1::table().F_ShowCounter);
     EXPECT_TRUE(log.has("host showCounterPalette, flag on"));  // set before the palette draws
-    EXPECT_EQ(ports.window.captions["Option_Counter"], "Hide Game Counter");
-    ASSERT_TRUE(runCommand("Option_Counter"));
+    EXPECT_EQ(ports.window.captions[M::Option_Counter], "Hide Game Counter");
+    ASSERT_TRUE(runCommand(M::Option_Counter));
     EXPECT_FALSE(Module1::table().F_ShowCounter);
-    EXPECT_EQ(ports.window.captions["Option_Counter"], "Show Game Counter");
+    EXPECT_EQ(ports.window.captions[M::Option_Counter], "Show Game Counter");
 
     // Japanese menus; the close boxes put the show captions back.
     Module1::settings().P_Menu_Language = 0;
-    runCommand("Control_Palette");
-    runCommand("Option_Counter");
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを隠す");
-    EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを隠す");
+    runCommand(M::Control_Palette);
+    runCommand(M::Option_Counter);
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを隠す");
+    EXPECT_EQ(ports.window.captions[M::Option_Counter], "ゲームカウンタを隠す");
     commands::Controlpalette_Event_Close();
     commands::CounterPalette_Event_Close();
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
     EXPECT_FALSE(Module1::table().F_ShowCounter);
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
-    EXPECT_EQ(ports.window.captions["Option_Counter"], "ゲームカウンタを表示");
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを表示");
+    EXPECT_EQ(ports.window.captions[M::Option_Counter], "ゲームカウンタを表示");
     // The next command shows them again.
     log.clear();
-    runCommand("Control_Palette");
+    runCommand(M::Control_Palette);
     EXPECT_TRUE(log.has("host showControlPalette"));
 }
 
 TEST_F(CommandsTest, WindowCommandsOpenTheirWindows)
 {
-    const std::pair<const char*, const char*> commandsAndWindows[] = {
-        {"File_Records", "Dialog_Records"},
-        {"File_Preferences", "Dialog_Preferences"},
-        {"About", "window_About"},
-        {"Tutor_Detail", "Window_Detail"},
-        {"Tool_Short", "Window_Short"},
-        {"Tool_Bankruptcy", "Window_Bankrupt"},
-        {"Tool_ChangePay", "Window_Paytable"},
-        {"Tool_Background", "Dialog_SelectBack"},
-        {"Option_showstatics", "Window_Freq"},
-        {"Tool_Promotion", "Window_Promotion"},
-        {"Debug_Card", "Cardpalette"},
+    const std::pair<M, const char*> commandsAndWindows[] = {
+        {M::File_Records, "Dialog_Records"},
+        {M::File_Preferences, "Dialog_Preferences"},
+        {M::About, "window_About"},
+        {M::Tutor_Detail, "Window_Detail"},
+        {M::Tool_Short, "Window_Short"},
+        {M::Tool_Bankruptcy, "Window_Bankrupt"},
+        {M::Tool_ChangePay, "Window_Paytable"},
+        {M::Tool_Background, "Dialog_SelectBack"},
+        {M::Option_showstatics, "Window_Freq"},
     };
     for (const auto& [command, window] : commandsAndWindows) {
         log.clear();
         ASSERT_TRUE(runCommand(command)) << command;
         EXPECT_EQ(log.lines, std::vector<std::string>{std::string("open ") + window}) << command;
     }
+    // The two commands no menu item carries.
+    log.clear();
+    commands::Tool_Promotion_Action();
+    commands::Debug_Card_Action();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"open Window_Promotion", "open Cardpalette"}));
     platform.keys.shiftHeld = true;
     const bool sound = Module1::settings().SoundPlay;
     log.clear();
-    ASSERT_TRUE(runCommand("Option_sound"));
+    ASSERT_TRUE(runCommand(M::Option_sound));
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Window_SoundTest"});
     EXPECT_EQ(Module1::settings().SoundPlay, sound);
 
     log.clear();
-    ASSERT_TRUE(runCommand("Tutor_History"));
-    ASSERT_TRUE(runCommand("Option_Clearstatics"));
+    ASSERT_TRUE(runCommand(M::Tutor_History));
+    ASSERT_TRUE(runCommand(M::Option_Clearstatics));
     EXPECT_TRUE(log.has("Draw_GameCounter"));
 }
 
 TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesTheResumeFileOnce)
 {
-    ASSERT_TRUE(runCommand("File_Quit"));
-    ASSERT_TRUE(runCommand("File_Close"));
+    ASSERT_TRUE(runCommand(M::File_Quit));
+    ASSERT_TRUE(runCommand(M::File_Close));
     EXPECT_EQ(log.count("host closeMainWindow"), 2);
     EXPECT_FALSE(log.has("files Write_Resume"));
 
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     // The win is in the credits when the file is written.
@@ -278,7 +287,7 @@ TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesThe
 
 TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForItsEnd)
 {
-    enterStatus(1);
+    enterStatus(Module1::game_status::Wagered);
     Module1::Ctrl_1Bet();
     dealNext("Js Jd 4c 7h 9s");
     std::vector<commands::CloseAnswer> answers;
@@ -294,19 +303,20 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
     // An Auto Play tick does not start once the close is asked.
     Module1::table().OK_AutoPlay = true;
     commands::Timer1_Action();
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);  // cards in the hold phase: the wager stays spent
+    // Cards in the hold phase: the wager stays spent.
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Credits, 98);
 
     resetPlayState();
     commands::mainwindowState() = {};
-    enterStatus(1);
+    enterStatus(Module1::game_status::Wagered);
     EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, 100);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 }  // namespace
@@ -317,7 +327,7 @@ namespace {
 
 TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {
-    enterStatus(3);
+    enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
     commands::finalClose();
     commands::finalClose();

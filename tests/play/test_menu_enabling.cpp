@@ -21,24 +21,25 @@ namespace {
 
 using commands::currentEnablingFacts;
 using commands::menuEnabling;
+using M = play::MenuItem;
 
-std::map<std::string, bool> statesOf(const std::vector<commands::ItemEnabled>& items)
+std::map<M, bool> statesOf(const std::vector<commands::ItemEnabled>& items)
 {
-    std::map<std::string, bool> states;
+    std::map<M, bool> states;
     for (const commands::ItemEnabled& item : items)
-        states[std::string(item.item)] = item.enabled;
+        states[item.item] = item.enabled;
     return states;
 }
 
 // The columns of the expected states, in order.
-const char* const kColumns[] = {
-    "Game_5",         "Option_AutoFast", "Option_Auto", "Tutor_ShowEV",        "Tool_Short", "Tutor_Detail",
-    "Tool_ChangePay", "Control_Insert",  "File_Quit",   "Tutor_Deal_Hardhand", "Game_b05",   "Tutor_History",
+const M kColumns[] = {
+    M::Game_5,         M::Option_AutoFast, M::Option_Auto, M::Tutor_ShowEV,        M::Tool_Short, M::Tutor_Detail,
+    M::Tool_ChangePay, M::Control_Insert,  M::File_Quit,   M::Tutor_Deal_Hardhand, M::Game_b05,   M::Tutor_History,
 };
 
 struct EnablingCase {
     int kind;
-    int status;
+    Module1::GameStatusCode status;
     bool doubleUp;
     bool stepRunning;
     const char* expected;  // one digit per column
@@ -48,30 +49,31 @@ struct EnablingCase {
 
 TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 {
+    using namespace Module1::game_status;
     const EnablingCase cases[] = {
-        {1, 0, false, false, "111111111100", "ready"},
-        {1, 1, false, false, "111111111100", "wager placed: the switch returns it"},
-        {1, 2, false, false, "001111111100", "cards dealt: no switch, no fast play"},
-        {1, 3, false, false, "111111111100", "win pending: the switch collects it"},
-        {1, 3, true, false, "111111111100", "a double-up round won: detail offered"},
-        {1, 4, true, false, "001110011100", "double-up pick: no detail, no pay editor"},
-        {1, 0, true, false, "111110111100", "double-up lost: no detail until the next game"},
-        {1, 0, false, true, "000111001100", "a step or a run holds the guard"},
-        {1, 2, false, true, "000111001100", "a step in the hold phase"},
-        {8, 0, false, false, "111111111100", "one joker: the tutor analyses it"},
-        {8, 4, true, true, "000110001100", "one joker, double-up pick inside a step"},
-        {12, 0, false, false, "100000111000", "deuces wild: no tutor, no automatic play"},
-        {12, 4, true, false, "000000011000", "deuces wild, double-up pick"},
-        {11, 2, false, false, "000000111000", "two jokers, cards dealt"},
-        {32, 0, false, false, "100000111000", "a bonus-draw game"},
-        {1, 0, false, false, "100000111000", "the About window switched the bonus draw on", true},
-        {41, 3, false, false, "111111111100", "multi-times joker poker"},
+        {1, Ready, false, false, "111111111100", "ready"},
+        {1, Wagered, false, false, "111111111100", "wager placed: the switch returns it"},
+        {1, Dealt, false, false, "001111111100", "cards dealt: no switch, no fast play"},
+        {1, WinPending, false, false, "111111111100", "win pending: the switch collects it"},
+        {1, WinPending, true, false, "111111111100", "a double-up round won: detail offered"},
+        {1, DoublePick, true, false, "001110011100", "double-up pick: no detail, no pay editor"},
+        {1, Ready, true, false, "111110111100", "double-up lost: no detail until the next game"},
+        {1, Ready, false, true, "000111001100", "a step or a run holds the guard"},
+        {1, Dealt, false, true, "000111001100", "a step in the hold phase"},
+        {8, Ready, false, false, "111111111100", "one joker: the tutor analyses it"},
+        {8, DoublePick, true, true, "000110001100", "one joker, double-up pick inside a step"},
+        {12, Ready, false, false, "100000111000", "deuces wild: no tutor, no automatic play"},
+        {12, DoublePick, true, false, "000000011000", "deuces wild, double-up pick"},
+        {11, Dealt, false, false, "000000111000", "two jokers, cards dealt"},
+        {32, Ready, false, false, "100000111000", "a bonus-draw game"},
+        {1, Ready, false, false, "100000111000", "the About window switched the bonus draw on", true},
+        {41, WinPending, false, false, "111111111100", "multi-times joker poker"},
     };
     for (const EnablingCase& c : cases) {
         resetPlayState();
         setGame(c.kind);
         Module1::rules().F_BonusDraw = Module1::rules().F_BonusDraw || c.bonusDrawSwitchedOn;
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module1::table().GameStatus = c.status;
         Module_DoubleDown::doubleDown().DD_TryLuck = c.doubleUp ? 1 : 0;
         std::optional<play::StepGuard> running;
         if (c.stepRunning)
@@ -79,7 +81,7 @@ TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 
         const auto states = statesOf(menuEnabling(currentEnablingFacts()));
         std::string got;
-        for (const char* column : kColumns)
+        for (M column : kColumns)
             got += states.at(column) ? '1' : '0';
         EXPECT_EQ(got, c.expected) << c.note;
     }
@@ -87,7 +89,7 @@ TEST_F(CommandsTest, TheEnablingRulesByGameStatusDoubleUpAndRunningStep)
 
 TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
 {
-    for (int status = 0; status <= 4; ++status) {
+    for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
         for (int kind : {1, 12}) {
             for (bool step : {false, true}) {
                 commands::EnablingFacts facts = currentEnablingFacts();
@@ -95,15 +97,15 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
                 facts.status = status;
                 facts.stepRunning = step;
                 const auto states = statesOf(menuEnabling(facts));
-                for (const char* on : {"About",         "File_Close",         "File_Records",        "File_Preferences",
-                                       "File_Quit",     "Control_Palette",    "Control_Mainwindow",  "Tool_Background",
-                                       "Option_sound",  "Option_PayMusic",    "Option_Animation",    "Option_Notice",
-                                       "Option_Direct", "Option_showstatics", "Option_Clearstatics", "Option_Counter",
-                                       "Game_More",     "Game_more1",         "Game_BonusDraw",      "Game_MultiTimes"})
+                for (M on : {M::About,         M::File_Close,         M::File_Records,        M::File_Preferences,
+                             M::File_Quit,     M::Control_Palette,    M::Control_Mainwindow,  M::Tool_Background,
+                             M::Option_sound,  M::Option_PayMusic,    M::Option_Animation,    M::Option_Notice,
+                             M::Option_Direct, M::Option_showstatics, M::Option_Clearstatics, M::Option_Counter,
+                             M::Game_More,     M::Game_more1,         M::Game_BonusDraw,      M::Game_MultiTimes})
                     EXPECT_TRUE(states.at(on)) << on;
-                for (const char* off :
-                     {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "Tool_GameAnalisys", "Tutor_History",
-                      "Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06", "Game_b07", "Game_u01"})
+                for (M off : {M::EditUndo, M::EditCut, M::EditCopy, M::EditPaste, M::EditClear, M::Tool_GameAnalisys,
+                              M::Tutor_History, M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06,
+                              M::Game_b07, M::Game_u01})
                     EXPECT_FALSE(states.at(off)) << off;
             }
         }
@@ -112,16 +114,16 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
 
 TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 {
-    const std::map<std::string, std::string> windows = {
-        {"File_Records", "Dialog_Records"},
-        {"File_Preferences", "Dialog_Preferences"},
-        {"Tutor_Detail", "Window_Detail"},
-        {"Tool_Short", "Window_Short"},
-        {"Tool_Bankruptcy", "Window_Bankrupt"},
-        {"Tool_ChangePay", "Window_Paytable"},
-        {"Tool_Background", "Dialog_SelectBack"},
-        {"Option_showstatics", "Window_Freq"},
-        {"About", "window_About"},
+    const std::map<M, std::string> windows = {
+        {M::File_Records, "Dialog_Records"},
+        {M::File_Preferences, "Dialog_Preferences"},
+        {M::Tutor_Detail, "Window_Detail"},
+        {M::Tool_Short, "Window_Short"},
+        {M::Tool_Bankruptcy, "Window_Bankrupt"},
+        {M::Tool_ChangePay, "Window_Paytable"},
+        {M::Tool_Background, "Dialog_SelectBack"},
+        {M::Option_showstatics, "Window_Freq"},
+        {M::About, "window_About"},
     };
     auto states = statesOf(menuEnabling(currentEnablingFacts()));
     for (const auto& [item, window] : windows) {
@@ -143,18 +145,18 @@ TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 
 TEST_F(CommandsTest, ThePassSetsEveryItemOfTheMenuBarOnceAndEachOneWithACommandHasItsHandler)
 {
-    std::set<std::string> names;
+    std::set<M> items;
     for (const commands::EnablingEntry& entry : commands::kEnablingTable)
-        EXPECT_TRUE(names.insert(std::string(entry.item)).second) << entry.item;
-    EXPECT_EQ(names.size(), 80u);  // 75 command items and 5 submenu headings
+        EXPECT_TRUE(items.insert(entry.item).second) << entry.item;
+    EXPECT_EQ(items.size(), 80u);  // 75 command items and 5 submenu headings
 
-    const std::set<std::string> headings = {"Game_More", "Game_more1", "Game_BonusDraw", "Game_MultiTimes",
-                                            "Tutor_DealMode"};
+    const std::set<M> headings = {M::Game_More, M::Game_more1, M::Game_BonusDraw, M::Game_MultiTimes,
+                                  M::Tutor_DealMode};
     for (const commands::EnablingEntry& entry : commands::kEnablingTable) {
-        const std::string item(entry.item);
-        if (headings.count(item) || item == "Control_Mainwindow")
+        const M item = entry.item;
+        if (headings.count(item) || item == M::Control_Mainwindow)
             EXPECT_FALSE(commands::handlesCommand(item)) << item;
-        else if (entry.rule == commands::EnableRule::Never && item != "Tutor_History")
+        else if (entry.rule == commands::EnableRule::Never && item != M::Tutor_History)
             EXPECT_FALSE(commands::handlesCommand(item)) << item;
         else
             EXPECT_TRUE(commands::handlesCommand(item)) << item;
@@ -162,8 +164,8 @@ TEST_F(CommandsTest, ThePassSetsEveryItemOfTheMenuBarOnceAndEachOneWithACommandH
 
     commands::Event_EnableMenuItems();
     EXPECT_EQ(ports.window.enabled.size(), 80u);
-    EXPECT_TRUE(ports.window.enabled.at("Game_17"));
-    EXPECT_FALSE(ports.window.enabled.at("Tutor_History"));
+    EXPECT_TRUE(ports.window.enabled.at(M::Game_17));
+    EXPECT_FALSE(ports.window.enabled.at(M::Tutor_History));
 }
 
 }  // namespace

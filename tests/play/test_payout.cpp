@@ -20,6 +20,9 @@
 #include "rules/rules_state.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace play_test {
 namespace {
@@ -31,7 +34,7 @@ protected:
         Module1::table().GameStatus = Module1::game_status::WinPending;
         Module1::table().N_Win = win;
         ASSERT_TRUE(Module1::Ctrl_Collect());
-        EXPECT_EQ(Module1::table().GameStatus, 0);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
         EXPECT_EQ(Module1::table().N_Win, win);
     }
 };
@@ -72,14 +75,32 @@ TEST_F(PayoutTest, AWinOfExactlyTheDoubleMaximumCountsUpAtOnce)
     EXPECT_EQ(Module1::table().N_Credits, 5000);
 }
 
-TEST_F(PayoutTest, SpaceEndsTheCountUpWithTheWholeWinCredited)
+// The count-up's steps as the meters showed them, as runs of equal steps
+// ("1x200 10x4": two hundred steps of one credit, then four of ten). Every
+// step must show the whole win between the two meters.
+std::string countedSteps(const std::vector<std::pair<int, int>>& shown, int credits, int win)
 {
-    Module1::settings().P_PayoutSpeed = 1;
-    Module1::table().N_Credits = 7;
-    platform.keys.down = {platform::Key::Space};
-    collect(300);
-    EXPECT_EQ(Module1::table().N_Credits, 307);
-    EXPECT_EQ(log.count("Show_Credits"), 1);  // no step of the count-up, only the final meter
+    std::string runs;
+    int paid = 0;
+    int last = 0;
+    int repeats = 0;
+    auto flush = [&] {
+        if (repeats > 0)
+            runs += (runs.empty() ? "" : " ") + std::to_string(last) + "x" + std::to_string(repeats);
+    };
+    for (const auto& [winShown, creditsShown] : shown) {
+        const int step = creditsShown - credits - paid;
+        paid += step;
+        EXPECT_EQ(winShown, win - paid) << "after " << paid << " paid";
+        if (step != last) {
+            flush();
+            last = step;
+            repeats = 0;
+        }
+        ++repeats;
+    }
+    flush();
+    return runs;
 }
 
 TEST_F(PayoutTest, TheCountUpStepsGrowWithThePaidAmountAndOneStepTakesAFrame)
@@ -87,19 +108,53 @@ TEST_F(PayoutTest, TheCountUpStepsGrowWithThePaidAmountAndOneStepTakesAFrame)
     struct Case {
         int speed;
         int win;
-        long steps;  // meter redraws of the count-up before the final one
+        const char* steps;
     };
-    for (const Case c : {Case{1, 1, 0}, Case{2, 5, 4}, Case{1, 250, 204}, Case{1, 2500, 384}, Case{3, 2500, 789}}) {
+    const Case cases[] = {
+        {1, 1, "1x1"},  // the one step shows a win of 0
+        {2, 5, "1x4"},  // the last step shows a win of 1
+        {1, 250, "1x200 10x4"},
+        {1, 2500, "1x200 10x180 100x4"},
+        {3, 2500, "1x600 10x189"},  // no steps of 100 at the slowest speed
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.win);
         Module1::settings().P_PayoutSpeed = c.speed;
-        Module1::table().N_Credits = 0;
-        log.clear();
+        Module1::table().N_Credits = 7;
+        ports.display.metersShown.clear();
         const long yieldsBefore = pump.yields;
         collect(c.win);
-        EXPECT_EQ(Module1::table().N_Credits, c.win);
-        EXPECT_EQ(log.count("Show_Credits"), c.steps + 1);
-        EXPECT_GE(pump.yields - yieldsBefore, c.steps);
+        EXPECT_EQ(Module1::table().N_Credits, 7 + c.win);
+        // The steps, then the meters with the totals.
+        auto shown = ports.display.metersShown;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), std::make_pair(c.win, 7 + c.win));
+        shown.pop_back();
+        EXPECT_EQ(countedSteps(shown, 7, c.win), c.steps);
+        EXPECT_GE(pump.yields - yieldsBefore, static_cast<long>(shown.size()));
     }
+}
+
+TEST_F(PayoutTest, SpaceOrCtrlHeldEndsTheCountUpAfterItsFirstStepWithTheWholeWinCredited)
+{
+    Module1::settings().P_PayoutSpeed = 1;
+    for (const bool space : {true, false}) {
+        SCOPED_TRACE(space ? "space" : "Ctrl");
+        for (const int win : {1, 300}) {
+            Module1::table().N_Credits = 7;
+            platform.keys.down.clear();
+            if (space)
+                platform.keys.down = {platform::Key::Space};
+            platform.keys.commandHeld = !space;
+            ports.display.metersShown.clear();
+            collect(win);
+            EXPECT_EQ(Module1::table().N_Credits, 7 + win);
+            const std::vector<std::pair<int, int>> shown{{win - 1, 8}, {win, 7 + win}};
+            EXPECT_EQ(ports.display.metersShown, shown);
+        }
+    }
+    platform.keys.down.clear();
+    platform.keys.commandHeld = false;
 }
 
 TEST_F(PayoutTest, PayMusicPlaysOnlyForAWinBeyondTheFastCount)

@@ -1,6 +1,7 @@
 // The seeded random driver in every game: long random sequences of every
-// entry point, with calls back into the table from the ports and the event
-// pump, checked against a ledger of the driver's own.
+// entry point and menu command, with calls back into the table from the
+// ports and the event pump, checked against the driver's own model of the
+// table and its ledger.
 
 #include "random_driver.h"
 
@@ -14,13 +15,13 @@ namespace play_test {
 namespace {
 
 // Three sequences of 400 actions per game (seeds 1000 + kind, 2000 + kind,
-// 3000 + kind): a few tenths of a second per game under the sanitizers.
+// 3000 + kind): well under a second per game under the sanitizers.
 constexpr int kActionsPerSequence = 400;
 constexpr std::uint64_t kSeeds[] = {1, 2, 3};
 
 class RandomDriverTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomDriverTest, CreditsFollowTheLedgerAndNoStepRunsInsideAnother)
+TEST_P(RandomDriverTest, TheTableFollowsItsRulesAndNoStepRunsInsideAnother)
 {
     const int kind = GetParam();
     RandomDriver::Tally reached;
@@ -30,11 +31,12 @@ TEST_P(RandomDriverTest, CreditsFollowTheLedgerAndNoStepRunsInsideAnother)
         ASSERT_EQ(fault, "") << "seed " << seed * 1000 + static_cast<std::uint64_t>(kind);
         reached += driver.tally();
     }
-    // The sequences reach the draw, the automatic game, the double-up and
-    // the calls back into a running step.
+    // The sequences reach the draw, the automatic game, the double-up, the
+    // menu commands and the calls back into a running step.
     EXPECT_GT(reached.hands, 0);
     EXPECT_GT(reached.automatic, 0);
     EXPECT_GT(reached.rounds, 0);
+    EXPECT_GT(reached.commands, 0);
     EXPECT_GT(reached.refusedInside, 0);
 }
 

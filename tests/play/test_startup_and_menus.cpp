@@ -9,6 +9,7 @@
 #include "play/automatic_game.h"
 #include "play/menu_texts.h"
 #include "play/multi_times.h"
+#include "play/option_marks.h"
 #include "play/payout.h"
 #include "play/records.h"
 #include "play/settings.h"
@@ -21,10 +22,13 @@
 #include "rules/rules_state.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace play_test {
 namespace {
+
+using M = play::MenuItem;
 
 class StartupTest : public PlayTest {
 protected:
@@ -77,7 +81,7 @@ TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)
     Module1::table().LastWager = 9;
     Module1::table().F_Game_Busy = true;
     Module1::Main();
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 0);
     EXPECT_EQ(Module1::table().N_Wager, 0);
     EXPECT_EQ(Module1::table().N_Win, 0);
@@ -102,7 +106,7 @@ TEST_F(StartupTest, LeavesAReadyTableWithTheDefaultsAndTheResumedGame)
     // The first plain deal bets one credit.
     ASSERT_TRUE(play::Return_Action());
     EXPECT_EQ(Module1::table().N_Wager, 1);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)
@@ -118,7 +122,7 @@ TEST_F(StartupTest, TheSettingsReplaceTheDefaultsAndStyleTheTable)
     EXPECT_EQ(Module1::settings().N_MaxBet, 100);
     EXPECT_EQ(Module1::settings().N_RideMax, 1000);
     EXPECT_EQ(Module1::settings().N_DoubleMax, 20000);
-    EXPECT_EQ(ports.window.captions["Option_Animation"], "アニメーション");
+    EXPECT_EQ(ports.window.captions[M::Option_Animation], "アニメーション");
     EXPECT_EQ(log.countPrefix("italic "), 11);
     EXPECT_EQ(log.countPrefix("bold "), 11);
     for (const std::string& line : log.lines)
@@ -146,7 +150,7 @@ TEST_P(MenuLanguageTest, EveryListedItemTakesItsCaptionInTheChosenLanguage)
     ASSERT_EQ(ports.window.captions.size(), play::kMenuCaptions.size());
     for (const play::MenuCaption& c : play::kMenuCaptions) {
         const std::string_view expected = GetParam() == 0 ? c.japanese : c.english;
-        EXPECT_EQ(ports.window.captions[std::string(c.item)], expected) << c.item;
+        EXPECT_EQ(ports.window.captions[c.item], expected) << c.item;
     }
 }
 
@@ -154,15 +158,85 @@ INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguageTest, ::testing::Values(0, 1, 7)
 
 TEST(MenuCaptions, NamesAreUniqueAndBothLanguagesAreFilled)
 {
-    std::set<std::string_view> names;
+    std::set<M> items;
     for (const play::MenuCaption& c : play::kMenuCaptions) {
-        EXPECT_TRUE(names.insert(c.item).second) << c.item;
+        EXPECT_TRUE(items.insert(c.item).second) << c.item;
         EXPECT_FALSE(c.japanese.empty()) << c.item;
         EXPECT_FALSE(c.english.empty()) << c.item;
     }
-    EXPECT_EQ(play::menuCaption("Tutor_Stop", 1), "Show Dialog If Miss");
-    EXPECT_EQ(play::menuCaption("Tutor_Stop", 0), "ミスホールドで停止");
-    EXPECT_EQ(play::menuCaption("Game_1", 1), "");
+    EXPECT_EQ(play::menuCaption(M::Tutor_Stop, 1), "Show Dialog If Miss");
+    EXPECT_EQ(play::menuCaption(M::Tutor_Stop, 0), "ミスホールドで停止");
+    EXPECT_EQ(play::menuCaption(M::Game_1, 1), "");
+}
+
+TEST(MenuItems, EachItemHasOneNameThatLeadsBackToIt)
+{
+    std::set<std::string_view> names;
+    for (M item : play::allMenuItems()) {
+        const std::string_view name = play::menuItemName(item);
+        EXPECT_FALSE(name.empty()) << play::menuItemIndex(item);
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(play::menuItemNamed(name), item) << name;
+    }
+    EXPECT_EQ(names.size(), 110u);  // 7 menus, 75 command items, 5 submenu headings, 23 separators
+    EXPECT_EQ(play::menuItemName(M::Tutor_Stop), "Tutor_Stop");
+    EXPECT_EQ(play::menuItemName(M::UntitledSeparator), "UntitledSeparator");
+    EXPECT_FALSE(play::menuItemNamed("Tool_Promotion"));
+    EXPECT_FALSE(play::menuItemNamed(""));
+}
+
+// Each setting a check mark shows is held in state; the marks follow it and
+// each setting moves only its own items' marks.
+TEST_F(PlayTest, TheOptionMarksShowTheSettingsHeldInState)
+{
+    Module_Animation::Options& anim = Module_Animation::options();
+    Module1::Settings& set = Module1::settings();
+    Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
+    const std::pair<bool*, std::set<M>> settings[] = {
+        {&anim.Animation, {M::Option_Animation}},
+        {&set.SoundPlay, {M::Option_sound}},
+        {&set.F_PayMusic, {M::Option_PayMusic}},
+        {&anim.Notice, {M::Option_Notice}},
+        {&anim.Direction, {M::Option_Direct}},
+        {&set.F_Pause_beforeDraw, {M::Tutor_Pause_beforeDraw}},
+        {&modes.F_StopOnMiss, {M::Tutor_Stop}},
+        {&set.F_DealMode, {M::Tutor_Deal_Random, M::Tutor_Deal_Hardhand}},
+        {&modes.F_ShowEV, {M::Tutor_ShowEV_off, M::Tutor_ShowEV}},
+        {&modes.F_ShowEV_beforeDraw, {M::Tutor_ShowEV_off, M::Tutor_ShowEV_beforeDraw}},
+        {&modes.F_ShowBestPlay, {M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay}},
+        {&modes.F_ShowBestPlay_beforeDraw, {M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay_beforeDraw}},
+    };
+    play::showOptionMarks();
+    ASSERT_EQ(ports.window.checks.size(), play::kOptionItems.size());
+    for (M item : play::kOptionItems)
+        EXPECT_EQ(ports.window.checks.at(item), play::optionMarked(item)) << item;
+
+    for (const auto& [setting, items] : settings) {
+        const std::map<M, bool> before = ports.window.checks;
+        *setting = !*setting;
+        play::showOptionMarks();
+        std::set<M> moved;
+        for (const auto& [item, on] : ports.window.checks)
+            if (before.at(item) != on)
+                moved.insert(item);
+        EXPECT_EQ(moved, items) << *items.begin();
+        *setting = !*setting;
+        play::showOptionMarks();
+        EXPECT_EQ(ports.window.checks, before) << *items.begin();
+    }
+
+    // One mark of each display mode's three, and one of the deal modes.
+    for (bool shown : {false, true})
+        for (bool beforeDraw : {false, true}) {
+            modes.F_ShowEV = shown;
+            modes.F_ShowEV_beforeDraw = beforeDraw;
+            play::showOptionMarks();
+            const auto& c = ports.window.checks;
+            EXPECT_EQ(c.at(M::Tutor_ShowEV_off) + c.at(M::Tutor_ShowEV) + c.at(M::Tutor_ShowEV_beforeDraw), 1);
+        }
+    EXPECT_NE(ports.window.checks.at(M::Tutor_Deal_Random), ports.window.checks.at(M::Tutor_Deal_Hardhand));
+    // The Games items show the game, not an option.
+    EXPECT_FALSE(play::optionMarked(M::Game_1));
 }
 
 TEST_F(PlayTest, ClearingTheStatisticsClearsEveryCountAndRedrawsAnOpenWindow)
@@ -191,7 +265,7 @@ TEST_F(PlayTest, TheApplicationsOwnItemsAreAlwaysEnabled)
 {
     Module1::table().F_Game_Busy = true;
     play::App_EnableMenuItems();
-    for (const char* item : {"About", "File_Quit", "Control_Mainwindow"})
+    for (M item : {M::About, M::File_Quit, M::Control_Mainwindow})
         EXPECT_TRUE(ports.window.enabled[item]) << item;
     play::App_About();
     play::App_ShowMainWindow();

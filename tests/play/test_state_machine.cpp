@@ -37,7 +37,7 @@ TEST_F(StateMachineTest, JacksOrBetterHandFromReturnKeyToCollect)
     dealNext("Js Jd 4c 7h 9s Jh 5c 8d");
 
     ASSERT_TRUE(play::Return_Action());  // bet the last wager and deal
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Wager, 1);
     EXPECT_EQ(Module1::table().N_Credits, 99);
     EXPECT_EQ(Module1::table().N_GamePlayed, 1);
@@ -54,14 +54,14 @@ TEST_F(StateMachineTest, JacksOrBetterHandFromReturnKeyToCollect)
     EXPECT_EQ(hand(), fiveCards("Js Jd Jh 5c 8d"));
     EXPECT_EQ(Module1::rules().HRank, 3);
     EXPECT_EQ(Module1::table().N_Win, 3);
-    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
     EXPECT_EQ(Module1::table().S0_FREQ[7], 1.0);  // three of a kind is row 7
     EXPECT_TRUE(log.has("sound Attain"));
     EXPECT_TRUE(log.has("tutor Record_Return"));
     EXPECT_FALSE(log.has("sound Bubibubi"));
 
     ASSERT_TRUE(play::Return_Action());  // collect
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Credits, 100 - 1 + 3);
     EXPECT_EQ(Module1::table().N_Win, 3);  // still shown under "WON"
     EXPECT_TRUE(log.has("caption WON"));
@@ -80,7 +80,7 @@ TEST_F(StateMachineTest, DoubleBonusHandUnderAutoPlayHoldsTheBestHold)
         ASSERT_TRUE(Module1::Ctrl_1Bet());
     dealNext("As Ad Ac Ah 5s Kd");
     ASSERT_TRUE(play::AutoPlay_Action());  // deal
-    ASSERT_EQ(Module1::table().GameStatus, 2);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_TRUE(log.has("sound Syarapon"));  // four aces pay 160 per credit
     EXPECT_TRUE(Module1::table().F_pathand);
 
@@ -90,12 +90,12 @@ TEST_F(StateMachineTest, DoubleBonusHandUnderAutoPlayHoldsTheBestHold)
         EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[p]) << p;
     EXPECT_EQ(Module1::rules().HRank, 18);
     EXPECT_EQ(Module1::table().N_Win, 800);
-    EXPECT_EQ(Module1::table().GameStatus, 3);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
     EXPECT_TRUE(log.has("sound Join"));
 
     ASSERT_TRUE(play::AutoPlay_Action());  // collect
     EXPECT_EQ(Module1::table().N_Credits, 20 - 5 + 800);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(StateMachineTest, BetOneRaisesTheWagerAndTheNextPlainDealBetsItAgain)
@@ -106,15 +106,15 @@ TEST_F(StateMachineTest, BetOneRaisesTheWagerAndTheNextPlainDealBetsItAgain)
     EXPECT_EQ(Module1::table().N_Wager, 5);
     EXPECT_EQ(Module1::table().N_Credits, 5);
     EXPECT_EQ(Module1::table().LastWager, 5);
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(log.count("sound Kotox"), 5);
     EXPECT_EQ(Module1::table().N_GamePlayed, 1);
 
     dealNext("2s 7d 9c Jh Kd 3c 4c 5d 8h 6s");  // a losing hand, all replaced
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     ASSERT_TRUE(Module1::Ctrl_Deal());  // draw, nothing held
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
     EXPECT_EQ(Module1::table().N_Win, 0);
     EXPECT_EQ(Module1::table().N_Credits, 5);
 
@@ -150,7 +150,7 @@ TEST_F(StateMachineTest, MaxBetsTheMaximumAndDealsAtOnce)
     EXPECT_EQ(Module1::table().N_Credits, -50);
     EXPECT_EQ(Module1::table().N_Wager, 50);
     EXPECT_EQ(Module1::table().LastWager, 50);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 }
 
 struct LimitCase {
@@ -169,11 +169,11 @@ TEST_P(RideLimitTest, RideMakesAWinUpToTheRideMaximumTheWager)
     Module1::table().LastWager = 3;
     ASSERT_TRUE(Module1::Ctrl_Ride());
     if (c.accepted) {
-        EXPECT_EQ(Module1::table().GameStatus, 2);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
         EXPECT_EQ(Module1::table().N_Wager, c.win);
         EXPECT_EQ(Module1::table().N_Win, 0);
     } else {
-        EXPECT_EQ(Module1::table().GameStatus, 3);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
         EXPECT_EQ(Module1::table().N_Win, c.win);
     }
     EXPECT_EQ(Module1::table().N_Credits, 10);
@@ -190,7 +190,8 @@ TEST_P(DoubleLimitTest, DealDoublesAWinUpToTheDoubleMaximum)
     Module1::table().GameStatus = Module1::game_status::WinPending;
     Module1::table().N_Win = c.win;
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    EXPECT_EQ(Module1::table().GameStatus, c.accepted ? 4 : 3);
+    EXPECT_EQ(Module1::table().GameStatus,
+              c.accepted ? Module1::game_status::DoublePick : Module1::game_status::WinPending);
     EXPECT_EQ(Module1::table().N_Win, c.win);
     EXPECT_EQ(Module_DoubleDown::doubleDown().OriginalWin, c.accepted ? c.win : 0);
 }
@@ -205,7 +206,7 @@ TEST_F(StateMachineTest, RepeatBetCollectsPausesThenBetsAndDeals)
     Module1::table().N_Credits = 10;
     Module1::table().LastWager = 2;
     ASSERT_TRUE(Module1::Ctrl_RepeatBet());
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Wager, 2);
     EXPECT_EQ(Module1::table().N_Credits, 10 + 7 - 2);
     const long won = log.find("caption WON");
@@ -216,22 +217,30 @@ TEST_F(StateMachineTest, RepeatBetCollectsPausesThenBetsAndDeals)
 TEST_F(StateMachineTest, ControlsDoNothingInAStatusTheyDoNotServe)
 {
     struct Case {
-        int status;
+        Module1::GameStatusCode status;
         bool (*control)();
         const char* name;
     };
+    using namespace Module1::game_status;
     const Case cases[] = {
-        {0, Module1::Ctrl_Deal, "Deal"},        {0, Module1::Ctrl_Collect, "Collect"},
-        {1, Module1::Ctrl_Collect, "Collect"},  {1, Module1::Ctrl_Ride, "Ride"},
-        {1, Module1::Ctrl_RepeatBet, "Repeat"}, {2, Module1::Ctrl_1Bet, "Bet One"},
-        {2, Module1::Ctrl_Ride, "Ride"},        {2, Module1::Ctrl_Collect, "Collect"},
-        {2, Module1::Ctrl_RepeatBet, "Repeat"}, {3, Module1::Ctrl_1Bet, "Bet One"},
-        {4, Module1::Ctrl_1Bet, "Bet One"},     {4, Module1::Ctrl_Deal, "Deal"},
-        {4, Module1::Ctrl_Collect, "Collect"},  {4, Module1::Ctrl_Ride, "Ride"},
-        {4, Module1::Ctrl_RepeatBet, "Repeat"},
+        {Ready, Module1::Ctrl_Deal, "Deal"},
+        {Ready, Module1::Ctrl_Collect, "Collect"},
+        {Wagered, Module1::Ctrl_Collect, "Collect"},
+        {Wagered, Module1::Ctrl_Ride, "Ride"},
+        {Wagered, Module1::Ctrl_RepeatBet, "Repeat"},
+        {Dealt, Module1::Ctrl_1Bet, "Bet One"},
+        {Dealt, Module1::Ctrl_Ride, "Ride"},
+        {Dealt, Module1::Ctrl_Collect, "Collect"},
+        {Dealt, Module1::Ctrl_RepeatBet, "Repeat"},
+        {WinPending, Module1::Ctrl_1Bet, "Bet One"},
+        {DoublePick, Module1::Ctrl_1Bet, "Bet One"},
+        {DoublePick, Module1::Ctrl_Deal, "Deal"},
+        {DoublePick, Module1::Ctrl_Collect, "Collect"},
+        {DoublePick, Module1::Ctrl_Ride, "Ride"},
+        {DoublePick, Module1::Ctrl_RepeatBet, "Repeat"},
     };
     for (const Case& c : cases) {
-        Module1::table().GameStatus = static_cast<Module1::GameStatusCode>(c.status);
+        Module1::table().GameStatus = c.status;
         Module1::table().N_Credits = 10;
         Module1::table().N_Wager = 2;
         Module1::table().N_Win = 4;
@@ -271,7 +280,7 @@ TEST_F(StateMachineTest, EveryEntryPointIsRefusedWhileAStepRuns)
     ASSERT_FALSE(answers.empty());
     for (bool accepted : answers)
         EXPECT_FALSE(accepted);
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Wager, 1);
     EXPECT_EQ(Module1::table().N_Credits, 29);
     EXPECT_EQ(Module1::table().N_GamePlayed, 1);
@@ -299,7 +308,7 @@ TEST_F(StateMachineTest, TheCountUpKeepsEveryCreditAgainstClicksOnTheMeters)
     EXPECT_EQ(passes, 200 + 4);
     EXPECT_EQ(Module1::table().N_Credits, 290);
     EXPECT_EQ(Module1::table().N_Win, 250);
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(StateMachineTest, ReturnKeyInDoubleUpPickWaitsForThePick)
@@ -307,11 +316,11 @@ TEST_F(StateMachineTest, ReturnKeyInDoubleUpPickWaitsForThePick)
     Module1::table().GameStatus = Module1::game_status::WinPending;
     Module1::table().N_Win = 10;
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    ASSERT_EQ(Module1::table().GameStatus, 4);
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::DoublePick);
     log.clear();
     EXPECT_TRUE(play::Return_Action());
     EXPECT_TRUE(play::AutoPlay_Action());
-    EXPECT_EQ(Module1::table().GameStatus, 4);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::DoublePick);
     EXPECT_EQ(Module1::table().N_Win, 10);
     EXPECT_EQ(log.countPrefix("Show_Cardi"), 0);
 }

@@ -107,20 +107,21 @@ public:
     RecordingPort() { rules::setRulesPort(this); }
     ~RecordingPort() override { rules::setRulesPort(nullptr); }
 
-    void setGameChecked(std::string_view menuItem, bool on) override { checked[std::string(menuItem)] = on; }
+    void setGameChecked(rules::GameKind kind, bool on) override { checked[kind] = on; }
     void setPictureWild() override { ++pictureWildCalls; }
     void useDoublingJokerPicture() override { ++doublingJokerCalls; }
 
-    std::vector<std::string> checkedItems() const
+    // The games whose Games menu item carries the mark.
+    std::vector<int> checkedGames() const
     {
-        std::vector<std::string> items;
-        for (const auto& [item, on] : checked)
+        std::vector<int> games;
+        for (const auto& [kind, on] : checked)
             if (on)
-                items.push_back(item);
-        return items;
+                games.push_back(kind);
+        return games;
     }
 
-    std::map<std::string, bool> checked;
+    std::map<int, bool> checked;
     int pictureWildCalls = 0;
     int doublingJokerCalls = 0;
 };

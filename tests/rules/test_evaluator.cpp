@@ -5,7 +5,9 @@
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
+#include "rules/game_kind.h"
 #include "rules/game_rules.h"
+#include "rules/hand_rank.h"
 #include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,98 @@ const FlagCase kFlagCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluatorFlags, ::testing::ValuesIn(kFlagCases));
+
+// The games that pay four of a kind by its kicker, under their own rules and
+// factory pays: the kicker on either side of each bound decides the code and
+// the row that pays it.
+struct KickerCase {
+    GameKind game;
+    const char* cards;
+    int code;
+    double pay;  // the game's factory pay of the row
+};
+
+void PrintTo(const KickerCase& c, std::ostream* os)
+{
+    *os << "game " << static_cast<int>(c.game) << ": " << c.cards << " -> " << c.code;
+}
+
+class KickerDecides : public ::testing::TestWithParam<KickerCase> {};
+
+TEST_P(KickerDecides, TheCodeAndThePayOfFourOfAKind)
+{
+    const KickerCase& c = GetParam();
+    rules_test::RecordingPort port;
+    testing_support::FakePlatform fake;
+    rules_test::clearRuleState();
+    rules_test::selectGame(c.game);
+    const int code = evaluate(c.cards);
+    EXPECT_EQ(code, c.code) << c.cards;
+    const Module1::Rules& r = Module1::rules();
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(r.RHO[static_cast<std::size_t>(r.InvRH[static_cast<std::size_t>(code)])], c.pay) << c.cards;
+}
+
+namespace hr = hand_rank;
+namespace gk = game_kind;
+
+const KickerCase kKickerCases[] = {
+    // Low kickers, two to four, with four aces and four twos to fours.
+    {gk::DoubleDoubleBonus, "As Ad Ac Ah 2s", hr::FourAcesLowKicker, 400},
+    {gk::DoubleDoubleBonus, "As Ad Ac Ah 4s", hr::FourAcesLowKicker, 400},
+    {gk::DoubleDoubleBonus, "As Ad Ac Ah 5s", hr::FourAces, 160},
+    {gk::DoubleDoubleBonus, "As Ad Ac Ah Ks", hr::FourAces, 160},
+    {gk::DoubleDoubleBonus, "3s 3d 3c 3h As", hr::Four2sTo4sLowKicker, 160},
+    {gk::DoubleDoubleBonus, "3s 3d 3c 3h 4s", hr::Four2sTo4sLowKicker, 160},
+    {gk::DoubleDoubleBonus, "3s 3d 3c 3h 5s", hr::Four2sTo4s, 80},
+    {gk::DoubleDoubleBonus, "3s 3d 3c 3h Ks", hr::Four2sTo4s, 80},
+    {gk::DoubleDoubleBonus, "Ks Kd Kc Kh As", hr::FourJacksToKings, 50},
+    {gk::TripleDoubleBonus, "As Ad Ac Ah 3s", hr::FourAcesLowKicker, 800},
+    {gk::TripleDoubleBonus, "As Ad Ac Ah 5s", hr::FourAces, 160},
+    {gk::TripleDoubleBonus, "2s 2d 2c 2h As", hr::Four2sTo4sLowKicker, 400},
+    {gk::TripleDoubleBonus, "2s 2d 2c 2h 9s", hr::Four2sTo4s, 80},
+    {gk::DoubleDoubleBonusPlus, "As Ad Ac Ah 2s", hr::FourAcesLowKicker, 400},
+    {gk::DoubleDoubleBonusPlus, "As Ad Ac Ah Qs", hr::FourAces, 160},
+    {gk::DoubleDoubleBonusPlus, "4s 4d 4c 4h As", hr::Four2sTo4sLowKicker, 160},
+    {gk::DoubleDoubleBonusPlus, "4s 4d 4c 4h 6s", hr::Four2sTo4s, 80},
+    // High kickers: a jack to king with four aces, an ace or a jack to king
+    // with four jacks to kings; a ten is no high kicker.
+    {gk::DoubleDoubleJackpot, "As Ad Ac Ah Js", hr::FourAcesHighKicker, 320},
+    {gk::DoubleDoubleJackpot, "As Ad Ac Ah Ks", hr::FourAcesHighKicker, 320},
+    {gk::DoubleDoubleJackpot, "As Ad Ac Ah Ts", hr::FourAces, 160},
+    {gk::DoubleDoubleJackpot, "As Ad Ac Ah 2s", hr::FourAces, 160},
+    {gk::DoubleDoubleJackpot, "Ks Kd Kc Kh As", hr::FourJacksToKingsHighKicker, 160},
+    {gk::DoubleDoubleJackpot, "Js Jd Jc Jh Qs", hr::FourJacksToKingsHighKicker, 160},
+    {gk::DoubleDoubleJackpot, "Qs Qd Qc Qh Ts", hr::FourJacksToKings, 80},
+    {gk::DoubleDoubleJackpot, "Ks Kd Kc Kh 2s", hr::FourJacksToKings, 80},
+    {gk::DoubleDoubleJackpot, "3s 3d 3c 3h As", hr::Four2sTo4s, 40},
+    // With the quads detail, a high kicker (an ace or a jack to king) also
+    // lifts four twos to fours and four fives to tens.
+    {gk::DoubleDoubleQuadsBonus, "As Ad Ac Ah Qs", hr::FourAcesHighKicker, 320},
+    {gk::DoubleDoubleQuadsBonus, "As Ad Ac Ah 4s", hr::FourAces, 160},
+    {gk::DoubleDoubleQuadsBonus, "Js Jd Jc Jh As", hr::FourJacksToKingsHighKicker, 160},
+    {gk::DoubleDoubleQuadsBonus, "Js Jd Jc Jh 9s", hr::FourJacksToKings, 80},
+    {gk::DoubleDoubleQuadsBonus, "2s 2d 2c 2h Ks", hr::Four2sTo4sHighKicker, 80},
+    {gk::DoubleDoubleQuadsBonus, "2s 2d 2c 2h As", hr::Four2sTo4sHighKicker, 80},
+    {gk::DoubleDoubleQuadsBonus, "2s 2d 2c 2h 3s", hr::Four2sTo4s, 40},
+    {gk::DoubleDoubleQuadsBonus, "9s 9d 9c 9h As", hr::Four5sTo10sHighKicker, 80},
+    {gk::DoubleDoubleQuadsBonus, "9s 9d 9c 9h Js", hr::Four5sTo10sHighKicker, 80},
+    {gk::DoubleDoubleQuadsBonus, "9s 9d 9c 9h Ts", hr::Four5sTo10s, 40},
+    {gk::KickerBonusDrawQuadsBonus, "As Ad Ac Ah Js", hr::FourAcesHighKicker, 320},
+    {gk::KickerBonusDrawQuadsBonus, "As Ad Ac Ah Ts", hr::FourAces, 160},
+    {gk::KickerBonusDrawQuadsBonus, "Qs Qd Qc Qh Ks", hr::FourJacksToKingsHighKicker, 160},
+    {gk::KickerBonusDrawQuadsBonus, "Qs Qd Qc Qh 2s", hr::FourJacksToKings, 80},
+    {gk::KickerBonusDrawQuadsBonus, "7s 7d 7c 7h Ks", hr::Four5sTo10sHighKicker, 80},
+    {gk::KickerBonusDrawQuadsBonus, "7s 7d 7c 7h 8s", hr::Four5sTo10s, 40},
+    // Nines and sixes: four of one with the other as kicker.
+    {gk::NinesAndSixesBonus, "6s 6d 6c 6h 9s", hr::FourXorYWithTheOther, 396},
+    {gk::NinesAndSixesBonus, "6s 6d 6c 6h Ks", hr::FourXorY, 196},
+    {gk::NinesAndSixesBonus, "9s 9d 9c 9h 6s", hr::FourXorYWithTheOther, 396},
+    {gk::NinesAndSixesBonus, "9s 9d 9c 9h As", hr::FourXorY, 196},
+    {gk::NinesAndSixesBonus, "As Ad Ac Ah 6s", hr::FourZ, 50},
+};
+
+INSTANTIATE_TEST_SUITE_P(GamesThatPayByKicker, KickerDecides, ::testing::ValuesIn(kKickerCases));
 
 TEST(Evaluator, MarksTheCardsOfEqualRank)
 {

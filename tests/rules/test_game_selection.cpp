@@ -32,7 +32,7 @@ TEST_F(GameSelection, EveryKindInstallsItsGameAndChecksOnlyItsItem)
         EXPECT_EQ(Module1::rules().N_HandswithReturn, game.table.rows);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, game.table.rows);
         EXPECT_EQ(Module1::rules().N_Jokers, game.jokers);
-        EXPECT_EQ(port.checkedItems(), std::vector<std::string>{std::string(game.menuItem)});
+        EXPECT_EQ(port.checkedGames(), std::vector<int>{game.kind});
         EXPECT_EQ(port.checked.size(), kCatalogue.size()) << "every item is cleared first";
     }
     EXPECT_TRUE(fake.messages.messages.empty());
@@ -43,7 +43,7 @@ TEST_F(GameSelection, KindZeroStandsForJacksOrBetter)
     selectGame(0);
     EXPECT_EQ(Module1::rules().gamekind, 1);
     EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
-    EXPECT_EQ(port.checkedItems(), std::vector<std::string>{"Game_1"});
+    EXPECT_EQ(port.checkedGames(), std::vector<int>{1});
 }
 
 // A kind no game has (a damaged resume file) must not leave the program
@@ -58,7 +58,7 @@ TEST_F(GameSelection, UnknownKindFallsBackToJacksOrBetterWithAMessage)
         EXPECT_EQ(Module1::rules().Rule_Name, "JACKS OR BETTER");
         EXPECT_EQ(Module1::rules().N_Jokers, 0);
         EXPECT_EQ(Module1::rules().N_HandswithReturn_Main, 10);
-        EXPECT_EQ(port.checkedItems(), std::vector<std::string>{"Game_1"});
+        EXPECT_EQ(port.checkedGames(), std::vector<int>{1});
         EXPECT_EQ(fake.messages.messages, std::vector<std::string>{"Resume file maybe wrong."});
     }
 }
@@ -220,16 +220,13 @@ TEST_F(GameSelection, NamedSettersInstallTheirGames)
 TEST(Catalogue, HoldsTheTwentySixKindsOnce)
 {
     std::set<int> kinds;
-    std::set<std::string_view> items;
     for (const GameRecord& game : kCatalogue) {
         kinds.insert(game.kind);
-        items.insert(game.menuItem);
         EXPECT_TRUE(findGame(game.kind) == &game);
         EXPECT_LE(game.table.rows, kMaxRows);
         EXPECT_GE(game.table.rows, 10);
     }
     EXPECT_EQ(kinds.size(), 26u);
-    EXPECT_EQ(items.size(), 26u);
     EXPECT_EQ(findGame(18), nullptr);
     EXPECT_EQ(findGame(0), nullptr);
 }

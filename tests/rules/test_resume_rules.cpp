@@ -129,7 +129,7 @@ TEST_F(ResumeRules, DoublingJokerGamesGetTheirJokerPictureBack)
         Module1::Resume_Rules();
         const bool doubling = game.kind == 9 || game.kind == 10 || game.kind == 22;
         EXPECT_EQ(port.doublingJokerCalls, doubling ? 1 : 0) << game.kind;
-        EXPECT_TRUE(port.checkedItems() == std::vector<std::string>{std::string(game.menuItem)});
+        EXPECT_TRUE(port.checkedGames() == std::vector<int>{game.kind});
     }
 }
 

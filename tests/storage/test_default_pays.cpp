@@ -15,6 +15,8 @@ namespace {
 using storage::DefaultPayTable;
 
 const char* const kWrong = storage::kDefaultPayWrongMessage;
+// The one message of a file with lines the reader could not use.
+const std::string kWrongAndKept = reported("DefaultPay", {kWrong});
 
 DefaultPayTable factory() { return storage::factoryDefaultPays(); }
 
@@ -111,39 +113,35 @@ TEST_F(DefaultPayTest, DamagedFiles)
         {"missing lines", "2,20,2000\n", {}, expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))},
         {"lines past the room", tooMany, {}, expect(factory())},
         {"CR LF", crlf, {}, expect(with([](DefaultPayTable& t) { t[9][1] = 1234; }))},
-        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrongAndKept}, expect(with([](DefaultPayTable& t) {
              t[1][2] = 70;
          }))},
-        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
+        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrongAndKept}, expect(with([](DefaultPayTable& t) {
              t[2][2] = 0;
          }))},
         {"huge",
          "99999999999999999999,1,1\n1,2,1e7,1000001\n3,1,1000000\n",
-         {kWrong},
+         {kWrongAndKept},
          expect(with([](DefaultPayTable& t) { t[3][1] = 1000000; }))},
-        {"NaN and inf", "1,3,nan,inf,-inf\n2,1,1e999\n", {kWrong}, expect(factory())},
-        {"kinds and rows out of range", "51,1,5\n4,21,1,1,1\n0,1,5\n", {kWrong}, expect(with([](DefaultPayTable& t) {
-             t[0][1] = 5;
-         }))},
+        {"NaN and inf", "1,3,nan,inf,-inf\n2,1,1e999\n", {kWrongAndKept}, expect(factory())},
+        {"kinds and rows out of range",
+         "51,1,5\n4,21,1,1,1\n0,1,5\n",
+         {kWrongAndKept},
+         expect(with([](DefaultPayTable& t) { t[0][1] = 5; }))},
         {"an empty line in the middle", "1,1,5\n\n2,1,6\n", {}, expect(with([](DefaultPayTable& t) {
              t[1][1] = 5;
              t[2][1] = 6;
          }))},
-        {"binary garbage", kBinaryGarbage, {kWrong}, expect(factory())},
-        {"a folder",
+        {"binary garbage", kBinaryGarbage, {kWrongAndKept}, expect(factory())},
+        {"a folder", "", {aFolder("DefaultPay")}, expect(factory()), Shape::Folder},
+        {"not readable", factoryText(), {notOpened("DefaultPay")}, expect(factory()), Shape::NotReadable},
+        {"larger than any default-pay file", std::string(300 * 1024, '1'), {tooLarge("DefaultPay")}, expect(factory())},
+        {"a named pipe", "", {replaced("DefaultPay", "a named pipe")}, expect(factory()), Shape::Pipe},
+        {"a loop of links",
          "",
-         {"\"DefaultPay\" is not a file. Its settings are not read, and it is not replaced."},
+         {replaced("DefaultPay", "a loop of symbolic links")},
          expect(factory()),
-         Shape::Folder},
-        {"not readable",
-         factoryText(),
-         {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
-         expect(factory()),
-         Shape::NotReadable},
-        {"larger than any default-pay file",
-         std::string(300 * 1024, '1'),
-         {"Cannot read the file \"DefaultPay\". It is kept as \"DefaultPay.bak\" before it is written again."},
-         expect(factory())},
+         Shape::LinkLoop},
     };
     const int run = runDamagedFiles(
         *this, "DefaultPay", cases, [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },

@@ -1,7 +1,7 @@
 #include "support/storage_fixture.h"
 
-#include "play/settings.h"
 #include "platform/services.h"
+#include "play/settings.h"
 #include "storage/preferences_file.h"
 
 namespace storage_test {
@@ -104,7 +104,8 @@ TEST_F(PreferencesTest, LinesAreCheckedOneByOne)
                               Module1::settings().N_MaxBet,      Module1::settings().N_RideMax,
                               Module1::settings().N_DoubleMax};
         EXPECT_EQ(values[c.n - 1], c.value);
-        EXPECT_EQ(messages(), c.message ? messagesOf({c.n}) : std::vector<std::string>{});
+        EXPECT_EQ(messages(), c.message ? std::vector<std::string>{reported("Pref1", messagesOf({c.n}))}
+                                        : std::vector<std::string>{});
     }
 }
 
@@ -174,7 +175,7 @@ public:
     explicit MenusAtMessage(const testing_support::RecordingWindow& window) : window_(window) {}
     void show(const std::string&) override
     {
-        const auto it = window_.captions.find("FileMenu");
+        const auto it = window_.captions.find(play::MenuItem::FileMenu);
         fileMenu.push_back(it == window_.captions.end() ? "" : it->second);
     }
     std::vector<std::string> fileMenu;
@@ -203,14 +204,19 @@ TEST_F(PreferencesTest, MenusTakeTheStoredLanguageBeforeAnyMessageAtStartUp)
 
 TEST_F(PreferencesTest, DamagedFiles)
 {
+    // One message for the file: the lines' own messages, then where the
+    // file went.
+    const auto said = [](std::initializer_list<int> lines) {
+        return std::vector<std::string>{reported("Pref1", messagesOf(lines))};
+    };
     const std::string garbage = kBinaryGarbage;
     std::string tooMany = kGoodFile;
     for (int i = 0; i < 30; ++i)
         tooMany += "extra " + std::to_string(i) + "\n";
 
     const std::vector<DamagedFile> cases = {
-        {"empty", "", messagesOf({1, 2, 3, 5, 6, 7}), expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
-        {"missing lines", "1\n0\n3\n", messagesOf({5, 6, 7}), expect(with([](Preferences& p) {
+        {"empty", "", said({1, 2, 3, 5, 6, 7}), expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
+        {"missing lines", "1\n0\n3\n", said({5, 6, 7}), expect(with([](Preferences& p) {
              p.P_DealSpeed = 1;
              p.P_FlipSpeed = 0;
              p.P_PayoutSpeed = 3;
@@ -222,41 +228,32 @@ TEST_F(PreferencesTest, DamagedFiles)
          "Serif\r\n0\r\n1\r\n1\r\n&hFF8000\r\n0\r\n//end\r\n",
          {},
          expect(goodFileSettings())},
-        {"non-numbers", "fast\nslow\nnone\nsome\nlots\nmany\nall\n", messagesOf({1, 2, 3, 5, 6, 7}),
+        {"non-numbers", "fast\nslow\nnone\nsome\nlots\nmany\nall\n", said({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
-        {"negative", "-1\n-1\n-1\n-3\n-50\n-500\n-5000\n", messagesOf({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
+        {"negative", "-1\n-1\n-1\n-3\n-50\n-500\n-5000\n", said({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
         {"huge",
          "99999999999999999999\n99999999999999999999\n99999999999999999999\n99999999999999999999\n"
          "99999999999999999999\n99999999999999999999\n99999999999999999999\n",
-         messagesOf({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
-        {"NaN and inf", "nan\ninf\n-inf\ninf\nnan\ninf\n-inf\n", messagesOf({1, 2, 3, 5, 6, 7}),
+         said({1, 2, 3, 4, 5, 6, 7}), expect(fallbacks())},
+        {"NaN and inf", "nan\ninf\n-inf\ninf\nnan\ninf\n-inf\n", said({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
-        {"overflowing exponent", "1\n1\n1\n1e999\n1e999\n1e999\n1e-999\n", messagesOf({4, 5, 6, 7}),
+        {"overflowing exponent", "1\n1\n1\n1e999\n1e999\n1e999\n1e-999\n", said({4, 5, 6, 7}),
          expect(with([](Preferences& p) {
              p.P_DealSpeed = 1;
              p.P_PayoutSpeed = 1;
          }))},
-        {"limits out of range", "2\n1\n2\n2\n1001\n10000001\n0\n", messagesOf({5, 6, 7}), expect(fallbacks())},
-        {"binary garbage", garbage, messagesOf({1, 2, 3, 5, 6, 7}),
+        {"limits out of range", "2\n1\n2\n2\n1001\n10000001\n0\n", said({5, 6, 7}), expect(fallbacks())},
+        {"binary garbage", garbage, said({1, 2, 3, 5, 6, 7}),
          expect(with([](Preferences& p) { p.P_DuringVFPlay = 0; }))},
         {"a font line of garbage",
          std::string("2\n1\n2\n2\n50\n500\n5000\nA\tB\n") + std::string(300, 'x') + "\n",
          {},
          expect(fallbacks())},
-        {"a folder",
-         "",
-         {"\"Pref1\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(fallbacks()),
-         Shape::Folder},
-        {"not readable",
-         kGoodFile,
-         {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."},
-         expect(fallbacks()),
-         Shape::NotReadable},
-        {"larger than any settings file",
-         std::string(300 * 1024, '1'),
-         {"Cannot read the file \"Pref1\". It is kept as \"Pref1.bak\" before it is written again."},
-         expect(fallbacks())},
+        {"a folder", "", {aFolder("Pref1")}, expect(fallbacks()), Shape::Folder},
+        {"not readable", kGoodFile, {notOpened("Pref1")}, expect(fallbacks()), Shape::NotReadable},
+        {"larger than any settings file", std::string(300 * 1024, '1'), {tooLarge("Pref1")}, expect(fallbacks())},
+        {"a named pipe", "", {replaced("Pref1", "a named pipe")}, expect(fallbacks()), Shape::Pipe},
+        {"a loop of links", "", {replaced("Pref1", "a loop of symbolic links")}, expect(fallbacks()), Shape::LinkLoop},
     };
     const int run = runDamagedFiles(
         *this, "Pref1", cases, [](storage::ProgramFiles& f) { f.Read_Preferences(); },

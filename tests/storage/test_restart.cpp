@@ -15,6 +15,7 @@ namespace storage_test {
 namespace {
 
 using RestartTest = StorageTest;
+using M = play::MenuItem;
 
 // The program's start-up with these files, as a new run would do it.
 void startProgram(storage::ProgramFiles& files)
@@ -88,9 +89,73 @@ TEST_F(RestartTest, SettingsRecordsPaysAndTheGameSurviveARestart)
     EXPECT_TRUE(Module1::settings().F_DealMode);
     EXPECT_FALSE(Module_Animation::options().Notice);
     EXPECT_TRUE(Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw);
-    EXPECT_TRUE(ports.window.checks.at("Tutor_ShowBestPlay_beforeDraw"));
+    EXPECT_TRUE(ports.window.checks.at(M::Tutor_ShowBestPlay_beforeDraw));
     EXPECT_FALSE(exists("Pref1.bak"));
     EXPECT_FALSE(exists("Resume.bak"));
+}
+
+TEST_F(RestartTest, AReadOnlyProgramFolderStartsFromTheFilesBesideTheProgram)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = platform.dir.path() / "program";
+    const fs::path user = platform.dir.path() / "user";
+    fs::create_directories(program);
+    fs::create_directories(user);
+    {
+        // The player's files beside the program, from the days its folder
+        // could be written.
+        platform.dataFolder = platform::DataFolder(program, program);
+        storage::ProgramFiles before;
+        startProgram(before);
+        Module1::settings().N_MaxBet = 100;
+        before.Write_Preferences();
+        Module1::table().N_Credits = 4321;
+        Module1::rules().gamekind = 2;
+        Module1::Set_Games();
+        before.Write_Resume();
+    }
+    const std::string preferences = readFile("program/Pref1");
+    const std::string resume = readFile("program/Resume");
+
+    // Now the program's folder cannot be written: the files go to the
+    // per-user folder, which has none yet.
+    platform.dataFolder = platform::DataFolder(user, program);
+    platform.messages.messages.clear();
+    storage::ProgramFiles first;
+    startProgram(first);
+    EXPECT_EQ(messages(), std::vector<std::string>{"The program's folder \"" + program.string()
+                                                   + "\" cannot be written, so the settings, records and game are "
+                                                     "saved in \""
+                                                   + user.string()
+                                                   + "\" from now on. They start from the files found beside the "
+                                                     "program (Pref1, Resume)."});
+    EXPECT_EQ(Module1::settings().N_MaxBet, 100);
+    EXPECT_EQ(Module1::table().N_Credits, 4321);
+    EXPECT_EQ(Module1::rules().gamekind, 2);
+    EXPECT_EQ(readFile("user/Pref1"), preferences);
+    EXPECT_EQ(readFile("user/Resume"), resume);
+
+    // Play goes on and is saved in the per-user folder; the next start is
+    // quiet and takes the per-user files, the program's folder unchanged.
+    Module1::table().N_Credits = 5000;
+    first.Write_Resume();
+    platform.messages.messages.clear();
+    storage::ProgramFiles second;
+    startProgram(second);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(Module1::table().N_Credits, 5000);
+    EXPECT_EQ(Module1::settings().N_MaxBet, 100);
+    EXPECT_EQ(readFile("program/Resume"), resume);
+}
+
+TEST_F(RestartTest, AReadOnlyProgramFolderWithNothingBesideItIsAQuietFirstStart)
+{
+    platform.dataFolder = platform::DataFolder(platform.dir.path() / "user", platform.dir.path());
+    std::filesystem::create_directories(platform.dir.path() / "user");
+    storage::ProgramFiles first;
+    startProgram(first);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(Module1::rules().gamekind, 1);
 }
 
 }  // namespace

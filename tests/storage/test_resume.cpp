@@ -7,17 +7,27 @@
 #include "rules/count_shared.h"
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
+#include "storage/default_rho.h"
 #include "storage/resume_file.h"
 
 namespace storage_test {
 namespace {
 
 using storage::ResumeState;
+using M = play::MenuItem;
 
 const char* const kWrong = "Resume file maybe wrong.";
 const char* const kR2 = "Illeagal Resume Data but modified. -R2";
 const char* const kR3 = "Illeagal Resume Data but modified. -R3";
 const char* const kR4 = "Illeagal Resume Data but modified. -R4";
+
+// The one message of a file whose lines had these messages; none for none.
+std::vector<std::string> said(const std::vector<std::string>& found)
+{
+    if (found.empty())
+        return {};
+    return {reported("Resume", found)};
+}
 
 std::vector<double> factoryPays(int kind)
 {
@@ -57,7 +67,7 @@ ResumeState goodFileState()
     s.F_ShowBestPlay = true;
     s.F_ShowBestPlay_beforeDraw = false;
     s.F_Pause_beforeDraw = true;
-    s.tutorStop = true;
+    s.F_StopOnMiss = true;
     s.F_DealMode = true;
     s.pays = factoryPays(4);
     s.pays[0] = 1000;
@@ -113,21 +123,22 @@ TEST_F(ResumeTest, ReadsTheGameWithItsPaysIntoTheEngineAndTheMenus)
     EXPECT_EQ(Module_Count::shared().C_RHO[1], 1000.0);
 
     const auto& checks = ports.window.checks;
-    EXPECT_TRUE(checks.at("Option_Animation"));
-    EXPECT_TRUE(checks.at("Option_sound"));
-    EXPECT_TRUE(checks.at("Option_PayMusic"));
-    EXPECT_TRUE(checks.at("Option_Notice"));
-    EXPECT_FALSE(checks.at("Option_Direct"));
-    EXPECT_TRUE(checks.at("Tutor_ShowEV_beforeDraw"));
-    EXPECT_FALSE(checks.at("Tutor_ShowEV"));
-    EXPECT_FALSE(checks.at("Tutor_ShowEV_off"));
-    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_beforeDraw"));
-    EXPECT_TRUE(checks.at("Tutor_ShowBestPlay"));
-    EXPECT_FALSE(checks.at("Tutor_ShowBestPlay_off"));
-    EXPECT_TRUE(checks.at("Tutor_Pause_beforeDraw"));
-    EXPECT_TRUE(checks.at("Tutor_Stop"));
-    EXPECT_TRUE(checks.at("Tutor_Deal_Hardhand"));
-    EXPECT_FALSE(checks.at("Tutor_Deal_Random"));
+    EXPECT_TRUE(checks.at(M::Option_Animation));
+    EXPECT_TRUE(checks.at(M::Option_sound));
+    EXPECT_TRUE(checks.at(M::Option_PayMusic));
+    EXPECT_TRUE(checks.at(M::Option_Notice));
+    EXPECT_FALSE(checks.at(M::Option_Direct));
+    EXPECT_TRUE(checks.at(M::Tutor_ShowEV_beforeDraw));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowEV));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowEV_off));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowBestPlay_beforeDraw));
+    EXPECT_TRUE(checks.at(M::Tutor_ShowBestPlay));
+    EXPECT_FALSE(checks.at(M::Tutor_ShowBestPlay_off));
+    EXPECT_TRUE(checks.at(M::Tutor_Pause_beforeDraw));
+    EXPECT_TRUE(checks.at(M::Tutor_Stop));
+    EXPECT_TRUE(Module_StatStrategy::modes().F_StopOnMiss);
+    EXPECT_TRUE(checks.at(M::Tutor_Deal_Hardhand));
+    EXPECT_FALSE(checks.at(M::Tutor_Deal_Random));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -153,14 +164,15 @@ TEST_F(ResumeTest, SoundCodesAndTutorModes)
         const char* ev;
         const char* evBefore;
         bool soundOn, music, evShown, evBeforeDraw;
-        const char* checked;
+        M checked;
     };
     const Case cases[] = {
-        {"0", "0", "0", false, false, false, false, "Tutor_ShowEV_off"},
-        {"1", "1", "0", true, false, true, false, "Tutor_ShowEV"},
-        {"2", "1", "1", true, true, true, true, "Tutor_ShowEV_beforeDraw"},
-        {"3", "0", "1", false, false, true, true, "Tutor_ShowEV_beforeDraw"},
-        {"", "", "", false, false, false, false, "Tutor_ShowEV_off"},
+        {"0", "0", "0", false, false, false, false, M::Tutor_ShowEV_off},
+        {"1", "1", "0", true, false, true, false, M::Tutor_ShowEV},
+        {"2", "1", "1", true, true, true, true, M::Tutor_ShowEV_beforeDraw},
+        // The pair (off, on) stays as written: returns before the draw only.
+        {"3", "0", "1", false, false, false, true, M::Tutor_ShowEV_beforeDraw},
+        {"", "", "", false, false, false, false, M::Tutor_ShowEV_off},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sound) + "|" + c.ev + "|" + c.evBefore);
@@ -172,8 +184,8 @@ TEST_F(ResumeTest, SoundCodesAndTutorModes)
         EXPECT_EQ(Module1::settings().F_PayMusic, c.music);
         EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV, c.evShown);
         EXPECT_EQ(Module_StatStrategy::modes().F_ShowEV_beforeDraw, c.evBeforeDraw);
-        for (const char* item : {"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"})
-            EXPECT_EQ(ports.window.checks.at(item), std::string(item) == c.checked) << item;
+        for (M item : {M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw})
+            EXPECT_EQ(ports.window.checks.at(item), item == c.checked) << item;
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -209,7 +221,52 @@ TEST_F(ResumeTest, GameKindsAndTheTwoFixedLines)
         storage::ProgramFiles fresh;
         fresh.Read_Resume();
         EXPECT_EQ(Module1::rules().gamekind, c.gamekind);
-        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(messages(), said(c.messages));
+    }
+}
+
+TEST_F(ResumeTest, PaysSavedUnderAKindThatNamesNoGameAreNotLentToTheGameInItsPlace)
+{
+    // Double Bonus's twelve pays, saved under a kind no game has.
+    ResumeState saved = goodFileState();
+    saved.gamekind = 2;
+    saved.pays = factoryPays(2);
+    std::string text = storage::fileText(storage::resumeLines(saved));
+    text.replace(text.find("\n2\n"), 3, "\n99\n");
+
+    std::vector<double> stored = factoryPays(1);
+    stored[0] = 4000;
+    struct Case {
+        const char* what;
+        bool defaultStored;
+        std::vector<double> pays;
+    };
+    for (const Case& c :
+         {Case{"the player's stored default", true, stored}, Case{"none stored", false, factoryPays(1)}}) {
+        SCOPED_TRACE(c.what);
+        resetStoredState();
+        platform.messages.messages.clear();
+        writeFile("Resume", text);
+        std::filesystem::remove(file("Resume.bak"));
+        if (c.defaultStored)
+            for (std::size_t row = 1; row <= stored.size(); ++row)
+                Module1::defaultPays().Default_RHO[1][row] = stored[row - 1];
+
+        storage::ProgramFiles fresh;
+        fresh.Read_Resume();
+        EXPECT_EQ(messages(), said({kR2}));
+        EXPECT_EQ(Module1::rules().gamekind, 1);
+        EXPECT_EQ(storage::currentResumeState().pays, c.pays);
+        EXPECT_EQ(Module_Count::shared().C_RHO[1], c.pays[0]);  // the tutor prices the table that pays
+        EXPECT_EQ(Module1::rules().RHO[10], 0.0);               // no win pays nothing
+
+        // Quitting saves the game in play with its own pays; the file as it
+        // was stays beside it.
+        fresh.Write_Resume();
+        EXPECT_EQ(readFile("Resume").substr(0, 6), "250\n1\n");
+        EXPECT_EQ(storage::readResumePays(storage::splitDataLines(readFile("Resume"), 20).line(16), 10, {}).pays,
+                  c.pays);
+        EXPECT_EQ(readFile("Resume.bak"), text);
     }
 }
 
@@ -224,46 +281,47 @@ TEST_F(ResumeTest, DamagedFiles)
     const std::string flagsOn = "1\n1\n1\n1\n0\n0\n0\n0\n0\n0\n0\n";
 
     const std::vector<DamagedFile> cases = {
-        {"empty", "", {kR3, kR4}, expect(allOff())},
-        {"missing lines", "250\n4\n201\n", {kR4}, expect(with(allOff(4), [](ResumeState& s) { s.N_Credits = 250; }))},
+        {"empty", "", said({kR3, kR4}), expect(allOff())},
+        {"missing lines", "250\n4\n201\n", said({kR4}),
+         expect(with(allOff(4), [](ResumeState& s) { s.N_Credits = 250; }))},
         {"lines past the room", tooMany, {}, expect(goodFileState())},
         {"CR LF", crlf, {}, expect(goodFileState())},
-        {"non-numbers", "lots\npoker\nabc\n201\n", {kWrong, kR2, kR3}, expect(allOff())},
-        {"negative",
-         "-30\n-4\n201\n201\n" + flagsOn + "10,800,-50,25,9,6,4,3,2,1,0\n",
-         {kR2, kWrong},
+        {"non-numbers", "lots\npoker\nabc\n201\n", said({kWrong, kR2, kR3}), expect(allOff())},
+        // A game kind that names no game: the pays saved with it are not used.
+        {"negative", "-30\n-4\n201\n201\n" + flagsOn + "10,800,-50,25,9,6,4,3,2,1,0\n", said({kR2}),
          expect(with(allOff(),
                      [](ResumeState& s) {
                          s.N_Credits = -30;
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
                      }))},
-        {"huge",
-         "99999999999\n1e10\n201\n201\n" + flagsOn + "10,1e7,50,25,9,6,4,3,2,1,0\n",
-         {kR2, kWrong},
+        // Credits no meter can hold are damaged, not cut to the largest count.
+        {"huge", "99999999999\n1e10\n201\n201\n" + flagsOn + "10,1e7,50,25,9,6,4,3,2,1,0\n", said({kWrong, kR2}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"credits of 1e20", "1e20\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n", said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"credits just beyond the meter", "-2147483649\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n",
+         said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"the fewest credits a meter holds",
+         "-2147483648\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n",
+         {},
          expect(with(allOff(),
                      [](ResumeState& s) {
-                         s.N_Credits = 2147483647;
+                         s.N_Credits = -2147483647 - 1;
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
                      }))},
-        {"NaN and inf",
-         "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n",
-         {kWrong, kR3, kR4},
+        {"NaN and inf", "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n", said({kWrong, kR3, kR4}),
          expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
-        {"a game kind that is none",
-         "5\n18\n201\n201\n",
-         {kR2},
+        {"a game kind that is none", "5\n18\n201\n201\n", said({kR2}),
          expect(with(allOff(), [](ResumeState& s) { s.N_Credits = 5; }))},
-        {"more pay fields than rows",
-         "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
-         {kWrong},
+        {"more pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
+         said({kWrong}),
          expect(with(allOff(),
                      [](ResumeState& s) {
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
                          s.pays[0] = 1000;
                      }))},
-        {"fewer pay fields than rows",
-         "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n",
-         {kWrong},
+        {"fewer pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n", said({kWrong}),
          expect(with(allOff(),
                      [](ResumeState& s) {
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
@@ -271,21 +329,12 @@ TEST_F(ResumeTest, DamagedFiles)
                          s.pays[1] = 2;
                          s.pays[2] = 3;
                      }))},
-        {"binary garbage", kBinaryGarbage, {kWrong, kR2, kR3, kR4}, expect(allOff())},
-        {"a folder",
-         "",
-         {"\"Resume\" is not a file. Its settings are not read, and it is not replaced."},
-         expect(allOff()),
-         Shape::Folder},
-        {"not readable",
-         kGoodFile,
-         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
-         expect(allOff()),
-         Shape::NotReadable},
-        {"larger than any resume file",
-         std::string(300 * 1024, '7'),
-         {"Cannot read the file \"Resume\". It is kept as \"Resume.bak\" before it is written again."},
-         expect(allOff())},
+        {"binary garbage", kBinaryGarbage, said({kWrong, kR2, kR3, kR4}), expect(allOff())},
+        {"a folder", "", {aFolder("Resume")}, expect(allOff()), Shape::Folder},
+        {"not readable", kGoodFile, {notOpened("Resume")}, expect(allOff()), Shape::NotReadable},
+        {"larger than any resume file", std::string(300 * 1024, '7'), {tooLarge("Resume")}, expect(allOff())},
+        {"a named pipe", "", {replaced("Resume", "a named pipe")}, expect(allOff()), Shape::Pipe},
+        {"a loop of links", "", {replaced("Resume", "a loop of symbolic links")}, expect(allOff()), Shape::LinkLoop},
     };
     const int run = runDamagedFiles(
         *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },

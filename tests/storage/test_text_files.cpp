@@ -1,15 +1,21 @@
 #include "support/storage_fixture.h"
 
+#include "play/records.h"
 #include "play/settings.h"
+#include "play/table_state.h"
 #include "storage/atomic_file.h"
 #include "storage/data_lines.h"
+#include "storage/default_rho.h"
 #include "storage/numbers.h"
 #include "storage/program_file_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,11 +91,6 @@ TEST(Numbers, ReadingAndWriting)
     EXPECT_EQ(storage::formatNumber(1e20), "100000000000000000000");
     for (double value : {1.0 / 3.0, 2.0 / 3.0, 1234.5678, 1e-7, 999999.999999})
         EXPECT_EQ(storage::parseNumber(storage::formatNumber(value)), value) << value;
-
-    EXPECT_EQ(storage::toInt32(-2.9), -2);
-    EXPECT_EQ(storage::toInt32(1e20), 2147483647);
-    EXPECT_EQ(storage::toInt32(-1e20), -2147483647 - 1);
-    EXPECT_EQ(storage::toInt32(NAN), 0);
 }
 
 // Only the named file, and no temporary file left over.
@@ -103,6 +104,26 @@ std::vector<std::string> folderNames(const fs::path& folder)
 }
 
 using TextFileTest = StorageTest;
+
+// System calls failing as they do on a full disk, in a folder that takes no
+// hard links, and on a file that may not be read.
+ssize_t diskFull(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+int noHardLinks(const char*, const char*)
+{
+    errno = EPERM;
+    return -1;
+}
+
+int notReadable(const char*, int)
+{
+    errno = EACCES;
+    return -1;
+}
 
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
 {
@@ -166,10 +187,7 @@ TEST_F(TextFileTest, AFailedWriteThroughTheProgramLeavesMemoryAsItIs)
 {
     writeFile("Pref1", "old\n");
     storage::SystemCalls calls;
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.write = diskFull;
     files.store().setSystemCalls(calls);
     Module1::settings().N_MaxBet = 77;
     files.Write_Preferences();
@@ -179,16 +197,33 @@ TEST_F(TextFileTest, AFailedWriteThroughTheProgramLeavesMemoryAsItIs)
     EXPECT_EQ(messages(), (std::vector<std::string>{"Don't write Record File."}));
 }
 
+// New names in a folder whose permissions forbid writing are refused, to
+// root as well.
+storage::SystemCalls folderPermissionsHold()
+{
+    storage::SystemCalls calls;
+    calls.createTemporary = [](char* pattern) {
+        struct stat folder {};
+        if (::stat(fs::path(pattern).parent_path().c_str(), &folder) == 0 && (folder.st_mode & 0222) == 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::mkostemp(pattern, O_CLOEXEC);
+    };
+    return calls;
+}
+
 TEST_F(TextFileTest, AReadOnlyFolder)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may write into any folder";
     writeFile("Resume", "old\n");
+    files.store().setSystemCalls(folderPermissionsHold());
     ::chmod(platform.dir.path().c_str(), 0555);
+    files.Write_Resume();
     files.Write_Resume();
     ::chmod(platform.dir.path().c_str(), 0755);
     EXPECT_EQ(readFile("Resume"), "old\n");
     EXPECT_EQ(messages(), (std::vector<std::string>{"Don't write Record File."}));
+    EXPECT_EQ(folderNames(platform.dir.path()), (std::vector<std::string>{"Resume"}));
 }
 
 TEST_F(TextFileTest, AMissingFolderIsAFailedWrite)
@@ -220,30 +255,47 @@ TEST_F(TextFileTest, PermissionsOfTheOldFileAreKept)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(TextFileTest, KeptCopiesAreNumberedAndNeverReplaced)
+TEST_F(TextFileTest, KeptCopiesAreBoundedTheNewestFirst)
 {
+    // A folder full of copies from earlier runs, up to NAME.bak99.
+    writeFile("DefaultPay.bak", "copy 1\n");
+    for (int n = 2; n <= 99; ++n)
+        writeFile("DefaultPay.bak" + std::to_string(n), "copy " + std::to_string(n) + "\n");
     writeFile("DefaultPay", "first damaged\n");
-    writeFile("DefaultPay.bak", "kept from before\n");
     storage::ProgramFileStore store;
     store.keepBeforeRewrite("DefaultPay");
     ASSERT_TRUE(store.write("DefaultPay", {"1,20"}));
-    EXPECT_EQ(readFile("DefaultPay.bak"), "kept from before\n");
-    EXPECT_EQ(readFile("DefaultPay.bak2"), "first damaged\n");
-    EXPECT_EQ(store.keptCopy("DefaultPay"), file("DefaultPay.bak2"));
+    EXPECT_EQ(readFile("DefaultPay"), "1,20\n//end\n");
+    EXPECT_EQ(store.keptCopy("DefaultPay"), file("DefaultPay.bak"));
+    EXPECT_EQ(readFile("DefaultPay.bak"), "first damaged\n");
+    EXPECT_EQ(readFile("DefaultPay.bak2"), "copy 1\n");
+    EXPECT_EQ(readFile("DefaultPay.bak5"), "copy 4\n");  // "copy 5", the oldest kept, has gone
+    EXPECT_EQ(readFile("DefaultPay.bak6"), "copy 6\n");  // beyond the kept ones: not ours to move
 
-    // Only the first rewrite of the session keeps a copy.
+    // Only the first rewrite of a session keeps a copy.
     ASSERT_TRUE(store.write("DefaultPay", {"2,20"}));
-    EXPECT_FALSE(exists("DefaultPay.bak3"));
+    EXPECT_EQ(readFile("DefaultPay.bak"), "first damaged\n");
+
+    // Damaged again and again, session after session: the live file is
+    // written every time, and the five newest copies stay.
+    for (int run = 1; run <= 7; ++run) {
+        writeFile("DefaultPay", "damaged " + std::to_string(run) + "\n");
+        storage::ProgramFileStore next;
+        next.keepBeforeRewrite("DefaultPay");
+        ASSERT_TRUE(next.write("DefaultPay", {"3,20"}));
+        EXPECT_EQ(readFile("DefaultPay"), "3,20\n//end\n");
+    }
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(readFile(n == 1 ? "DefaultPay.bak" : "DefaultPay.bak" + std::to_string(n)),
+                  "damaged " + std::to_string(8 - n) + "\n");
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)
 {
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
+    calls.link = noHardLinks;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     ASSERT_TRUE(store.write("Records", {"1,x"}));
@@ -256,14 +308,8 @@ TEST_F(TextFileTest, NoCopyNoWrite)
     // When the copy cannot be made, the damaged file is not replaced.
     writeFile("Records", "hand,edited\n");
     storage::SystemCalls calls;
-    calls.link = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
-    calls.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    calls.link = noHardLinks;
+    calls.write = diskFull;
     storage::ProgramFileStore store(calls);
     store.keepBeforeRewrite("Records");
     EXPECT_FALSE(store.write("Records", {"1,x"}));
@@ -271,17 +317,83 @@ TEST_F(TextFileTest, NoCopyNoWrite)
     EXPECT_EQ(messages(), (std::vector<std::string>{"Don't write Record File."}));
 }
 
-TEST_F(TextFileTest, ANameThatIsNoFileIsNeverReplaced)
+TEST_F(TextFileTest, AFileThatCanBeNeitherLinkedNorReadIsMovedAsideWhole)
 {
+    writeFile("Records", "hand,edited\n");
+    storage::SystemCalls calls;
+    calls.link = noHardLinks;
+    calls.open = notReadable;
+    storage::ProgramFileStore store(calls);
+    store.keepBeforeRewrite("Records");
+    ASSERT_TRUE(store.write("Records", {"1,x"}));
+    EXPECT_EQ(readFile("Records.bak"), "hand,edited\n");
+    EXPECT_EQ(readFile("Records"), "1,x\n//end\n");
+
+    // When the new file cannot be written after all, the old one goes back
+    // under its name, and is kept again before the next write.
+    writeFile("Records", "edited again\n");
+    calls.write = diskFull;
+    storage::ProgramFileStore full(calls);
+    full.keepBeforeRewrite("Records");
+    EXPECT_FALSE(full.write("Records", {"2,y"}));
+    EXPECT_EQ(readFile("Records"), "edited again\n");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Don't write Record File."}));
+    full.setSystemCalls(storage::SystemCalls());
+    ASSERT_TRUE(full.write("Records", {"3,z"}));
+    EXPECT_EQ(readFile("Records.bak"), "edited again\n");
+}
+
+TEST_F(TextFileTest, OnlyAFolderIsNeverReplaced)
+{
+    using storage::Replacing;
     ::mkfifo(file("Resume").c_str(), 0600);
-    storage::ProgramFileStore store;
-    const FileLines lines = store.read("Resume", 20);  // does not wait for a writer
-    EXPECT_EQ(lines.state, storage::FileState::Unreadable);
-    EXPECT_FALSE(store.write("Resume", {"1"}));
+    const storage::WholeFile pipe = storage::readWholeFile(file("Resume"), 100);  // does not wait for a writer
+    EXPECT_EQ(pipe.state, storage::FileState::NotAFile);
+    EXPECT_EQ(pipe.instead, "a named pipe");
+    EXPECT_TRUE(storage::writeFileAtomically(file("Resume"), "1\n", {}, Replacing::FilesOnly));
     EXPECT_TRUE(fs::is_fifo(file("Resume")));
-    EXPECT_EQ(messages(),
-              (std::vector<std::string>{"\"Resume\" is not a file. Its settings are not read, and it is not replaced.",
-                                        "Don't write Record File."}));
+    EXPECT_FALSE(storage::writeFileAtomically(file("Resume"), "1\n", {}, Replacing::AnythingFound));
+    EXPECT_EQ(readFile("Resume"), "1\n");
+
+    fs::create_symlink("Records", file("Records"));
+    EXPECT_EQ(storage::readWholeFile(file("Records"), 100).instead, "a loop of symbolic links");
+    EXPECT_FALSE(storage::writeFileAtomically(file("Records"), "2\n", {}, Replacing::AnythingFound));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file("Records"))));
+
+    fs::create_directories(file("Pref1") / "inside");
+    EXPECT_EQ(storage::readWholeFile(file("Pref1"), 100).instead, "a folder");
+    EXPECT_TRUE(storage::writeFileAtomically(file("Pref1"), "3\n", {}, Replacing::AnythingFound));
+    EXPECT_TRUE(fs::is_directory(file("Pref1") / "inside"));
+    EXPECT_EQ(folderNames(platform.dir.path()), (std::vector<std::string>{"Pref1", "Records", "Resume"}));
+}
+
+TEST_F(TextFileTest, TheStartClearsAwayTheTemporariesOfKilledWritersOnly)
+{
+    const std::vector<std::string> stale = {".Resume.tmp-abc123", ".Pref1.tmp-XyZ789", ".Records.tmp-000000",
+                                            ".DefaultPay.tmp-Qq1Ww2", ".CurrentBack.tmp-zzzzzz"};
+    const std::vector<std::string> others = {
+        ".Resume.tmp-abc12",    // not the writer's pattern
+        ".Resume.tmp-abc1234",  //
+        ".Resume.tmp-ab_123",   //
+        "Resume.tmp-abc123",    //
+        ".Hands.tmp-abc123",    // not one of the program's files
+        ".Resume.tmp-live01",   // a writer is writing it
+    };
+    for (const std::string& name : stale)
+        writeFile(name, "half a file");
+    for (const std::string& name : others)
+        writeFile(name, "someone's");
+    fs::create_symlink("Records", file(".Resume.tmp-link01"));  // never followed
+    const int live = ::open(file(".Resume.tmp-live01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    files.Read_Preferences();
+    ::close(live);
+    std::vector<std::string> left = others;
+    left.push_back(".Resume.tmp-link01");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(folderNames(platform.dir.path()), left);
+    EXPECT_TRUE(messages().empty());
 }
 
 // A writer killed at any moment leaves the file whole, old or new.
@@ -317,6 +429,81 @@ TEST(AtomicWrite, AWriterKilledAtAnyMomentLeavesAWholeFile)
         whole += now.text == a || now.text == b;
     }
     EXPECT_EQ(whole, 40);
+}
+
+// The temporaries of NAME's writer in the folder.
+std::vector<std::string> temporariesOf(const fs::path& folder, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const std::string& file : folderNames(folder))
+        if (file.rfind("." + name + ".tmp-", 0) == 0)
+            found.push_back(file);
+    return found;
+}
+
+// Every file the program writes, written through the program's own writer
+// by a process killed at a random moment, again and again: the file is
+// always whole, the old version or the new one, and the next start clears
+// away the temporary the killed writer left.
+TEST_F(TextFileTest, AWriterKilledAtAnyMomentLeavesEachProgramFileWhole)
+{
+    struct Writer {
+        const char* name;
+        std::function<void(int)> set;  // the values of version 0 or 1
+        std::function<void(storage::ProgramFiles&)> write;
+    };
+    const Writer writers[] = {
+        {"Records",
+         [](int v) {
+             Module_Records::records().MaxWins_MainorFG = {std::to_string(4000 + v), "2024/3/5  9:7:3"};
+         },
+         [](storage::ProgramFiles& f) { f.Write_Records(); }},
+        {"Pref1", [](int v) { Module1::settings().N_MaxBet = 100 + v; },
+         [](storage::ProgramFiles& f) { f.Write_Preferences(); }},
+        {"DefaultPay", [](int v) { Module1::defaultPays().Default_RHO[1][1] = 4000 + v; },
+         [](storage::ProgramFiles& f) { f.Write_DefaultPay(); }},
+        {"Resume", [](int v) { Module1::table().N_Credits = 250 + v; },
+         [](storage::ProgramFiles& f) { f.Write_Resume(); }},
+    };
+    std::mt19937 random(20240307);
+    int temporariesLeft = 0;
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        std::string version[2];
+        for (int v : {0, 1}) {
+            w.set(v);
+            storage::ProgramFiles once;
+            w.write(once);
+            version[v] = readFile(w.name);
+        }
+        ASSERT_NE(version[0], version[1]);
+
+        for (int round = 0; round < 25; ++round) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                storage::ProgramFiles writer;
+                for (int i = 0;; ++i) {
+                    w.set(i % 2);
+                    w.write(writer);
+                }
+            }
+            ::usleep(static_cast<useconds_t>(random() % 20000));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+
+            const std::string now = readFile(w.name);
+            EXPECT_TRUE(now == version[0] || now == version[1]) << "round " << round << ": " << now.size() << " bytes";
+            temporariesLeft += static_cast<int>(temporariesOf(platform.dir.path(), w.name).size());
+            storage::ProgramFiles next;
+            next.Read_Preferences();
+            EXPECT_TRUE(temporariesOf(platform.dir.path(), w.name).empty()) << "round " << round;
+        }
+    }
+    EXPECT_TRUE(messages().empty());
+    std::cout << "[ killed writers ] " << temporariesLeft << " temporaries left by 100 kills, all cleared\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/brute_force_family.h"
 
 #include "engine/engine_state.h"
+#include "support/choose.h"
 #include "support/oracle.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ constexpr engine::Family kAllFamilies[] = {engine::Family::Base, engine::Family:
                                            engine::Family::QualifiedQuads, engine::Family::NinesAndSixes};
 
 int cardCode(int rank, int suit) { return (suit - 1) * 13 + rank; }
-
-long long choose(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long result = 1;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "play/animation_options.h"
 #include "play/settings.h"
+#include "play/table_state.h"
 #include "play/tutor_modes.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
@@ -120,6 +121,12 @@ void RecordingDisplay::setItalic(play::StyledControl c, bool on)
 void RecordingDisplay::setBold(play::StyledControl c, bool on)
 {
     log_.add(std::string("bold ") + controlName(c) + (on ? " on" : " off"));
+}
+
+void RecordingDisplay::Show_Credits()
+{
+    log_.add("Show_Credits");
+    metersShown.emplace_back(Module1::table().N_Win, Module1::table().N_Credits);
 }
 
 void RecordingDisplay::Show_Cardi(int i, int code)

@@ -6,12 +6,14 @@
 // order across the ports.
 
 #include "play/ports/ports.h"
+#include "support/menu_item_output.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -67,7 +69,7 @@ public:
     void Show_Msg(int k) override { log_.add("Show_Msg " + std::to_string(k)); }
     void Show_Wager() override { log_.add("Show_Wager"); }
     void Show_Win() override { log_.add("Show_Win"); }
-    void Show_Credits() override { log_.add("Show_Credits"); }
+    void Show_Credits() override;
     void setWinCaption(std::string_view caption) override { log_.add("caption " + std::string(caption)); }
     void Draw_Instruction() override { log_.add("Draw_Instruction"); }
     void Draw_GameCounter() override { log_.add("Draw_GameCounter"); }
@@ -85,6 +87,9 @@ public:
 
     RecordingSurface table;
     std::vector<RecordingSurface> cards;
+    // The WIN and CREDITS meters' figures at every drawing of the CREDITS
+    // meter, as {N_Win, N_Credits}.
+    std::vector<std::pair<int, int>> metersShown;
 
 private:
     PlayLog& log_;
@@ -145,29 +150,21 @@ private:
 class RecordingWindow final : public play::WindowPort {
 public:
     explicit RecordingWindow(PlayLog& log) : log_(log) {}
-    void setCaption(std::string_view item, std::string_view caption) override
+    void setCaption(play::MenuItem item, std::string_view caption) override { captions[item] = std::string(caption); }
+    void setChecked(play::MenuItem item, bool on) override
     {
-        captions[std::string(item)] = std::string(caption);
+        log_.add("check " + std::string(play::menuItemName(item)) + (on ? " on" : " off"));
+        checks[item] = on;
     }
-    void setChecked(std::string_view item, bool on) override
-    {
-        log_.add("check " + std::string(item) + (on ? " on" : " off"));
-        checks[std::string(item)] = on;
-    }
-    bool isChecked(std::string_view item) override
-    {
-        auto it = checks.find(std::string(item));
-        return it != checks.end() && it->second;
-    }
-    void setEnabled(std::string_view item, bool on) override { enabled[std::string(item)] = on; }
+    void setEnabled(play::MenuItem item, bool on) override { enabled[item] = on; }
     void EnableMenuItems() override { log_.add("window EnableMenuItems"); }
     void setSelectButtonsEnabled(bool on) override { log_.add(on ? "select buttons on" : "select buttons off"); }
     void showAboutWindow() override { log_.add("window showAboutWindow"); }
     void showMainWindow() override { log_.add("window showMainWindow"); }
 
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> checks;
-    std::map<std::string, bool> enabled;
+    std::map<play::MenuItem, std::string> captions;
+    std::map<play::MenuItem, bool> checks;
+    std::map<play::MenuItem, bool> enabled;
 
 private:
     PlayLog& log_;

@@ -1,6 +1,7 @@
 #include "support/oracle.h"
 
 #include "engine/engine_state.h"
+#include "support/choose.h"
 
 #include <algorithm>
 #include <map>
@@ -323,15 +324,7 @@ int classifyWith(const Rules& r, const std::array<int, 5>& cards)
 // ---------------------------------------------------------------------------
 // Tables of the codes of every five-card hand, by colex index.
 
-constexpr long long choose(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long result = 1;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
+using testing_support::choose;
 
 std::vector<std::uint8_t> buildTable(const Rules& r)
 {

@@ -13,6 +13,8 @@
 #include "storage/data_lines.h"
 #include "storage/default_rho.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -39,8 +41,6 @@ void resetStoredState()
     Module1::rules().gamekind = 1;
     Module1::Set_Games();
 }
-
-bool runningAsRoot() { return ::geteuid() == 0; }
 
 StorageTest::StorageTest()
 {
@@ -73,6 +73,79 @@ std::string StorageTest::readFile(const std::string& name) const
 
 bool StorageTest::exists(const std::string& name) const { return fs::exists(file(name)); }
 
+std::string reported(const std::string& name, const std::vector<std::string>& found)
+{
+    std::string text;
+    for (const std::string& line : found)
+        text += line + "\n";
+    return text + "\n\"" + name + "\" is kept as \"" + name
+           + ".bak\", and the values now in use are saved in its place.";
+}
+
+std::string notOpened(const std::string& name)
+{
+    return "The file \"" + name + "\" could not be opened (Permission denied). It is kept as \"" + name
+           + ".bak\", and the values now in use are saved in its place.";
+}
+
+std::string tooLarge(const std::string& name)
+{
+    return "The file \"" + name
+           + "\" is too large to be one of the program's files, so it was not read. It is kept as \"" + name
+           + ".bak\", and the values now in use are saved in its place.";
+}
+
+std::string aFolder(const std::string& name)
+{
+    return "\"" + name
+           + "\" is not a file but a folder, so it was not read. It is left as it is, and nothing can be saved as \""
+           + name + "\" until it is moved away.";
+}
+
+std::string replaced(const std::string& name, const std::string& what)
+{
+    return "\"" + name + "\" is not a file but " + what
+           + ", so it was not read. It is replaced by a file that holds the values now in use.";
+}
+
+void cannotOpen(storage::ProgramFiles& files, const fs::path& path)
+{
+    ::chmod(path.c_str(), 0200);
+    // Root reads whatever the permissions say: this file is refused to
+    // everyone, the way a file the program may not read is.
+    struct stat file {};
+    ::stat(path.c_str(), &file);
+    storage::SystemCalls calls;
+    calls.open = [device = file.st_dev, inode = file.st_ino](const char* name, int flags) {
+        struct stat info {};
+        if (::stat(name, &info) == 0 && info.st_dev == device && info.st_ino == inode) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::open(name, flags);
+    };
+    files.store().setSystemCalls(calls);
+}
+
+namespace {
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The copies kept of NAME in the folder.
+int keptCopies(const fs::path& folder, const std::string& name)
+{
+    int n = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        n += entry.path().filename().string().rfind(name + ".bak", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
 int runDamagedFiles(StorageTest& test, const std::string& name, const std::vector<DamagedFile>& cases,
                     const std::function<void(storage::ProgramFiles&)>& read,
                     const std::function<void(storage::ProgramFiles&)>& write)
@@ -81,24 +154,24 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
     int n = 0;
     for (const DamagedFile& c : cases) {
         SCOPED_TRACE(name + ": " + c.what);
-        if (c.shape == Shape::NotReadable && runningAsRoot())
-            continue;  // root reads every file
         const fs::path folder = test.platform.dir.path() / ("case" + std::to_string(n++));
         fs::create_directories(folder);
         test.platform.dataFolder = platform::DataFolder(folder, folder);
         const fs::path path = folder / name;
-        if (c.shape == Shape::Folder) {
-            fs::create_directories(path / "inside");
-        } else {
-            std::ofstream(path, std::ios::binary) << c.bytes;
-            if (c.shape == Shape::NotReadable)
-                ::chmod(path.c_str(), 0200);
+        storage::ProgramFiles files;
+        switch (c.shape) {
+        case Shape::Folder: fs::create_directories(path / "inside"); break;
+        case Shape::Pipe: ::mkfifo(path.c_str(), 0600); break;
+        case Shape::LinkLoop: fs::create_symlink(name, path); break;
+        case Shape::Bytes:
+        case Shape::NotReadable: std::ofstream(path, std::ios::binary) << c.bytes; break;
         }
+        if (c.shape == Shape::NotReadable)
+            cannotOpen(files, path);
 
         resetStoredState();
         test.ports.window.checks.clear();
         test.platform.messages.messages.clear();
-        storage::ProgramFiles files;
         read(files);
         EXPECT_EQ(test.platform.messages.messages, c.messages);
         if (c.check)
@@ -109,20 +182,34 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
         if (c.shape == Shape::Folder) {
             EXPECT_TRUE(fs::is_directory(path / "inside"));
             EXPECT_EQ(test.platform.messages.messages, std::vector<std::string>{storage::kWriteFailedMessage});
+        } else if (c.shape == Shape::Pipe || c.shape == Shape::LinkLoop) {
+            EXPECT_TRUE(test.platform.messages.messages.empty());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_EQ(keptCopies(folder, name), 0) << "nothing to keep, no link to make";
         } else {
             EXPECT_TRUE(test.platform.messages.messages.empty());
-            std::ifstream in(path, std::ios::binary);
-            const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const storage::FileLines before = storage::splitDataLines(c.bytes, 1000000);
-            const storage::FileLines after = storage::splitDataLines(now, 1000000);
+            const storage::FileLines after = storage::splitDataLines(contents(path), 1000000);
             std::string kept;
             if (fs::exists(folder / (name + ".bak"))) {
                 ::chmod((folder / (name + ".bak")).c_str(), 0600);
-                std::ifstream bak(folder / (name + ".bak"), std::ios::binary);
-                kept.assign(std::istreambuf_iterator<char>(bak), std::istreambuf_iterator<char>());
+                kept = contents(folder / (name + ".bak"));
             }
             EXPECT_TRUE(kept == c.bytes || before.data == after.data) << "neither kept nor written back whole";
         }
+
+        // The next start says nothing more, and keeps no further copy.
+        const int copies = keptCopies(folder, name);
+        resetStoredState();
+        test.platform.messages.messages.clear();
+        storage::ProgramFiles next;
+        read(next);
+        if (c.shape == Shape::Folder)
+            EXPECT_EQ(test.platform.messages.messages, c.messages);
+        else
+            EXPECT_TRUE(test.platform.messages.messages.empty()) << "the next start";
+        write(next);
+        EXPECT_EQ(keptCopies(folder, name), copies);
         ++run;
     }
     return run;

@@ -127,28 +127,50 @@ TEST(TheoreticalReturn, NegativeAndZeroPays)
     EXPECT_EQ(tools::theoreticalReturn(freq, pays, RowValues{}).exptotal, 50.0);
 }
 
+// The figures the promotions and bankruptcy windows read, from the final-hand
+// counts of Jacks or Better and the pays that Set Default writes. Worked out
+// by hand from the two tables, row by row (pay x count):
+//    1   500 x     64.34575 =    32,172.875
+//    2   400 x    284.09    =   113,636
+//    3   100 x  6,140.162   =   614,016.2
+//    4    16 x 29,919.77    =   478,716.32
+//    5    10 x 28,626.27    =   286,262.7
+//    6     8 x 29,184.56225 =   233,476.498
+//    7     5 x 193,489.2    =   967,446
+//    8     3 x 335,990.7    = 1,007,972.1
+//    9     2 x 557,697.9    = 1,115,395.8
+//   10     1 x 1,417,563    = 1,417,563
+//                     total   6,266,657.493 credits over 3,162,510 deals.
+// Every one of the ten rows pays, so the hit chance is that of all the
+// 2,598,960 deals of 52 cards, and with no bonus deal known there are no
+// free plays.
 TEST(ModuleStatics, FrequenciesFromTheGameCoreAndReturnFromThePayTable)
 {
     const auto savedRho = Module1::rules().RHO;
     Module_Statics::statics().freq = {};
     Module_Statics::statics().freq[5] = 99.0;
     Module_Statics::Set_freq();
+    const double jacksOrBetter[11] = {0,           64.34575, 284.09,   6140.162, 29919.77, 28626.27,
+                                      29184.56225, 193489.2, 335990.7, 557697.9, 1417563.0};
     for (int i = 1; i <= 10; ++i)
-        EXPECT_EQ(Module_Statics::statics().freq[i], Module1::T0_FREQ[i]);
+        EXPECT_EQ(Module_Statics::statics().freq[i], jacksOrBetter[i]) << "row " << i;
     for (int i = 11; i <= 16; ++i)
         EXPECT_EQ(Module_Statics::statics().freq[i], 0.0);
 
     Module1::rules().RHO = {};
+    const double setDefault[17] = {0, 500, 400, 100, 16, 10, 8, 5, 3, 2, 1, 0, 100, 40, 25, 10, 5};
     for (int i = 1; i <= 16; ++i)
-        Module1::rules().RHO[i] = tools::kDefaultPays[i];
+        Module1::rules().RHO[i] = setDefault[i];
     Module1::rules().RHO[17] = 1e6;  // rows above 16 are no part of the game
     Module_Statics::Calc_Originalpo();
-    double expected = 0.0;
-    for (int i = 1; i <= 10; ++i)
-        expected += tools::kDefaultPays[i] * Module1::T0_FREQ[i];
-    EXPECT_DOUBLE_EQ(Module_Statics::statics().figures.mainpototal, expected / 3162510.0);
-    EXPECT_EQ(Module_Statics::statics().figures.freepototal, 0.0);  // no bonus deal is known
-    EXPECT_EQ(Module_Statics::returnFigure(), Module_Statics::statics().figures.mainpototal);
+    const tools::ReturnFigures& figures = Module_Statics::statics().figures;
+    EXPECT_NEAR(figures.exptotal, 6266657.493, 1e-6);
+    EXPECT_NEAR(figures.mainpototal, 6266657.493 / 3162510.0, 1e-14);
+    EXPECT_NEAR(figures.mainpototal, 1.98154551068613, 1e-14);
+    EXPECT_NEAR(figures.hittotal, 2598960.0 / 3162510.0, 1e-14);
+    EXPECT_EQ(figures.addfree, 0.0);
+    EXPECT_EQ(figures.freepototal, 0.0);  // no bonus deal is known
+    EXPECT_EQ(Module_Statics::returnFigure(), figures.mainpototal);
     Module1::rules().RHO = savedRho;
     Module_Statics::statics().freq = {};
     Module_Statics::statics().figures = {};

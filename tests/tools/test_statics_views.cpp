@@ -73,7 +73,7 @@ TEST(StaticsViews, NothingPlayedShowsZeroCountsAndNoFigures)
     EXPECT_EQ(totals.mainHit, "-");
     // The theoretical side does not depend on play.
     EXPECT_EQ(tools::theoreticalColumn(s, StaticsMeasure::Probability, StaticsMode::MainGame).main[1],
-              tools::numberText(64.34575 * 100.0 / 3162510.0));
+              "0.0020346418");  // 0.002034641787693952, rounded to its field
 }
 
 TEST(StaticsViews, ExperimentalFiguresOfAKnownTable)
@@ -137,7 +137,7 @@ TEST(StaticsViews, FreePlaysReturnTwiceTheirPayAndACreditForNothing)
     const ColumnTexts prob = tools::experimentalColumn(s, StaticsMeasure::Probability, StaticsMode::BonusGame);
     EXPECT_EQ(prob.main[9], "50");
     const ColumnTexts total = tools::experimentalColumn(s, StaticsMeasure::Probability, StaticsMode::TotalGame);
-    EXPECT_EQ(total.main[9], tools::numberText(160.0 * 100.0 / 1020.0));
+    EXPECT_EQ(total.main[9], "15.68627451");  // 15.686274509803921 in twelve characters
 }
 
 TEST(StaticsViews, TheoreticalFrequencyScalesByTheFreePlays)
@@ -173,8 +173,9 @@ TEST(StaticsViews, TheoreticalProbabilityOccurrenceAndReturn)
                   all(tools::theoreticalColumn(s, m, StaticsMode::BonusGame)));
 
     const ColumnTexts prob = tools::theoreticalColumn(s, StaticsMeasure::Probability, StaticsMode::MainGame);
-    EXPECT_EQ(prob.main[6], tools::numberText(29184.56225 * 100.0 / 3162510.0));  // whole, not cut
-    EXPECT_GT(prob.main[6].size(), 12u);
+    // Every digit of 0.9228290898684905 would not fit the label: rounded to
+    // the twelve characters it shows.
+    EXPECT_EQ(prob.main[6], "0.9228290899");
 
     const ColumnTexts every = tools::theoreticalColumn(s, StaticsMeasure::OccursEvery, StaticsMode::MainGame);
     EXPECT_EQ(every.main[10], tools::cutText(tools::numberText(3162510.0 / 1417563.0), 12));
@@ -184,8 +185,8 @@ TEST(StaticsViews, TheoreticalProbabilityOccurrenceAndReturn)
     EXPECT_EQ(every.bonus[6], "0");
 
     const ColumnTexts ret = tools::theoreticalColumn(s, StaticsMeasure::Return, StaticsMode::MainGame);
-    EXPECT_EQ(ret.main[1], tools::numberText((100.0 * 500.0) * 64.34575 / 3162510.0));
-    EXPECT_EQ(ret.main[12], tools::numberText(100.0 * s.figures.mainpototal));
+    EXPECT_EQ(ret.main[1], "1.0173208938");   // 1.0173208938469758
+    EXPECT_EQ(ret.main[12], "198.15455107");  // 198.15455106861322
     for (int j = 1; j <= 5; ++j)
         EXPECT_EQ(ret.bonus[j], "-");
     EXPECT_EQ(ret.bonus[6], "0");

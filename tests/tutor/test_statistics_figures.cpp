@@ -5,6 +5,7 @@
 
 #include "play/statistics_reset.h"
 #include "play/table_state.h"
+#include "rules/game_catalogue.h"
 #include "tutor/current_state.h"
 #include "tutor/statistics_figures.h"
 
@@ -63,11 +64,11 @@ TEST(FrequencyFigures, JokerDoublingGamesPayWildHandsTwice)
 {
     // Four hands, all holding the one wild card: two trips paying 2.
     const std::vector<FrequencyRow> rows = {row("Three of a Kind", 2.0, 0, 2), row("Nothing", 0.0, 0, 2)};
-    const tutor::FrequencyFigures plain = tutor::frequencyFigures(8, rows);
-    const tutor::FrequencyFigures doubling = tutor::frequencyFigures(9, rows);
+    const tutor::FrequencyFigures plain = tutor::frequencyFigures(rules::game_kind::JokerWild, rows);
+    const tutor::FrequencyFigures doubling = tutor::frequencyFigures(rules::game_kind::JokerDoubles, rows);
     EXPECT_EQ(plain.paybackText, "100%");
     EXPECT_EQ(doubling.paybackText, "200%");
-    EXPECT_EQ(tutor::frequencyFigures(10, rows).paybackText, "200%");
+    EXPECT_EQ(tutor::frequencyFigures(rules::game_kind::BonusJokerDoubles, rows).paybackText, "200%");
     // The deviations use the single pays: 0.5 x (2 - 2)^2 + 0.5 x (0 - 2)^2.
     EXPECT_EQ(doubling.varianceText, "2");
     EXPECT_EQ(plain.varianceText, "1");
@@ -77,12 +78,32 @@ TEST(FrequencyFigures, JokerDoublingGamesPayWildHandsTwice)
 TEST(FrequencyFigures, GamesWhosePaysTheRowsDoNotTellShowNoPaybackOrVariance)
 {
     const std::vector<FrequencyRow> rows = {row("Flush", 5.0, 1, 1, 1), row("Nothing", 0.0, 1)};
-    for (int kind : {22, 41, 42}) {
+    for (int kind : {rules::game_kind::JokerWildAndDoubles, rules::game_kind::MultiTimesJokerPoker,
+                     rules::game_kind::MultiTimesDoubleJokers}) {
         const tutor::FrequencyFigures f = tutor::frequencyFigures(kind, rows);
         EXPECT_EQ(f.paybackText, "-") << kind;
         EXPECT_EQ(f.varianceText, "-") << kind;
         EXPECT_EQ(f.hitText, "75%") << kind;
         EXPECT_EQ(f.totalText, "4") << kind;
+    }
+}
+
+TEST(FrequencyFigures, EveryGamePricesItsRowsAsItPaysWildCardWins)
+{
+    // Two hands, each holding one wild card: three of a kind paying 2, and
+    // nothing. The doubling joker's games count the win twice; the game whose
+    // first joker doubles a win and the multi-times games show no payback.
+    namespace kinds = rules::game_kind;
+    const std::vector<FrequencyRow> rows = {row("Three of a Kind", 2.0, 0, 1), row("Nothing", 0.0, 0, 1)};
+    for (const rules::GameRecord& game : rules::kCatalogue) {
+        const rules::GameKind kind = game.kind;
+        const bool doubles = kind == kinds::JokerDoubles || kind == kinds::BonusJokerDoubles;
+        const bool unknown = kind == kinds::JokerWildAndDoubles || kind == kinds::MultiTimesJokerPoker
+                             || kind == kinds::MultiTimesDoubleJokers;
+        const tutor::FrequencyFigures f = tutor::frequencyFigures(kind, rows);
+        EXPECT_EQ(f.paybackShown, !unknown) << kind;
+        EXPECT_EQ(f.paybackText, unknown ? "-" : doubles ? "200%" : "100%") << kind;
+        EXPECT_EQ(f.varianceText, unknown ? "-" : doubles ? "2" : "1") << kind;
     }
 }
 
@@ -136,6 +157,22 @@ TEST(AccuracyFigures, CountsAccuracyAndAverages)
     // Counts near the top of their range add up without wrapping round.
     t.N_Error = {2147483647, 2147483647, 0, 0, 0, 0};
     EXPECT_EQ(tutor::accuracyFigures(t).accuracyText, "50%");
+}
+
+TEST(AccuracyFigures, TinyAveragesAreRoundedToTheTwelveCharactersOfTheirLabels)
+{
+    // Seven significant digits of a tiny average would need many zeros
+    // before them: the figure keeps what twelve characters can show.
+    tutor::SessionTallies t;
+    t.N_Error = {1, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647};
+    t.Your_E_po = 1e-9;
+    t.Your_E_hit = 1.0 / 3.0;
+    const tutor::AccuracyFigures a = tutor::accuracyFigures(t);
+    EXPECT_EQ(a.accuracyText, "0.000000009%");  // 9.313225754828403e-09 per cent
+    EXPECT_EQ(a.yourReturnText, "0%");          // 9.3e-18 per cent rounds away
+    EXPECT_EQ(a.yourHitText, "0.000000003%");
+    for (const std::string* text : {&a.accuracyText, &a.yourReturnText, &a.yourHitText, &a.bestHitText})
+        EXPECT_LE(text->size(), 12u) << *text;
 }
 
 class StatisticsAtTheTable : public TutorTest {};

@@ -30,7 +30,7 @@ class WarningTest : public TutorTest {
 protected:
     WarningTest()
     {
-        ports.window.checks["Tutor_Stop"] = true;
+        Module_StatStrategy::modes().F_StopOnMiss = true;
         Module_StatStrategy::modes().F_ShowEV = true;
         Module_StatStrategy::modes().F_ShowBestPlay = true;
     }
@@ -103,7 +103,7 @@ TEST_F(WarningTest, NoDialogForAnEquallyGoodHoldOrWithTheOptionOff)
     EXPECT_FALSE(log.has("sound Bubibubi"));
     EXPECT_EQ(log.countPrefix("stop dialog"), 0);
 
-    ports.window.checks["Tutor_Stop"] = false;
+    Module_StatStrategy::modes().F_StopOnMiss = false;
     dealHand("Js Jd 4c 7h 9s 2c 3d 5h");
     log.clear();
     drawWith({2});
@@ -127,7 +127,7 @@ TEST_F(WarningTest, TheDialogShowsTheGradeTheBoxShows)
 // recorded; a hand it cannot analyse yet shows and records nothing.
 TEST_F(WarningTest, EachGameGradesWhatTheEngineAnalysed)
 {
-    ports.window.checks["Tutor_Stop"] = false;
+    Module_StatStrategy::modes().F_StopOnMiss = false;
     for (int kind : {1, 4, 14, 23, 8}) {
         SCOPED_TRACE("game " + std::to_string(kind));
         setGame(kind);

@@ -54,6 +54,21 @@ TEST(DecimalText, PlainDigitsNeverAnExponent)
         EXPECT_EQ(tutor::decimalText(value), text) << value;
 }
 
+TEST(DecimalText, AFieldKeepsTheDecimalsItHasRoomFor)
+{
+    const std::vector<std::tuple<double, std::size_t, std::string>> table = {
+        {98.5, 12, "98.5"},                    // fits as it is
+        {1.0 / 178365.0, 12, "0.0000056065"},  // 0.000005606481, rounded
+        {1.0 / 178365.0, 8, "0.000006"},       // fewer still
+        {99.9999999, 6, "100"},                // the carry takes the point's room
+        {1234567.891, 6, "1234568"},           // a whole part is never shortened
+        {-0.00000001, 6, "0"},                 // no sign left on a zero
+        {std::nan(""), 6, "-"},
+    };
+    for (const auto& [value, width, text] : table)
+        EXPECT_EQ(tutor::decimalText(value, width), text) << value << " in " << width;
+}
+
 TEST(TutorBox, FrameCaptionsValuesAndPictures)
 {
     PlayLog log;
@@ -70,8 +85,8 @@ TEST(TutorBox, FrameCaptionsValuesAndPictures)
                              "box text \"Best Play Return:\" 2,28 wrap 98 condensed 255,255,255",
                              "box fill 100,1,55,28 51,51,51",
                              "box picture 0 1,31",
-                             "box text \"1.532\" 120,14 wrap 37 255,255,255",
-                             "box text \"800.0\" 120,28 wrap 37 255,255,255",
+                             "box text \"1.532\" 120,14 wrap 35 255,255,255",
+                             "box text \"800.0\" 120,28 wrap 35 255,255,255",
                              "box picture 1 1,31",
                          }));
 
@@ -130,27 +145,27 @@ TEST_F(TutorBoxAtTheTable, ReturnsFollowTheHoldsBeforeTheDrawAndTheGradeAfterIt)
     dealHand("As Ks Qs Js Ts");
     // The deal ends with the box for the hold phase: no holds yet.
     EXPECT_TRUE(
-        log.has("box text \"" + tutor::returnText(play::tableEngine().C_EV[0]) + "\" 120,14 wrap 37 255,255,255"));
-    EXPECT_TRUE(log.has("box text \"800.0\" 120,28 wrap 37 255,255,255"));
+        log.has("box text \"" + tutor::returnText(play::tableEngine().C_EV[0]) + "\" 120,14 wrap 35 255,255,255"));
+    EXPECT_TRUE(log.has("box text \"800.0\" 120,28 wrap 35 255,255,255"));
 
     // Each toggle shows the return of the holds now marked, never a grade.
     log.clear();
     for (int p : {1, 2, 3, 4})
         Module_DoubleDown::B_SelectToggle(p);
-    EXPECT_TRUE(log.has("box text \"2.660\" 120,14 wrap 37 255,255,255"));
+    EXPECT_TRUE(log.has("box text \"2.660\" 120,14 wrap 35 255,255,255"));
     EXPECT_EQ(log.countPrefix("box picture 1"), 0);
 
     // The draw shows the returns and the grade of the hold drawn with.
     log.clear();
     ASSERT_TRUE(Module1::Ctrl_Deal());
-    const long returns = log.find("box text \"2.660\" 120,14 wrap 37 255,255,255");
+    const long returns = log.find("box text \"2.660\" 120,14 wrap 35 255,255,255");
     ASSERT_GE(returns, 0);
     EXPECT_GT(log.find("box picture 1 1,31"), returns);
 
     // A repaint after the draw shows the same.
     log.clear();
     tutor.Draw_StatStrategy();
-    EXPECT_TRUE(log.has("box text \"2.660\" 120,14 wrap 37 255,255,255"));
+    EXPECT_TRUE(log.has("box text \"2.660\" 120,14 wrap 35 255,255,255"));
     EXPECT_TRUE(log.has("box picture 1 1,31"));
 }
 

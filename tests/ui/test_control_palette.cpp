@@ -13,8 +13,9 @@
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "ui/control_palette.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,13 @@
 
 namespace {
 
-using ui_test::ensureApplication;
+using M = play::MenuItem;
 
 class ControlPaletteTest : public ::testing::Test {
 protected:
     ControlPaletteTest()
     {
-        ensureApplication();
+        testing_support::qtApp();
         Module1::rules().gamekind = 1;
         Module1::Set_Games();
         Module1::table().GameStatus = Module1::game_status::Ready;
@@ -89,7 +90,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
 {
     palette->PBtn_1bet()->click();
     palette->PBtn_1bet()->click();
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
     EXPECT_EQ(Module1::table().N_Wager, 2);
     EXPECT_EQ(Module1::table().N_Credits, 8);
 
@@ -99,7 +100,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
         palette->PBtn_Deal()->click();
     }
     EXPECT_EQ(Module1::table().N_Wager, 2);
-    EXPECT_EQ(Module1::table().GameStatus, 1);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Wagered);
 
     // Select buttons toggle the holds (status 1 takes them at any time).
     palette->setSelectButtonsEnabled(true);
@@ -111,7 +112,7 @@ TEST_F(ControlPaletteTest, ButtonsRunTheirControlsExceptWhileAStepRuns)
     // Deal/Double with no wager does nothing.
     Module1::table().GameStatus = Module1::game_status::Ready;
     palette->PBtn_Deal()->click();
-    EXPECT_EQ(Module1::table().GameStatus, 0);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
 
 TEST_F(ControlPaletteTest, TheCloseBoxRestoresTheMenuCaptionAndEndsThePalette)
@@ -121,7 +122,7 @@ TEST_F(ControlPaletteTest, TheCloseBoxRestoresTheMenuCaptionAndEndsThePalette)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
-    EXPECT_EQ(ports.window.captions["Control_Palette"], "コントロールパレットを表示");
+    EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを表示");
     EXPECT_TRUE(palette.isNull());
 }
 

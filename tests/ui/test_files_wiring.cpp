@@ -3,12 +3,13 @@
 // main window, quitting saves the table for the next start, and a damaged
 // file neither stops the program nor is lost.
 
-#include "display/colours_and_fonts.h"
-#include "display/resources.h"
-#include "play/commands/mainwindow_state.h"
+#include "program_fixture.h"
+
+#include "platform/qt/backdrop_widget.h"
+#include "platform/qt/canvas_widget.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/qt/backdrop_widget.h"
 #include "rules/rules_state.h"
 #include "storage/default_pay_file.h"
 #include "storage/preferences_file.h"
@@ -19,13 +20,11 @@
 #include "storage/qt/dialog_set_credits.h"
 #include "storage/qt/window_paytable.h"
 #include "storage/resume_file.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
+#include "ui/card_row_entry.h"
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +39,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using M = play::MenuItem;
 
-using ui_test::ensureApplication;
+namespace fs = std::filesystem;
 
 std::string contents(const fs::path& file)
 {
@@ -50,38 +49,21 @@ std::string contents(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class FilesWiringTest : public ::testing::Test {
+class FilesWiringTest : public ui_test::ProgramFixture {
 protected:
-    FilesWiringTest()
-    {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        fs::copy_file(fs::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        // The program's own files, the other ports recording.
-        play::ports().files = nullptr;
-    }
-    ~FilesWiringTest() override
-    {
-        program.reset();
-        commands::mainwindowState() = {};
-    }
+    // The program's own files, the other ports recording.
+    FilesWiringTest() { play::ports().files = nullptr; }
 
+    // The program started, with the menus enabled as the event loop enables
+    // them before one opens.
     void startProgram()
     {
-        program.reset();
-        commands::mainwindowState() = {};
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
-        program->menus().EnableMenuItems();
+        ProgramFixture::startProgram();
+        menus().EnableMenuItems();
     }
-    void choose(const char* item) { program->menus().item(item)->trigger(); }
     fs::path file(const char* name) const { return platform.dir.path() / name; }
 
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
     storage::ProgramFileStore store;  // files as an earlier session left them
-    std::unique_ptr<ui::Program> program;
 };
 
 TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
@@ -102,7 +84,7 @@ TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
     EXPECT_TRUE(platform.messages.messages.empty());
 
     // A game switch takes the player's default pays of the new game.
-    choose("Game_2");
+    choose(M::Game_2);
     ASSERT_EQ(Module1::rules().gamekind, 2);
     EXPECT_EQ(Module1::rules().RHO[1], 1234);
 }
@@ -112,7 +94,7 @@ TEST_F(FilesWiringTest, WithoutAnyFileTheGamesKeepTheirFactoryPays)
     startProgram();
     const double factory = storage::factoryDefaultPays()[2][1];
     ASSERT_GT(factory, 0);
-    choose("Game_2");
+    choose(M::Game_2);
     EXPECT_EQ(Module1::rules().RHO[1], factory);
     EXPECT_TRUE(platform.messages.messages.empty());
 }
@@ -121,15 +103,15 @@ TEST_F(FilesWiringTest, TheMenusOpenEachFilesDialogOverTheMainWindow)
 {
     startProgram();
     struct Case {
-        const char* item;
+        M item;
         QDialog* (*shown)();
     };
     const Case cases[] = {
-        {"File_Records", []() -> QDialog* { return storage::qt::Dialog_Records::instance(); }},
-        {"File_Preferences", []() -> QDialog* { return storage::qt::Dialog_Preferences::instance(); }},
-        {"Tool_Background", []() -> QDialog* { return storage::qt::Dialog_SelectBack::instance(); }},
-        {"Tool_ChangePay", []() -> QDialog* { return storage::qt::Window_Paytable::instance(); }},
-        {"Control_Insert", []() -> QDialog* { return storage::qt::Dialog_SetCredits::instance(); }},
+        {M::File_Records, []() -> QDialog* { return storage::qt::Dialog_Records::instance(); }},
+        {M::File_Preferences, []() -> QDialog* { return storage::qt::Dialog_Preferences::instance(); }},
+        {M::Tool_Background, []() -> QDialog* { return storage::qt::Dialog_SelectBack::instance(); }},
+        {M::Tool_ChangePay, []() -> QDialog* { return storage::qt::Window_Paytable::instance(); }},
+        {M::Control_Insert, []() -> QDialog* { return storage::qt::Dialog_SetCredits::instance(); }},
     };
     platform.keys.shiftHeld = true;  // Shift with Insert Credits: set them
     for (const Case& c : cases) {
@@ -161,7 +143,7 @@ TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
     // The dialog sees the picture read at the window's opening.
     EXPECT_EQ(program->files().host().backPicture().size(), QSize(64, 48));
 
-    choose("Tool_Background");
+    choose(M::Tool_Background);
     storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
@@ -173,12 +155,45 @@ TEST_F(FilesWiringTest, TheBackgroundDialogWorksOnTheTablesPictureAndColour)
     EXPECT_TRUE(fs::exists(file("CurrentBack")));  // the saved picture stays
 }
 
+TEST_F(FilesWiringTest, AfterAGameSwitchTheBackgroundsApplyLightsNoRowOfTheOldGamesWin)
+{
+    startProgram();
+    choose(M::Game_1);
+    Module1::table().N_Credits = 100;
+    // A pair of jacks held and drawn to: the row "Jacks or Better" is lit.
+    deal("Js Jd 4c 7h 9s 2c 3d 5h");
+    program->window().Canvas1_MouseDown(0);
+    program->window().Canvas1_MouseDown(1);
+    program->window().PushButton1()->click();
+    ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
+
+    const QColor won(255, 63, 63);
+    const auto litPixels = [&] {
+        const QImage table = program->window().canvas("Canvas6")->image();
+        int lit = 0;
+        for (int y = 0; y < table.height(); ++y)
+            for (int x = 0; x < table.width(); ++x)
+                lit += QColor(table.pixel(x, y)) == won;
+        return lit;
+    };
+    program->window().Canvas6_Paint();
+    ASSERT_GT(litPixels(), 100);
+
+    choose(M::Game_12);  // Deuces Wild
+    choose(M::Tool_Background);
+    storage::qt::Dialog_SelectBack* dialog = storage::qt::Dialog_SelectBack::instance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PushButton4_Action();  // Apply: the table is drawn again
+    EXPECT_EQ(litPixels(), 0);
+    dialog->close();
+}
+
 TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)
 {
     startProgram();
-    choose("Game_2");
+    choose(M::Game_2);
     Module1::table().N_Credits = 4321;
-    choose("File_Quit");
+    choose(M::File_Quit);
     ASSERT_TRUE(fs::exists(file("Resume")));
 
     Module1::table().N_Credits = 0;
@@ -186,7 +201,7 @@ TEST_F(FilesWiringTest, QuittingSavesTheTableAndTheNextStartResumesIt)
     startProgram();
     EXPECT_EQ(Module1::table().N_Credits, 4321);
     EXPECT_EQ(Module1::rules().gamekind, 2);
-    EXPECT_TRUE(program->menus().isChecked("Game_2"));
+    EXPECT_TRUE(program->menus().isChecked(M::Game_2));
     EXPECT_TRUE(platform.messages.messages.empty());
 }
 
@@ -196,16 +211,20 @@ TEST_F(FilesWiringTest, ADamagedFileAtStartIsReportedKeptAndThePlayGoesOn)
     std::ofstream(file("Resume"), std::ios::binary) << damaged;
 
     startProgram();
-    ASSERT_FALSE(platform.messages.messages.empty());
-    EXPECT_EQ(platform.messages.messages.front(), "Illeagal Resume Data but modified. -R2");
+    // One message for the file: what was wrong, and where it went.
+    ASSERT_EQ(platform.messages.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.messages.front(),
+              "Illeagal Resume Data but modified. -R2\nIlleagal Resume Data but modified. -R3\n"
+              "Illeagal Resume Data but modified. -R4\n\n\"Resume\" is kept as \"Resume.bak\", and the values now in "
+              "use are saved in its place.");
     EXPECT_EQ(Module1::rules().gamekind, 1);
     EXPECT_EQ(Module1::table().N_Credits, 500);
 
     program->window().PushButton1()->click();  // bets and deals
-    EXPECT_EQ(Module1::table().GameStatus, 2);
+    EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     program->window().PushButton1()->click();  // draws
 
-    choose("File_Quit");
+    choose(M::File_Quit);
     // The new file replaced it; what the player had is kept beside it.
     EXPECT_EQ(contents(file("Resume.bak")), damaged);
     EXPECT_NE(contents(file("Resume")), damaged);

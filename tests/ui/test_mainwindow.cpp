@@ -15,9 +15,10 @@
 #include "rules/rules_port.h"
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
+#include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "ui/mainwindow.h"
 #include "ui/rules_bridge.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,6 @@
 
 namespace {
 
-using ui_test::ensureApplication;
-
 const QColor kBackground(51, 51, 51);
 
 // The window as the program opens it: start-up with its display, then the
@@ -43,7 +42,7 @@ class MainwindowTest : public ::testing::Test {
 protected:
     MainwindowTest()
     {
-        ensureApplication();
+        testing_support::qtApp();
         std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
         window = std::make_unique<ui::Mainwindow>(resources);
         bridge = std::make_unique<ui::RulesBridge>(window->table());
@@ -177,7 +176,7 @@ TEST_F(MainwindowTest, EscapeMinimisesTheWindowInsteadOfHidingIt)
 
 TEST(QtKeyState, TheSpaceBarIsDownFromItsPressToItsRelease)
 {
-    ensureApplication();
+    testing_support::qtApp();
     platform::qt::QtKeyState keys;
     QObject target;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");

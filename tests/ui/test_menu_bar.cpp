@@ -4,10 +4,14 @@
 // over it, and a font that draws the Japanese captions.
 
 #include "display/window_fonts.h"
+#include "play/commands/menu_commands.h"
+#include "play/commands/menu_enabling.h"
 #include "play/menu_texts.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "support/fake_platform.h"
+#include "support/menu_item_output.h"
 #include "support/qt_test_app.h"
 #include "ui/menu_bar.h"
 #include "ui/menu_items.h"
@@ -22,10 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace {
+
+using M = play::MenuItem;
 
 // The bar as it must be: one line per menu or item, indented two spaces per
 // level: name|Japanese|English|shortcut. A separator is name|-. Items whose
@@ -144,19 +151,19 @@ Option|オプション|Option|
 
 // The check-mark items: the 26 games and the tutor's and options' switches.
 // clang-format off
-const std::set<std::string> kMarked{
-    "Game_1", "Game_2", "Game_3", "Game_4", "Game_5", "Game_6", "Game_7", "Game_8", "Game_9",
-    "Game_10", "Game_11", "Game_12", "Game_13", "Game_14", "Game_15", "Game_16", "Game_17",
-    "Game_20", "Game_21", "Game_22", "Game_23", "Game_b01", "Game_b02", "Game_b03", "Game_m01",
-    "Game_m02", "Tutor_Deal_Random", "Tutor_Deal_Hardhand", "Tutor_ShowEV_off", "Tutor_ShowEV",
-    "Tutor_ShowEV_beforeDraw", "Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay",
-    "Tutor_ShowBestPlay_beforeDraw", "Tutor_Pause_beforeDraw", "Tutor_Stop", "Option_Animation",
-    "Option_sound", "Option_PayMusic", "Option_Notice", "Option_Direct"};
+const std::set<M> kMarked{
+    M::Game_1, M::Game_2, M::Game_3, M::Game_4, M::Game_5, M::Game_6, M::Game_7, M::Game_8, M::Game_9,
+    M::Game_10, M::Game_11, M::Game_12, M::Game_13, M::Game_14, M::Game_15, M::Game_16, M::Game_17,
+    M::Game_20, M::Game_21, M::Game_22, M::Game_23, M::Game_b01, M::Game_b02, M::Game_b03, M::Game_m01,
+    M::Game_m02, M::Tutor_Deal_Random, M::Tutor_Deal_Hardhand, M::Tutor_ShowEV_off, M::Tutor_ShowEV,
+    M::Tutor_ShowEV_beforeDraw, M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay,
+    M::Tutor_ShowBestPlay_beforeDraw, M::Tutor_Pause_beforeDraw, M::Tutor_Stop, M::Option_Animation,
+    M::Option_sound, M::Option_PayMusic, M::Option_Notice, M::Option_Direct};
 
 // The command items no window handles.
-const std::set<std::string> kUnhandled{"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear",
-                                       "Game_18", "Game_19", "Game_b04", "Game_b05", "Game_b06",
-                                       "Game_b07", "Game_u01", "Tool_GameAnalisys"};
+const std::set<M> kUnhandled{M::EditUndo, M::EditCut, M::EditCopy, M::EditPaste, M::EditClear,
+                                       M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06,
+                                       M::Game_b07, M::Game_u01, M::Tool_GameAnalisys};
 // clang-format on
 
 std::string text(const QString& s) { return s.toStdString(); }
@@ -232,9 +239,9 @@ TEST_F(MenuBarTest, TheBarHoldsEveryMenuAndItemInOrderInBothLanguages)
 TEST_F(MenuBarTest, TheTableCountsAndFlags)
 {
     int menus = 0, commands = 0, submenus = 0, separators = 0, handled = 0, shortcuts = 0;
-    std::set<std::string> names, keys, marked, unhandled;
+    std::set<std::string> keys;
+    std::set<M> marked, unhandled;
     for (const ui::MenuEntry& e : ui::kMenuEntries) {
-        EXPECT_TRUE(names.insert(std::string(e.name)).second) << e.name;
         switch (e.kind) {
         case ui::MenuEntryKind::Menu: ++menus; break;
         case ui::MenuEntryKind::Command: ++commands; break;
@@ -245,15 +252,18 @@ TEST_F(MenuBarTest, TheTableCountsAndFlags)
             if (e.handled)
                 ++handled;
             else
-                unhandled.insert(std::string(e.name));
+                unhandled.insert(e.item);
+            // The main window handles them all but the application's own.
+            EXPECT_EQ(e.handled, commands::handlesCommand(e.item) || e.item == M::Control_Mainwindow) << e.name();
         }
         if (e.key) {
             ++shortcuts;
-            EXPECT_TRUE(keys.insert(ui::menuEntryShortcut(e)).second) << e.name;
-            EXPECT_NE(e.parent.substr(0, 4), "Game") << e.name;
+            EXPECT_TRUE(keys.insert(ui::menuEntryShortcut(e)).second) << e.name();
+            ASSERT_TRUE(e.parent) << e.name();
+            EXPECT_FALSE(play::menuItemName(*e.parent).starts_with("Game")) << e.name();
         }
         if (e.checkable)
-            marked.insert(std::string(e.name));
+            marked.insert(e.item);
     }
     EXPECT_EQ(menus, 7);
     EXPECT_EQ(commands, 75);
@@ -263,15 +273,44 @@ TEST_F(MenuBarTest, TheTableCountsAndFlags)
     EXPECT_EQ(shortcuts, 21);
     EXPECT_EQ(marked, kMarked);
     EXPECT_EQ(unhandled, kUnhandled);
+    EXPECT_EQ(ui::menuEntry(M::File_Quit).role, ui::MenuRole::Quit);
+}
 
-    // The game each game item selects is the number in its name, or 31..33,
-    // 41, 42 for the bonus-draw and multi-times items.
-    EXPECT_EQ(ui::findMenuEntry("Game_17")->gameKind, 17);
-    EXPECT_EQ(ui::findMenuEntry("Game_b03")->gameKind, 33);
-    EXPECT_EQ(ui::findMenuEntry("Game_m02")->gameKind, 42);
-    EXPECT_EQ(ui::findMenuEntry("Game_18")->gameKind, 0);
-    EXPECT_EQ(ui::findMenuEntry("File_Quit")->role, ui::MenuRole::Quit);
-    EXPECT_EQ(ui::findMenuEntry("nothing"), nullptr);
+TEST_F(MenuBarTest, TheMenuAndEnablingTablesCoverEveryItem)
+{
+    // The menu table holds every item once, in the items' own order.
+    ASSERT_EQ(ui::kMenuEntries.size(), play::kMenuItemCount);
+    std::map<M, int> inMenus;
+    for (std::size_t i = 0; i < ui::kMenuEntries.size(); ++i) {
+        const ui::MenuEntry& e = ui::kMenuEntries[i];
+        EXPECT_EQ(play::menuItemIndex(e.item), i) << e.name();
+        ++inMenus[e.item];
+        EXPECT_EQ(&ui::menuEntry(e.item), &e) << e.name();
+    }
+    for (M item : play::allMenuItems())
+        EXPECT_EQ(inMenus[item], 1) << item;
+
+    // The enabling pass sets every command item and submenu heading once;
+    // the menus themselves and the separators it leaves to the window.
+    std::map<M, int> enabling;
+    for (const commands::EnablingEntry& entry : commands::kEnablingTable)
+        ++enabling[entry.item];
+    for (const ui::MenuEntry& e : ui::kMenuEntries) {
+        const bool set = e.kind == ui::MenuEntryKind::Command || e.kind == ui::MenuEntryKind::Submenu;
+        EXPECT_EQ(enabling[e.item], set ? 1 : 0) << e.name();
+    }
+
+    // A mark outside the Games menu shows an option held in state, and each
+    // option has an item that carries a mark.
+    const std::set<M> options(play::kOptionItems.begin(), play::kOptionItems.end());
+    EXPECT_EQ(options.size(), play::kOptionItems.size());
+    for (const ui::MenuEntry& e : ui::kMenuEntries) {
+        if (e.checkable) {
+            EXPECT_NE(options.count(e.item) == 1, play::gameKindOfItem(e.item) != 0) << e.name();
+        }
+    }
+    for (M item : options)
+        EXPECT_TRUE(ui::menuEntry(item).checkable) << item;
 }
 
 TEST_F(MenuBarTest, EveryNameReachesOneActionAndShortcutsAreCtrlKeys)
@@ -279,56 +318,57 @@ TEST_F(MenuBarTest, EveryNameReachesOneActionAndShortcutsAreCtrlKeys)
     QMenuBar bar;
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 1);
     for (const ui::MenuEntry& e : ui::kMenuEntries) {
-        QAction* a = menus->item(e.name);
-        ASSERT_NE(a, nullptr) << e.name;
-        EXPECT_EQ(text(a->objectName()), e.name);
-        EXPECT_EQ(bar.findChildren<QAction*>(a->objectName()).size(), 1) << e.name;
+        QAction* a = menus->item(e.item);
+        ASSERT_NE(a, nullptr) << e.name();
+        EXPECT_EQ(text(a->objectName()), e.name());
+        EXPECT_EQ(bar.findChildren<QAction*>(a->objectName()).size(), 1) << e.name();
+        const bool opens = e.kind == ui::MenuEntryKind::Menu || e.kind == ui::MenuEntryKind::Submenu;
+        EXPECT_EQ(menus->menu(e.item) != nullptr, opens) << e.name();
     }
-    EXPECT_EQ(menus->item("Option_showstatics")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Slash));
-    EXPECT_EQ(menus->item("File_Preferences")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    EXPECT_EQ(menus->item("Control_Palette")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_6));
-    EXPECT_EQ(menus->item("nothing"), nullptr);
-    ASSERT_NE(menus->menu("Game_BonusDraw"), nullptr);
-    EXPECT_EQ(menus->menu("Game_BonusDraw")->actions().size(), 10);
+    EXPECT_EQ(menus->item(M::Option_showstatics)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    EXPECT_EQ(menus->item(M::File_Preferences)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    EXPECT_EQ(menus->item(M::Control_Palette)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_6));
+    ASSERT_NE(menus->menu(M::Game_BonusDraw), nullptr);
+    EXPECT_EQ(menus->menu(M::Game_BonusDraw)->actions().size(), 10);
 }
 
 TEST_F(MenuBarTest, ChoosingAnItemSendsItsNameAndLeavesTheMarkToTheHandler)
 {
     QMenuBar bar;
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 0);
-    std::vector<std::string> sent;
-    QObject::connect(menus, &ui::MenuBar::command, [&](const QString& n) { sent.push_back(text(n)); });
+    std::vector<M> sent;
+    QObject::connect(menus, &ui::MenuBar::command, [&](M item) { sent.push_back(item); });
 
-    menus->setChecked("Tutor_Stop", true);
-    menus->item("Tutor_Stop")->trigger();
-    EXPECT_TRUE(menus->isChecked("Tutor_Stop"));
-    EXPECT_TRUE(menus->item("Tutor_Stop")->isChecked());
-    menus->item("Tutor_ShowEV")->trigger();
-    EXPECT_FALSE(menus->isChecked("Tutor_ShowEV"));
-    EXPECT_FALSE(menus->item("Tutor_ShowEV")->isChecked());
-    menus->item("File_Quit")->trigger();
-    EXPECT_EQ(sent, (std::vector<std::string>{"Tutor_Stop", "Tutor_ShowEV", "File_Quit"}));
+    menus->setChecked(M::Tutor_Stop, true);
+    menus->item(M::Tutor_Stop)->trigger();
+    EXPECT_TRUE(menus->isChecked(M::Tutor_Stop));
+    EXPECT_TRUE(menus->item(M::Tutor_Stop)->isChecked());
+    menus->item(M::Tutor_ShowEV)->trigger();
+    EXPECT_FALSE(menus->isChecked(M::Tutor_ShowEV));
+    EXPECT_FALSE(menus->item(M::Tutor_ShowEV)->isChecked());
+    menus->item(M::File_Quit)->trigger();
+    EXPECT_EQ(sent, (std::vector<M>{M::Tutor_Stop, M::Tutor_ShowEV, M::File_Quit}));
 
     // Items without a mark never get one.
-    menus->setChecked("File_Quit", true);
-    EXPECT_FALSE(menus->isChecked("File_Quit"));
-    EXPECT_FALSE(menus->item("File_Quit")->isChecked());
+    menus->setChecked(M::File_Quit, true);
+    EXPECT_FALSE(menus->isChecked(M::File_Quit));
+    EXPECT_FALSE(menus->item(M::File_Quit)->isChecked());
 }
 
 TEST_F(MenuBarTest, TheLanguageSwitchesAtRunTimeAndKeepsAShownPalettesCaption)
 {
     QMenuBar bar;
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 0);
-    menus->setCaption("Control_Palette", play::kHideControlPalette.japanese);
+    menus->setCaption(M::Control_Palette, play::kHideControlPalette.japanese);
     menus->setLanguage(1);
-    EXPECT_EQ(menus->caption("Control_Palette"), "Hide Control Palette");
-    EXPECT_EQ(menus->caption("Option_Counter"), "Show Game Counter");
-    EXPECT_EQ(menus->caption("About"), "About Kelvane...");
-    EXPECT_EQ(menus->caption("Game_More"), "more games...");
-    EXPECT_EQ(menus->caption("Tutor_Stop"), "Show Dialog If Miss");
+    EXPECT_EQ(menus->caption(M::Control_Palette), "Hide Control Palette");
+    EXPECT_EQ(menus->caption(M::Option_Counter), "Show Game Counter");
+    EXPECT_EQ(menus->caption(M::About), "About Kelvane...");
+    EXPECT_EQ(menus->caption(M::Game_More), "more games...");
+    EXPECT_EQ(menus->caption(M::Tutor_Stop), "Show Dialog If Miss");
     menus->setLanguage(0);
-    EXPECT_EQ(menus->caption("Control_Palette"), QString::fromUtf8("コントロールパレットを隠す"));
-    EXPECT_EQ(menus->caption("About"), QString::fromUtf8("Kelvaneについて..."));
+    EXPECT_EQ(menus->caption(M::Control_Palette), QString::fromUtf8("コントロールパレットを隠す"));
+    EXPECT_EQ(menus->caption(M::About), QString::fromUtf8("Kelvaneについて..."));
 }
 
 TEST_F(MenuBarTest, TheEnablingPassStartsFromEachItemsFlagThenAsksTheHooks)
@@ -337,26 +377,26 @@ TEST_F(MenuBarTest, TheEnablingPassStartsFromEachItemsFlagThenAsksTheHooks)
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 1);
     // Without hooks nothing is touched.
     menus->EnableMenuItems();
-    EXPECT_TRUE(menus->isEnabled("File_Close"));
+    EXPECT_TRUE(menus->isEnabled(M::File_Close));
 
     int runs = 0;
     const int id = menus->addEnablingHook([&](ui::MenuBar& m) {
         ++runs;
-        m.setEnabled("File_Close", true);
+        m.setEnabled(M::File_Close, true);
     });
     menus->EnableMenuItems();
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(menus->isEnabled("File_Close"));
-    EXPECT_FALSE(menus->isEnabled("File_Records"));  // no automatic enabling
-    EXPECT_TRUE(menus->isEnabled("File_Quit"));      // automatic enabling
-    EXPECT_TRUE(menus->isEnabled("Game_18"));
-    EXPECT_FALSE(menus->isEnabled("EditCopy"));
+    EXPECT_TRUE(menus->isEnabled(M::File_Close));
+    EXPECT_FALSE(menus->isEnabled(M::File_Records));  // no automatic enabling
+    EXPECT_TRUE(menus->isEnabled(M::File_Quit));      // automatic enabling
+    EXPECT_TRUE(menus->isEnabled(M::Game_18));
+    EXPECT_FALSE(menus->isEnabled(M::EditCopy));
 
     // Opening a menu runs the pass.
-    emit menus->menu("Option")->aboutToShow();
+    emit menus->menu(M::Option)->aboutToShow();
     EXPECT_EQ(runs, 2);
     menus->removeEnablingHook(id);
-    emit menus->menu("Option")->aboutToShow();
+    emit menus->menu(M::Option)->aboutToShow();
     EXPECT_EQ(runs, 2);
 }
 
@@ -376,11 +416,11 @@ TEST_F(MenuBarTest, ThePlayControllerReachesTheItemsThroughTheWindowPort)
     Module1::Set_Menu_Language();
     EXPECT_EQ(builtOutline(bar, 0), expectedOutline(0));
 
-    play::window().setChecked("Tutor_Stop", true);
-    EXPECT_TRUE(play::window().isChecked("Tutor_Stop"));
-    EXPECT_TRUE(menus->item("Tutor_Stop")->isChecked());
-    play::window().setEnabled("Tutor_History", false);
-    EXPECT_FALSE(menus->isEnabled("Tutor_History"));
+    play::window().setChecked(M::Tutor_Stop, true);
+    EXPECT_TRUE(menus->isChecked(M::Tutor_Stop));
+    EXPECT_TRUE(menus->item(M::Tutor_Stop)->isChecked());
+    play::window().setEnabled(M::Tutor_History, false);
+    EXPECT_FALSE(menus->isEnabled(M::Tutor_History));
     play::ports() = previous;
 }
 
@@ -405,7 +445,7 @@ TEST_F(MenuBarTest, JapaneseCaptionsAreDrawnWithAJapaneseFace)
     EXPECT_EQ(facesDrawing("Show Best Play"), std::set<std::string>{"DejaVu Sans"});
     QMenuBar bar;
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 0);
-    EXPECT_TRUE(menus->menu("Tutor")->font().families().contains("Noto Sans CJK JP"));
+    EXPECT_TRUE(menus->menu(M::Tutor)->font().families().contains("Noto Sans CJK JP"));
     EXPECT_TRUE(bar.font().families().contains("Noto Sans CJK JP"));
 }
 

@@ -3,17 +3,15 @@
 // credit meter and the statistics follow), the menus while a run holds the
 // table, and the commands that go to the tool window in front.
 
-#include "display/colours_and_fonts.h"
-#include "display/resources.h"
+#include "program_fixture.h"
+
 #include "display/table.h"
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/commands/menu_commands.h"
 #include "play/settings.h"
 #include "play/table_state.h"
-#include "platform/qt/canvas_widget.h"
 #include "rules/rules_state.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
 #include "tools/qt/simulator_window.h"
 #include "tools/qt/tool_windows.h"
 #include "tools/qt/window_bankrupt.h"
@@ -22,8 +20,6 @@
 #include "tools/qt/window_statics.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +30,13 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
-using ui_test::ensureApplication;
+using M = play::MenuItem;
 
 // A clock one tick further at every look, so that a run lets the events
 // run every few games.
@@ -64,36 +60,25 @@ public:
     std::function<void()> meanwhile;
 };
 
-class ToolsInProgram : public ::testing::Test {
+class ToolsInProgram : public ui_test::ProgramFixture {
 public:
     ToolsInProgram()
     {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
+        startProgram();
         Module1::settings().P_Menu_Language = 1;
         window().show();
         QApplication::setActiveWindow(&window());
-        choose("Game_1");
-        choose("Option_Clearstatics");
+        choose(M::Game_1);
+        choose(M::Option_Clearstatics);
         Module1::table().N_Credits = 100;
         platform::services().clock = &clock;
         platform::services().pump = &pump;
         ports.log.clear();
     }
-    ~ToolsInProgram() override
-    {
-        program.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        commands::mainwindowState() = {};
-    }
+    // The program goes while the clock and the event loop it was given are
+    // still there.
+    ~ToolsInProgram() override { stopProgram(); }
 
-    ui::Mainwindow& window() { return program->window(); }
-    ui::MenuBar& menus() { return program->menus(); }
-    // As a person chooses it: nothing happens while the item is disabled.
-    void choose(const char* item) { menus().item(item)->trigger(); }
     static void bringToFront(QWidget* w) { QApplication::setActiveWindow(w); }
 
     QImage creditMeter() { return window().canvas("Canvas5")->image().copy(); }
@@ -104,35 +89,30 @@ public:
         w->settingField(1)->setText(second);
     }
 
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
     AdvancingClock clock;
     PersonPump pump;
-    display::Resources resources{platform.dir.path() / "Resources"};
-    std::unique_ptr<ui::Program> program;
 };
 
 TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
 {
     struct Case {
-        const char* item;
+        std::optional<M> item;  // none: no menu item carries it, only its command
         std::function<QWidget*()> window;
         const char* title;
     };
     const Case cases[] = {
-        {"Tool_Short", [] { return tools::shortSessionWindow(); }, "Short Session Analysis"},
-        {"Tool_Bankruptcy", [] { return tools::bankruptcyWindow(); }, "Bankruptcy Analysis"},
-        // No menu item carries it: only its command.
-        {"Tool_Promotion", [] { return tools::promotionWindow(); }, "Promotions"},
+        {M::Tool_Short, [] { return tools::shortSessionWindow(); }, "Short Session Analysis"},
+        {M::Tool_Bankruptcy, [] { return tools::bankruptcyWindow(); }, "Bankruptcy Analysis"},
+        {std::nullopt, [] { return tools::promotionWindow(); }, "Promotions"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        if (menus().item(c.item)) {
+        SCOPED_TRACE(c.title);
+        if (c.item) {
             menus().EnableMenuItems();
-            EXPECT_TRUE(menus().isEnabled(c.item));
-            choose(c.item);
+            EXPECT_TRUE(menus().isEnabled(*c.item));
+            choose(*c.item);
         } else {
-            commands::runCommand(c.item);
+            commands::Tool_Promotion_Action();
         }
         QWidget* w = c.window();
         ASSERT_NE(w, nullptr);
@@ -144,8 +124,8 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
 
     // The bonus-deal statistics: Show Statics while the bankruptcy window is in front.
     bringToFront(tools::bankruptcyWindow());
-    EXPECT_TRUE(menus().isEnabled("Option_showstatics"));
-    choose("Option_showstatics");
+    EXPECT_TRUE(menus().isEnabled(M::Option_showstatics));
+    choose(M::Option_showstatics);
     ASSERT_NE(tools::staticsWindow(), nullptr);
     EXPECT_TRUE(tools::staticsWindow()->isVisible());
     EXPECT_EQ(tools::staticsWindow()->parentWidget(), &window());
@@ -153,14 +133,14 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
     // In front, the statistics window takes File > Close: it hides, and
     // only it.
     bringToFront(tools::staticsWindow());
-    choose("File_Close");
+    choose(M::File_Close);
     EXPECT_FALSE(tools::staticsWindow()->isVisible());
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 {
-    choose("Tool_Short");
+    choose(M::Tool_Short);
     tools::Window_Short* w = tools::shortSessionWindow();
     ASSERT_NE(w, nullptr);
     const QImage before = creditMeter();
@@ -168,14 +148,14 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 
     // During the run a person opens a menu, with the simulator in front
     // and again with the table in front.
-    const char* const heldByTheRun[] = {"Game_5",         "Option_VeryFast", "Option_AutoFast", "Option_Auto",
-                                        "Control_Insert", "Control_Clear",   "Tool_ChangePay"};
-    std::map<std::string, std::map<std::string, bool>> enabled;
+    const M heldByTheRun[] = {M::Game_5,         M::Option_VeryFast, M::Option_AutoFast, M::Option_Auto,
+                              M::Control_Insert, M::Control_Clear,   M::Tool_ChangePay};
+    std::map<std::string, std::map<M, bool>> enabled;
     const auto look = [&](const char* front) {
         menus().EnableMenuItems();
-        for (const char* item : heldByTheRun)
+        for (M item : heldByTheRun)
             enabled[front][item] = menus().isEnabled(item);
-        for (const char* item : {"Option_Animation", "About", "File_Close"})
+        for (M item : {M::Option_Animation, M::About, M::File_Close})
             enabled[front][item] = menus().isEnabled(item);
     };
     pump.meanwhile = [&] {
@@ -183,7 +163,7 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
         look("simulator");
         bringToFront(&window());
         look("table");
-        choose("Control_Insert");  // refused: the run holds the table
+        choose(M::Control_Insert);  // refused: the run holds the table
     };
     bringToFront(w);
     w->analyzeButton()->click();
@@ -191,11 +171,11 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
     ASSERT_EQ(enabled.size(), 2u) << "the run never let the events run";
     for (const auto& [front, items] : enabled) {
         SCOPED_TRACE(front);
-        for (const char* item : heldByTheRun)
+        for (M item : heldByTheRun)
             EXPECT_FALSE(items.at(item)) << item;
-        EXPECT_TRUE(items.at("Option_Animation"));
-        EXPECT_TRUE(items.at("About"));
-        EXPECT_TRUE(items.at("File_Close"));
+        EXPECT_TRUE(items.at(M::Option_Animation));
+        EXPECT_TRUE(items.at(M::About));
+        EXPECT_TRUE(items.at(M::File_Close));
     }
 
     // Sixty real games at one credit each, every one counted once and paid
@@ -224,8 +204,8 @@ TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 
     // The table, still in front, is free again.
     EXPECT_EQ(QApplication::activeWindow(), &window());
-    EXPECT_TRUE(menus().isEnabled("Game_5"));
-    EXPECT_TRUE(menus().isEnabled("Control_Insert"));
+    EXPECT_TRUE(menus().isEnabled(M::Game_5));
+    EXPECT_TRUE(menus().isEnabled(M::Control_Insert));
 }
 
 TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
@@ -237,9 +217,10 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
     };
     const Case cases[] = {
         // File > Quit with the simulator in front: its own Quit.
-        {"from the tool window", [](ToolsInProgram& t, QWidget* w) {
+        {"from the tool window",
+         [](ToolsInProgram& t, QWidget* w) {
              bringToFront(w);
-             t.choose("File_Quit");
+             t.choose(M::File_Quit);
          },
          false},
         // The main window's close box.
@@ -250,7 +231,7 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
         commands::mainwindowState() = {};
         window().show();
         bringToFront(&window());
-        choose("Tool_Bankruptcy");
+        choose(M::Tool_Bankruptcy);
         QPointer<tools::Window_Bankrupt> w = tools::bankruptcyWindow();
         ASSERT_FALSE(w.isNull());
         setRun(w, "50", "1000");

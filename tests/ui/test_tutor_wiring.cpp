@@ -4,25 +4,22 @@
 // opening the tutor's windows on the hand just played; and the ports put
 // back when the program goes.
 
-#include "display/colours_and_fonts.h"
+#include "program_fixture.h"
+
 #include "display/resource_layout.h"
-#include "display/resources.h"
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
-#include "platform/qt/canvas_widget.h"
 #include "rules/rules_state.h"
 #include "rules/rules_test_support.h"
-#include "support/fake_platform.h"
-#include "support/fake_play_ports.h"
+#include "support/game_status_print.h"
+#include "support/qt_test_app.h"
 #include "tutor/qt/window_detail.h"
 #include "tutor/qt/window_freq.h"
-#include "ui/card_row_entry.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
-#include "ui/program.h"
-#include "ui/ui_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -30,73 +27,29 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
 
 namespace {
 
-using ui_test::ensureApplication;
+using M = play::MenuItem;
 
-// Runs `action` on the modal dialog once its own event loop shows it.
-void onNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
+using testing_support::onNextModal;
 
-class TutorWiringTest : public ::testing::Test {
+class TutorWiringTest : public ui_test::ProgramFixture {
 protected:
     TutorWiringTest()
     {
-        ensureApplication();
-        commands::mainwindowState() = {};
-        std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
-        program = std::make_unique<ui::Program>(resources);
-        program->start();
+        startProgram();
         Module1::table().N_Credits = 100;
-        choose("Game_1");
+        choose(M::Game_1);
         Module_StatStrategy::modes() = {};
     }
     ~TutorWiringTest() override
     {
-        delete tutor::qt::Window_Freq::current();
-        program.reset();
-        commands::mainwindowState() = {};
+        stopProgram();
         Module_StatStrategy::modes() = {};
     }
 
-    ui::Mainwindow& window() { return program->window(); }
-    ui::MenuBar& menus() { return program->menus(); }
-    void choose(const char* item) { menus().item(item)->trigger(); }
-
-    // Bets a credit, deals, and puts these five cards on the table as the
-    // card palette does (the rest of the deck after them for the draw).
-    void deal(std::string_view text)
-    {
-        if (Module1::table().GameStatus == Module1::game_status::WinPending)
-            window().PushButton1()->click();  // collect
-        window().PushButton1()->click();
-        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
-        std::vector<int> codes = rules_test::cards(text);
-        for (int code : ui::currentDeck())
-            if (codes.size() < ui::kCardRowFields && std::find(codes.begin(), codes.end(), code) == codes.end())
-                codes.push_back(code);
-        ui::CardRow row{};
-        std::copy(codes.begin(), codes.end(), row.begin());
-        ASSERT_EQ(ui::applyCardRow(row), ui::CardRowApply::Applied);
-    }
     void drawHolding(std::initializer_list<int> held)
     {
         for (int p : held)
@@ -117,11 +70,6 @@ protected:
         return n;
     }
     QRgb platePixel(int k) { return resources.picture(display::resources::kTutorPlates[k])->image().pixel(40, 14); }
-
-    testing_support::FakePlatform platform;
-    testing_support::FakePlayPorts ports;
-    display::Resources resources{platform.dir.path() / "Resources"};
-    std::unique_ptr<ui::Program> program;
 };
 
 const QRect kValueArea(100, 1, 55, 28);
@@ -134,7 +82,7 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
     QImage shown = box();
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(127, 127, 127));
     EXPECT_GT(brightPixels(shown, QRect(2, 2, 90, 28)), 20);  // the white captions
-    EXPECT_EQ(brightPixels(shown, kValueArea), 0);             // no returns before the draw
+    EXPECT_EQ(brightPixels(shown, kValueArea), 0);            // no returns before the draw
     EXPECT_EQ(shown.pixel(kPlateProbe), platePixel(0));
 
     // Breaking up a dealt royal flush: both returns and the plate of a serious error.
@@ -151,20 +99,24 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
 
     // Deuces Wild is not tutored: grey captions and the values left empty.
     window().PushButton1()->click();
-    choose("Game_12");
+    choose(M::Game_12);
+    const QImage switched = box();
+    EXPECT_EQ(switched.pixel(kPlateProbe), platePixel(0));
     window().Canvas7_Paint();
     shown = box();
     EXPECT_EQ(brightPixels(shown, QRect(2, 2, 90, 28)), 0);
     EXPECT_EQ(brightPixels(shown, kValueArea), 0);
+    // A repaint keeps the idle plate the game switch drew.
+    EXPECT_EQ(shown, switched);
 }
 
 TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
 {
     menus().EnableMenuItems();
-    EXPECT_TRUE(menus().isEnabled("Tutor_Detail"));
+    EXPECT_TRUE(menus().isEnabled(M::Tutor_Detail));
     deal("As Ks Qs Js Ts");
     menus().EnableMenuItems();
-    ASSERT_TRUE(menus().isEnabled("Tutor_Detail"));
+    ASSERT_TRUE(menus().isEnabled(M::Tutor_Detail));
 
     bool seen = false;
     onNextModal([&](QWidget* modal) {
@@ -178,34 +130,34 @@ TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
         EXPECT_EQ(detail->StaticText1->text(), "AsKsQsJsTs");
         detail->PushButton1->click();
     });
-    choose("Tutor_Detail");  // returns once the window is closed
+    choose(M::Tutor_Detail);  // returns once the window is closed
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // A game the engine does not analyse offers no detail.
     window().PushButton1()->click();
-    choose("Game_12");
+    choose(M::Game_12);
     menus().EnableMenuItems();
-    EXPECT_FALSE(menus().isEnabled("Tutor_Detail"));
+    EXPECT_FALSE(menus().isEnabled(M::Tutor_Detail));
 }
 
 TEST_F(TutorWiringTest, ShowStaticsOpensTheSessionStatisticsOnce)
 {
-    choose("Option_Clearstatics");
+    choose(M::Option_Clearstatics);
     deal("Js Jd 4c 7h 9s");
     drawHolding({0, 1});
     deal("As Ks Qs Js Ts");
     drawHolding({1, 2, 3, 4});
     menus().EnableMenuItems();
-    ASSERT_TRUE(menus().isEnabled("Option_showstatics"));
-    choose("Option_showstatics");
+    ASSERT_TRUE(menus().isEnabled(M::Option_showstatics));
+    choose(M::Option_showstatics);
     tutor::qt::Window_Freq* statistics = tutor::qt::Window_Freq::current();
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->parentWidget(), &window());
     EXPECT_TRUE(statistics->isVisible());
     EXPECT_EQ(statistics->StaticText5[0]->text(), "2");  // games played
     EXPECT_EQ(statistics->StaticText9[1]->text(), "50%");
-    choose("Option_showstatics");
+    choose(M::Option_showstatics);
     EXPECT_EQ(tutor::qt::Window_Freq::current(), statistics);
 }
 

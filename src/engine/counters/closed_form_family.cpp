@@ -137,18 +137,28 @@ void ClosedFormFamily::refreshRouting(const Module_Count::Engine& e)
         tripSlot_[t] = static_cast<std::int8_t>(slot);
     }
 
-    auto special = [&](int a, int b) { return routing_.twoPair[a][b] == twoPairColumn_[1]; };
-    for (int a = 1; a <= 13; ++a) {
-        twoPairSpecial_[a] = true;
-        for (int b = 1; b <= 13; ++b)
-            if (b != a && !special(a, b))
-                twoPairSpecial_[a] = false;
+    // Two pair lands in one of its two columns when both of its ranks lie in
+    // a set of ranks, and in the other one otherwise: with a split by high
+    // pair the low ranks keep the plain column, with sixes and nines apart
+    // those two ranks take the second one, and without a split every rank
+    // keeps the plain column. Find the set and its column.
+    auto slotOf = [&](int a, int b) { return routing_.twoPair[a][b] == twoPairColumn_[1] ? 1 : 0; };
+    bool shaped = false;
+    for (int inside = 0; inside < 2 && !shaped; ++inside) {
+        for (int a = 1; a <= 13; ++a) {
+            twoPairInside_[a] = false;
+            for (int b = 1; b <= 13; ++b)
+                if (b != a && slotOf(a, b) == inside)
+                    twoPairInside_[a] = true;
+        }
+        shaped = true;
+        for (int a = 1; a <= 13; ++a)
+            for (int b = 1; b <= 13; ++b)
+                if (a != b && slotOf(a, b) != (twoPairInside_[a] && twoPairInside_[b] ? inside : 1 - inside))
+                    shaped = false;
+        twoPairInsideSlot_ = inside;
     }
-    twoPairByRank_ = true;
-    for (int a = 1; a <= 13; ++a)
-        for (int b = 1; b <= 13; ++b)
-            if (a != b && special(a, b) != (twoPairSpecial_[a] || twoPairSpecial_[b]))
-                twoPairByRank_ = false;
+    assert(shaped && "the column routing gives two pair a column by a set of ranks");
 
     maskCount_ = 0;
     for (int a = 1; a <= 13; ++a) {
@@ -163,59 +173,41 @@ void ClosedFormFamily::prepareTwoPairs(HandTables& t) const
 {
     const std::int64_t* c2 = t.weight[kPairs];
     const std::int64_t* stock = t.weight[kStock];
-    if (!twoPairByRank_) {
-        for (int a = 1; a <= 13; ++a)
-            for (int b = 1; b <= 13; ++b) {
-                if (a == b)
-                    continue;
-                const int slot = routing_.twoPair[a][b] == twoPairColumn_[1] ? 1 : 0;
-                t.partners[a][slot] += c2[b];
-                t.partnersStock[a][slot] += c2[b] * stock[b];
-                if (a < b) {
-                    const std::int64_t n = c2[a] * c2[b];
-                    t.twoPairs[slot] += n;
-                    t.twoPairsStock[slot] += n * (stock[a] + stock[b]);
-                    t.twoPairsWith[a][slot] += n;
-                    t.twoPairsWith[b][slot] += n;
-                }
-            }
-        return;
-    }
-    // Two pair lands in the second column when either rank is special.
-    std::int64_t all = 0, plain = 0, allStock = 0, plainStock = 0, allSquares = 0, plainSquares = 0;
+    const int in = twoPairInsideSlot_, out = 1 - in;
+    std::int64_t all = 0, inside = 0, allStock = 0, insideStock = 0, allSquares = 0, insideSquares = 0;
     for (int r = 1; r <= 13; ++r) {
         all += c2[r];
         allStock += c2[r] * stock[r];
         allSquares += c2[r] * c2[r];
-        if (!twoPairSpecial_[r]) {
-            plain += c2[r];
-            plainStock += c2[r] * stock[r];
-            plainSquares += c2[r] * c2[r];
+        if (twoPairInside_[r]) {
+            inside += c2[r];
+            insideStock += c2[r] * stock[r];
+            insideSquares += c2[r] * c2[r];
         }
     }
-    std::int64_t allPairsStock = 0, plainPairsStock = 0;
+    std::int64_t allPairsStock = 0, insidePairsStock = 0;
     for (int r = 1; r <= 13; ++r) {
         const std::int64_t c = c2[r], cs = c2[r] * stock[r];
         allPairsStock += cs * (all - c);
-        if (twoPairSpecial_[r]) {
-            t.partners[r][1] = all - c;
-            t.partnersStock[r][1] = allStock - cs;
+        if (twoPairInside_[r]) {
+            insidePairsStock += cs * (inside - c);
+            t.partners[r][in] = inside - c;
+            t.partners[r][out] = all - inside;
+            t.partnersStock[r][in] = insideStock - cs;
+            t.partnersStock[r][out] = allStock - insideStock;
         } else {
-            plainPairsStock += cs * (plain - c);
-            t.partners[r][0] = plain - c;
-            t.partners[r][1] = all - plain;
-            t.partnersStock[r][0] = plainStock - cs;
-            t.partnersStock[r][1] = allStock - plainStock;
+            t.partners[r][out] = all - c;
+            t.partnersStock[r][out] = allStock - cs;
         }
         t.twoPairsWith[r][0] = c * t.partners[r][0];
         t.twoPairsWith[r][1] = c * t.partners[r][1];
     }
     const std::int64_t allPairs = (all * all - allSquares) / 2;
-    const std::int64_t plainPairs = (plain * plain - plainSquares) / 2;
-    t.twoPairs[0] = plainPairs;
-    t.twoPairs[1] = allPairs - plainPairs;
-    t.twoPairsStock[0] = plainPairsStock;
-    t.twoPairsStock[1] = allPairsStock - plainPairsStock;
+    const std::int64_t insidePairs = (inside * inside - insideSquares) / 2;
+    t.twoPairs[in] = insidePairs;
+    t.twoPairs[out] = allPairs - insidePairs;
+    t.twoPairsStock[in] = insidePairsStock;
+    t.twoPairsStock[out] = allPairsStock - insidePairsStock;
 }
 
 void ClosedFormFamily::prepareHand(const Module_Count::Engine& engine)

@@ -94,10 +94,10 @@ private:
     std::int8_t tripSlot_[14]{};
     std::int8_t tripColumn_[kTripSlots]{};
     int tripSlots_ = 0;
-    // Two pair goes to its second column when either rank is special; when
-    // the model's rule has another shape, the sums are formed pair by pair.
-    bool twoPairSpecial_[14]{};
-    bool twoPairByRank_ = true;
+    // Two pair goes to column twoPairColumn_[twoPairInsideSlot_] when both
+    // of its ranks are inside the set, to the other column otherwise.
+    bool twoPairInside_[14]{};
+    int twoPairInsideSlot_ = 0;
     std::int8_t twoPairColumn_[2]{8, 27};
     std::uint16_t masks_[kMaxMasks]{};
     int maskCount_ = 0;

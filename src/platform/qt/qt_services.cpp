@@ -44,6 +44,10 @@ void QtEventPump::yield() { QCoreApplication::processEvents(); }
 
 void QtEventPump::rest() { QThread::msleep(1); }
 
+// The modifiers are asked of the window system at the moment of the
+// question (on X11 the server's own keyboard state), not taken from the last
+// key event the program saw: Shift and Alt held down before the program
+// started, or while another window had the keyboard, count.
 bool QtKeyState::command() { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
 
 bool QtKeyState::option() { return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier; }

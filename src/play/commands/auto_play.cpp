@@ -43,7 +43,7 @@ void Timer1_Action()
         return;
     TickScope tick;
 
-    if (Module1::table().GameStatus == 2) {
+    if (Module1::table().GameStatus == Module1::game_status::Dealt) {
         // Only a hand the engine analysed has a best hold to add.
         if (play::currentHandAnalysed())
             play::tutor().Auto_Hold();
@@ -51,7 +51,7 @@ void Timer1_Action()
         platform::waitTicks(autoHoldPause());
         // The player may have drawn meanwhile, or asked to quit: this tick
         // has had its step.
-        if (Module1::table().GameStatus != 2 || state.closeRequested)
+        if (Module1::table().GameStatus != Module1::game_status::Dealt || state.closeRequested)
             return;
     }
 

@@ -1,6 +1,6 @@
 #include "play/commands/command_ports.h"
 
-#include "play/ports/ports.h"
+#include "play/option_marks.h"
 #include "play/settings.h"
 
 namespace commands {
@@ -8,7 +8,7 @@ namespace commands {
 void CommandHost::flipSound()
 {
     Module1::settings().SoundPlay = !Module1::settings().SoundPlay;
-    play::window().setChecked("Option_sound", Module1::settings().SoundPlay);
+    play::showOptionMark(play::MenuItem::Option_sound);
 }
 
 CommandPorts& commandPorts()

@@ -54,6 +54,9 @@ public:
         // so it is noted here and ends the run after that game.
         if (platform::keys().command())
             ctrlPressed_ = true;
+        // Alt likewise, inside a game; between games the run looks itself.
+        if (inGame_ && platform::keys().option())
+            altPressed_ = true;
     }
 
     // A wait's pause between its passes stays a pause.
@@ -61,6 +64,16 @@ public:
 
     // Whether Ctrl was seen down while the events ran.
     bool ctrlPressed() const { return ctrlPressed_; }
+
+    // A game is under way (Alt is noted) or not.
+    void setInGame(bool inGame) { inGame_ = inGame; }
+    // Whether Alt was seen down inside a game since the last question.
+    bool takeAltPressed()
+    {
+        const bool pressed = altPressed_;
+        altPressed_ = false;
+        return pressed;
+    }
 
     // Whether the events have run since the last question.
     bool takeEventsRan()
@@ -78,6 +91,8 @@ private:
     std::int64_t lastTick_;
     bool eventsRan_ = false;
     bool ctrlPressed_ = false;
+    bool inGame_ = false;
+    bool altPressed_ = false;
 };
 
 // Installs the run's pump for the length of the run.
@@ -110,12 +125,15 @@ void playUntilStopped(const FastPacing& pacing)
             break;
         if (state.closeRequested)
             break;
-        if (!Module1::Play_1Game())
+        pump.setInGame(true);
+        const bool played = Module1::Play_1Game();
+        pump.setInGame(false);
+        if (!played)
             break;
         ++gamesOfLastRun;
         pump.yield();
         look = pump.takeEventsRan();
-        if (look && keys.option()) {
+        if (pump.takeAltPressed() || (look && keys.option())) {
             play::display().Draw_GameCounter();
             platform::messageBox().show("Paused by user.");
         }
@@ -142,7 +160,7 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
     d.Draw_GameCounter();
     if (Module1::table().N_Win > 0)
         d.setWinCaption("WON");
-    d.Show_Msg(Module1::table().GameStatus);
+    d.Show_Msg(Module1::statusNumber(Module1::table().GameStatus));
     // Very Fast shows only the games it admits: the meters and the
     // instruction line would otherwise keep the figures and the notice of
     // some game long before the end of the run.

@@ -11,7 +11,8 @@
 // collected and an undealt wager returned before the first game. The run
 // lets the window's events run about every 16 ms (each tick of the
 // platform clock), not after every game or on every pass of a wait, and
-// looks at Ctrl and Alt at those moments.
+// looks at Ctrl and Alt at those moments; a press of either seen while a
+// game runs its reveals is kept and acts after that game.
 
 namespace commands {
 

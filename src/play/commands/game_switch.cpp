@@ -37,6 +37,10 @@ void switchTo(int kind)
 
     Module1::rules().gamekind = kind;
     Module1::Set_Games();
+    // The last hand's code belongs to the old game: read through the new
+    // game's rows it would light a row of a hand nobody holds at the next
+    // repaint of the pay table.
+    Module1::rules().HRank = 0;
     installDefaultPays();
     Module1::Set_C_RHO();
 
@@ -56,14 +60,6 @@ void switchTo(int kind)
 }
 
 }  // namespace
-
-int gameKindOfItem(std::string_view item)
-{
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        if (game.menuItem == item)
-            return game.kind;
-    return 0;
-}
 
 bool Game_Action(int kind)
 {

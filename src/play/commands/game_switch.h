@@ -1,23 +1,17 @@
 #pragma once
 
 // Game switching from the Games menu: the 26 game items each name a game
-// kind; choosing one installs that game's rules and deck, its default pays
-// (also in the engine's pay categories), a cleared tutor box and cleared
-// session statistics, and, unless a double-up belongs to the hand, a fresh
-// pay table and the ready status.
+// kind (play::gameKindOfItem); choosing one installs that game's rules and
+// deck, its default pays (also in the engine's pay categories), a cleared
+// tutor box and cleared session statistics, and, unless a double-up belongs
+// to the hand, a fresh pay table and the ready status.
 //
 // No credits are lost by a switch: a pending win is collected and a wager
 // not yet dealt is returned first. With cards in the hold phase or a
 // double-up pick open, or while a step runs, the switch is refused (and the
 // game items are disabled).
 
-#include <string_view>
-
 namespace commands {
-
-// The game kind a Games menu item selects; 0 for an item without a game
-// and for any other name.
-int gameKindOfItem(std::string_view item);
 
 // The handler of a game item: records the kind and switches to it.
 bool Game_Action(int kind);

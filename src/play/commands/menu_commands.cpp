@@ -8,17 +8,22 @@
 #include "play/commands/game_switch.h"
 #include "play/menu_texts.h"
 #include "play/money.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/statistics_reset.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace commands {
 
 namespace {
+
+using play::MenuItem;
+using M = MenuItem;
 
 void open(SeamMethod window)
 {
@@ -27,16 +32,16 @@ void open(SeamMethod window)
 }
 
 // An option switched over, its check mark following it.
-void flip(bool& option, std::string_view item)
+void flip(bool& option, MenuItem item)
 {
     option = !option;
-    play::window().setChecked(item, option);
+    play::showOptionMark(item);
 }
 
 // The three items of a tutor display mode: off, at the draw, before and at
 // the draw. Choosing one sets the pair of flags and moves the check mark.
 struct ModeTrio {
-    std::array<std::string_view, 3> items;
+    std::array<MenuItem, 3> items;
     bool& shown;
     bool& beforeDraw;
 };
@@ -45,13 +50,13 @@ void chooseMode(const ModeTrio& trio, int chosen)
 {
     trio.shown = chosen >= 1;
     trio.beforeDraw = chosen == 2;
-    for (int i = 0; i < 3; ++i)
-        play::window().setChecked(trio.items[static_cast<std::size_t>(i)], i == chosen);
+    for (MenuItem item : trio.items)
+        play::showOptionMark(item);
 }
 
 const ModeTrio& evModes()
 {
-    static const ModeTrio trio{{"Tutor_ShowEV_off", "Tutor_ShowEV", "Tutor_ShowEV_beforeDraw"},
+    static const ModeTrio trio{{M::Tutor_ShowEV_off, M::Tutor_ShowEV, M::Tutor_ShowEV_beforeDraw},
                                Module_StatStrategy::modes().F_ShowEV,
                                Module_StatStrategy::modes().F_ShowEV_beforeDraw};
     return trio;
@@ -59,7 +64,7 @@ const ModeTrio& evModes()
 
 const ModeTrio& bestPlayModes()
 {
-    static const ModeTrio trio{{"Tutor_ShowBestPlay_off", "Tutor_ShowBestPlay", "Tutor_ShowBestPlay_beforeDraw"},
+    static const ModeTrio trio{{M::Tutor_ShowBestPlay_off, M::Tutor_ShowBestPlay, M::Tutor_ShowBestPlay_beforeDraw},
                                Module_StatStrategy::modes().F_ShowBestPlay,
                                Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw};
     return trio;
@@ -68,8 +73,8 @@ const ModeTrio& bestPlayModes()
 void setDealMode(bool hardHand)
 {
     Module1::settings().F_DealMode = hardHand;
-    play::window().setChecked("Tutor_Deal_Random", !hardHand);
-    play::window().setChecked("Tutor_Deal_Hardhand", hardHand);
+    play::showOptionMark(M::Tutor_Deal_Random);
+    play::showOptionMark(M::Tutor_Deal_Hardhand);
 }
 
 // The caption of a palette's item: its "hide" text while the palette is
@@ -83,7 +88,7 @@ void paletteCaption(const play::MenuCaption& hide, bool shown)
 }
 
 struct CommandEntry {
-    std::string_view name;
+    MenuItem item;
     void (*run)();
 };
 
@@ -93,53 +98,56 @@ void ignoreAnswer()
     F();
 }
 
-const std::array<CommandEntry, 37> kCommands{{
-    {"File_Close", File_Close_Action},
-    {"File_Records", File_Records_Action},
-    {"File_Preferences", File_Preferences_Action},
-    {"File_Quit", File_Quit_Action},
-    {"About", About_Action},
-    {"Control_Palette", Control_Palette_Action},
-    {"Control_Insert", ignoreAnswer<Control_Insert_Action>},
-    {"Control_Clear", ignoreAnswer<Control_Clear_Action>},
-    {"Tutor_Deal_Random", Tutor_Deal_Random_Action},
-    {"Tutor_Deal_Hardhand", Tutor_Deal_Hardhand_Action},
-    {"Tutor_ShowEV_off", Tutor_ShowEV_off_Action},
-    {"Tutor_ShowEV", Tutor_ShowEV_Action},
-    {"Tutor_ShowEV_beforeDraw", Tutor_ShowEV_beforeDraw_Action},
-    {"Tutor_ShowBestPlay_off", Tutor_ShowBestPlay_off_Action},
-    {"Tutor_ShowBestPlay", Tutor_ShowBestPlay_Action},
-    {"Tutor_ShowBestPlay_beforeDraw", Tutor_ShowBestPlay_beforeDraw_Action},
-    {"Tutor_Pause_beforeDraw", Tutor_Pause_beforeDraw_Action},
-    {"Tutor_Stop", Tutor_Stop_Action},
-    {"Tutor_Detail", Tutor_Detail_Action},
-    {"Tutor_History", Tutor_History_Action},
-    {"Tool_Short", Tool_Short_Action},
-    {"Tool_Bankruptcy", Tool_Bankruptcy_Action},
-    {"Tool_ChangePay", ignoreAnswer<Tool_ChangePay_Action>},
-    {"Tool_Background", Tool_Background_Action},
-    {"Tool_Promotion", Tool_Promotion_Action},
-    {"Debug_Card", Debug_Card_Action},
-    {"Option_Animation", Option_Animation_Action},
-    {"Option_sound", Option_sound_Action},
-    {"Option_PayMusic", Option_PayMusic_Action},
-    {"Option_Notice", Option_Notice_Action},
-    {"Option_Direct", Option_Direct_Action},
-    {"Option_showstatics", Option_showstatics_Action},
-    {"Option_Clearstatics", Option_Clearstatics_Action},
-    {"Option_Auto", ignoreAnswer<Option_Auto_Action>},
-    {"Option_AutoFast", ignoreAnswer<Option_AutoFast_Action>},
-    {"Option_VeryFast", ignoreAnswer<Option_VeryFast_Action>},
-    {"Option_Counter", Option_Counter_Action},
+const std::array<CommandEntry, 35> kCommands{{
+    {M::File_Close, File_Close_Action},
+    {M::File_Records, File_Records_Action},
+    {M::File_Preferences, File_Preferences_Action},
+    {M::File_Quit, File_Quit_Action},
+    {M::About, About_Action},
+    {M::Control_Palette, Control_Palette_Action},
+    {M::Control_Insert, ignoreAnswer<Control_Insert_Action>},
+    {M::Control_Clear, ignoreAnswer<Control_Clear_Action>},
+    {M::Tutor_Deal_Random, Tutor_Deal_Random_Action},
+    {M::Tutor_Deal_Hardhand, Tutor_Deal_Hardhand_Action},
+    {M::Tutor_ShowEV_off, Tutor_ShowEV_off_Action},
+    {M::Tutor_ShowEV, Tutor_ShowEV_Action},
+    {M::Tutor_ShowEV_beforeDraw, Tutor_ShowEV_beforeDraw_Action},
+    {M::Tutor_ShowBestPlay_off, Tutor_ShowBestPlay_off_Action},
+    {M::Tutor_ShowBestPlay, Tutor_ShowBestPlay_Action},
+    {M::Tutor_ShowBestPlay_beforeDraw, Tutor_ShowBestPlay_beforeDraw_Action},
+    {M::Tutor_Pause_beforeDraw, Tutor_Pause_beforeDraw_Action},
+    {M::Tutor_Stop, Tutor_Stop_Action},
+    {M::Tutor_Detail, Tutor_Detail_Action},
+    {M::Tutor_History, Tutor_History_Action},
+    {M::Tool_Short, Tool_Short_Action},
+    {M::Tool_Bankruptcy, Tool_Bankruptcy_Action},
+    {M::Tool_ChangePay, ignoreAnswer<Tool_ChangePay_Action>},
+    {M::Tool_Background, Tool_Background_Action},
+    {M::Option_Animation, Option_Animation_Action},
+    {M::Option_sound, Option_sound_Action},
+    {M::Option_PayMusic, Option_PayMusic_Action},
+    {M::Option_Notice, Option_Notice_Action},
+    {M::Option_Direct, Option_Direct_Action},
+    {M::Option_showstatics, Option_showstatics_Action},
+    {M::Option_Clearstatics, Option_Clearstatics_Action},
+    {M::Option_Auto, ignoreAnswer<Option_Auto_Action>},
+    {M::Option_AutoFast, ignoreAnswer<Option_AutoFast_Action>},
+    {M::Option_VeryFast, ignoreAnswer<Option_VeryFast_Action>},
+    {M::Option_Counter, Option_Counter_Action},
 }};
 
-const CommandEntry* findCommand(std::string_view name)
+const CommandEntry* findCommand(MenuItem item)
 {
     for (const CommandEntry& entry : kCommands)
-        if (entry.name == name)
+        if (entry.item == item)
             return &entry;
     return nullptr;
 }
+
+const std::array<CommandEntry, 2> kShiftVariants{{
+    {M::Control_Insert, [] { Control_Insert_Action(true); }},
+    {M::Option_sound, [] { Option_sound_Action(true); }},
+}};
 
 }  // namespace
 
@@ -165,11 +173,13 @@ void Control_Palette_Action()
     paletteCaption(play::kHideControlPalette, Module1::table().F_ShowControlPalette);
 }
 
-bool Control_Insert_Action()
+bool Control_Insert_Action() { return Control_Insert_Action(platform::keys().shift()); }
+
+bool Control_Insert_Action(bool shift)
 {
     if (Module1::table().F_Game_Busy)
         return false;
-    if (platform::keys().shift()) {
+    if (shift) {
         open(&WindowSeams::Dialog_SetCredits);
         return true;
     }
@@ -199,13 +209,8 @@ void Tutor_ShowEV_beforeDraw_Action() { chooseMode(evModes(), 2); }
 void Tutor_ShowBestPlay_off_Action() { chooseMode(bestPlayModes(), 0); }
 void Tutor_ShowBestPlay_Action() { chooseMode(bestPlayModes(), 1); }
 void Tutor_ShowBestPlay_beforeDraw_Action() { chooseMode(bestPlayModes(), 2); }
-void Tutor_Pause_beforeDraw_Action() { flip(Module1::settings().F_Pause_beforeDraw, "Tutor_Pause_beforeDraw"); }
-
-void Tutor_Stop_Action()
-{
-    // The check mark is the option itself.
-    play::window().setChecked("Tutor_Stop", !play::window().isChecked("Tutor_Stop"));
-}
+void Tutor_Pause_beforeDraw_Action() { flip(Module1::settings().F_Pause_beforeDraw, M::Tutor_Pause_beforeDraw); }
+void Tutor_Stop_Action() { flip(Module_StatStrategy::modes().F_StopOnMiss, M::Tutor_Stop); }
 
 void Tutor_Detail_Action() { open(&WindowSeams::Window_Detail); }
 void Tutor_History_Action() {}
@@ -218,7 +223,7 @@ void Tool_Bankruptcy_Action() { open(&WindowSeams::Window_Bankrupt); }
 bool Tool_ChangePay_Action()
 {
     // The editor changes the pays the running step prices with.
-    if (Module1::table().F_Game_Busy || Module1::table().GameStatus == 4)
+    if (Module1::table().F_Game_Busy || Module1::table().GameStatus == Module1::game_status::DoublePick)
         return false;
     open(&WindowSeams::Window_Paytable);
     return true;
@@ -230,19 +235,21 @@ void Debug_Card_Action() { open(&WindowSeams::Cardpalette); }
 
 // --- Option -------------------------------------------------------------------
 
-void Option_Animation_Action() { flip(Module_Animation::options().Animation, "Option_Animation"); }
+void Option_Animation_Action() { flip(Module_Animation::options().Animation, M::Option_Animation); }
 
-void Option_sound_Action()
+void Option_sound_Action() { Option_sound_Action(platform::keys().shift()); }
+
+void Option_sound_Action(bool shift)
 {
-    if (platform::keys().shift())
+    if (shift)
         open(&WindowSeams::Window_SoundTest);
     else
         commandHost().flipSound();
 }
 
-void Option_PayMusic_Action() { flip(Module1::settings().F_PayMusic, "Option_PayMusic"); }
-void Option_Notice_Action() { flip(Module_Animation::options().Notice, "Option_Notice"); }
-void Option_Direct_Action() { flip(Module_Animation::options().Direction, "Option_Direct"); }
+void Option_PayMusic_Action() { flip(Module1::settings().F_PayMusic, M::Option_PayMusic); }
+void Option_Notice_Action() { flip(Module_Animation::options().Notice, M::Option_Notice); }
+void Option_Direct_Action() { flip(Module_Animation::options().Direction, M::Option_Direct); }
 void Option_showstatics_Action() { open(&WindowSeams::Window_Freq); }
 void Option_Clearstatics_Action() { Module1::Clear_Statics(); }
 
@@ -276,15 +283,31 @@ void CounterPalette_Event_Close()
 
 // --- dispatch ---------------------------------------------------------------------
 
-bool handlesCommand(std::string_view name) { return findCommand(name) != nullptr || gameKindOfItem(name) != 0; }
+bool handlesCommand(MenuItem item) { return findCommand(item) != nullptr || play::gameKindOfItem(item) != 0; }
 
-bool runCommand(std::string_view name)
+bool hasShiftVariant(MenuItem item)
 {
-    if (const CommandEntry* entry = findCommand(name)) {
+    return std::any_of(kShiftVariants.begin(), kShiftVariants.end(),
+                       [item](const CommandEntry& entry) { return entry.item == item; });
+}
+
+bool runShiftVariant(MenuItem item)
+{
+    for (const CommandEntry& entry : kShiftVariants)
+        if (entry.item == item) {
+            entry.run();
+            return true;
+        }
+    return false;
+}
+
+bool runCommand(MenuItem item)
+{
+    if (const CommandEntry* entry = findCommand(item)) {
         entry->run();
         return true;
     }
-    if (const int kind = gameKindOfItem(name)) {
+    if (const int kind = play::gameKindOfItem(item)) {
         Game_Action(kind);
         return true;
     }

@@ -4,14 +4,16 @@
 // facts of the game in play: whether the engine analyses the game, the game
 // status, whether a double-up belongs to the hand, whether a step or a run
 // holds the step guard, and which windows the program has. The pass sets
-// every item of the menu bar, the submenu headings included; check marks
-// and captions belong to the commands.
+// every command item of the menu bar and the submenu headings; the menus
+// themselves and the separators it leaves to the window. Check marks and
+// captions belong to the commands.
 
 #include "play/commands/window_seams.h"
+#include "play/game_status.h"
+#include "play/menu_item.h"
 
 #include <array>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace commands {
@@ -29,7 +31,7 @@ enum class EnableRule {
 };
 
 struct EnablingEntry {
-    std::string_view item;
+    play::MenuItem item;
     EnableRule rule;
     // The window the command opens; the item is disabled while the program
     // has no such window.
@@ -40,7 +42,7 @@ extern const std::array<EnablingEntry, 80> kEnablingTable;
 
 struct EnablingFacts {
     bool tutorEligible = true;
-    int status = 0;
+    Module1::GameStatusCode status = Module1::game_status::Ready;
     bool doubleUpInHand = false;  // DD_TryLuck above 0
     bool stepRunning = false;     // the step guard is held (a step, a fast run, a simulator)
     // Whether the program has the window of a seam; none when empty.
@@ -48,7 +50,7 @@ struct EnablingFacts {
 };
 
 struct ItemEnabled {
-    std::string_view item;
+    play::MenuItem item;
     bool enabled;
 };
 

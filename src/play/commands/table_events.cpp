@@ -48,7 +48,8 @@ CloseAnswer Event_Close()
     state.closeRequested = true;
     // Nothing won or wagered is lost by quitting: the resume file keeps
     // only the credits.
-    if (Module1::table().GameStatus == 1 || Module1::table().GameStatus == 3)
+    const Module1::GameStatusCode status = Module1::table().GameStatus;
+    if (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending)
         play::Prepare_GameChange();
     play::files().Write_Resume();
     state.closed = true;
@@ -62,7 +63,8 @@ void finalClose()
         return;
     const bool stepRunning = Module1::table().F_Game_Busy || state.autoPlayTickRunning;
     state.closeRequested = true;
-    if (!stepRunning && (Module1::table().GameStatus == 1 || Module1::table().GameStatus == 3))
+    const Module1::GameStatusCode status = Module1::table().GameStatus;
+    if (!stepRunning && (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending))
         play::Prepare_GameChange();
     play::files().Write_Resume();
     state.closed = true;

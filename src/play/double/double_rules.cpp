@@ -6,6 +6,7 @@
 
 #include "play/double/double_state.h"
 #include "play/ports/ports.h"
+#include "rules/hand_rank.h"
 #include "rules/rule_flags.h"
 #include "rules/rules_state.h"
 
@@ -15,12 +16,14 @@ namespace Module_DoubleDown {
 
 namespace {
 
+namespace hand_rank = rules::hand_rank;
+
 constexpr int kRows = 10;  // row 10 is the row without a special hand
 
 struct SpecialRow {
     int handName;
     int odds;
-    std::initializer_list<int> codes;
+    std::initializer_list<rules::HandRank> codes;
 };
 
 // A rule set's deck, and the values of the ten rule flags it decides. The
@@ -81,29 +84,61 @@ void installRules(const DeckRules& deck, std::initializer_list<SpecialRow> rows)
 void DD_Set_Rule_0J()
 {
     installRules({"Uses 52 cards 1 deck", 0, false, rules::ThreeJA | rules::BonusQuads},
-                 {{10, 200, {10}}, {8, 100, {8}}, {40, 30, {18, 29}}, {28, 15, {26, 27}}, {6, 7, {6}},
-                  {5, 4, {5}}, {4, 3, {4}}, {35, 2, {35}}, {34, 1, {3}}, {39, 0, {0, 1, 2}}});
+                 {{10, 200, {hand_rank::RoyalFlush}},
+                  {8, 100, {hand_rank::StraightFlush}},
+                  {40, 30, {hand_rank::FourAces, hand_rank::FourJacksToKings}},
+                  {28, 15, {hand_rank::Four2sTo4s, hand_rank::Four5sTo10s}},
+                  {6, 7, {hand_rank::FullHouse}},
+                  {5, 4, {hand_rank::Flush}},
+                  {4, 3, {hand_rank::Straight}},
+                  {35, 2, {hand_rank::ThreeJacksToAces}},
+                  {34, 1, {hand_rank::ThreeOfAKind}},
+                  {39, 0, {hand_rank::Nothing, hand_rank::LowPair, hand_rank::TwoPair}}});
 }
 
 void DD_Set_Rule_1J()
 {
     installRules({"Uses 53 cards 1 deck", 1, false, rules::ThreeJA | rules::JokerRoyal},
-                 {{10, 200, {10}}, {9, 100, {9}}, {13, 50, {13}}, {8, 25, {8}}, {7, 7, {7}},
-                  {6, 4, {6}}, {5, 3, {5}}, {4, 2, {4}}, {35, 1, {35}}, {39, 0, {0, 3}}});
+                 {{10, 200, {hand_rank::RoyalFlush}},
+                  {9, 100, {hand_rank::FiveOfAKind}},
+                  {13, 50, {hand_rank::WildRoyalFlush}},
+                  {8, 25, {hand_rank::StraightFlush}},
+                  {7, 7, {hand_rank::FourOfAKind}},
+                  {6, 4, {hand_rank::FullHouse}},
+                  {5, 3, {hand_rank::Flush}},
+                  {4, 2, {hand_rank::Straight}},
+                  {35, 1, {hand_rank::ThreeJacksToAces}},
+                  {39, 0, {hand_rank::Nothing, hand_rank::ThreeOfAKind}}});
 }
 
 void DD_Set_Rule_2J()
 {
     installRules({"Uses 54 cards 1 deck", 2, false, rules::ThreeJA | rules::JokerRoyal},
-                 {{10, 200, {10}}, {9, 80, {9}}, {13, 40, {13}}, {8, 8, {8}}, {7, 5, {7}},
-                  {6, 4, {6}}, {5, 2, {5}}, {4, 1, {4}}, {35, 1, {35}}, {39, 0, {0, 3}}});
+                 {{10, 200, {hand_rank::RoyalFlush}},
+                  {9, 80, {hand_rank::FiveOfAKind}},
+                  {13, 40, {hand_rank::WildRoyalFlush}},
+                  {8, 8, {hand_rank::StraightFlush}},
+                  {7, 5, {hand_rank::FourOfAKind}},
+                  {6, 4, {hand_rank::FullHouse}},
+                  {5, 2, {hand_rank::Flush}},
+                  {4, 1, {hand_rank::Straight}},
+                  {35, 1, {hand_rank::ThreeJacksToAces}},
+                  {39, 0, {hand_rank::Nothing, hand_rank::ThreeOfAKind}}});
 }
 
 void DD_Set_Rule_4J()
 {
     installRules({"1d52c4w", 4, true, rules::JokerRoyal},
-                 {{10, 200, {10}}, {59, 100, {59}}, {48, 25, {13}}, {9, 10, {9}}, {8, 5, {8}},
-                  {7, 2, {7}}, {6, 2, {6}}, {5, 1, {5}}, {4, 1, {4}}, {39, 0, {0, 2, 3}}});
+                 {{10, 200, {hand_rank::RoyalFlush}},
+                  {59, 100, {hand_rank::FourWildDeuces}},
+                  {48, 25, {hand_rank::WildRoyalFlush}},
+                  {9, 10, {hand_rank::FiveOfAKind}},
+                  {8, 5, {hand_rank::StraightFlush}},
+                  {7, 2, {hand_rank::FourOfAKind}},
+                  {6, 2, {hand_rank::FullHouse}},
+                  {5, 1, {hand_rank::Flush}},
+                  {4, 1, {hand_rank::Straight}},
+                  {39, 0, {hand_rank::Nothing, hand_rank::TwoPair, hand_rank::ThreeOfAKind}}});
 }
 // clang-format on
 

@@ -1,10 +1,14 @@
 #pragma once
 
 // What the play controller asks of the main window and its menus: menu
-// items by name (caption, check mark, enabled state), the re-run of the
-// menus' enabling, the control palette's five select buttons, and showing
-// the About window and the main window. The default port does nothing and
-// reads every check mark as clear.
+// items (caption, check mark, enabled state), the re-run of the menus'
+// enabling, the control palette's five select buttons, and showing the
+// About window and the main window. The default port does nothing.
+//
+// The menus are told, never asked: every setting a check mark shows is held
+// in the program's state (play/option_marks.h).
+
+#include "play/menu_item.h"
 
 #include <string_view>
 
@@ -14,12 +18,9 @@ class WindowPort {
 public:
     virtual ~WindowPort() = default;
 
-    virtual void setCaption(std::string_view item, std::string_view caption) {}
-    virtual void setChecked(std::string_view item, bool checked) {}
-    // The check mark of "Tutor_Stop" (Show Dialog If Miss) is that option's
-    // state; play reads it here.
-    virtual bool isChecked(std::string_view item) { return false; }
-    virtual void setEnabled(std::string_view item, bool enabled) {}
+    virtual void setCaption(MenuItem item, std::string_view caption) {}
+    virtual void setChecked(MenuItem item, bool checked) {}
+    virtual void setEnabled(MenuItem item, bool enabled) {}
     // Runs the menus' enabling at once.
     virtual void EnableMenuItems() {}
 

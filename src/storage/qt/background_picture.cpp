@@ -2,8 +2,12 @@
 
 #include "storage/atomic_file.h"
 
+#include <QBuffer>
 #include <QImageReader>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace storage::qt {
 
@@ -60,20 +64,35 @@ bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file)
 {
     if (picture.isNull())
         return false;
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && readPicture(file).picture.isNull()) {
-        std::filesystem::path kept;
-        if (storage::keepBackupCopy(file, kept))
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
             return false;
     }
-    QSaveFile out(QString::fromStdString(storage::writeTarget(file).string()));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&out, "PNG")) {
-        out.cancelWriting();
+
+    // A picture in place is simply replaced; a file that is none may be
+    // something of the player's and is kept first; a named pipe or a loop
+    // of links holds nothing to keep.
+    storage::Replacing replacing = storage::Replacing::FilesOnly;
+    storage::KeptCopy kept;
+    struct stat info {};
+    if (::stat(storage::writeTarget(file).c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode) && readPicture(file).picture.isNull() && storage::keepBackupCopy(file, kept))
+            return false;
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+            replacing = storage::Replacing::AnythingFound;
+    } else if (errno == ELOOP) {
+        replacing = storage::Replacing::AnythingFound;
+    }
+    if (storage::writeFileAtomically(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                                     storage::SystemCalls(), replacing)) {
+        if (kept.moved)
+            ::rename(kept.path.c_str(), storage::writeTarget(file).c_str());
         return false;
     }
-    return out.commit();
+    return true;
 }
 
 }  // namespace storage::qt

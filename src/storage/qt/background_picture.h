@@ -8,6 +8,8 @@
 // and refused beyond a bounded size, so that a hostile or broken file can
 // neither exhaust memory nor crash the reader.
 
+#include "storage/program_file_store.h"
+
 #include <QImage>
 #include <QString>
 
@@ -19,7 +21,8 @@ inline constexpr int kMaxPictureSide = 8192;
 inline constexpr long long kMaxPicturePixels = 40'000'000;
 inline constexpr int kPictureAllocationLimitMB = 256;
 
-inline constexpr const char* kCurrentBackFile = "CurrentBack";
+// "CurrentBack" is storage::kCurrentBackFile, one of the files the program
+// writes.
 inline constexpr const char* kDefaultBackFile = "DefaultBack";
 
 struct PictureRead {
@@ -30,9 +33,10 @@ struct PictureRead {
 // Reads a picture file within the limits above.
 PictureRead readPicture(const std::filesystem::path& file);
 
-// Saves the picture as "CurrentBack" (PNG, whole and atomically). A file of
-// that name the program cannot read as a picture is kept as
-// "CurrentBack.bak" first. False when it could not be saved.
+// Saves the picture as "CurrentBack" (PNG, whole and atomically, as the
+// text files are written). A file of that name the program cannot read as
+// a picture is kept as "CurrentBack.bak" first; something that is not a
+// file at all (a named pipe) is replaced. False when it could not be saved.
 bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file);
 
 }  // namespace storage::qt

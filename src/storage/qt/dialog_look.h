@@ -4,10 +4,13 @@
 // positions in a window of fixed size, in the system font at 12 pixels;
 // texts from files shown as plain text, never interpreted as markup.
 
+#include "display/fitting_text.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 #include <string>
@@ -47,10 +50,20 @@ Control* place(QWidget* parent, const char* name, int left, int top, int width, 
 inline QLabel* placeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                           const QString& text)
 {
-    auto* label = place<QLabel>(parent, name, left, top, width, height);
+    QLabel* label = place<display::FittingLabel>(parent, name, left, top, width, height);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+// A text field whose text the dialog writes: it keeps that text whole,
+// narrowing its font when a long value would not fit.
+inline QLineEdit* placeField(QWidget* parent, const char* name, int left, int top, int width, int height,
+                             const QString& text = QString())
+{
+    auto* field = place<QLineEdit>(parent, name, left, top, width, height, text);
+    display::keepTextWhole(field);
+    return field;
 }
 
 inline QString fromUtf8(const std::string& text)

@@ -137,7 +137,7 @@ Dialog_Preferences::Dialog_Preferences(ProgramFiles& files, QWidget* parent) : Q
         const LimitLayout& layout = kLimits[i];
         QLabel* label =
             placeLabel(this, layout.labelName, 20, layout.top + 1, 150, 20, QString::fromUtf8(layout.label));
-        auto* field = place<QLineEdit>(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
+        auto* field = placeField(this, layout.name, 230, layout.top, 80, 16, QString::fromUtf8(layout.startText));
         field->setAlignment(Qt::AlignRight);
         limits_[i + 1] = field;
         onTab_[Limits].push_back(label);

@@ -30,7 +30,7 @@ Dialog_SetCredits::Dialog_SetCredits(TableHost& host) : QDialog(host.parentWindo
                                 QStringLiteral("How many would you like to set your credits?"));
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    field_ = place<QLineEdit>(this, "EditField1", 60, 70, 80, 20);
+    field_ = placeField(this, "EditField1", 60, 70, 80, 20);
     field_->setAlignment(Qt::AlignRight);
     auto* cancel = place<QPushButton>(this, "PushButton2", 13, 120, 80, 20, QStringLiteral("Cancel"));
     auto* ok = place<QPushButton>(this, "PushButton1", 105, 120, 80, 20, QStringLiteral("OK"));

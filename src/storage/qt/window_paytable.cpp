@@ -30,7 +30,7 @@ Window_Paytable::Window_Paytable(ProgramFiles& files, TableHost& host)
     title_ = placeLabel(this, "StaticText2", 10, 13, 220, 18, QStringLiteral("Game Name"));
     for (int i = 1; i <= kEditorRows; ++i) {
         names_[i] = placeLabel(this, "StaticText1", 10, 23 + 20 * i, 160, 18, QString());
-        fields_[i] = place<QLineEdit>(this, "EditField1", 175, 20 + 20 * i, 60, 18);
+        fields_[i] = placeField(this, "EditField1", 175, 20 + 20 * i, 60, 18);
         fields_[i]->setAlignment(Qt::AlignRight);
     }
     auto* setAsDefault = place<QPushButton>(this, "PushButton4", 10, 421, 120, 20, QStringLiteral("Set As Default"));

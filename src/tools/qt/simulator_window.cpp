@@ -15,6 +15,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 // Draws each sample as it is counted and moves the progress bar.
 class SimulatorWindow::Observer final : public LiveRunObserver {
 public:
@@ -30,16 +32,61 @@ private:
     SimulatorWindow& window_;
 };
 
-SimulatorWindow::SimulatorWindow(const HistogramScale& scale, QPoint canvasAt, ChartAxes axes, const char* title)
+SimulatorWindow::SimulatorWindow(const HistogramScale& scale, ChartAxes axes, const SimulatorLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       histogram_(scale)
 {
-    setWindowTitle(title);
+    setWindowTitle(layout.title);
     setFixedSize(320, 500);
     setAttribute(Qt::WA_DeleteOnClose);
     chart_ = new ChartCanvas(this);
-    chart_->move(canvasAt);
-    addChartAxes(this, canvasAt, axes);
+    chart_->move(layout.chartAt);
+    addChartAxes(this, layout.chartAt, axes);
+    addControls(layout);
+}
+
+void SimulatorWindow::addControls(const SimulatorLayout& at)
+{
+    using namespace layout;
+    using Box = SimulatorLayout::Box;
+    const auto caption = [this](const QString& text, const Box& b) { return label(this, text, b.x, b.y, b.w, b.h); };
+    const auto rule = [this](const Box& b) { separator(this, b.x, b.y, b.w, b.h); };
+
+    caption("Simulation Setteings :", at.heading);
+    for (int i = 0; i < 2; ++i) {
+        const SimulatorLayout::Captioned& f = at.settings[i];
+        caption(f.caption, f.captionAt);
+        fields_[i] = field(this, "", f.at.x, f.at.y, f.at.w, f.at.h);
+    }
+    rule(at.upperRule);
+    caption("Results :", at.results);
+    caption("Experimental", at.experimental);
+    caption(at.played.caption, at.played.captionAt);
+    played_ = value(this, at.played.at.x, at.played.at.y, at.played.at.w, at.played.at.h);
+    progress_ = new QProgressBar(this);
+    progress_->setGeometry(at.progress.x, at.progress.y, at.progress.w, at.progress.h);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    progress_->setVisible(false);
+    for (int i = 0; i < 7; ++i) {
+        const SimulatorLayout::Captioned& f = at.figures[i];
+        caption(f.caption, f.captionAt);
+        results_[2 + i] = value(this, f.at.x, f.at.y, f.at.w, f.at.h);
+    }
+    rule(at.lowerRule);
+    const Box& d = at.distribution;
+    label(this, "Distribution :", d.x, d.y, d.w, d.h, Qt::AlignLeft | Qt::AlignTop)->setWordWrap(true);
+    rule(at.bottomRule);
+    QLabel* hint = label(this, QString::fromUtf8("Press \u2303(Ctrl) Key to Break Analysis."), at.hint.x, at.hint.y,
+                         at.hint.w, at.hint.h, Qt::AlignHCenter | Qt::AlignVCenter);
+    hint->setWordWrap(true);
+    analyze_ = button(this, "Analyze", 130, 465, 80, 20);
+    analyze_->setDefault(true);
+    done_ = button(this, "Done", 225, 465, 80, 20);
+    connect(analyze_, &QPushButton::clicked, this, [this] { Analyze(); });
+    connect(done_, &QPushButton::clicked, this, [this] { close(); });
+    progress_->raise();
 }
 
 void SimulatorWindow::Analyze()
@@ -107,18 +154,18 @@ void SimulatorWindow::showResults(const RunResult& r)
     results_[8]->setText(QString::fromStdString(statisticText(spread, scale)));
 }
 
-std::vector<std::string_view> SimulatorWindow::enabledMenuItems() const
+std::vector<play::MenuItem> SimulatorWindow::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return toolWindowMenuItems(MenuItem::Option_showstatics);
 }
 
-bool SimulatorWindow::handleMenuCommand(std::string_view item)
+bool SimulatorWindow::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
+    // Close and Quit wait for a run in progress to end, and Close closes the
+    // window rather than hiding it: it is made afresh when next opened.
+    if (item == MenuItem::File_Close) {
         close();
-    else if (item == menu::kQuit) {
+    } else if (item == MenuItem::File_Quit) {
         if (running_) {
             quitAfterRun_ = true;
             if (observer_)
@@ -126,12 +173,11 @@ bool SimulatorWindow::handleMenuCommand(std::string_view item)
         } else {
             toolHost().quit();
         }
-    } else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
+    } else if (item == MenuItem::Option_showstatics) {
         showStatics();
-    else
-        return false;
+    } else {
+        return handleToolWindowCommand(item, *this);
+    }
     return true;
 }
 

@@ -23,6 +23,34 @@ namespace tools {
 
 class SimulatorSession;
 
+// Where a simulator window's controls stand and what the captions that
+// differ say: the two windows have the same controls, a few pixels apart.
+struct SimulatorLayout {
+    struct Box {
+        int x, y, w, h;
+    };
+    struct Captioned {
+        const char* caption;
+        Box captionAt;
+        Box at;
+    };
+
+    const char* title;      // the window's
+    QPoint chartAt;         // the histogram
+    Box heading;            // "Simulation Setteings :"
+    Captioned settings[2];  // EditField1, EditField2
+    Box upperRule;          // under the settings
+    Box results;            // "Results :"
+    Box experimental;       // "Experimental"
+    Captioned played;       // StaticText13
+    Box progress;           // over StaticText13 while a run plays
+    Captioned figures[7];   // StaticText3 elements 2..8
+    Box lowerRule;          // under the figures
+    Box distribution;       // "Distribution :"
+    Box bottomRule;         // under the chart
+    Box hint;               // the Ctrl key's hint
+};
+
 class SimulatorWindow : public QWidget, public MenuTarget {
 public:
     // The run: checks the settings, plays the samples, shows the results.
@@ -38,11 +66,11 @@ public:
     ChartCanvas* chart() const { return chart_; }
     const Histogram& histogram() const { return histogram_; }
 
-    std::vector<std::string_view> enabledMenuItems() const override;
-    bool handleMenuCommand(std::string_view item) override;
+    std::vector<play::MenuItem> enabledMenuItems() const override;
+    bool handleMenuCommand(play::MenuItem item) override;
 
 protected:
-    SimulatorWindow(const HistogramScale& scale, QPoint canvasAt, ChartAxes axes, const char* title);
+    SimulatorWindow(const HistogramScale& scale, ChartAxes axes, const SimulatorLayout& layout);
 
     // Reads and checks the settings fields; false (and a message saying
     // why) when they are not right.
@@ -68,6 +96,7 @@ protected:
 
 private:
     class Observer;
+    void addControls(const SimulatorLayout& layout);
     void showResults(const RunResult& result);
 
     bool running_ = false;

@@ -6,8 +6,11 @@
 // without one, the play controller's window port and the application's
 // quit are used.
 
-#include <string_view>
+#include "play/menu_item.h"
+
 #include <vector>
+
+class QWidget;
 
 namespace tools {
 
@@ -25,24 +28,22 @@ ToolHost& toolHost();
 // Installs a host (nullptr: the default again); the caller keeps it alive.
 void setToolHost(ToolHost* host);
 
-// Menu item names the tool windows handle.
-namespace menu {
-inline constexpr std::string_view kAbout = "About";
-inline constexpr std::string_view kClose = "File_Close";
-inline constexpr std::string_view kQuit = "File_Quit";
-inline constexpr std::string_view kShowMainWindow = "Control_Mainwindow";
-inline constexpr std::string_view kClearStatics = "Option_Clearstatics";
-inline constexpr std::string_view kShowStatics = "Option_showstatics";
-}  // namespace menu
-
 // A tool window's menu commands while it is the front window: the items it
 // enables, and the handler of each (false for an item it does not handle).
 class MenuTarget {
 public:
     virtual ~MenuTarget() = default;
-    virtual std::vector<std::string_view> enabledMenuItems() const = 0;
-    virtual bool handleMenuCommand(std::string_view item) = 0;
+    virtual std::vector<play::MenuItem> enabledMenuItems() const = 0;
+    virtual bool handleMenuCommand(play::MenuItem item) = 0;
 };
+
+// The items every tool window enables (About, Close, Quit, Show Main
+// Window), then its own.
+std::vector<play::MenuItem> toolWindowMenuItems(play::MenuItem own);
+// The commands every tool window answers alike: About, Quit, Show Main
+// Window, and Close, which hides `window` (the window keeps what it shows
+// for the next time it is opened). False for any other item.
+bool handleToolWindowCommand(play::MenuItem item, QWidget& window);
 
 // The tool window in front, if the active window is one.
 MenuTarget* activeToolWindow();

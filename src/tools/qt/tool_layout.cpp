@@ -1,5 +1,7 @@
 #include "tools/qt/tool_layout.h"
 
+#include "display/fitting_text.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +21,7 @@ QFont systemFont(int pixelSize, bool bold, bool italic)
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = new display::FittingLabel(text, parent);
     l->setGeometry(x, y, w, h);
     l->setFont(systemFont());
     l->setAlignment(align);
@@ -38,6 +40,7 @@ QLineEdit* field(QWidget* parent, const QString& text, int x, int y, int w, int 
     f->setFont(systemFont());
     f->setFrame(frame);
     f->setTextMargins(1, 0, 1, 0);
+    display::keepTextWhole(f);
     return f;
 }
 

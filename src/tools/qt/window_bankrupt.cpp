@@ -2,58 +2,41 @@
 
 #include "platform/services.h"
 #include "tools/module_statics.h"
-#include "tools/qt/tool_layout.h"
 #include "tools/qt/tool_windows.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace tools {
 
-using namespace layout;
+namespace {
 
-Window_Bankrupt::Window_Bankrupt()
-    : SimulatorWindow(kBankrollScale, {122, 249}, ChartAxes::Bankrolls, "Bankruptcy Analysis")
-{
-    label(this, "Simulation Setteings :", 5, 5, 150, 18);
-    label(this, "Bankroll (BR)", 5, 25, 80, 18);
-    fields_[0] = field(this, "", 236, 25, 80, 18);
-    label(this, "n/o samples", 5, 45, 80, 18);
-    fields_[1] = field(this, "", 236, 45, 80, 18);
-    separator(this, 4, 67, 312, 4);
-    label(this, "Results :", 4, 74, 150, 18);
-    label(this, "Experimental", 235, 74, 80, 18);
-    label(this, "n/o Total Played", 5, 90, 140, 18);
-    played_ = value(this, 216, 90, 100, 18);
-    progress_ = new QProgressBar(this);
-    progress_->setGeometry(236, 88, 80, 20);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    progress_->setTextVisible(false);
-    progress_->setVisible(false);
-    const char* captions[] = {"Grand Total p/o%", "Minimum n/o games", "Maximum n/o games", "Q1 n/o games",
-                              "Q2 n/o games",     "Q3 n/o games",      "Range of Quantile"};
-    const int tops[] = {110, 128, 146, 166, 184, 202, 220};
-    for (int i = 0; i < 7; ++i) {
-        label(this, captions[i], 5, tops[i], 140, 18);
-        results_[2 + i] = value(this, 236, tops[i], 80, 18);
-    }
-    separator(this, 4, 240, 312, 4);
-    label(this, "Distribution :", 5, 249, 85, 20, Qt::AlignLeft | Qt::AlignTop)->setWordWrap(true);
-    separator(this, 4, 429, 312, 4);
-    QLabel* hint = label(this, QString::fromUtf8("Press \u2303(Ctrl) Key to Break Analysis."), 2, 439, 308, 20,
-                         Qt::AlignHCenter | Qt::AlignVCenter);
-    hint->setWordWrap(true);
-    analyze_ = button(this, "Analyze", 130, 465, 80, 20);
-    analyze_->setDefault(true);
-    done_ = button(this, "Done", 225, 465, 80, 20);
-    connect(analyze_, &QPushButton::clicked, this, [this] { Analyze(); });
-    connect(done_, &QPushButton::clicked, this, [this] { close(); });
-    progress_->raise();
-    Event_Open();
-}
+const SimulatorLayout kLayout{
+    .title = "Bankruptcy Analysis",
+    .chartAt = {122, 249},
+    .heading = {5, 5, 150, 18},
+    .settings = {{"Bankroll (BR)", {5, 25, 80, 18}, {236, 25, 80, 18}},
+                 {"n/o samples", {5, 45, 80, 18}, {236, 45, 80, 18}}},
+    .upperRule = {4, 67, 312, 4},
+    .results = {4, 74, 150, 18},
+    .experimental = {235, 74, 80, 18},
+    .played = {"n/o Total Played", {5, 90, 140, 18}, {216, 90, 100, 18}},
+    .progress = {236, 88, 80, 20},
+    .figures = {{"Grand Total p/o%", {5, 110, 140, 18}, {236, 110, 80, 18}},
+                {"Minimum n/o games", {5, 128, 140, 18}, {236, 128, 80, 18}},
+                {"Maximum n/o games", {5, 146, 140, 18}, {236, 146, 80, 18}},
+                {"Q1 n/o games", {5, 166, 140, 18}, {236, 166, 80, 18}},
+                {"Q2 n/o games", {5, 184, 140, 18}, {236, 184, 80, 18}},
+                {"Q3 n/o games", {5, 202, 140, 18}, {236, 202, 80, 18}},
+                {"Range of Quantile", {5, 220, 140, 18}, {236, 220, 80, 18}}},
+    .lowerRule = {4, 240, 312, 4},
+    .distribution = {5, 249, 85, 20},
+    .bottomRule = {4, 429, 312, 4},
+    .hint = {2, 439, 308, 20},
+};
+
+}  // namespace
+
+Window_Bankrupt::Window_Bankrupt() : SimulatorWindow(kBankrollScale, ChartAxes::Bankrolls, kLayout) { Event_Open(); }
 
 void Window_Bankrupt::Event_Open()
 {

@@ -13,6 +13,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
@@ -143,25 +145,16 @@ void Window_Promotion::Calc_Prom()
         totals_[k]->setText(QString::fromStdString(totals[k]));
 }
 
-std::vector<std::string_view> Window_Promotion::enabledMenuItems() const
+std::vector<play::MenuItem> Window_Promotion::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kShowStatics};
+    return toolWindowMenuItems(MenuItem::Option_showstatics);
 }
 
-bool Window_Promotion::handleMenuCommand(std::string_view item)
+bool Window_Promotion::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
-        hide();
-    else if (item == menu::kQuit)
-        toolHost().quit();
-    else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kShowStatics)
-        openStaticsWindow();
-    else
-        return false;
+    if (item != MenuItem::Option_showstatics)
+        return handleToolWindowCommand(item, *this);
+    openStaticsWindow();
     return true;
 }
 

@@ -29,8 +29,8 @@ public:
     // "Analyze": both rows and the totals from the fields as they stand.
     void Calc_Prom();
 
-    std::vector<std::string_view> enabledMenuItems() const override;
-    bool handleMenuCommand(std::string_view item) override;
+    std::vector<play::MenuItem> enabledMenuItems() const override;
+    bool handleMenuCommand(play::MenuItem item) override;
 
 private:
     void Event_Open();

@@ -1,59 +1,40 @@
 #include "tools/qt/window_short.h"
 
 #include "platform/services.h"
-#include "tools/qt/tool_layout.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace tools {
 
-using namespace layout;
+namespace {
 
-Window_Short::Window_Short()
-    : SimulatorWindow(kSessionReturnScale, {122, 260}, ChartAxes::SessionReturn, "Short Session Analysis")
-{
-    label(this, "Simulation Setteings :", 5, 5, 150, 16);
-    label(this, "Session Period", 5, 25, 120, 18);
-    fields_[0] = field(this, "", 235, 20, 80, 18);
-    label(this, "n/o samples", 5, 45, 120, 18);
-    fields_[1] = field(this, "", 235, 40, 80, 18);
-    separator(this, 4, 63, 312, 4);
-    label(this, "Results :", 5, 74, 150, 16);
-    label(this, "Experimental", 236, 74, 80, 16);
-    label(this, "n/o Total Played", 5, 95, 100, 16);
-    played_ = value(this, 215, 93, 100, 18);
-    progress_ = new QProgressBar(this);
-    progress_->setGeometry(235, 91, 80, 20);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    progress_->setTextVisible(false);
-    progress_->setVisible(false);
-    label(this, "Grand Total p/o%", 5, 117, 100, 16);
-    results_[2] = value(this, 235, 115, 80, 18);
-    const char* captions[] = {"Minimum p/o%",     "Maximum p/o%", "Q1 p/o%",
-                              "Q2 p/o% (Median)", "Q3 p/o%",      "Range of Quantile"};
-    const int tops[] = {133, 151, 171, 189, 207, 225};
-    for (int i = 0; i < 6; ++i) {
-        label(this, captions[i], i == 5 ? 6 : 5, tops[i], 100, 18);
-        results_[3 + i] = value(this, 235, tops[i], 80, 18);
-    }
-    separator(this, 4, 242, 312, 4);
-    label(this, "Distribution :", 4, 258, 85, 30, Qt::AlignLeft | Qt::AlignTop)->setWordWrap(true);
-    separator(this, 3, 430, 312, 4);
-    QLabel* hint = label(this, QString::fromUtf8("Press \u2303(Ctrl) Key to Break Analysis."), 6, 440, 308, 20,
-                         Qt::AlignHCenter | Qt::AlignVCenter);
-    hint->setWordWrap(true);
-    analyze_ = button(this, "Analyze", 130, 465, 80, 20);
-    analyze_->setDefault(true);
-    done_ = button(this, "Done", 225, 465, 80, 20);
-    connect(analyze_, &QPushButton::clicked, this, [this] { Analyze(); });
-    connect(done_, &QPushButton::clicked, this, [this] { close(); });
-    progress_->raise();
-    Event_Open();
-}
+const SimulatorLayout kLayout{
+    .title = "Short Session Analysis",
+    .chartAt = {122, 260},
+    .heading = {5, 5, 150, 16},
+    .settings = {{"Session Period", {5, 25, 120, 18}, {235, 20, 80, 18}},
+                 {"n/o samples", {5, 45, 120, 18}, {235, 40, 80, 18}}},
+    .upperRule = {4, 63, 312, 4},
+    .results = {5, 74, 150, 16},
+    .experimental = {236, 74, 80, 16},
+    .played = {"n/o Total Played", {5, 95, 100, 16}, {215, 93, 100, 18}},
+    .progress = {235, 91, 80, 20},
+    .figures = {{"Grand Total p/o%", {5, 117, 100, 16}, {235, 115, 80, 18}},
+                {"Minimum p/o%", {5, 133, 100, 18}, {235, 133, 80, 18}},
+                {"Maximum p/o%", {5, 151, 100, 18}, {235, 151, 80, 18}},
+                {"Q1 p/o%", {5, 171, 100, 18}, {235, 171, 80, 18}},
+                {"Q2 p/o% (Median)", {5, 189, 100, 18}, {235, 189, 80, 18}},
+                {"Q3 p/o%", {5, 207, 100, 18}, {235, 207, 80, 18}},
+                {"Range of Quantile", {6, 225, 100, 18}, {235, 225, 80, 18}}},
+    .lowerRule = {4, 242, 312, 4},
+    .distribution = {4, 258, 85, 30},
+    .bottomRule = {3, 430, 312, 4},
+    .hint = {6, 440, 308, 20},
+};
+
+}  // namespace
+
+Window_Short::Window_Short() : SimulatorWindow(kSessionReturnScale, ChartAxes::SessionReturn, kLayout) { Event_Open(); }
 
 void Window_Short::Event_Open()
 {

@@ -15,6 +15,8 @@
 
 namespace tools {
 
+using play::MenuItem;
+
 using namespace layout;
 
 namespace {
@@ -55,7 +57,9 @@ Window_Statics::Window_Statics()
         seenMain_[r] = value(this, 235, top, 80, 13);
     }
     band(this, total, 4, 208, 312, 14);
-    label(this, "MAIN TOTAL", 5, 208, 95, 13);
+    // The total rows have no field: their labels take the room up to the
+    // first value column, so "Bonus Game TOTAL" shows whole in its font.
+    label(this, "MAIN TOTAL", 5, 208, 145, 13);
     theoryMain_[12] = value(this, 150, 208, 80, 13);
     seenMain_[12] = value(this, 235, 208, 80, 13);
 
@@ -70,7 +74,7 @@ Window_Statics::Window_Statics()
         seenBonus_[b] = value(this, 235, top, 80, 13);
     }
     band(this, total, 4, 313, 312, 14);
-    label(this, "Bonus Game TOTAL", 5, 313, 95, 13);
+    label(this, "Bonus Game TOTAL", 5, 313, 145, 13);
     theoryBonus_[6] = value(this, 150, 313, 80, 13);
     seenBonus_[6] = value(this, 235, 313, 80, 13);
 
@@ -258,25 +262,16 @@ void Window_Statics::PushButton4_Action()
     showTheoretical();
 }
 
-std::vector<std::string_view> Window_Statics::enabledMenuItems() const
+std::vector<play::MenuItem> Window_Statics::enabledMenuItems() const
 {
-    return {menu::kAbout, menu::kClose, menu::kQuit, menu::kShowMainWindow, menu::kClearStatics};
+    return toolWindowMenuItems(MenuItem::Option_Clearstatics);
 }
 
-bool Window_Statics::handleMenuCommand(std::string_view item)
+bool Window_Statics::handleMenuCommand(play::MenuItem item)
 {
-    if (item == menu::kAbout)
-        toolHost().showAboutWindow();
-    else if (item == menu::kClose)
-        hide();
-    else if (item == menu::kQuit)
-        toolHost().quit();
-    else if (item == menu::kShowMainWindow)
-        toolHost().showMainWindow();
-    else if (item == menu::kClearStatics)
-        Module1::Clear_Statics();
-    else
-        return false;
+    if (item != MenuItem::Option_Clearstatics)
+        return handleToolWindowCommand(item, *this);
+    Module1::Clear_Statics();
     return true;
 }
 

@@ -44,8 +44,8 @@ public:
     void PushButton3_Action();  // Clear Statics
     void PushButton4_Action();  // Set Default
 
-    std::vector<std::string_view> enabledMenuItems() const override;
-    bool handleMenuCommand(std::string_view item) override;
+    std::vector<play::MenuItem> enabledMenuItems() const override;
+    bool handleMenuCommand(play::MenuItem item) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "tutor/qt/window_detail.h"
 
+#include "display/fitting_text.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +47,7 @@ Window_Detail::Window_Detail(QWidget* parent)
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
 
-    StaticText1 = new QLabel(QString::fromUtf8("ラベル:"), this);
+    StaticText1 = new display::FittingLabel(QString::fromUtf8("ラベル:"), this);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette black = StaticText1->palette();
     black.setColor(QPalette::WindowText, Qt::black);

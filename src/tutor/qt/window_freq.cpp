@@ -1,5 +1,6 @@
 #include "tutor/qt/window_freq.h"
 
+#include "display/fitting_text.h"
 #include "play/ports/ports.h"
 #include "play/statistics_reset.h"
 #include "tutor/current_state.h"
@@ -21,11 +22,15 @@ Window_Freq* openWindow = nullptr;
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = new display::FittingLabel(text, parent);
     l->setGeometry(x, y, w, h);
     l->setAlignment(align | Qt::AlignVCenter);
+    // Black text while enabled; a disabled label keeps the style's grey, so
+    // the accuracy figures of a game with two or more wild cards look as
+    // stale as they are.
     QPalette black = l->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
     l->setPalette(black);
     return l;
 }

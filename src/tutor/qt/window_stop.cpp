@@ -1,5 +1,6 @@
 #include "tutor/qt/window_stop.h"
 
+#include "display/fitting_text.h"
 #include "tutor/qt/image_canvas.h"
 #include "tutor/qt/tutor_pictures.h"
 
@@ -22,7 +23,8 @@ Window_Stop::Window_Stop(DecisionGrade grade, QWidget* parent)
     Canvas1 = new ImageCanvas(QSize(TutorPictures::kWidth, TutorPictures::kHeight), this);
     Canvas1->move(33, 10);
 
-    StaticText1 = new QLabel("You selected statistical inferior strategy. Do you want to play this hand anyway?", this);
+    StaticText1 = new display::FittingLabel(
+        "You selected statistical inferior strategy. Do you want to play this hand anyway?", this);
     StaticText1->setGeometry(16, 50, 190, 50);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

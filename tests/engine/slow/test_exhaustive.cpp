@@ -13,17 +13,6 @@ namespace {
 
 class Exhaustive : public EngineTest {};
 
-void classifyWithTheModel(int model)
-{
-    switch (model) {
-    case 14:
-    case 15: M::Description(eng()); break;
-    case 51: M::Description_96(eng()); break;
-    case 52: M::Description_96B(eng()); break;
-    default: M::Description_DB0(eng()); break;
-    }
-}
-
 TEST_F(Exhaustive, ClassifiersAgreeWithTheOracleOnEveryHand)
 {
     for (int model : kModels) {
@@ -38,7 +27,7 @@ TEST_F(Exhaustive, ClassifiersAgreeWithTheOracleOnEveryHand)
                         for (c[4] = c[3] + 1; c[4] <= deck; ++c[4]) {
                             // Reversed, so that the joker is not always last.
                             deal({c[4], c[3], c[2], c[1], c[0]});
-                            classifyWithTheModel(model);
+                            classifyAs(model);
                             ++hands;
                             if (eng().HRank != oracle::classify(eng(), c) && ++disagreements <= 5)
                                 ADD_FAILURE() << "model " << model << ": " << c[0] << " " << c[1] << " " << c[2] << " "

@@ -5,6 +5,7 @@
 
 #include "rules/reference_classifier.h"
 #include "rules/rules_test_support.h"
+#include "support/choose.h"
 #include "support/fake_platform.h"
 
 #include "rules/game_catalogue.h"
@@ -103,21 +104,13 @@ Census classifyEveryHand(const GameRecord& game)
     return census;
 }
 
-long binomial(int n, int k)
-{
-    long r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
 class EveryHand : public ::testing::TestWithParam<GameRecord> {};
 
 TEST_P(EveryHand, EvaluatorAgreesWithTheReferenceAndEveryCodeIsPaid)
 {
     const GameRecord& game = GetParam();
     const Census census = classifyEveryHand(game);
-    EXPECT_EQ(census.hands, binomial(static_cast<int>(rules_test::deckOf(game).size()), 5));
+    EXPECT_EQ(census.hands, testing_support::choose(static_cast<int>(rules_test::deckOf(game).size()), 5));
     EXPECT_EQ(census.disagreements, 0) << census.firstProblem;
     EXPECT_EQ(census.unpaidCodes, 0) << census.firstProblem;
     EXPECT_EQ(census.wrongMarks, 0) << census.firstProblem;

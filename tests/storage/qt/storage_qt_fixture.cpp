@@ -5,32 +5,11 @@
 #include "storage/qt/dialog_select_back.h"
 #include "storage/qt/dialog_set_credits.h"
 #include "storage/qt/window_paytable.h"
-
-#include <QApplication>
-
-#include <cstdlib>
+#include "support/qt_test_app.h"
 
 namespace storage_qt_test {
 
 namespace {
-
-class QtApplication final : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "test_storage_qt";
-        static char* argv[] = {name, nullptr};
-        application_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete application_; }
-
-private:
-    QApplication* application_ = nullptr;
-};
-
-const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 template <class Dialog>
 void closeAny()
@@ -43,7 +22,7 @@ void closeAny()
 
 }  // namespace
 
-DialogTest::DialogTest() = default;
+DialogTest::DialogTest() { testing_support::qtApp(); }
 
 DialogTest::~DialogTest()
 {

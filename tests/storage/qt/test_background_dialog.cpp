@@ -6,7 +6,12 @@
 
 #include <QCheckBox>
 
+#include <csignal>
 #include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace storage_qt_test {
 namespace {
@@ -251,6 +256,54 @@ TEST_F(BackgroundDialogTest, AFailedSaveOfThePictureIsReported)
     EXPECT_EQ(messages(), std::vector<std::string>{"Don't write Record File."});
     EXPECT_EQ(host.backdrop().size(), QSize(4, 4));  // shown all the same
     EXPECT_TRUE(std::filesystem::is_directory(file("CurrentBack")));
+}
+
+TEST_F(BackgroundDialogTest, ANamedPipeInPlaceOfThePictureIsReplacedWithoutACopy)
+{
+    ::mkfifo(file("CurrentBack").c_str(), 0600);
+    ASSERT_TRUE(storage::qt::writeCurrentBack(solid(4, 4, Qt::red), file("CurrentBack")));
+    EXPECT_EQ(storage::qt::readPicture(file("CurrentBack")).picture.size(), QSize(4, 4));
+    EXPECT_FALSE(exists("CurrentBack.bak"));
+}
+
+// The picture saved by a process killed at a random moment is always
+// whole, the old picture or the new one, and the next start clears away
+// the temporary the killed writer left.
+TEST_F(BackgroundDialogTest, AWriterKilledAtAnyMomentLeavesThePictureWhole)
+{
+    const QImage pictures[2] = {solid(300, 200, Qt::red), solid(200, 300, Qt::blue)};
+    std::string version[2];
+    for (int v : {0, 1}) {
+        ASSERT_TRUE(storage::qt::writeCurrentBack(pictures[v], file("CurrentBack")));
+        version[v] = readFile("CurrentBack");
+    }
+    const auto temporaries = [this] {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(platform.dir.path()))
+            n += entry.path().filename().string().rfind(".CurrentBack.tmp-", 0) == 0;
+        return n;
+    };
+
+    std::mt19937 random(20240308);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                storage::qt::writeCurrentBack(pictures[i % 2], file("CurrentBack"));
+        }
+        ::usleep(static_cast<useconds_t>(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string now = readFile("CurrentBack");
+        EXPECT_TRUE(now == version[0] || now == version[1]) << "round " << round << ": " << now.size() << " bytes";
+        storage::ProgramFileStore().beginSession();
+        EXPECT_EQ(temporaries(), 0) << "round " << round;
+    }
+    EXPECT_FALSE(exists("CurrentBack.bak"));
 }
 
 }  // namespace

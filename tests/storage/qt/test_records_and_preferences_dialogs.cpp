@@ -88,7 +88,8 @@ TEST_F(PreferencesDialogTest, OpeningReadsTheFileAgain)
 {
     writeFile("Pref1", "3\n9\n1\n4\n100\n1000\n20000\nA Font\nB Font\n1\n0\n1\n&h102030\n1\n");
     Dialog_Preferences* dialog = Dialog_Preferences::open(files, host);
-    EXPECT_EQ(messages(), (std::vector<std::string>{"Illeagal Preferences but modified. -2"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{storage_test::reported("Pref1", {"Illeagal Preferences but modified. -2"})}));
     EXPECT_EQ(control<QComboBox>(dialog, "PopupMenu1")->currentIndex(), 3);
     EXPECT_EQ(control<QComboBox>(dialog, "PopupMenu2")->currentText(), "Normal");
     EXPECT_EQ(control<QComboBox>(dialog, "PopupMenu4")->currentText(), "Show 5th-line or Better");

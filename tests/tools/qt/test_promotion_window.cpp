@@ -12,6 +12,8 @@
 
 namespace {
 
+using M = play::MenuItem;
+
 using namespace tools_qt_test;
 
 class PromotionWindow : public ToolWindowTest {};
@@ -65,9 +67,9 @@ TEST_F(PromotionWindow, ShowStaticsOpensTheBonusDealStatistics)
 {
     tools::Tool_Promotion_Action();
     tools::Window_Promotion* w = tools::promotionWindow();
-    EXPECT_TRUE(w->handleMenuCommand("Option_showstatics"));
+    EXPECT_TRUE(w->handleMenuCommand(M::Option_showstatics));
     EXPECT_NE(tools::staticsWindow(), nullptr);
-    EXPECT_TRUE(w->handleMenuCommand("File_Close"));
+    EXPECT_TRUE(w->handleMenuCommand(M::File_Close));
     EXPECT_FALSE(w->isVisible());
     tools::Tool_Promotion_Action();
     EXPECT_EQ(tools::promotionWindow(), w);  // only hidden

@@ -2,6 +2,7 @@
 
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "support/menu_item_output.h"
 #include "tools/module_statics.h"
 #include "tools/number_text.h"
 #include "tools/qt/chart_canvas.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 
 namespace {
+
+using M = play::MenuItem;
 
 using namespace tools_qt_test;
 
@@ -173,22 +176,22 @@ TEST_F(SimulatorWindows, MenuCommands)
 {
     tools::Tool_Short_Action();
     tools::Window_Short* s = tools::shortSessionWindow();
-    EXPECT_EQ(s->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
-                                                                    "Control_Mainwindow", "Option_showstatics"}));
-    EXPECT_TRUE(s->handleMenuCommand("Option_showstatics"));
-    EXPECT_TRUE(s->handleMenuCommand("Control_Mainwindow"));
-    EXPECT_TRUE(s->handleMenuCommand("About"));
-    EXPECT_FALSE(s->handleMenuCommand("Option_Clearstatics"));
+    EXPECT_EQ(s->enabledMenuItems(),
+              (std::vector<M>{M::About, M::File_Close, M::File_Quit, M::Control_Mainwindow, M::Option_showstatics}));
+    EXPECT_TRUE(s->handleMenuCommand(M::Option_showstatics));
+    EXPECT_TRUE(s->handleMenuCommand(M::Control_Mainwindow));
+    EXPECT_TRUE(s->handleMenuCommand(M::About));
+    EXPECT_FALSE(s->handleMenuCommand(M::Option_Clearstatics));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"play statistics", "main window", "about"}));
 
     tools::Tool_Bankruptcy_Action();
-    EXPECT_TRUE(tools::bankruptcyWindow()->handleMenuCommand("Option_showstatics"));
+    EXPECT_TRUE(tools::bankruptcyWindow()->handleMenuCommand(M::Option_showstatics));
     ASSERT_NE(tools::staticsWindow(), nullptr);
     EXPECT_TRUE(tools::staticsWindow()->isVisible());
 
     // File > Close closes: the next opening has the defaults again.
     s->settingField(0)->setText("7");
-    EXPECT_TRUE(s->handleMenuCommand("File_Close"));
+    EXPECT_TRUE(s->handleMenuCommand(M::File_Close));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tools::shortSessionWindow(), nullptr);
     tools::Tool_Short_Action();

@@ -1,8 +1,10 @@
 #include "tool_window_fixture.h"
 
+#include "display/fitting_text.h"
 #include "engine/engine_state.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
+#include "support/menu_item_output.h"
 #include "tools/module_statics.h"
 #include "tools/number_text.h"
 #include "tools/qt/tool_windows.h"
@@ -10,11 +12,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace {
+
+using M = play::MenuItem;
 
 using namespace tools_qt_test;
 
@@ -45,7 +50,7 @@ TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
     EXPECT_EQ(text(w->StaticText6(1)), "0");
     EXPECT_EQ(text(w->StaticText6(12)), "0");
     EXPECT_EQ(text(w->StaticText9()), "81.8055");  // 81.80545987206365, to fit its label
-    EXPECT_EQ(text(w->StaticText10()), "0");  // first filled by a refresh
+    EXPECT_EQ(text(w->StaticText10()), "0");       // first filled by a refresh
     EXPECT_EQ(text(w->StaticText8(6)), "0");
 }
 
@@ -105,8 +110,8 @@ TEST_F(StaticsWindow, ViewsFollowThePopups)
     Module1::table().S0_FREQ[1] = 2;
     w->PopupMenu3()->setCurrentIndex(1);  // "Prob. %"
     EXPECT_EQ(text(w->StaticText6(9)), "15");
-    EXPECT_EQ(text(w->StaticText5(1)), tools::numberText(64.34575 * 100.0 / 3162510.0));
-    w->PopupMenu2()->setCurrentIndex(1);  // free plays: none played
+    EXPECT_EQ(text(w->StaticText5(1)), "0.0020346418");  // 0.002034641787693952, to fit its label
+    w->PopupMenu2()->setCurrentIndex(1);                 // free plays: none played
     EXPECT_EQ(text(w->StaticText6(9)), "-");
     w->PopupMenu2()->setCurrentIndex(0);
     w->PopupMenu3()->setCurrentIndex(2);  // "Occurs Every"
@@ -114,6 +119,33 @@ TEST_F(StaticsWindow, ViewsFollowThePopups)
     EXPECT_EQ(text(w->StaticText6(2)), "-");
     w->PopupMenu3()->setCurrentIndex(3);       // "Return %"
     EXPECT_EQ(text(w->StaticText6(9)), "15");  // row 9 pays 1 in Jacks or Better
+}
+
+TEST_F(StaticsWindow, EveryFigureAndRowLabelShowsWholeInItsLabel)
+{
+    tools::Window_Statics* w = open();
+    // Counts that give long fractions in every view.
+    Module1::table().N_GamePlayed = 7;
+    Module1::table().N_GamePlayed_FG = 3;
+    for (int r = 1; r <= 16; ++r) {
+        Module1::table().S0_FREQ[r] = r % 3 + 1;
+        Module1::table().S0_FFREQ[r] = r % 2 + 1;
+    }
+    const QList<QLabel*> labels = w->findChildren<QLabel*>();
+    for (int mode = 0; mode < 3; ++mode) {
+        for (int measure = 0; measure < 4; ++measure) {
+            w->PopupMenu2()->setCurrentIndex(mode);
+            w->PopupMenu3()->setCurrentIndex(measure);
+            for (QLabel* label : labels) {
+                SCOPED_TRACE(text(label) + " in mode " + std::to_string(mode) + ", measure " + std::to_string(measure));
+                // A long text may be drawn narrowed, never cut.
+                const auto* fitting = dynamic_cast<display::FittingLabel*>(label);
+                const QFontMetrics drawn(fitting ? fitting->drawnFont() : label->font());
+                EXPECT_LE(drawn.size(0, label->text()).width(), label->contentsRect().width());
+            }
+        }
+    }
+    platform.messages.messages.clear();  // the return check of the pays in force
 }
 
 TEST_F(StaticsWindow, AStaleMainReturnIsReportedOnce)
@@ -161,8 +193,8 @@ TEST_F(StaticsWindow, ClearStaticsAndBusyPays)
     Module1::table().F_Game_Busy = false;
     EXPECT_EQ(Module1::rules().RHO, before);
     EXPECT_EQ(platform.messages.messages.size(), 2u);
-    EXPECT_EQ(w->enabledMenuItems(), (std::vector<std::string_view>{"About", "File_Close", "File_Quit",
-                                                                    "Control_Mainwindow", "Option_Clearstatics"}));
+    EXPECT_EQ(w->enabledMenuItems(),
+              (std::vector<M>{M::About, M::File_Close, M::File_Quit, M::Control_Mainwindow, M::Option_Clearstatics}));
 }
 
 }  // namespace

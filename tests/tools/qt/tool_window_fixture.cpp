@@ -7,6 +7,7 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "support/qt_test_app.h"
 #include "tools/module_statics.h"
 #include "tools/qt/tool_windows.h"
 #include "tools/qt/window_bankrupt.h"
@@ -14,22 +15,10 @@
 #include "tools/qt/window_short.h"
 #include "tools/qt/window_statics.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace tools_qt_test {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_tools_qt";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
 
 namespace {
 
@@ -73,7 +62,7 @@ void closeAll()
 
 ToolWindowTest::ToolWindowTest()
 {
-    ensureApplication();
+    testing_support::qtApp();
     static const bool engineReady = [] {
         Module_Count::COUNT_INITIALIZE(play::tableEngine());
         return true;

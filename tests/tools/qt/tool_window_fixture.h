@@ -21,8 +21,6 @@ class QWidget;
 
 namespace tools_qt_test {
 
-void ensureApplication();
-
 class RecordingHost final : public tools::ToolHost {
 public:
     void showMainWindow() override { calls.push_back("main window"); }

@@ -112,9 +112,91 @@ TEST_F(TutorBoxRenderTest, TheBoxCanLieAnywhereInALargerImage)
     EXPECT_EQ(QColor(window.pixel(502 + 3, 541 + 3)), QColor(tutorPictures().picture(0).pixel(3, 3)));
 }
 
+// The widest figures the box can show, "##.000" and "####.0", in every text
+// style the settings can give the table: the fonts it names (and one the
+// system lacks), each plain, italic, bold and both.
+class TutorBoxFigures : public ::testing::Test {
+protected:
+    struct Style {
+        const char* font;
+        bool italic;
+        bool bold;
+    };
+
+    TutorBoxFigures() { testing_support::qtApp(); }
+
+    static QImage render(const Style& style, double your, double best)
+    {
+        QImage image(157, 60, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        tutor::qt::TutorBoxImage surface(image);
+        surface.setItalic(style.italic);
+        surface.setBold(style.bold);
+        const tutor::BoxLook look{{0x33, 0x33, 0x33}, style.font, 12};
+        tutor::drawStatBox(surface, look, true);
+        tutor::showReturn(surface, look, your, best);
+        return image;
+    }
+
+    // The pixels of `area` that are not the background, as a rectangle.
+    static QRect inkOf(const QImage& image, const QRect& area)
+    {
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(image.pixel(x, y)) != QColor(0x33, 0x33, 0x33))
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+
+    // The pixels where two drawings differ, as a rectangle.
+    static QRect difference(const QImage& a, const QImage& b)
+    {
+        QRect changed;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    }
+};
+
+TEST_F(TutorBoxFigures, TheWidestFigureStaysWholeOnItsLineInEveryTextStyle)
+{
+    // Rows of the first value line (baseline 14) and of the second (28),
+    // within the value area (100, 1) 55 x 28.
+    const QRect firstLine(100, 1, 55, 15), secondLine(100, 16, 55, 13);
+    const double widest[] = {88.888, 8888.8};  // "88.888" and "8888.8"
+    for (const char* font : {"Gill Sans", "Verdana", "Palatino", "System", "No Such Font"}) {
+        for (const bool italic : {false, true}) {
+            for (const bool bold : {false, true}) {
+                const Style style{font, italic, bold};
+                SCOPED_TRACE(std::string(font) + (italic ? " italic" : "") + (bold ? " bold" : ""));
+                const QImage shortFigures = render(style, 0.0, 0.0);  // ".000" twice
+                for (const double figure : widest) {
+                    SCOPED_TRACE(figure);
+                    // Drawn in the first line, the figure changes nothing
+                    // outside that line's part of the value area: no
+                    // second line, nothing over the frame.
+                    const QRect first = difference(render(style, figure, 0.0), shortFigures);
+                    EXPECT_TRUE(firstLine.contains(first))
+                        << first.x() << "," << first.y() << " " << first.width() << "x" << first.height();
+                    const QRect second = difference(render(style, 0.0, figure), shortFigures);
+                    EXPECT_TRUE(secondLine.contains(second))
+                        << second.x() << "," << second.y() << " " << second.width() << "x" << second.height();
+                    // And it is all there, from x 120 across the line.
+                    const QRect ink = inkOf(render(style, figure, figure), firstLine);
+                    EXPECT_LE(ink.left(), 122);
+                    EXPECT_GE(ink.right(), 145);
+                }
+            }
+        }
+    }
+}
+
 TEST(TutorPictures, MissingFilesLeavePlaceholdersOfTheRightSize)
 {
-    application();
+    testing_support::qtApp();
     tutor::qt::TutorPictures pictures;
     EXPECT_EQ(pictures.loadFrom("/nonexistent-folder"), 0);
     for (int k = 0; k < tutor::qt::TutorPictures::kCount; ++k) {

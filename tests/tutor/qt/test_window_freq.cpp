@@ -25,6 +25,17 @@ protected:
         if (Window_Freq* w = Window_Freq::current())
             delete w;
     }
+    // The colour a label's text is drawn in: its darkest pixel on screen.
+    static QColor textColour(QLabel* label)
+    {
+        const QImage drawn = label->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (QColor(drawn.pixel(x, y)).lightness() < darkest.lightness())
+                    darkest = QColor(drawn.pixel(x, y));
+        return darkest;
+    }
     void playAHand(const char* cards, std::initializer_list<int> held)
     {
         dealHand(cards);
@@ -99,10 +110,20 @@ TEST_F(WindowFreqTest, AGameWithTwoWildCardsGreysTheAccuracyFiguresAndUpdateKeep
     w->PushButton1->click();
     EXPECT_EQ(w->StaticText7[1]->text(), "1");  // kept while greyed
 
+    // Greyed as drawn, not only as a state: the kept figures are drawn
+    // lighter than their captions, which stay black.
+    EXPECT_EQ(textColour(w->StaticText6[1]), QColor(Qt::black));
+    for (QLabel* value : {w->StaticText7[1], w->StaticText9[0], w->StaticText9[1]}) {
+        SCOPED_TRACE(value->text().toStdString());
+        EXPECT_GT(textColour(value).lightness(), 100);
+    }
+
     setGame(1);
     w->PushButton1->click();
     EXPECT_TRUE(w->StaticText9[1]->isEnabled());
     EXPECT_EQ(w->StaticText7[1]->text(), "7");
+    EXPECT_EQ(textColour(w->StaticText7[1]), QColor(Qt::black));
+    EXPECT_EQ(textColour(w->StaticText9[1]), QColor(Qt::black));
 }
 
 TEST_F(WindowFreqTest, ClosingEndsTheWindowAndAClearDoesNotOpenIt)

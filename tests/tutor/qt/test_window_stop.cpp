@@ -30,7 +30,7 @@ class WindowStopTest : public TutorQtTest {
 protected:
     WindowStopTest()
     {
-        ports.window.checks["Tutor_Stop"] = true;
+        Module_StatStrategy::modes().F_StopOnMiss = true;
         Module_StatStrategy::modes().F_ShowEV = true;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(WindowStopTest, EscapeRetriesReturnContinues)
 
 TEST_F(WindowStopTest, TheButtonsGiveTheirAnswers)
 {
-    application();
+    testing_support::qtApp();
     {
         Window_Stop dialog(tutor::DecisionGrade::Minor);
         dialog.PushButton2->click();

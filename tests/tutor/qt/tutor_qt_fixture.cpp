@@ -2,62 +2,11 @@
 
 #include "play/ports/ports.h"
 
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
 namespace tutor_qt_test {
-
-namespace {
-
-QApplication* app = nullptr;
-
-// The application ends with the tests, before the program's exit handlers
-// run: Qt's own objects must not outlive it.
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        delete app;
-        app = nullptr;
-    }
-};
-
-[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-}  // namespace
-
-QApplication& application()
-{
-    if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_tutor_qt";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    return *app;
-}
-
-void onNextModal(std::function<void(QWidget*)> action)
-{
-    // Polls until the dialog is up: exec() shows it from inside its own loop.
-    auto* timer = new QTimer(&application());
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
 
 TutorQtTest::TutorQtTest()
 {
-    application();
+    testing_support::qtApp();
     box.fill(Qt::black);
     qtView.attachTutorBox(box, {}, [this] { ++boxUpdates; });
     play::ports().tutor = &qtTutor;

@@ -5,23 +5,17 @@
 // as the controller's tutor port; the tutor box drawn into an image of the
 // canvas's size.
 
+#include "support/qt_test_app.h"
 #include "tutor/qt/qt_tutor_view.h"
 #include "tutor/tutor_fixture.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
-#include <functional>
-
 namespace tutor_qt_test {
 
-QApplication& application();
-
-// Runs `action` on the modal dialog the next step opens, once the event
-// loop shows it.
-void onNextModal(std::function<void(QWidget*)> action);
+using testing_support::onNextModal;
 
 class TutorQtTest : public tutor_test::TutorTest {
 protected:

@@ -6,6 +6,7 @@
 #include "display/qt_sound_clip.h"
 #include "display/sound_test_window.h"
 #include "platform/qt/qt_services.h"
+#include "play/option_marks.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "rules/game_rules.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -38,7 +40,11 @@ public:
 class GameMarks final : public rules::RulesPort {
 public:
     explicit GameMarks(ui::MenuBar& bar) : bar_(bar) {}
-    void setGameChecked(std::string_view item, bool checked) override { bar_.setChecked(item, checked); }
+    void setGameChecked(rules::GameKind kind, bool checked) override
+    {
+        if (const std::optional<play::MenuItem> item = play::gameMenuItem(kind))
+            bar_.setChecked(*item, checked);
+    }
 
 private:
     ui::MenuBar& bar_;
@@ -77,13 +83,11 @@ int main(int argc, char** argv)
     auto sound = display::makeSoundPlayers();
     play::ports().sound = sound.get();
     QObject::connect(bar, &ui::MenuBar::command,
-                     [](const QString& name) { std::cout << name.toStdString() << std::endl; });
+                     [](play::MenuItem item) { std::cout << play::menuItemName(item) << std::endl; });
 
     // The start-up's marks, for the look of the menus.
-    for (const char* item : {"Option_Animation", "Option_sound", "Option_Notice", "Option_Direct", "Tutor_ShowEV",
-                             "Tutor_ShowBestPlay", "Tutor_Pause_beforeDraw", "Tutor_Deal_Random"})
-        bar->setChecked(item, true);
     Module1::settings().SoundPlay = true;
+    play::showOptionMarks();
     GameMarks marks(*bar);
     rules::setRulesPort(&marks);
     Module1::Set_Games();
