@@ -165,7 +165,7 @@ bool Count_Hold5_DB(Engine& e) { return countHoldAll(e, e.C_Count[31], e.Inv_C, 
 
 bool Count_Hold5_J2(Engine& e) { return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J); }
 
-AnalysisFault Seek_Strategy(Engine& e)
+AnalysisFault Seek_Strategy(Engine& e, bool order)
 {
     const engine::ModelRecord* model = engine::installedModel(e);
     if (model == nullptr)
@@ -199,7 +199,7 @@ AnalysisFault Seek_Strategy(Engine& e)
         Compose_Results_JW(e);
     else
         engine::detail::priceRow(e, 31, plan);  // rows 0..30 are priced as counted
-    engine::detail::chooseBestHold(e, oneJoker);
+    engine::detail::chooseBestHold(e, oneJoker, order);
     return AnalysisFault::None;
 }
 
