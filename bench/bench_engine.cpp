@@ -1,8 +1,10 @@
 // Time of the hold analysis of one dealt hand, per engine rule model, over
-// seeded random hands; and the frame's own share, with counters that count
-// nothing.
+// seeded random hands; the frame's own share, with counters that count
+// nothing; and a decision taken from the decision table.
 
+#include "engine/analysis_cache.h"
 #include "engine/counter_family.h"
+#include "engine/deal_classes.h"
 #include "engine/hand_analysis.h"
 #include "engine/rule_models.h"
 #include "rules/count_shared.h"
@@ -14,6 +16,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -121,3 +125,76 @@ void BM_FrameOverhead(benchmark::State& state)
 BENCHMARK(BM_FrameOverhead)->ArgName("model")->Arg(1)->Arg(12)->Arg(14);
 
 }  // namespace
+
+// A decision taken from the decision table, as the automatic game takes it:
+// the class looked up while the hand is evaluated (here, at once), the best
+// hold, then the returns, chance and running sums settled. Every class of
+// the deck is in the table. The deals are 65,536 random ones, whose records
+// mostly come from memory, or the first 64 of them, whose records stay in
+// the processor's caches: what the look itself costs. Beside it, one read
+// of a random entry of an array as long as the table.
+const engine::AnalysisCache& fullTable(Module_Count::Engine& e, engine::AnalysisCache& cache, int model)
+{
+    e.C_gamekind = model;
+    Module_Count::Set_Rule(e);
+    engine::CachedAnalysisScope scope(cache);
+    const bool joker = Module_Count::isOneJokerModel(model);
+    for (const engine::DealClass& c : joker ? engine::oneJokerDealClasses() : engine::dealClasses()) {
+        for (int p = 0; p < 5; ++p)
+            e.D_Cards[p + 1] = c.cards[p];
+        cache.analyse(e);
+    }
+    return cache;
+}
+
+void BM_DecisionFromTable(benchmark::State& state)
+{
+    const int model = static_cast<int>(state.range(0));
+    const std::size_t deals = static_cast<std::size_t>(state.range(1));
+    static std::map<int, std::pair<std::unique_ptr<Module_Count::Engine>, std::unique_ptr<engine::AnalysisCache>>>
+        tables;
+    auto& [engine, cache] = tables[model];
+    if (!cache) {
+        engine = std::make_unique<Module_Count::Engine>();
+        cache = std::make_unique<engine::AnalysisCache>();
+        fullTable(*engine, *cache, model);
+    }
+    Module_Count::Engine& e = *engine;
+    const auto hands = randomHands(Module_Count::isOneJokerModel(model) ? 53 : 52, static_cast<int>(deals));
+    engine::CachedAnalysisScope scope(*cache);
+    std::size_t i = 0;
+    const auto before = cache->counts().fromTable;
+    for (auto _ : state) {
+        const auto& hand = hands[i++ & (deals - 1)];
+        for (int p = 0; p < 5; ++p)
+            e.D_Cards[p + 1] = hand[p];
+        cache->prepare(e.D_Cards);
+        cache->analyse(e);
+        cache->settle();
+        benchmark::DoNotOptimize(e.maxEVstrategy);
+    }
+    state.counters["from_table"] = static_cast<double>(cache->counts().fromTable - before) / state.iterations();
+}
+BENCHMARK(BM_DecisionFromTable)
+    ->ArgNames({"model", "deals"})
+    ->Args({1, 65536})
+    ->Args({1, 64})
+    ->Args({4, 65536})
+    ->Args({14, 65536})
+    ->Args({14, 64});
+
+void BM_ArrayRead(benchmark::State& state)
+{
+    std::vector<std::uint64_t> table(150891, 1);
+    std::mt19937_64 random(kSeed);
+    std::vector<std::uint32_t> at(1 << 16);
+    for (auto& a : at)
+        a = static_cast<std::uint32_t>(random() % table.size());
+    std::size_t i = 0;
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        sum += table[at[i++ & 0xFFFF]];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ArrayRead);

@@ -5,11 +5,18 @@
 // more often than the real clock would, and the few games the settings show
 // (a royal flush) wait for a moment instead of the second or so they take
 // on the table.
+//
+// Each run of 100,000 games starts from an empty decision table, so its
+// time holds the full analysis of every class of deal the run meets first
+// (about 69,000 of them); the runs "FullTable" start from the table a
+// million games have filled, as a long run or a later run of the same game
+// finds it.
 
 #include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/commands/fast_play.h"
 #include "play/settings.h"
+#include "play/table_engine.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
@@ -41,7 +48,7 @@ public:
     int stopAt = 0;
 };
 
-void veryFastRuns(benchmark::State& state, int kind)
+void veryFastRuns(benchmark::State& state, int kind, bool emptyTable)
 {
     platform::SeededRandom random(20240611);
     SilentBox box;
@@ -61,31 +68,49 @@ void veryFastRuns(benchmark::State& state, int kind)
     Module_Animation::options() = {false, false, false};
 
     const int gamesPerRun = static_cast<int>(state.range(0));
-    long long games = 0;
-    for (auto _ : state) {
+    auto run = [&] {
         keys.stopAt = Module1::table().N_GamePlayed + gamesPerRun;
-        commands::runFastPlay(commands::FastMode::VeryFast);
-        games += commands::lastRunGames();
+        play::commands::runFastPlay(play::commands::FastMode::VeryFast);
         if (Module1::table().N_GamePlayed > 1'000'000'000)
             Module1::table().N_GamePlayed = 0;
+        return play::commands::lastRunGames();
+    };
+    // A full table: a million games meet all but a few hundred classes.
+    play::tableDecisions().clear();
+    if (!emptyTable)
+        for (int i = 0; i < 1'000'000 / gamesPerRun; ++i)
+            run();
+    long long games = 0;
+    for (auto _ : state) {
+        if (emptyTable)
+            play::tableDecisions().clear();
+        games += run();
     }
     state.SetItemsProcessed(games);
+    const engine::AnalysisCacheCounts counts = play::tableDecisions().counts();
+    state.counters["classes"] = static_cast<double>(counts.classes);
+    state.counters["analysed"] = static_cast<double>(counts.analysed);
+    state.counters["fromTable"] = static_cast<double>(counts.fromTable);
+    state.counters["table_MB"] = static_cast<double>(counts.bytes) / (1 << 20);
+    play::tableDecisions().clear();
     platform::services() = {};
 }
 
-void BM_VeryFast_JacksOrBetter(benchmark::State& state) { veryFastRuns(state, 1); }
-
-void BM_VeryFast_DoubleDoubleBonus(benchmark::State& state) { veryFastRuns(state, 4); }
+void BM_VeryFast_JacksOrBetter(benchmark::State& state) { veryFastRuns(state, 1, true); }
+void BM_VeryFast_DoubleDoubleBonus(benchmark::State& state) { veryFastRuns(state, 4, true); }
+void BM_VeryFast_JokerWild(benchmark::State& state) { veryFastRuns(state, 8, true); }
+void BM_VeryFastFullTable_JacksOrBetter(benchmark::State& state) { veryFastRuns(state, 1, false); }
+void BM_VeryFastFullTable_DoubleDoubleBonus(benchmark::State& state) { veryFastRuns(state, 4, false); }
+void BM_VeryFastFullTable_JokerWild(benchmark::State& state) { veryFastRuns(state, 8, false); }
 
 }  // namespace
 
-BENCHMARK(BM_VeryFast_JacksOrBetter)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_VeryFast_DoubleDoubleBonus)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+#define VERY_FAST_BENCHMARK(name)                                                                                      \
+    BENCHMARK(name)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+VERY_FAST_BENCHMARK(BM_VeryFast_JacksOrBetter);
+VERY_FAST_BENCHMARK(BM_VeryFast_DoubleDoubleBonus);
+VERY_FAST_BENCHMARK(BM_VeryFast_JokerWild);
+VERY_FAST_BENCHMARK(BM_VeryFastFullTable_JacksOrBetter);
+VERY_FAST_BENCHMARK(BM_VeryFastFullTable_DoubleDoubleBonus);
+VERY_FAST_BENCHMARK(BM_VeryFastFullTable_JokerWild);

@@ -62,9 +62,9 @@ void BM_BankruptcyWindowDefaultRun(benchmark::State& state)
         state.PauseTiming();
         setUpJacksOrBetter(kBankruptcySeed, random);
         play::tableDecisions().clear();
-        tools::Tool_Bankruptcy_Action();
+        tools::qt::Tool_Bankruptcy_Action();
         state.ResumeTiming();
-        tools::bankruptcyWindow()->Analyze();
+        tools::qt::bankruptcyWindow()->Analyze();
     }
     state.counters["games"] = Module1::table().N_GamePlayed;
 }
@@ -74,17 +74,17 @@ void BM_ShortSessionWindow10000Games(benchmark::State& state)
 {
     platform::SeededRandom* random = nullptr;
     setUpJacksOrBetter(7, random);
-    tools::Tool_Short_Action();
+    tools::qt::Tool_Short_Action();
     const bool emptyTable = state.range(0) != 0;
     if (!emptyTable) {
-        tools::shortSessionWindow()->settingField(1)->setText("3000");
-        tools::shortSessionWindow()->Analyze();
-        tools::shortSessionWindow()->settingField(1)->setText("100");
+        tools::qt::shortSessionWindow()->settingField(1)->setText("3000");
+        tools::qt::shortSessionWindow()->Analyze();
+        tools::qt::shortSessionWindow()->settingField(1)->setText("100");
     }
     for (auto _ : state) {
         if (emptyTable)
             play::tableDecisions().clear();
-        tools::shortSessionWindow()->Analyze();
+        tools::qt::shortSessionWindow()->Analyze();
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

@@ -30,7 +30,7 @@ void setUpTable()
 {
     static display::Resources resources("/nonexistent");
     window = new ui::Mainwindow(resources);
-    play::ports().display = &window->table();
+    play::ports::ports().display = &window->table();
     Module1::Main();
     window->Event_Open();
     Module1::table().GameStatus = Module1::game_status::WinPending;
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    play::ports() = play::Ports{};
+    play::ports::ports() = play::ports::Ports{};
     delete window;
     return 0;
 }

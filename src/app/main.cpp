@@ -53,9 +53,9 @@ void reportFirstPaint(ui::Mainwindow& window, const QElapsedTimer& sinceStart)
 // With KELVANE_TRACE_FILES set, every write of the program's files is named
 // on standard error as it happens (for the end-to-end test, which counts
 // them); the files themselves are handled as usual.
-class TracedFiles final : public play::FilesPort {
+class TracedFiles final : public play::ports::FilesPort {
 public:
-    explicit TracedFiles(play::FilesPort& files) : files_(files) {}
+    explicit TracedFiles(play::ports::FilesPort& files) : files_(files) {}
     void Read_Preferences() override { files_.Read_Preferences(); }
     void Read_Records() override { files_.Read_Records(); }
     void Write_Records() override
@@ -70,10 +70,10 @@ public:
         std::cerr << "kelvane: files Write_Resume\n";
         files_.Write_Resume();
     }
-    play::LocalTime now() override { return files_.now(); }
+    play::ports::LocalTime now() override { return files_.now(); }
 
 private:
-    play::FilesPort& files_;
+    play::ports::FilesPort& files_;
 };
 
 }  // namespace
@@ -105,18 +105,18 @@ int main(int argc, char** argv)
     reportFirstPaint(window, sinceStart);
     window.show();
     const auto sounds = display::makeSoundPlayers();
-    play::ports().sound = sounds.get();
+    play::ports::ports().sound = sounds.get();
     std::optional<TracedFiles> tracedFiles;
     if (std::getenv("KELVANE_TRACE_FILES")) {
-        tracedFiles.emplace(play::files());
-        play::ports().files = &*tracedFiles;
+        tracedFiles.emplace(play::ports::files());
+        play::ports::ports().files = &*tracedFiles;
     }
 
     program.start();
     stage("table drawn", sinceStart);
     // However the program ends, the hand is settled and the resume file
     // written, once.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { commands::finalClose(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { play::commands::finalClose(); });
     const int status = QApplication::exec();
 
     return status;

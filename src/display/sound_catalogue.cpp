@@ -4,7 +4,7 @@
 
 namespace display {
 
-using play::Sound;
+using play::ports::Sound;
 
 const std::array<SoundEntry, 17> kSoundCatalogue{{
     {Sound::DealACard, "patax", 80, WhilePlaying::PlayOn},

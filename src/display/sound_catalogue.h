@@ -20,7 +20,7 @@ enum class WhilePlaying {
 };
 
 struct SoundEntry {
-    play::Sound sound;
+    play::ports::Sound sound;
     std::string_view accessor;  // the sound file's name in resources::kSounds
     int volume;
     WhilePlaying whilePlaying;
@@ -31,7 +31,7 @@ struct SoundEntry {
 extern const std::array<SoundEntry, 17> kSoundCatalogue;
 
 // The entry of a game sound; none for the pay music.
-std::optional<SoundEntry> soundEntry(play::Sound sound);
+std::optional<SoundEntry> soundEntry(play::ports::Sound sound);
 
 // Where the entry's file is in resources::kSounds; kSounds.size() for an
 // accessor that is not there.

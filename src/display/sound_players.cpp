@@ -23,9 +23,9 @@ SoundPlayers::SoundPlayers(std::filesystem::path resources, ClipMaker maker, Mil
 
 SoundPlayers::~SoundPlayers() = default;
 
-SoundPlayers::Slot* SoundPlayers::slotOf(play::Sound sound)
+SoundPlayers::Slot* SoundPlayers::slotOf(play::ports::Sound sound)
 {
-    if (sound == play::Sound::PayMusic)
+    if (sound == play::ports::Sound::PayMusic)
         return &slots_[kPayMusicSlot];
     const auto entry = soundEntry(sound);
     if (!entry)
@@ -68,7 +68,7 @@ void SoundPlayers::start(Slot& slot, bool looping)
     slot.startedMs = clock_();
 }
 
-void SoundPlayers::play(play::Sound sound)
+void SoundPlayers::play(play::ports::Sound sound)
 {
     if (!Module1::settings().SoundPlay)
         return;
@@ -82,7 +82,7 @@ void SoundPlayers::play(play::Sound sound)
     start(*slot, false);
 }
 
-void SoundPlayers::playLooping(play::Sound sound)
+void SoundPlayers::playLooping(play::ports::Sound sound)
 {
     Slot* slot = slotOf(sound);
     if (!slot || !slot->clip)
@@ -91,7 +91,7 @@ void SoundPlayers::playLooping(play::Sound sound)
     start(*slot, true);
 }
 
-bool SoundPlayers::isPlaying(play::Sound sound)
+bool SoundPlayers::isPlaying(play::ports::Sound sound)
 {
     Slot* slot = slotOf(sound);
     if (!slot || !slot->clip || !slot->started)
@@ -109,7 +109,7 @@ bool SoundPlayers::isPlaying(play::Sound sound)
     return false;
 }
 
-void SoundPlayers::stop(play::Sound sound)
+void SoundPlayers::stop(play::ports::Sound sound)
 {
     Slot* slot = slotOf(sound);
     if (!slot || !slot->clip)
@@ -125,7 +125,7 @@ void SoundPlayers::loadPayMusic(const std::filesystem::path& file)
     load(slot, file);
 }
 
-bool SoundPlayers::audible(play::Sound sound)
+bool SoundPlayers::audible(play::ports::Sound sound)
 {
     Slot* slot = slotOf(sound);
     return slot && slot->clip && dynamic_cast<SilentClip*>(slot->clip.get()) == nullptr;

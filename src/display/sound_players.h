@@ -30,7 +30,7 @@
 
 namespace display {
 
-class SoundPlayers final : public play::SoundPort {
+class SoundPlayers final : public play::ports::SoundPort {
 public:
     // Makes the real clip of a playable file of the given length; empty when
     // there is no audio output.
@@ -43,14 +43,14 @@ public:
     SoundPlayers(std::filesystem::path resources, ClipMaker maker, Milliseconds clock, std::ostream& warnings);
     ~SoundPlayers() override;
 
-    void play(play::Sound sound) override;
-    void playLooping(play::Sound sound) override;
-    bool isPlaying(play::Sound sound) override;
-    void stop(play::Sound sound) override;
+    void play(play::ports::Sound sound) override;
+    void playLooping(play::ports::Sound sound) override;
+    bool isPlaying(play::ports::Sound sound) override;
+    void stop(play::ports::Sound sound) override;
     void loadPayMusic(const std::filesystem::path& file) override;
 
     // Whether the sound's file has been opened and gave a real clip.
-    bool audible(play::Sound sound);
+    bool audible(play::ports::Sound sound);
 
 private:
     struct Slot {
@@ -62,7 +62,7 @@ private:
         bool looping = false;
     };
 
-    Slot* slotOf(play::Sound sound);
+    Slot* slotOf(play::ports::Sound sound);
     void load(Slot& slot, const std::filesystem::path& file);
     void start(Slot& slot, bool looping);
 

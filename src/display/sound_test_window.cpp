@@ -15,7 +15,7 @@
 
 namespace display {
 
-using play::Sound;
+using play::ports::Sound;
 
 const std::array<SoundTestEntry, 16> kSoundTestEntries{{
     {"Deal a card", Sound::DealACard},
@@ -40,11 +40,9 @@ bool playSoundTestEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(kSoundTestEntries.size()) || !soundOn())
         return false;
-    play::sound().play(kSoundTestEntries[static_cast<std::size_t>(index)].sound);
+    play::ports::sound().play(kSoundTestEntries[static_cast<std::size_t>(index)].sound);
     return true;
 }
-
-}  // namespace display
 
 Window_SoundTest::Window_SoundTest(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
@@ -122,3 +120,5 @@ Window_SoundTest* openSoundTestWindow(QWidget* parent)
     window->activateWindow();
     return window;
 }
+
+}  // namespace display

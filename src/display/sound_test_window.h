@@ -19,7 +19,7 @@ namespace display {
 
 struct SoundTestEntry {
     std::string_view caption;
-    play::Sound sound;
+    play::ports::Sound sound;
 };
 
 // The popup's entries in order. The bet sound has none, and "Hold a card"
@@ -29,8 +29,6 @@ extern const std::array<SoundTestEntry, 16> kSoundTestEntries;
 // Plays entry `index` through the installed sound port while sound is on;
 // false when nothing was asked (sound off, or no such entry).
 bool playSoundTestEntry(int index);
-
-}  // namespace display
 
 class Window_SoundTest final : public QDialog {
     Q_OBJECT
@@ -64,3 +62,5 @@ private:
 // Shows the one Sound Test window, created on first use; when it is already
 // open it only comes to the front.
 Window_SoundTest* openSoundTestWindow(QWidget* parent = nullptr);
+
+}  // namespace display

@@ -59,9 +59,9 @@ void Table::Set_Color() { display::Set_Color(); }
 
 void Table::Set_TextFont() { display::Set_TextFont(); }
 
-ImageSurface* Table::styledSurface(play::StyledControl control)
+ImageSurface* Table::styledSurface(play::ports::StyledControl control)
 {
-    using C = play::StyledControl;
+    using C = play::ports::StyledControl;
     switch (control) {
     case C::Card0:
     case C::Card1:
@@ -78,17 +78,17 @@ ImageSurface* Table::styledSurface(play::StyledControl control)
     return nullptr;
 }
 
-void Table::setItalic(play::StyledControl control, bool on)
+void Table::setItalic(play::ports::StyledControl control, bool on)
 {
-    if (control == play::StyledControl::InstructionLine)
+    if (control == play::ports::StyledControl::InstructionLine)
         instructionItalic_ = on;
     else if (ImageSurface* surface = styledSurface(control))
         surface->setItalic(on);
 }
 
-void Table::setBold(play::StyledControl control, bool on)
+void Table::setBold(play::ports::StyledControl control, bool on)
 {
-    if (control == play::StyledControl::InstructionLine)
+    if (control == play::ports::StyledControl::InstructionLine)
         instructionBold_ = on;
     else if (ImageSurface* surface = styledSurface(control))
         surface->setBold(on);
@@ -247,6 +247,6 @@ void Table::Set_Picture_Wild()
 
 void Table::useDoublingJokerPicture() { display::useDoublingJokerPicture(); }
 
-play::DrawingSurface& Table::cardSurface(int i) { return card(validPosition(i) ? i : 0); }
+play::ports::DrawingSurface& Table::cardSurface(int i) { return card(validPosition(i) ? i : 0); }
 
 }  // namespace display

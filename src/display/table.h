@@ -15,7 +15,7 @@ namespace display {
 // The table display on the main window's controls: cards, message strip,
 // meters, pay table with its marks, instruction line, game counter and the
 // card animations, drawn into the controls' backing images.
-class Table final : public play::TableDisplay {
+class Table final : public play::ports::TableDisplay {
 public:
     Table(const TableControls& controls, Resources& resources);
     ~Table() override;
@@ -24,8 +24,8 @@ public:
     void Set_Picture() override;
     void Set_Color() override;
     void Set_TextFont() override;
-    void setItalic(play::StyledControl control, bool on) override;
-    void setBold(play::StyledControl control, bool on) override;
+    void setItalic(play::ports::StyledControl control, bool on) override;
+    void setBold(play::ports::StyledControl control, bool on) override;
 
     // --- cards
     void Show_Cardi(int i, int code) override;
@@ -63,8 +63,8 @@ public:
     void useDoublingJokerPicture();
 
     // --- surfaces
-    play::DrawingSurface& payTableSurface() override { return *payTable_; }
-    play::DrawingSurface& cardSurface(int i) override;
+    play::ports::DrawingSurface& payTableSurface() override { return *payTable_; }
+    play::ports::DrawingSurface& cardSurface(int i) override;
     ImageSurface& tutorBoxSurface() { return *tutorBox_; }
     ImageSurface& messageSurface() { return *message_; }
     void updateNow() override {}
@@ -76,7 +76,7 @@ private:
     ImageSurface& card(int i) { return *cards_[static_cast<std::size_t>(i)]; }
     // The drawing surface whose text style the settings set; null for the
     // instruction line, a label that takes its style when it is written.
-    ImageSurface* styledSurface(play::StyledControl control);
+    ImageSurface* styledSurface(play::ports::StyledControl control);
     void showMeter(Meter meter, long long value);
 
     TableControls controls_;

@@ -5,23 +5,31 @@
 // chances the engine adds to its running sums depend only on the deal up
 // to a renaming of the suits and on the engine's rule model and pays. While
 // a CachedAnalysisScope is open on an AnalysisCache, analyse() works each
-// class out once with the full analysis and then takes its decision from
-// the table, mapped back onto the positions of the cards as dealt.
+// class out once with the analysis of its holds (Module_Count::analyseHolds)
+// and then takes its decision from the table, mapped back onto the
+// positions of the cards as dealt.
 //
 // A decision from the table fills what the automatic game reads of the
-// engine's analysis: C_Analysed, maxEVstrategy and max2EVstrategy with
-// their C_EV, C_Hit of the best hold, Hold_EVstrategy, the dealt hand's
-// HRank and the running sums F_Count. The rest of the per-hand results (the
-// other holds' returns, the order, the texts) is brought up to date by
-// complete(), which the cache's users call before anything else may read it
-// (events, a game shown on the table, the scope's end).
+// engine's analysis in two steps. analyse() gives at once what the play
+// needs: C_Analysed, maxEVstrategy, max2EVstrategy, Hold_EVstrategy,
+// HN_Jokers and XJoker. settle() adds what the statistics read: C_EV of
+// the best and second hold, C_Hit of the best, the dealt hand's HRank and
+// the running sums F_Count (and F_Count_J in the one-joker models); the
+// next analyse(), complete() and clear() settle first, so the running sums
+// grow in the order of the hands. Between the two the table's record has
+// come from memory while the hand was played. The rest of the per-hand
+// results (the other holds' returns, the order, the texts) is brought up
+// to date by complete(), which the cache's users call before anything else
+// may read it (events, a game shown on the table, the scope's end).
 //
 // The table belongs to one set of engine inputs as the engine holds them
-// when it analyses (model, rule flags, pay categories and pays, qualified
-// ranks, counter families): any change of them empties it before the next
-// decision, so a change of pays never leaves a stale decision. Deals with a
-// joker, the one-joker models and classes whose best holds tie with
-// different chances always get the full analysis.
+// when it analyses (model, rule flags, pay categories and pays, joker
+// columns and multipliers, qualified ranks, the model's counter family):
+// any change of them empties it before the next decision, so a change of
+// pays never leaves a stale decision. The one-joker models have the classes
+// of their 53-card deck: those of five natural cards, and those of the
+// joker with four. Classes whose best holds tie with different chances
+// always get the full analysis.
 //
 // One cache serves one engine at a time (the play layer keeps the table
 // engine's, play::tableDecisions()); it is not shared between threads.
@@ -39,6 +47,7 @@ struct AnalysisCacheCounts {
     std::int64_t fromTable = 0;  // decisions taken from the table
     std::int64_t analysed = 0;   // full analyses while a scope was open
     std::int64_t classes = 0;    // classes in the table now
+    std::int64_t bytes = 0;      // memory the table holds now
 };
 
 class AnalysisCache {
@@ -57,10 +66,15 @@ public:
     // for memory. Changes nothing else.
     void prepare(const std::array<int, 14>& cards);
 
-    // The full analysis of the last hand decided from the table, on the
-    // engine it was decided for, when its results are not complete yet; the
-    // engine's running sums and decoded cards (D_Cards, D, E) are left as
-    // they are. Does nothing otherwise.
+    // The returns, chance, code and running sums of the last decision from
+    // the table, in the engine it was decided for, when they are not there
+    // yet. Does nothing otherwise.
+    void settle();
+
+    // The full analysis of the last hand decided while a scope was open, on
+    // the engine it was decided for, when its results are not complete yet
+    // (settled first); the engine's running sums and decoded cards
+    // (D_Cards, D, E) are left as they are. Does nothing otherwise.
     void complete();
 
     // Empties the table (and the counts) after completing the last decision;
@@ -89,8 +103,9 @@ private:
     AnalysisCache& cache_;
 };
 
-// The number 0 .. 134,458 of the class of five distinct cards 1..52 (deals
-// that differ only by the names of their suits share it); none for other
+// The number of the class of a deal (deals that differ only by the names of
+// their suits share it): 0 .. 134,458 for five distinct cards 1..52,
+// 134,459 .. 150,890 for the joker (53) with four of them; none for other
 // hands.
 std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards);
 

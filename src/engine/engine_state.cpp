@@ -7,7 +7,7 @@ namespace Module_Count {
 Engine::Engine()
 {
     for (int f = 0; f < kFamilies; ++f)
-        own_[f] = engine::makeCounterFamily(static_cast<engine::Family>(f));
+        own_[f] = engine::counters::makeCounterFamily(static_cast<engine::Family>(f));
 }
 
 Engine::~Engine() = default;

@@ -123,7 +123,7 @@ struct Engine : ModelFlags, Shared {
 
     // --- counter families -------------------------------------------------------
     // The family that counts the draws of a family's models: the engine's
-    // own (engine::makeCounterFamily), or one a test installed; nullptr while
+    // own (engine::counters::makeCounterFamily), or one a test installed; nullptr while
     // the family has no counters.
     engine::CounterFamily* counterFamily(engine::Family family);
     // Counts this engine's draws of a family with `counters` (kept alive by

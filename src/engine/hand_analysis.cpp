@@ -63,22 +63,36 @@ void COUNT_INITIALIZE(Engine& e)
     Initialize_Count_J(e);
 }
 
+namespace {
+
+// The analysis proper; false when the hand was not analysed.
+bool analyse(Engine& e, bool order)
+{
+    e.C_Analysed = false;
+    AnalysisFault fault = checkRequest(e);
+    if (fault == AnalysisFault::None)
+        fault = Seek_Strategy(e, order);
+    e.C_AnalysisFault = fault;
+    if (fault != AnalysisFault::None) {
+        forgetResults(e);
+        return false;
+    }
+    MaxEVstgy_2_holdcard(e, e.maxEVstrategy);
+    return true;
+}
+
+}  // namespace
+
+void analyseHolds(Engine& e) { e.C_Analysed = analyse(e, false); }
+
 void COUNT_HANDANALYSIS(Engine& e)
 {
     // The texts always describe the hand asked about, analysed or not.
     Textize_5Cards(e);
     Generate_Index(e);
 
-    e.C_Analysed = false;
-    AnalysisFault fault = checkRequest(e);
-    if (fault == AnalysisFault::None)
-        fault = Seek_Strategy(e);
-    e.C_AnalysisFault = fault;
-    if (fault != AnalysisFault::None) {
-        forgetResults(e);
+    if (!analyse(e, true))
         return;
-    }
-    MaxEVstgy_2_holdcard(e, e.maxEVstrategy);
     if (e.HN_Jokers == 0)
         Predraw_Description(e);
     else

@@ -22,6 +22,15 @@ void COUNT_INITIALIZE(Engine& e);
 // asked about.
 void COUNT_HANDANALYSIS(Engine& e);
 
+// COUNT_HANDANALYSIS without what only a reader of the whole analysis
+// needs: the counts, returns and chances of the 32 holds, the best and
+// second hold with Hold_EVstrategy, the running sums and the dealt hand's
+// codes, as COUNT_HANDANALYSIS leaves them; the texts (Dealthand, C_Hands,
+// Predrawhand) and Order are left as they were. For the decision table,
+// which works out a class once and completes the analysis of a hand only
+// when someone reads it.
+void analyseHolds(Engine& e);
+
 // A short English explanation of an analysis fault, for messages.
 std::string_view faultText(AnalysisFault fault);
 

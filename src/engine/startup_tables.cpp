@@ -67,7 +67,7 @@ constexpr std::array<Value, 33> drawsPerHold(int stock)
 {
     std::array<Value, 33> draws{};
     for (int h = 0; h <= 31; ++h)
-        draws[h] = static_cast<Value>(engine::binomial(stock, 5 - engine::kHolds[h].held));
+        draws[h] = static_cast<Value>(engine::detail::binomial(stock, 5 - engine::kHolds[h].held));
     return draws;
 }
 
@@ -129,7 +129,7 @@ constinit const std::array<std::array<int, 14>, 14> CombinB = [] {
     std::array<std::array<int, 14>, 14> table{};
     for (int n = 1; n <= 13; ++n)
         for (int k = 1; k <= n; ++k)
-            table[n][k] = static_cast<int>(engine::binomial(n, k));
+            table[n][k] = static_cast<int>(engine::detail::binomial(n, k));
     return table;
 }();
 

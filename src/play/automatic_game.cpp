@@ -37,6 +37,8 @@
 #include <optional>
 #include <string>
 
+using namespace play::ports;
+
 namespace play::detail {
 
 namespace {
@@ -299,7 +301,9 @@ bool Play_1Game()
         showGame(hand);
     }
 
-    // The statistics and the tutor's tallies.
+    // The statistics and the tutor's tallies, with the engine's returns and
+    // running sums of a decision taken from the table.
+    play::tableDecisions().settle();
     countFrequency();
     t.lastgameHRank = rs.HRank;
     if (ctl.handAnalysed)

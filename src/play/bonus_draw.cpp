@@ -27,14 +27,14 @@ void Play_BonusDraw()
     const Rules& rs = rules();
     using namespace play;
     using namespace play::detail;
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     auto& cards = Module_Count::shared().D_Cards;
 
     ++controller().bonusDraws;
 
     // Announce it.
     d.Draw_OddsTable();
-    playSound(Sound::Rescue);
+    playSound(ports::Sound::Rescue);
     d.Show_Msg(11);
 
     // A wild card coming next may be hinted at.
@@ -81,7 +81,7 @@ void Play_BonusDraw()
         Module_DoubleDown::Draw_SelectIndex(p - 1);
         d.Show_Cardi(p - 1, cards[p]);
         d.Show_SmallPipsi(p - 1, old, t.F_Retrigger ? 2 : 1);
-        playSound(Sound::DealACard);
+        playSound(ports::Sound::DealACard);
     }
 
     // The new hand and its win.

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace play::ports;
+
 namespace play::detail {
 
 namespace {
@@ -59,8 +61,10 @@ void dealUntilHard()
         if (eligible) {
             analyseDealtOnTable();
             ctl.handAnalysed = e.C_Analysed;
-            if (ctl.handAnalysed)
+            if (ctl.handAnalysed && Module1::settings().F_DealMode) {
+                tableDecisions().settle();
                 gap = e.C_EV[e.maxEVstrategy] - e.C_EV[e.max2EVstrategy];
+            }
         }
         yield();
     } while (Module1::settings().F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);

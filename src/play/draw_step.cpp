@@ -35,7 +35,7 @@ bool misHold()
 {
     if (!controller().handAnalysed)
         return false;
-    const int yours = tutor().Calc_YourPlay();
+    const int yours = ports::tutor().Calc_YourPlay();
     if (yours < 0 || yours > 31)
         return false;
     const Module_Count::Engine& e = tableEngine();
@@ -107,7 +107,7 @@ void replaceDiscards(const Holds& held)
 
 void turnDownDiscards(const Holds& held, long long ticks)
 {
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     for (int i = 0; i < 5; ++i) {
         if (held[i])
             continue;
@@ -125,7 +125,7 @@ void turnDownDiscards(const Holds& held, long long ticks)
 void revealReplacements(const Holds& held, Variant variant)
 {
     const Module_Animation::Options& anim = Module_Animation::options();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     int remaining = 5 - Module1::table().N_Holdcard;
     for (int i = 0; i < 5; ++i) {
         if (held[i])
@@ -140,7 +140,7 @@ void revealReplacements(const Holds& held, Variant variant)
             d.A_iEraseCardCanvas(i);
         }
         d.Show_Cardi(i, Module_Count::shared().D_Cards[i + 1]);
-        playSound(Sound::DealACard);
+        playSound(ports::Sound::DealACard);
         yield();
     }
 }
@@ -151,7 +151,7 @@ void drawStep()
     const Module1::Settings& set = Module1::settings();
     const Module1::Rules& rs = Module1::rules();
     Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     // The holds are fixed from here on.
     Module_DoubleDown::B_SelectDisable();
@@ -162,8 +162,8 @@ void drawStep()
     // The tutor's check of the hold.
     const bool inferior = misHold();
     if (inferior) {
-        playSound(Sound::Bubibubi);
-        if (modes.F_StopOnMiss && tutor().Show_StopDialog())
+        playSound(ports::Sound::Bubibubi);
+        if (modes.F_StopOnMiss && ports::tutor().Show_StopDialog())
             modes.F_RetryDraw = true;
     }
 
@@ -179,11 +179,11 @@ void drawStep()
     d.Draw_Instruction();
     if (controller().handAnalysed) {
         if (modes.F_ShowEV) {
-            tutor().Show_Return();
-            tutor().Show_TutorMsg();
+            ports::tutor().Show_Return();
+            ports::tutor().Show_TutorMsg();
         }
         if (modes.F_ShowBestPlay) {
-            tutor().Show_BestPlay();
+            ports::tutor().Show_BestPlay();
             d.updateNow();
         }
         if (inferior && set.F_Pause_beforeDraw)

@@ -43,8 +43,8 @@ void overLimitPayout()
     // round have none.
     const Module1::Table& t = Module1::table();
     if (t.GameStatus == Module1::game_status::WinPending && t.N_Win > doubleMax()) {
-        display().Show_Msg(10);
-        display().Draw_Instruction();
+        ports::display().Show_Msg(10);
+        ports::display().Draw_Instruction();
         payout();
     }
 }
@@ -54,7 +54,7 @@ void handAccounting()
     Module1::Table& t = Module1::table();
     const Module1::Rules& rs = Module1::rules();
     Module_Records::Records& rec = Module_Records::records();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     // The statistics.
     countFrequency();
@@ -81,7 +81,7 @@ void handAccounting()
     // The hand for the next game, and the decision for the tutor.
     t.lastgameHRank = rs.HRank;
     if (controller().handAnalysed)
-        tutor().Record_Return();
+        ports::tutor().Record_Return();
 
     // The outcome.
     if (t.N_Win > 0) {

@@ -22,7 +22,7 @@ namespace {
 void drawHeld(int i)
 {
     const Module1::Settings& set = Module1::settings();
-    DrawingSurface& s = display().cardSurface(i);
+    ports::DrawingSurface& s = ports::display().cardSurface(i);
     s.setForeColor(Module1::rules().DrawColor[0]);
     s.setTextSize(set.DrawTextSize[4]);
     s.setTextFont(set.DrawTextFont[1]);
@@ -47,21 +47,21 @@ void B_SelectToggle(int i)
                             || (status == Module1::game_status::Dealt && !busy);
     if (acceptHold) {
         dd.Btn_Select[i] = !dd.Btn_Select[i];
-        detail::playSound(dd.Btn_Select[i] ? Sound::Puwa2 : Sound::Poi);
+        detail::playSound(dd.Btn_Select[i] ? ports::Sound::Puwa2 : ports::Sound::Poi);
     }
 
     if (status == Module1::game_status::Dealt) {
         // Also when refused: the card's mark is redrawn as it stands.
         Draw_SelectIndex(i);
         if (Module_StatStrategy::modes().F_ShowEV_beforeDraw)
-            tutor().Draw_StatStrategy();
+            ports::tutor().Draw_StatStrategy();
     }
 
     if (status == Module1::game_status::DoublePick && !busy) {
         StepGuard guard;
         dd.Btn_Select[i] = !dd.Btn_Select[i];
         if (dd.Btn_Select[i])
-            detail::playSound(Sound::Puwa2);
+            detail::playSound(ports::Sound::Puwa2);
         detail::runStep();
     }
 }
@@ -73,8 +73,8 @@ void Draw_SelectIndex(int i)
     if (doubleDown().Btn_Select[i])
         drawHeld(i);
     else
-        display().A_iEraseCardCanvas(i);
-    display().updateNow();
+        ports::display().A_iEraseCardCanvas(i);
+    ports::display().updateNow();
 }
 
 void Draw_SelectIndex_All()
@@ -82,7 +82,7 @@ void Draw_SelectIndex_All()
     for (int i = 0; i < 5; ++i)
         if (doubleDown().Btn_Select[i])
             drawHeld(i);
-    display().updateNow();
+    ports::display().updateNow();
 }
 
 void B_SelectClear()
@@ -94,13 +94,13 @@ void B_SelectClear()
 void B_SelectEnable()
 {
     if (Module1::table().F_ShowControlPalette)
-        window().setSelectButtonsEnabled(true);
+        ports::window().setSelectButtonsEnabled(true);
 }
 
 void B_SelectDisable()
 {
     if (Module1::table().F_ShowControlPalette)
-        window().setSelectButtonsEnabled(false);
+        ports::window().setSelectButtonsEnabled(false);
 }
 
 }  // namespace Module_DoubleDown

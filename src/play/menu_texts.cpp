@@ -79,7 +79,7 @@ void Set_Menu_Language()
 {
     const bool japanese = settings().P_Menu_Language == 0;
     for (const play::MenuCaption& c : play::kMenuCaptions)
-        play::window().setCaption(c.item, japanese ? c.japanese : c.english);
+        play::ports::window().setCaption(c.item, japanese ? c.japanese : c.english);
 }
 
 }  // namespace Module1

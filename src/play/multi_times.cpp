@@ -48,14 +48,14 @@ void Play_JokerMultiTimes()
     Table& t = table();
     using namespace play;
     using namespace play::detail;
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     for (int p = 1; p <= 5; ++p) {
         const int code = Module_Count::shared().D_Cards[p];
         if (code <= 52)
             continue;
         const Multiplier m = jokerMultiplier(code, platform::random().next());
-        playSound(Sound::Switch);
+        playSound(ports::Sound::Switch);
         for (int s = 0; s <= m.label; ++s) {
             d.Show_Cardi(p - 1, code);
             d.Show_JokerTimesi(p - 1, s);

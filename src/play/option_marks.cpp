@@ -82,12 +82,12 @@ bool optionMarked(MenuItem item)
     return false;
 }
 
-void showOptionMark(MenuItem item) { window().setChecked(item, optionMarked(item)); }
+void showOptionMark(MenuItem item) { ports::window().setChecked(item, optionMarked(item)); }
 
 void showOptionMarks()
 {
     for (const OptionMark& mark : kOptionMarks)
-        window().setChecked(mark.item, mark.marked());
+        ports::window().setChecked(mark.item, mark.marked());
 }
 
 }  // namespace play

@@ -39,7 +39,7 @@ void countUp()
     }
     const bool music = set.SoundPlay && set.F_PayMusic && win > set.P_PayoutSpeed * 200LL;
     if (music)
-        sound().playLooping(Sound::PayMusic);
+        ports::sound().playLooping(ports::Sound::PayMusic);
 
     platform::KeyState& keys = platform::keys();
     long long moved = 0;
@@ -48,15 +48,15 @@ void countUp()
         moved += step;
         t.N_Credits = addCredits(t.N_Credits, step);
         t.N_Win = saturateCredits(win - moved);
-        display().Show_Win();
-        display().Show_Credits();
+        ports::display().Show_Win();
+        ports::display().Show_Credits();
         const long long speed = set.P_PayoutSpeed;
         if (moved >= speed * 2000 && speed < 3)
             step = 100;
         else if (moved >= speed * 200)
             step = 10;
-        if (!(music && soundPlaying(Sound::PayMusic)))
-            playSound(Sound::Puwa);
+        if (!(music && soundPlaying(ports::Sound::PayMusic)))
+            playSound(ports::Sound::Puwa);
         wait(1);
         if (keys.isDown(platform::Key::Space) || keys.command() || moved + step >= win)
             break;
@@ -64,7 +64,7 @@ void countUp()
     t.N_Credits = addCredits(t.N_Credits, win - moved);
     t.N_Win = win;
     if (music)
-        stopSound(Sound::PayMusic);
+        stopSound(ports::Sound::PayMusic);
 }
 
 void payWinIntoCredits()
@@ -76,7 +76,7 @@ void payWinIntoCredits()
         return;
     }
     if (t.N_Win > doubleMax()) {
-        display().Show_Msg(10);
+        ports::display().Show_Msg(10);
         waitForBigWinSound();
     }
     countUp();
@@ -87,12 +87,12 @@ void payout()
     Module1::Table& t = Module1::table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     Module_Records::Records& rec = Module_Records::records();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     payWinIntoCredits();
 
     // The meters under "WON".
-    playSound(Sound::Puwa);
+    playSound(ports::Sound::Puwa);
     d.setWinCaption("WON");
     d.Show_Win();
     d.Show_Credits();

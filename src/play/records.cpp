@@ -6,7 +6,7 @@ Module_Records::Records Module_Records::theRecords;
 
 namespace play {
 
-std::string recordDateStamp(const LocalTime& t)
+std::string recordDateStamp(const ports::LocalTime& t)
 {
     return std::to_string(t.year) + "/" + std::to_string(t.month) + "/" + std::to_string(t.day) + "  "
            + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second);
@@ -38,8 +38,8 @@ bool updateRecord(Module_Records::Record& record, long long value)
     if (!(recordValue(record[0]) < static_cast<double>(value)))
         return false;
     record[0] = std::to_string(value);
-    record[1] = recordDateStamp(files().now());
-    files().Write_Records();
+    record[1] = recordDateStamp(ports::files().now());
+    ports::files().Write_Records();
     return true;
 }
 

@@ -39,13 +39,15 @@ inline Records& records() { return theRecords; }
 
 }  // namespace Module_Records
 
-namespace play {
-
+namespace play::ports {
 struct LocalTime;
+}
+
+namespace play {
 
 // The record date stamp: "year/month/day  hour:minute:second", numbers
 // without leading zeros ("2024/3/7  7:5:3").
-std::string recordDateStamp(const LocalTime& t);
+std::string recordDateStamp(const ports::LocalTime& t);
 
 // The value of a record as a number: its leading decimal number, 0 for
 // text that does not start with one.

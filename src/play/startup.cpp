@@ -26,6 +26,8 @@ namespace play {
 
 namespace {
 
+using ports::StyledControl;
+
 constexpr StyledControl kStyledControls[] = {
     StyledControl::Card0,    StyledControl::Card1,    StyledControl::Card2,           StyledControl::Card3,
     StyledControl::Card4,    StyledControl::BetMeter, StyledControl::WinMeter,        StyledControl::CreditsMeter,
@@ -36,14 +38,14 @@ constexpr StyledControl kStyledControls[] = {
 
 void App_EnableMenuItems()
 {
-    window().setEnabled(MenuItem::About, true);
-    window().setEnabled(MenuItem::File_Quit, true);
-    window().setEnabled(MenuItem::Control_Mainwindow, true);
+    ports::window().setEnabled(MenuItem::About, true);
+    ports::window().setEnabled(MenuItem::File_Quit, true);
+    ports::window().setEnabled(MenuItem::Control_Mainwindow, true);
 }
 
-void App_About() { window().showAboutWindow(); }
+void App_About() { ports::window().showAboutWindow(); }
 
-void App_ShowMainWindow() { window().showMainWindow(); }
+void App_ShowMainWindow() { ports::window().showMainWindow(); }
 
 }  // namespace play
 
@@ -52,7 +54,7 @@ namespace Module1 {
 void Main()
 {
     using namespace play;
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     // Every module's state at its start-up values, before the files replace
     // some of them.
@@ -71,8 +73,8 @@ void Main()
     d.Set_TextFont();
 
     // Settings and records; the menus in the settings' language.
-    files().Read_Preferences();
-    files().Read_Records();
+    ports::files().Read_Preferences();
+    ports::files().Read_Records();
     Set_Menu_Language();
     Clear_Statics();
 
@@ -82,7 +84,7 @@ void Main()
     std::error_code error;
     set.F_PayMusic = std::filesystem::is_regular_file(music, error);
     if (set.F_PayMusic)
-        sound().loadPayMusic(music);
+        ports::sound().loadPayMusic(music);
 
     // The table's engine, before the resumed game asks for its model.
     Module_Count::COUNT_INITIALIZE(tableEngine());
@@ -91,19 +93,19 @@ void Main()
     showOptionMarks();
 
     // The settings' text style on the table.
-    for (StyledControl c : kStyledControls)
+    for (ports::StyledControl c : kStyledControls)
         d.setItalic(c, set.F_DrawTextItalic);
-    for (StyledControl c : kStyledControls)
+    for (ports::StyledControl c : kStyledControls)
         d.setBold(c, set.F_DrawTextBold);
 
     // Default pays for later game switches; the state at the last quit.
-    files().Read_DefaultPay();
-    files().Read_Resume();
+    ports::files().Read_DefaultPay();
+    ports::files().Read_Resume();
 
     // The first drawing.
     d.Draw_OddsTable();
     d.Draw_HandsTable();
-    tutor().Draw_StatBox();
+    ports::tutor().Draw_StatBox();
 
     // The engine's working ranks and suits start from a harmless hand.
     Module_Count::Engine& e = tableEngine();

@@ -35,7 +35,7 @@ namespace {
 // The backs of a new hand, with the strips of the last one cleared.
 void showBacks()
 {
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     d.Deal_5BackCards();
     for (int i = 0; i < 5; ++i) {
         d.A_iEraseCardCanvas(i);
@@ -50,8 +50,8 @@ void countNewGame()
     Module1::rules().HRank = 0;
     play::detail::controller().handAnalysed = false;
     countUpSaturated(Module1::table().N_GamePlayed);
-    display().Draw_GameCounter();
-    display().setWinCaption("WIN");
+    ports::display().Draw_GameCounter();
+    ports::display().setWinCaption("WIN");
 }
 
 // A new game begins: the last hand's win, hold marks and pat-hand mark go.
@@ -60,7 +60,7 @@ void beginNewGame()
     Module1::Table& t = Module1::table();
     t.N_Win = 0;
     countNewGame();
-    display().Show_Win();
+    ports::display().Show_Win();
     Module_DoubleDown::B_SelectClear();
     t.F_pathand = false;
 }
@@ -74,15 +74,15 @@ void leaveDoubleGame()
         return;
     Module1::Resume_Rules();
     Module_DoubleDown::DD_Erase_Canvas();
-    display().Draw_HandsTable();
-    tutor().Clear_Return();
+    ports::display().Draw_HandsTable();
+    ports::tutor().Clear_Return();
     dd.DD_TryLuck = 0;
 }
 
 void runStep()
 {
     Module_StatStrategy::modes().F_RetryDraw = false;
-    window().EnableMenuItems();
+    ports::window().EnableMenuItems();
     namespace game_status = Module1::game_status;
     switch (Module1::table().GameStatus) {
     case game_status::Ready: wagerStep(); break;
@@ -104,7 +104,7 @@ void wagerStep()
 {
     Module1::Table& t = Module1::table();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     const int bet = lastWagerBet();
     if (!coversBet(t.N_Credits, bet))
         return;
@@ -114,7 +114,7 @@ void wagerStep()
         Module1::Resume_Rules();
         Module_DoubleDown::DD_Erase_Canvas();
         d.Draw_HandsTable();
-        tutor().Draw_StatStrategy();
+        ports::tutor().Draw_StatStrategy();
         dd.DD_TryLuck = 0;
         d.Draw_Instruction();
     }
@@ -130,7 +130,7 @@ void wagerStep()
     showBacks();
 
     t.GameStatus = Module1::game_status::Wagered;
-    tutor().Clear_Return();
+    ports::tutor().Clear_Return();
     d.Show_Msg(1);
     d.Draw_Instruction();
 }
@@ -142,7 +142,7 @@ void settlePendingHand()
         payout();
     } else if (t.GameStatus == Module1::game_status::Wagered) {
         // The wager was placed but no card has been dealt: it goes back.
-        TableDisplay& d = display();
+        ports::TableDisplay& d = ports::display();
         t.N_Credits = addCredits(t.N_Credits, t.N_Wager);
         t.N_Wager = 0;
         d.Show_Wager();
@@ -177,7 +177,7 @@ bool Ctrl_1Bet()
     StepGuard guard;
     if (!guard)
         return false;
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     // A press the credits cannot pay does nothing, not even a new game.
     if (!coversBet(t.N_Credits, 1))
@@ -186,24 +186,24 @@ bool Ctrl_1Bet()
     if (t.GameStatus == game_status::Ready) {
         t.N_Wager = 0;
         beginNewGame();
-        window().EnableMenuItems();
+        ports::window().EnableMenuItems();
         if (dd.DD_TryLuck > 0) {
             Resume_Rules();
             Module_DoubleDown::DD_Erase_Canvas();
             d.Draw_HandsTable();
             d.Draw_OddsTable();
-            tutor().Draw_StatStrategy();
+            ports::tutor().Draw_StatStrategy();
             dd.DD_TryLuck = 0;
         }
         if (t.lastgameHRank >= rules::hand_rank::TwoPair)
             d.Draw_HandsTable();
         d.Draw_Instruction();
-        tutor().Clear_Return();
+        ports::tutor().Clear_Return();
     }
 
     if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
         && t.N_Wager < maxBet()) {
-        playSound(Sound::Kotox);
+        playSound(ports::Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);
         d.Show_Wager();
@@ -230,7 +230,7 @@ bool Ctrl_RepeatBet()
         wait(settings().P_DealSpeed * 5LL + 5);
     }
     if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, lastWagerBet())) {
-        playSound(Sound::Kotox);
+        playSound(ports::Sound::Kotox);
         runStep();
         if (t.GameStatus == game_status::Wagered)
             runStep();
@@ -273,14 +273,14 @@ bool Ctrl_Ride()
     StepGuard guard;
     if (!guard)
         return false;
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     if (t.GameStatus == game_status::WinPending && t.N_Win <= rideMax()) {
-        playSound(Sound::Kotox);
+        playSound(ports::Sound::Kotox);
         countNewGame();
         Module_DoubleDown::B_SelectClear();
         t.F_pathand = false;
-        window().EnableMenuItems();
+        ports::window().EnableMenuItems();
         leaveDoubleGame();
         // The win itself becomes the wager: no credits move.
         t.N_Wager = t.N_Win;
@@ -293,18 +293,18 @@ bool Ctrl_Ride()
             d.Draw_HandsTable();
         d.Draw_OddsTable();
         d.Draw_Instruction();
-        tutor().Clear_Return();
+        ports::tutor().Clear_Return();
     } else if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, maximum)) {
-        playSound(Sound::Kotox);
+        playSound(ports::Sound::Kotox);
         t.N_Wager = 0;
         beginNewGame();
-        window().EnableMenuItems();
+        ports::window().EnableMenuItems();
         leaveDoubleGame();
         wait(set.P_DealSpeed * 5LL);
         if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum)
             d.Draw_HandsTable();
         d.Draw_Instruction();
-        tutor().Clear_Return();
+        ports::tutor().Clear_Return();
         t.N_Wager = maximum;
         t.N_Credits = addCredits(t.N_Credits, -static_cast<long long>(maximum));
         d.Show_Wager();
@@ -349,7 +349,7 @@ bool AutoPlay_Action()
         // there is none, and the player's holds stand.
         if (detail::controller().handAnalysed) {
             Module_DoubleDown::B_SelectClear();
-            tutor().Auto_Hold();
+            ports::tutor().Auto_Hold();
         }
         for (int i = 0; i < 5; ++i)
             Module_DoubleDown::Draw_SelectIndex(i);

@@ -17,13 +17,13 @@ void Clear_Statics()
 
     t.N_GamePlayed = 0;
     t.N_GamePlayed_FG = 0;
-    play::display().Draw_GameCounter();
+    play::ports::display().Draw_GameCounter();
 
-    play::tutor().clearSessionTallies();
+    play::ports::tutor().clearSessionTallies();
 
     // The session statistics window redraws itself when it is open; it keeps
     // its own shown flag, so a clear never opens it.
-    play::tutor().redrawStatisticsWindow();
+    play::ports::tutor().redrawStatisticsWindow();
 }
 
 }  // namespace Module1

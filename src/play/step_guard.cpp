@@ -1,15 +1,63 @@
 #include "play/step_guard.h"
 
+#include "engine/analysis_cache.h"
+#include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/detail/controller_state.h"
 #include "play/detail/state_machine.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
 #include "play/ports/ports.h"
+#include "play/table_engine.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 
+using namespace play::ports;
+
 namespace play {
+
+namespace {
+
+// Passes the games' yields on to the event loop, and before the events run
+// makes the last decision taken from the table whole: a repaint or a
+// window may read any of the hand's results.
+class CompletingPump final : public platform::EventPump {
+public:
+    explicit CompletingPump(platform::EventPump& events) : events_(events) {}
+
+    void yield() override
+    {
+        tableDecisions().complete();
+        events_.yield();
+    }
+
+    void rest() override
+    {
+        tableDecisions().complete();
+        events_.rest();
+    }
+
+private:
+    platform::EventPump& events_;
+};
+
+}  // namespace
+
+// The decision table open for the run, and the pump that completes its
+// decisions, installed over the one in force.
+struct AutomaticSession::Decisions {
+    Decisions() : pump(platform::pump()), previous(platform::services().pump), scope(tableDecisions())
+    {
+        platform::services().pump = &pump;
+    }
+    ~Decisions() { platform::services().pump = previous; }
+    Decisions(const Decisions&) = delete;
+    Decisions& operator=(const Decisions&) = delete;
+
+    CompletingPump pump;
+    platform::EventPump* previous;
+    engine::CachedAnalysisScope scope;
+};
 
 StepGuard::StepGuard() : owns_(!Module1::table().F_Game_Busy)
 {
@@ -71,12 +119,16 @@ AutomaticSession::AutomaticSession(ShowGames show)
     ++detail::controller().automaticSessions;
     if (quiet_)
         ++detail::controller().quietSessions;
+    decisions_ = std::make_unique<Decisions>();
 }
 
 AutomaticSession::~AutomaticSession()
 {
     if (!active_)
         return;
+    // The scope's end completes the last decision before the table is
+    // handed back.
+    decisions_.reset();
     --detail::controller().automaticSessions;
     if (quiet_)
         --detail::controller().quietSessions;

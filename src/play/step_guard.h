@@ -8,6 +8,8 @@
 // clears it at its end. The commands of other layers that change the game,
 // the credits or the rules take a StepGuard the same way.
 
+#include <memory>
+
 namespace play {
 
 class StepGuard {
@@ -49,6 +51,13 @@ bool Prepare_GameChange();
 // The simulators' runs show no game on the table (ShowGames::Never): at
 // their pace a win shown with its reveals would stop the run for seconds
 // many times a minute.
+//
+// The session's games take the engine's decisions from its decision table
+// (play::tableDecisions()): the best hold of a deal seen before in another
+// suit costs a look into the table instead of the whole analysis. The rest
+// of the analysis of the last hand, which the tutor's windows and the table
+// read, is worked out before the event loop runs events and when the
+// session ends.
 enum class ShowGames { AsTheModeSays, Never };
 
 class AutomaticSession {
@@ -61,8 +70,10 @@ public:
     explicit operator bool() const { return active_; }
 
 private:
+    struct Decisions;
     bool active_ = false;
     bool quiet_ = false;
+    std::unique_ptr<Decisions> decisions_;
 };
 
 }  // namespace play

@@ -5,9 +5,18 @@
 #include "engine/rule_models.h"
 #include "rules/count_shared.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace play {
 
 namespace {
+
+// The pays and their multipliers lie side by side in the shared state and
+// in the engine: one comparison covers both.
+constexpr std::size_t kPaysBytes = sizeof(Module_Count::Shared::C_RHO) + sizeof(Module_Count::Shared::C_RHOM);
+static_assert(offsetof(Module_Count::Shared, C_RHOM)
+              == offsetof(Module_Count::Shared, C_RHO) + sizeof(Module_Count::Shared::C_RHO));
 
 // The hand and the model the game in force asks for, handed to the engine.
 // A model already installed keeps its tables; its pays are taken afresh.
@@ -16,8 +25,12 @@ void takeHandAndModel(Module_Count::Engine& e)
     const Module_Count::Shared& game = Module_Count::shared();
     if (e.C_gamekind == game.C_gamekind && e.C_InstalledModel == game.C_gamekind) {
         e.qualifiedquads = game.qualifiedquads;
-        e.C_RHO = game.C_RHO;
-        e.C_RHOM = game.C_RHOM;
+        // Unchanged from deal to deal but after an edit; a comparison costs
+        // less than the copy.
+        if (std::memcmp(e.C_RHO.data(), game.C_RHO.data(), kPaysBytes) != 0) {
+            e.C_RHO = game.C_RHO;
+            e.C_RHOM = game.C_RHOM;
+        }
     } else {
         Module_Count::installModel(e, game);
     }

@@ -26,7 +26,9 @@ engine::AnalysisCache& tableDecisions();
 
 // The deal's analysis: as analyseOnTable(), from the decision table while
 // it is open. The engine takes the game's model and pays first, so the
-// table is checked against the pays in force at every deal.
+// table is checked against the pays in force at every deal. A decision
+// from the table brings the best hold at once, and its returns and chance
+// with tableDecisions().settle(), which the tutor's readers call.
 void analyseDealtOnTable();
 
 // Starts fetching the decision of the dealt hand (shared().D_Cards) while

@@ -4,11 +4,23 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Module1 {
 
 namespace {
+
+// std::lround of a value in [0, 2^52): the whole part, and one more from a
+// half up. The whole part and the fraction are exact in a double, so this
+// is lround to the last bit, without its call into the maths library. Any
+// other value (a broken source's) gives -1, which no card has, as lround's
+// result would have none.
+long roundHalfUp(double x)
+{
+    if (!(x >= 0.0 && x < 0x1.0p52))
+        return -1;
+    const long whole = static_cast<long>(x);
+    return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
 
 void deal(int n)
 {
@@ -19,11 +31,17 @@ void deal(int n)
     const int jokers = std::clamp(state.N_Jokers, 0, 4);
     const int top = jokers + 53;  // r * top rounds to 0..top; both ends stay marked
 
-    UsedMark[0] = 1;
-    for (int code = 53; code <= 57; ++code)
-        UsedMark[code] = 1;
-    for (int code = 1; code <= 52 + jokers; ++code)
+    // Codes 1..52 + jokers free; 0 and the codes above them marked. Cleared
+    // two at a time over a fixed length, which compiles to a few vector
+    // stores; a plain fill becomes a string instruction that takes longer to
+    // start than the rest of the deal's bookkeeping.
+    for (int code = 0; code < 58; code += 2) {
         UsedMark[code] = 0;
+        UsedMark[code + 1] = 0;
+    }
+    UsedMark[0] = 1;
+    for (int code = 53 + jokers; code <= 57; ++code)
+        UsedMark[code] = 1;
     if (state.R_DucesWild)
         for (int deuce : {2, 15, 28, 41})
             UsedMark[deuce] = 1;
@@ -36,7 +54,7 @@ void deal(int n)
         // program: after many misses take the next free code instead.
         for (int attempt = 0; attempt < 100000; ++attempt) {
             const double r = random.next();
-            const long c = std::lround(r * top);
+            const long c = roundHalfUp(r * top);
             if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
                 code = static_cast<int>(c);
                 break;

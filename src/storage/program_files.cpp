@@ -61,7 +61,7 @@ void redrawPayTable()
 {
     // The double-or-nothing view stays up; the pays show at the next game.
     if (Module_DoubleDown::doubleDown().DD_TryLuck == 0)
-        play::display().Draw_HandsTable();
+        play::ports::display().Draw_HandsTable();
 }
 
 void paysChanged()
@@ -345,7 +345,7 @@ int currentCredits() { return Module1::table().N_Credits; }
 void setCredits(int credits)
 {
     Module1::table().N_Credits = credits;
-    play::display().Show_Credits();
+    play::ports::display().Show_Credits();
 }
 
 }  // namespace storage

@@ -19,7 +19,7 @@ namespace storage {
 
 // The files of the program. Installed as play's files port at start; the
 // dialogs and the main window use the same object.
-class ProgramFiles final : public play::FilesPort {
+class ProgramFiles final : public play::ports::FilesPort {
 public:
     // "Pref1" into the fourteen settings, with the reader's messages. At
     // start-up the menus take the stored language at once, before any

@@ -8,7 +8,7 @@
 
 namespace storage {
 
-class StoredDefaultPays final : public commands::DefaultPaySource {
+class StoredDefaultPays final : public play::commands::DefaultPaySource {
 public:
     // Nothing for a kind or row outside the table.
     std::optional<double> Default_RHO(int kind, int row) override;

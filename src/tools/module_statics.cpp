@@ -74,8 +74,8 @@ void writePayRows(const RowValues& pays)
     // The tutor prices the table that pays: the table's engine takes these
     // pays before its next analysis.
     Module1::Set_C_RHO();
-    play::display().Draw_HandsTable();
-    play::display().Draw_OddsTable();
+    play::ports::display().Draw_HandsTable();
+    play::ports::display().Draw_OddsTable();
 }
 
 }  // namespace tools

@@ -1,6 +1,5 @@
 #include "tools/simulator_link.h"
 
-#include "engine/analysis_cache.h"
 #include "platform/services.h"
 #include "play/automatic_game.h"
 #include "play/ports/ports.h"
@@ -8,8 +7,6 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "tools/module_statics.h"
-
-#include <optional>
 
 namespace tools {
 
@@ -22,8 +19,9 @@ bool canStartSimulator() { return play::canStartAutomaticPlay(); }
 
 namespace {
 
-// Passes a yield on to the event loop only now and then; before the events
-// run, the engine's results are made whole, and afterwards Ctrl is noted.
+// Passes a yield on to the event loop only now and then (the session's own
+// pump makes the engine's results whole before the events run); afterwards
+// Ctrl is noted.
 class PacedPump final : public platform::EventPump {
 public:
     PacedPump(platform::EventPump& events, Pacing pacing) : events_(events), pacing_(pacing)
@@ -47,7 +45,6 @@ public:
     void runEvents()
     {
         calls_ = 0;
-        play::tableDecisions().complete();
         events_.yield();
         lastTick_ = platform::clock().ticks();
         command_ = platform::keys().command();
@@ -70,7 +67,6 @@ struct SimulatorSession::Parts {
     explicit Parts(Pacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
     play::AutomaticSession session;
     PacedPump pump;
-    std::optional<engine::CachedAnalysisScope> decisions;
     platform::EventPump* previousPump = nullptr;
 };
 
@@ -84,7 +80,6 @@ SimulatorSession::SimulatorSession(Pacing pacing)
         return;
     }
     Module1::table().VeryFast = true;
-    parts_->decisions.emplace(play::tableDecisions());
     parts_->previousPump = platform::services().pump;
     platform::services().pump = &parts_->pump;
 }
@@ -94,13 +89,13 @@ SimulatorSession::~SimulatorSession()
     if (!parts_)
         return;
     platform::services().pump = parts_->previousPump;
-    parts_->decisions.reset();  // makes the last analysis whole
-    play::display().Draw_GameCounter();
-    play::display().Show_Credits();
+    play::tableDecisions().complete();  // the last analysis whole
+    play::ports::display().Draw_GameCounter();
+    play::ports::display().Show_Credits();
     Module1::table().VeryFast = false;
     // The instruction line showed the fast mode's notice since the run's
     // first hundred games; it would go on telling the player to press Ctrl.
-    play::display().Draw_Instruction();
+    play::ports::display().Draw_Instruction();
 }
 
 SimulatorSession::operator bool() const { return parts_ != nullptr; }

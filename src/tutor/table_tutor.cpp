@@ -62,7 +62,7 @@ void TableTutor::Draw_Triangle(int i)
 {
     if (i < 0 || i > 4)
         return;
-    play::DrawingSurface& card = play::display().cardSurface(i);
+    play::ports::DrawingSurface& card = play::ports::display().cardSurface(i);
     card.setForeColor(bestPlayMarkColour());
     card.fillRoundRect(mark::kX, mark::kY, mark::kWidth, mark::kHeight, 0, 0);
 }

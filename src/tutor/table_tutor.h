@@ -15,7 +15,7 @@
 
 namespace tutor {
 
-class TableTutor final : public play::TutorPort {
+class TableTutor final : public play::ports::TutorPort {
 public:
     explicit TableTutor(TutorView& view) : view_(view) {}
 

@@ -18,6 +18,8 @@
 #include <iostream>
 #include <string>
 
+namespace ui {
+
 namespace {
 
 constexpr int kWidth = 320;
@@ -187,3 +189,5 @@ window_About* openAboutWindow(QWidget* parent)
     window->activateWindow();
     return window;
 }
+
+}  // namespace ui

@@ -14,6 +14,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace ui {
+
 class window_About final : public QDialog {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ window_About* openAboutWindow(QWidget* parent = nullptr);
 
 // The line under the window's top edge: "version 0.1.0 for Linux".
 QString aboutVersionLine();
+
+}  // namespace ui

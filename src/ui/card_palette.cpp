@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace ui {
+
 namespace {
 
 struct Place {
@@ -109,3 +111,5 @@ Cardpalette* openCardPalette(QWidget* parent)
     palette->raise();
     return palette;
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+
 class Cardpalette final : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
 
 // Shows the one card palette, created on first use with "0" in every field.
 Cardpalette* openCardPalette(QWidget* parent = nullptr);
+
+}  // namespace ui

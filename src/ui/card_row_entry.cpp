@@ -127,7 +127,7 @@ CardRowApply applyCardRow(const CardRow& codes)
     play::StepGuard guard;
     if (!guard)
         return CardRowApply::Busy;
-    play::TableDisplay& display = play::display();
+    play::ports::TableDisplay& display = play::ports::display();
 
     for (int i = 0; i < 5; ++i)
         display.Show_Cardi(i, codes[static_cast<std::size_t>(i)]);
@@ -139,7 +139,7 @@ CardRowApply applyCardRow(const CardRow& codes)
 
     play::analyseCurrentHand();
     if (play::isTutorEligible())
-        play::tutor().Draw_StatStrategy();
+        play::ports::tutor().Draw_StatStrategy();
 
     display.Draw_HandsTable();
     display.Draw_OddsTable();

@@ -38,7 +38,7 @@ Controlpalette::Controlpalette(QWidget* owner) : QWidget(owner, Qt::Tool)
         b->setFont(systemFont(12));
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(false);
-        connect(b, &QToolButton::clicked, this, [i] { commands::SelectButton1_Action(i); });
+        connect(b, &QToolButton::clicked, this, [i] { play::commands::SelectButton1_Action(i); });
         select_[static_cast<std::size_t>(i)] = b;
     }
 
@@ -46,14 +46,14 @@ Controlpalette::Controlpalette(QWidget* owner) : QWidget(owner, Qt::Tool)
         QPushButton** slot;
         const char* caption;
         int left, width;
-        commands::PaletteButton button;
+        play::commands::PaletteButton button;
     };
     const Push pushes[] = {
-        {&collect_, "Collect", 10, 75, commands::PaletteButton::Collect},
-        {&ride_, "Ride/Max", 92, 80, commands::PaletteButton::Ride},
-        {&oneBet_, "1 bet", 180, 60, commands::PaletteButton::OneBet},
-        {&repeat_, "Repeat", 248, 75, commands::PaletteButton::Repeat},
-        {&deal_, "Deal/Double", 330, 100, commands::PaletteButton::Deal},
+        {&collect_, "Collect", 10, 75, play::commands::PaletteButton::Collect},
+        {&ride_, "Ride/Max", 92, 80, play::commands::PaletteButton::Ride},
+        {&oneBet_, "1 bet", 180, 60, play::commands::PaletteButton::OneBet},
+        {&repeat_, "Repeat", 248, 75, play::commands::PaletteButton::Repeat},
+        {&deal_, "Deal/Double", 330, 100, play::commands::PaletteButton::Deal},
     };
     for (const Push& p : pushes) {
         auto* b = new QPushButton(p.caption, this);
@@ -61,8 +61,8 @@ Controlpalette::Controlpalette(QWidget* owner) : QWidget(owner, Qt::Tool)
         b->setFont(systemFont(11));
         // The space bar belongs to the table's Deal, never to a focused button.
         b->setFocusPolicy(Qt::NoFocus);
-        const commands::PaletteButton button = p.button;
-        connect(b, &QPushButton::clicked, this, [button] { commands::PaletteButton_Action(button); });
+        const play::commands::PaletteButton button = p.button;
+        connect(b, &QPushButton::clicked, this, [button] { play::commands::PaletteButton_Action(button); });
         *p.slot = b;
     }
 }
@@ -76,7 +76,7 @@ void Controlpalette::setSelectButtonsEnabled(bool enabled)
 void Controlpalette::closeEvent(QCloseEvent* event)
 {
     hide();
-    commands::Controlpalette_Event_Close();
+    play::commands::Controlpalette_Event_Close();
     event->accept();
 }
 

@@ -47,7 +47,7 @@ void CounterPalette::closeEvent(QCloseEvent* event)
 {
     // The close box: the menu item's "show" caption and the flag back; the
     // palette goes, and the next command makes a new one.
-    commands::CounterPalette_Event_Close();
+    play::commands::CounterPalette_Event_Close();
     hide();
     event->accept();
 }

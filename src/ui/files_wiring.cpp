@@ -51,7 +51,7 @@ QImage& MainTableHost::backPicture()
 void MainTableHost::playItemSound()
 {
     if (Module1::settings().SoundPlay)
-        play::sound().play(play::Sound::Itemget);
+        play::ports::sound().play(play::ports::Sound::Itemget);
 }
 
 void MainTableHost::showMainWindow() { play::App_ShowMainWindow(); }
@@ -62,10 +62,10 @@ FilesWiring::FilesWiring(Mainwindow& main) : host_(main) {}
 
 FilesWiring::~FilesWiring()
 {
-    if (filesInstalled_ && play::ports().files == &files_)
-        play::ports().files = nullptr;
-    if (paysInstalled_ && commands::commandPorts().pays == &pays_)
-        commands::commandPorts().pays = nullptr;
+    if (filesInstalled_ && play::ports::ports().files == &files_)
+        play::ports::ports().files = nullptr;
+    if (paysInstalled_ && play::commands::commandPorts().pays == &pays_)
+        play::commands::commandPorts().pays = nullptr;
 }
 
 void FilesWiring::install()
@@ -74,35 +74,35 @@ void FilesWiring::install()
     // pays, never an empty table (callers with files of their own may
     // never read it).
     Module1::defaultPays().Default_RHO = storage::factoryDefaultPays();
-    if (!play::ports().files) {
-        play::ports().files = &files_;
+    if (!play::ports::ports().files) {
+        play::ports::ports().files = &files_;
         filesInstalled_ = true;
     }
-    commands::commandPorts().pays = &pays_;
+    play::commands::commandPorts().pays = &pays_;
     paysInstalled_ = true;
 }
 
-commands::Opener FilesWiring::Dialog_Records()
+play::commands::Opener FilesWiring::Dialog_Records()
 {
     return [this] { storage::qt::Dialog_Records::open(files_, host_); };
 }
 
-commands::Opener FilesWiring::Dialog_Preferences()
+play::commands::Opener FilesWiring::Dialog_Preferences()
 {
     return [this] { storage::qt::Dialog_Preferences::open(files_, host_); };
 }
 
-commands::Opener FilesWiring::Dialog_SelectBack()
+play::commands::Opener FilesWiring::Dialog_SelectBack()
 {
     return [this] { storage::qt::Dialog_SelectBack::open(files_, host_); };
 }
 
-commands::Opener FilesWiring::Window_Paytable()
+play::commands::Opener FilesWiring::Window_Paytable()
 {
     return [this] { storage::qt::Window_Paytable::open(files_, host_); };
 }
 
-commands::Opener FilesWiring::Dialog_SetCredits()
+play::commands::Opener FilesWiring::Dialog_SetCredits()
 {
     return [this] { storage::qt::Dialog_SetCredits::open(host_); };
 }

@@ -52,11 +52,11 @@ public:
     storage::qt::TableHost& host() { return host_; }
 
     // --- the window seams of the files' dialogs
-    commands::Opener Dialog_Records();
-    commands::Opener Dialog_Preferences();
-    commands::Opener Dialog_SelectBack();
-    commands::Opener Window_Paytable();
-    commands::Opener Dialog_SetCredits();
+    play::commands::Opener Dialog_Records();
+    play::commands::Opener Dialog_Preferences();
+    play::commands::Opener Dialog_SelectBack();
+    play::commands::Opener Window_Paytable();
+    play::commands::Opener Dialog_SetCredits();
 
 private:
     storage::ProgramFiles files_;

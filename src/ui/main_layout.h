@@ -3,6 +3,11 @@
 // The main window's controls: where each one lies on the 800 x 600 table,
 // its size, text and style, in the order they are created (a control made
 // later lies on top of one made earlier: the meters over their captions).
+//
+// Map: Canvas1(0..4) cards | Canvas2 message strip | Canvas3/4/5 BET/WIN/CREDITS
+// meters | Canvas6 pay table or double-or-nothing view | Canvas7 tutor box |
+// StaticText6/7/8(0) meter captions | StaticText9 instruction line |
+// StaticText6/7/8(1), StaticText2(0) unseen | PushButton1/2 Return/Escape.
 
 #include <array>
 #include <string_view>

@@ -203,7 +203,7 @@ void Mainwindow::Canvas1_Paint()
             Module_DoubleDown::Draw_SelectIndex_All();
         if (status == Dealt && play::isTutorEligible() && Module_StatStrategy::modes().F_ShowBestPlay_beforeDraw
             && play::currentHandAnalysed())
-            play::tutor().Show_BestPlay();
+            play::ports::tutor().Show_BestPlay();
     } else if (status == Ready || status == WinPending) {
         Module_DoubleDown::DD_DrawPlayerIndex(Module_DoubleDown::doubleDown().DD_PlayerSelected);
     }
@@ -254,8 +254,12 @@ void Mainwindow::Canvas6_Paint()
 void Mainwindow::Canvas7_Paint()
 {
     eraseCanvas(canvas("Canvas7"));
-    play::tutor().Draw_StatBox();
-    play::tutor().Draw_StatStrategy();
+    play::ports::tutor().Draw_StatBox();
+    // The tutor leaves the box of a game it does not analyse as it is; the
+    // erased box gets back the idle plate the game switch drew.
+    if (!play::isTutorEligible())
+        play::ports::tutor().Clear_Return();
+    play::ports::tutor().Draw_StatStrategy();
 }
 
 void Mainwindow::repaintTable()
@@ -271,50 +275,47 @@ void Mainwindow::repaintTable()
 
 // --- control handlers ----------------------------------------------------------------------
 
-void Mainwindow::inputHandled()
-{
-    play::window().EnableMenuItems();
-}
+void Mainwindow::inputHandled() { play::ports::window().EnableMenuItems(); }
 
 void Mainwindow::Canvas1_MouseDown(int i)
 {
-    commands::Canvas1_MouseDown(i);
+    play::commands::Canvas1_MouseDown(i);
     inputHandled();
 }
 
 void Mainwindow::Canvas2_MouseDown()
 {
-    commands::Canvas2_MouseDown();
+    play::commands::Canvas2_MouseDown();
     inputHandled();
 }
 
 void Mainwindow::Canvas3_MouseDown()
 {
-    commands::Canvas3_MouseDown();
+    play::commands::Canvas3_MouseDown();
     inputHandled();
 }
 
 void Mainwindow::Canvas4_MouseDown()
 {
-    commands::Canvas4_MouseDown();
+    play::commands::Canvas4_MouseDown();
     inputHandled();
 }
 
 void Mainwindow::Canvas5_MouseDown()
 {
-    commands::Canvas5_MouseDown();
+    play::commands::Canvas5_MouseDown();
     inputHandled();
 }
 
 void Mainwindow::Canvas6_MouseDown()
 {
-    commands::Canvas6_MouseDown();
+    play::commands::Canvas6_MouseDown();
     inputHandled();
 }
 
 void Mainwindow::PushButton1_Action()
 {
-    commands::PushButton1_Action();
+    play::commands::PushButton1_Action();
     inputHandled();
 }
 
@@ -329,13 +330,13 @@ void Mainwindow::Timer1_Action()
 {
     if (!Module1::table().OK_AutoPlay)
         return;
-    commands::Timer1_Action();
+    play::commands::Timer1_Action();
     inputHandled();
 }
 
 bool Mainwindow::Event_KeyDown(const QString& text)
 {
-    const bool taken = commands::Event_KeyDown(text.toStdString());
+    const bool taken = play::commands::Event_KeyDown(text.toStdString());
     if (taken)
         inputHandled();
     return taken;
@@ -354,7 +355,7 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
 
 void Mainwindow::closeEvent(QCloseEvent* event)
 {
-    if (commands::Event_Close() == commands::CloseAnswer::Later) {
+    if (play::commands::Event_Close() == play::commands::CloseAnswer::Later) {
         // A step or a run is under way and has been asked to end; the close
         // comes back once it has.
         event->ignore();

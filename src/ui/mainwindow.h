@@ -34,21 +34,17 @@ public:
     explicit Mainwindow(display::Resources& resources);
     ~Mainwindow() override;
 
+    // ===== The window's events, handlers and controls by the game's names =====
+
+    // --- the window's layout and events
     // Gives the window its menu bar (the window takes it; null: none). The
     // window keeps its table at 800 x 600 and grows by the bar's height.
     void Layout(QMenuBar* menu);
-
-    // The table display drawing on this window's controls.
-    display::Table& table() { return *table_; }
-
-    // Shows the card palette; run by the window's opening when Shift and
-    // Alt are held at that moment (nothing until a palette is attached).
-    std::function<void()> showCardPalette;
-
-    // --- the window's events
     // After the start-up: the settings' background colour and picture, then
     // the whole table drawn from the game state.
     void Event_Open();
+    // The table's keys (holds and commands); true when the key was taken.
+    bool Event_KeyDown(const QString& text);
 
     // --- paint handlers: each redraws its control from the game state
     void Canvas1_Paint();
@@ -58,8 +54,6 @@ public:
     void Canvas5_Paint();
     void Canvas6_Paint();
     void Canvas7_Paint();
-    // All of them, as after the window's background has changed.
-    void repaintTable();
 
     // --- control handlers
     void Canvas1_MouseDown(int i);
@@ -71,17 +65,29 @@ public:
     void PushButton1_Action();  // the Return key
     void PushButton2_Action();  // the Escape key
     void Timer1_Action();
-    // The table's keys (holds and commands); true when the key was taken.
-    bool Event_KeyDown(const QString& text);
 
-    // --- the controls, by their names
-    platform::qt::BackdropWidget* tableArea() { return area_; }
+    // --- the controls (ui/main_layout.h says which is what)
     platform::qt::CanvasWidget* Canvas1(int i) { return cards_.at(static_cast<std::size_t>(i)); }
-    platform::qt::CanvasWidget* canvas(const std::string& name) const;
-    QLabel* label(const std::string& name, int index) const;
     QPushButton* PushButton1() { return pushButton1_; }
     QPushButton* PushButton2() { return pushButton2_; }
     QTimer* Timer1() { return timer1_; }
+
+    // ===== This program's own helpers ===========================================
+
+    // The table display drawing on this window's controls.
+    display::Table& table() { return *table_; }
+
+    // Shows the card palette; run by the window's opening when Shift and
+    // Alt are held at that moment (nothing until a palette is attached).
+    std::function<void()> showCardPalette;
+
+    // Every paint handler, as after the window's background has changed.
+    void repaintTable();
+
+    // The table behind the controls, and any control by its name.
+    platform::qt::BackdropWidget* tableArea() { return area_; }
+    platform::qt::CanvasWidget* canvas(const std::string& name) const;
+    QLabel* label(const std::string& name, int index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -188,7 +188,7 @@ std::string menuEntryShortcut(const MenuEntry& entry)
 
 std::string menuEntryShiftShortcut(const MenuEntry& entry)
 {
-    if (entry.key == 0 || entry.kind != MenuEntryKind::Command || !commands::hasShiftVariant(entry.item))
+    if (entry.key == 0 || entry.kind != MenuEntryKind::Command || !play::commands::hasShiftVariant(entry.item))
         return {};
     return std::string("Ctrl+Shift+") + entry.key;
 }

@@ -13,7 +13,7 @@ namespace ui {
 
 class MenuBar;
 
-class MenuWindowPort : public play::WindowPort {
+class MenuWindowPort : public play::ports::WindowPort {
 public:
     explicit MenuWindowPort(MenuBar& bar, QWidget* window = nullptr) : bar_(bar), window_(window) {}
 

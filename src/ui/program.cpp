@@ -18,8 +18,8 @@
 namespace ui {
 
 struct Program::Previous {
-    play::Ports ports = play::ports();
-    commands::CommandPorts commandPorts = commands::commandPorts();
+    play::ports::Ports ports = play::ports::ports();
+    play::commands::CommandPorts commandPorts = play::commands::commandPorts();
 };
 
 Program::Program(display::Resources& resources)
@@ -34,14 +34,14 @@ Program::Program(display::Resources& resources)
     // up a chosen deal.
     WindowHost* windows = windows_.get();
     window_->showCardPalette = [windows] {
-        if (const commands::Opener open = windows->Cardpalette())
+        if (const play::commands::Opener open = windows->Cardpalette())
             open();
     };
     rulesBridge_ = std::make_unique<RulesBridge>(window_->table());
     MenuBar* menus = menus_;
     rulesBridge_->onGameChecked = [menus](play::MenuItem item, bool on) { menus->setChecked(item, on); };
     rules::setRulesPort(rulesBridge_.get());
-    play::ports().display = &window_->table();
+    play::ports::ports().display = &window_->table();
     tools_ = std::make_unique<ToolsWiring>(*window_, *menus_);
     files_ = std::make_unique<FilesWiring>(*window_);
     files_->install();
@@ -54,8 +54,8 @@ Program::~Program()
     tools_.reset();
     windows_.reset();
     files_.reset();
-    play::ports() = previous_->ports;
-    commands::commandPorts() = previous_->commandPorts;
+    play::ports::ports() = previous_->ports;
+    play::commands::commandPorts() = previous_->commandPorts;
 }
 
 void Program::start()

@@ -33,16 +33,16 @@ constexpr int kCascadeSteps = 4;
 
 ToolsWiring::ToolsWiring(Mainwindow& main, MenuBar& bar) : main_(main), bar_(bar)
 {
-    tools::setToolHost(this);
-    tools::setNewToolWindowHook([this](QWidget& window) { joinNewWindow(window); });
+    tools::qt::setToolHost(this);
+    tools::qt::setNewToolWindowHook([this](QWidget& window) { joinNewWindow(window); });
     main_.installEventFilter(this);
 }
 
 ToolsWiring::~ToolsWiring()
 {
     main_.removeEventFilter(this);
-    tools::setNewToolWindowHook({});
-    tools::setToolHost(nullptr);
+    tools::qt::setNewToolWindowHook({});
+    tools::qt::setToolHost(nullptr);
 }
 
 // --- the host ------------------------------------------------------------------------------
@@ -53,7 +53,7 @@ void ToolsWiring::showAboutWindow() { openAboutWindow(&main_); }
 
 void ToolsWiring::showPlayStatistics()
 {
-    if (const commands::Opener open = commands::windowSeams().Window_Freq())
+    if (const play::commands::Opener open = play::commands::windowSeams().Window_Freq())
         open();
 }
 
@@ -68,13 +68,13 @@ void ToolsWiring::quit()
 
 bool ToolsWiring::frontToolCommand(play::MenuItem item)
 {
-    tools::MenuTarget* tool = tools::activeToolWindow();
+    tools::qt::MenuTarget* tool = tools::qt::activeToolWindow();
     return tool && tool->handleMenuCommand(item);
 }
 
 void ToolsWiring::enableFrontToolItems(MenuBar& bar)
 {
-    if (const tools::MenuTarget* tool = tools::activeToolWindow())
+    if (const tools::qt::MenuTarget* tool = tools::qt::activeToolWindow())
         for (play::MenuItem item : tool->enabledMenuItems())
             bar.setEnabled(item, true);
 }
@@ -96,14 +96,14 @@ void ToolsWiring::joinNewWindow(QWidget& window)
     window.move(at);
 
     // Its commands' shortcuts work while it is in front.
-    if (const auto* tool = dynamic_cast<const tools::MenuTarget*>(&window))
+    if (const auto* tool = dynamic_cast<const tools::qt::MenuTarget*>(&window))
         for (play::MenuItem item : tool->enabledMenuItems())
             if (QAction* action = bar_.item(item))
                 window.addAction(action);
     window.installEventFilter(this);
     // A run ends inside the click on Analyze; the table is free again then,
     // whichever window is in front.
-    if (auto* simulator = dynamic_cast<tools::SimulatorWindow*>(&window))
+    if (auto* simulator = dynamic_cast<tools::qt::SimulatorWindow*>(&window))
         connect(simulator->analyzeButton(), &QPushButton::clicked, this, [this] { bar_.EnableMenuItems(); });
 }
 
@@ -111,8 +111,8 @@ void ToolsWiring::stopRunsForClose()
 {
     // The program is closing: a run ends after its current game, and its
     // window closes with it.
-    tools::SimulatorWindow* simulators[] = {tools::shortSessionWindow(), tools::bankruptcyWindow()};
-    for (tools::SimulatorWindow* simulator : simulators)
+    tools::qt::SimulatorWindow* simulators[] = {tools::qt::shortSessionWindow(), tools::qt::bankruptcyWindow()};
+    for (tools::qt::SimulatorWindow* simulator : simulators)
         if (simulator && simulator->running())
             simulator->close();
 }

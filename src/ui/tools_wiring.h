@@ -26,7 +26,7 @@ namespace ui {
 class Mainwindow;
 class MenuBar;
 
-class ToolsWiring final : public QObject, public tools::ToolHost {
+class ToolsWiring final : public QObject, public tools::qt::ToolHost {
 public:
     // Installs the host and the opening hook until destroyed.
     ToolsWiring(Mainwindow& main, MenuBar& bar);

@@ -25,7 +25,7 @@ WindowHost::WindowHost(Mainwindow& main, MenuBar& bar) : MenuWindowPort(bar, &ma
     QObject::connect(&bar, &MenuBar::command, &main, [this](play::MenuItem item) { command(item); });
     QObject::connect(&bar, &MenuBar::shiftCommand, &main, [this](play::MenuItem item) { command(item, true); });
     enablingHook_ = bar.addEnablingHook([](MenuBar& menus) {
-        commands::Event_EnableMenuItems();
+        play::commands::Event_EnableMenuItems();
         ToolsWiring::enableFrontToolItems(menus);
     });
 }
@@ -34,9 +34,9 @@ WindowHost::~WindowHost()
 {
     menuBar().removeEnablingHook(enablingHook_);
     if (installed_) {
-        play::ports().window = nullptr;
-        commands::commandPorts().host = nullptr;
-        commands::commandPorts().windows = nullptr;
+        play::ports::ports().window = nullptr;
+        play::commands::commandPorts().host = nullptr;
+        play::commands::commandPorts().windows = nullptr;
     }
     delete control_.data();
     delete counter_.data();
@@ -44,9 +44,9 @@ WindowHost::~WindowHost()
 
 void WindowHost::install()
 {
-    play::ports().window = this;
-    commands::commandPorts().host = this;
-    commands::commandPorts().windows = this;
+    play::ports::ports().window = this;
+    play::commands::commandPorts().host = this;
+    play::commands::commandPorts().windows = this;
     installed_ = true;
 }
 
@@ -60,9 +60,9 @@ void WindowHost::command(play::MenuItem item, bool shift)
     if (item == play::MenuItem::Control_Mainwindow)
         play::App_ShowMainWindow();
     else if (shift)
-        commands::runShiftVariant(item);
+        play::commands::runShiftVariant(item);
     else
-        commands::runCommand(item);
+        play::commands::runCommand(item);
     menuBar().EnableMenuItems();
 }
 
@@ -130,61 +130,76 @@ void WindowHost::closeMainWindow() { main_.close(); }
 
 // --- windows --------------------------------------------------------------------------------
 
-commands::Opener WindowHost::window_About()
+play::commands::Opener WindowHost::window_About()
 {
     return [this] { openAboutWindow(&main_); };
 }
 
-commands::Opener WindowHost::Cardpalette()
+play::commands::Opener WindowHost::Cardpalette()
 {
     return [this] { openCardPalette(&main_); };
 }
 
-commands::Opener WindowHost::Window_SoundTest()
+play::commands::Opener WindowHost::Window_SoundTest()
 {
-    return [this] { openSoundTestWindow(&main_); };
+    return [this] { display::openSoundTestWindow(&main_); };
 }
 
-commands::Opener WindowHost::Window_Short()
+play::commands::Opener WindowHost::Window_Short()
 {
-    return [] { tools::Tool_Short_Action(); };
+    return [] { tools::qt::Tool_Short_Action(); };
 }
 
-commands::Opener WindowHost::Window_Bankrupt()
+play::commands::Opener WindowHost::Window_Bankrupt()
 {
-    return [] { tools::Tool_Bankruptcy_Action(); };
+    return [] { tools::qt::Tool_Bankruptcy_Action(); };
 }
 
-commands::Opener WindowHost::Window_Statics()
+play::commands::Opener WindowHost::Window_Statics()
 {
-    return [] { tools::openStaticsWindow(); };
+    return [] { tools::qt::openStaticsWindow(); };
 }
 
-commands::Opener WindowHost::Window_Promotion()
+play::commands::Opener WindowHost::Window_Promotion()
 {
-    return [] { tools::Tool_Promotion_Action(); };
+    return [] { tools::qt::Tool_Promotion_Action(); };
 }
 
 // --- the files' dialogs ---------------------------------------------------------------
 
-commands::Opener WindowHost::Dialog_Records() { return files_ ? files_->Dialog_Records() : commands::Opener{}; }
+play::commands::Opener WindowHost::Dialog_Records()
+{
+    return files_ ? files_->Dialog_Records() : play::commands::Opener{};
+}
 
-commands::Opener WindowHost::Dialog_Preferences() { return files_ ? files_->Dialog_Preferences() : commands::Opener{}; }
+play::commands::Opener WindowHost::Dialog_Preferences()
+{
+    return files_ ? files_->Dialog_Preferences() : play::commands::Opener{};
+}
 
-commands::Opener WindowHost::Dialog_SelectBack() { return files_ ? files_->Dialog_SelectBack() : commands::Opener{}; }
+play::commands::Opener WindowHost::Dialog_SelectBack()
+{
+    return files_ ? files_->Dialog_SelectBack() : play::commands::Opener{};
+}
 
-commands::Opener WindowHost::Window_Paytable() { return files_ ? files_->Window_Paytable() : commands::Opener{}; }
+play::commands::Opener WindowHost::Window_Paytable()
+{
+    return files_ ? files_->Window_Paytable() : play::commands::Opener{};
+}
 
-commands::Opener WindowHost::Dialog_SetCredits() { return files_ ? files_->Dialog_SetCredits() : commands::Opener{}; }
+play::commands::Opener WindowHost::Dialog_SetCredits()
+{
+    return files_ ? files_->Dialog_SetCredits() : play::commands::Opener{};
+}
 
 // --- the tutor's windows ----------------------------------------------------------------
 
-commands::Opener WindowHost::Window_Detail()
+play::commands::Opener WindowHost::Window_Detail()
 {
     return [this] { TutorWiring::openDetail(main_); };
 }
 
-commands::Opener WindowHost::Window_Freq()
+play::commands::Opener WindowHost::Window_Freq()
 {
     return [this] { TutorWiring::openStatistics(main_); };
 }

@@ -22,7 +22,7 @@ class FilesWiring;
 class Mainwindow;
 class MenuBar;
 
-class WindowHost final : public MenuWindowPort, public commands::CommandHost, public commands::WindowSeams {
+class WindowHost final : public MenuWindowPort, public play::commands::CommandHost, public play::commands::WindowSeams {
 public:
     WindowHost(Mainwindow& main, MenuBar& bar);
     ~WindowHost() override;
@@ -46,25 +46,25 @@ public:
     void closeMainWindow() override;
 
     // --- the windows this layer has; the others come with their own parts
-    commands::Opener window_About() override;
-    commands::Opener Cardpalette() override;
-    commands::Opener Window_SoundTest() override;
+    play::commands::Opener window_About() override;
+    play::commands::Opener Cardpalette() override;
+    play::commands::Opener Window_SoundTest() override;
     // --- the tutor's windows
-    commands::Opener Window_Detail() override;
-    commands::Opener Window_Freq() override;
+    play::commands::Opener Window_Detail() override;
+    play::commands::Opener Window_Freq() override;
     // The tool windows, children of the main window (ui/tools_wiring.h).
-    commands::Opener Window_Short() override;
-    commands::Opener Window_Bankrupt() override;
-    commands::Opener Window_Statics() override;
-    commands::Opener Window_Promotion() override;
+    play::commands::Opener Window_Short() override;
+    play::commands::Opener Window_Bankrupt() override;
+    play::commands::Opener Window_Statics() override;
+    play::commands::Opener Window_Promotion() override;
 
     // --- the files' dialogs, once the program's files are attached
     void attachFiles(FilesWiring* files) { files_ = files; }
-    commands::Opener Dialog_Records() override;
-    commands::Opener Dialog_Preferences() override;
-    commands::Opener Dialog_SelectBack() override;
-    commands::Opener Window_Paytable() override;
-    commands::Opener Dialog_SetCredits() override;
+    play::commands::Opener Dialog_Records() override;
+    play::commands::Opener Dialog_Preferences() override;
+    play::commands::Opener Dialog_SelectBack() override;
+    play::commands::Opener Window_Paytable() override;
+    play::commands::Opener Dialog_SetCredits() override;
 
     // A command of the menu bar by its item; `shift`: its Shift variant,
     // asked for by its Ctrl+Shift shortcut.

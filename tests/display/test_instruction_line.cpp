@@ -160,7 +160,7 @@ TEST_F(InstructionLabelTest, TheLineIsWhiteInTheTableFontAtFourteenPoints)
     Module1::table().GameStatus = Module1::game_status::Dealt;
     Module1::settings().F_DealMode = false;
     Module1::table().OK_AutoPlay = false;
-    table->setItalic(play::StyledControl::InstructionLine, true);
+    table->setItalic(play::ports::StyledControl::InstructionLine, true);
     table->Draw_Instruction();
     EXPECT_EQ(instruction->text(), "Thank you supporting this software.");
     EXPECT_EQ(instruction->font().pixelSize(), 14);

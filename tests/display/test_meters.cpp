@@ -118,8 +118,8 @@ TEST_F(MeterTest, AFigureLongerThanItsMeterIsDrawnWholeInNarrowerCells)
         {display::Meter::Win, 2147483647}, {display::Meter::Credits, -2147483647 - 1},
     };
     for (const bool slanted : {false, true}) {
-        for (const auto control :
-             {play::StyledControl::BetMeter, play::StyledControl::WinMeter, play::StyledControl::CreditsMeter}) {
+        for (const auto control : {play::ports::StyledControl::BetMeter, play::ports::StyledControl::WinMeter,
+                                   play::ports::StyledControl::CreditsMeter}) {
             table->setItalic(control, slanted);
             table->setBold(control, slanted);
         }

@@ -218,7 +218,7 @@ TEST_F(PayTableTest, APayWithAFractionReadsWithoutAGapAfterThePoint)
     Module1::rules().RHO[3] = 25;
     for (const bool italic : {false, true}) {
         SCOPED_TRACE(italic ? "italic" : "upright");
-        table->setItalic(play::StyledControl::PayTable, italic);
+        table->setItalic(play::ports::StyledControl::PayTable, italic);
         table->Draw_HandsTable();
         // The point sits between its digits as closely as two digits sit
         // together.

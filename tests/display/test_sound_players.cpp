@@ -26,7 +26,7 @@
 namespace {
 
 using display::SoundPlayers;
-using play::Sound;
+using play::ports::Sound;
 using testing_support::writeWav;
 
 // A clip that logs what is done to it and, like an audio layer without a
@@ -189,8 +189,8 @@ TEST_F(SoundPlayersTest, TheWaitForTheBigWinSoundsEndsAfterTheirLength)
     // The payout waits, yielding, while the fanfare or the news intro plays.
     // On a clock of ticks that moves one tick per yield, it ends within the
     // sound's length and margin, although the clip never says it ended.
-    const play::Ports previous = play::ports();
-    play::ports().sound = &players(true, true);
+    const play::ports::Ports previous = play::ports::ports();
+    play::ports::ports().sound = &players(true, true);
 
     play::detail::drawWinSound(20000);  // the fanfare
     const auto start = platform.pump.yields;
@@ -198,21 +198,21 @@ TEST_F(SoundPlayersTest, TheWaitForTheBigWinSoundsEndsAfterTheirLength)
     const auto ticks = platform.pump.yields - start;
     EXPECT_GE(ticks, 500 * 60 / 1000);
     EXPECT_LE(ticks, (500 + SoundPlayers::kEndMarginMs) * 60 / 1000 + 2);
-    play::ports() = previous;
+    play::ports::ports() = previous;
 }
 
 TEST_F(SoundPlayersTest, ABigWinStopsTheJackpotSoundBeforeItsOwn)
 {
-    const play::Ports previous = play::ports();
+    const play::ports::Ports previous = play::ports::ports();
     SoundPlayers& p = players();
-    play::ports().sound = &p;
+    play::ports::ports().sound = &p;
     Module1::settings().N_RideMax = 500;
     Module1::settings().N_DoubleMax = 5000;
     play::detail::drawWinSound(1000);
     log.clear();
     play::detail::drawWinSound(5001);
     EXPECT_EQ(log, (std::vector<std::string>{"A5_06176.wav stop", "C4_03031.WAV volume 100", "C4_03031.WAV play"}));
-    play::ports() = previous;
+    play::ports::ports() = previous;
 }
 
 TEST_F(SoundPlayersTest, AMissingOrBadFileIsSilentWithOneWarningForTheRun)
@@ -424,9 +424,9 @@ TEST(QtSoundClip, TheProgramsPlayersComeBackSilentWhereNothingCanPlay)
     Module1::settings().SoundPlay = true;
     auto players = display::makeSoundPlayers();
     ASSERT_TRUE(players);
-    players->play(play::Sound::Fanfare);  // no resources folder here
-    EXPECT_FALSE(players->isPlaying(play::Sound::Fanfare));
-    EXPECT_EQ(players->audible(play::Sound::Fanfare), false);
+    players->play(play::ports::Sound::Fanfare);  // no resources folder here
+    EXPECT_FALSE(players->isPlaying(play::ports::Sound::Fanfare));
+    EXPECT_EQ(players->audible(play::ports::Sound::Fanfare), false);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 
 namespace {
 
+using display::openSoundTestWindow;
+using display::Window_SoundTest;
+
 class SoundTestWindowTest : public ::testing::Test {
 protected:
     SoundTestWindowTest() { testing_support::qtApp(); }

@@ -8,6 +8,8 @@
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -15,9 +17,10 @@ namespace {
 using namespace engine_test;
 
 struct Decided {
-    int best, second, handRank;
+    int best, second, handRank, jokers;
     double bestReturn, secondReturn, bestHit;
     std::array<bool, 6> held;
+    std::array<int, 6> jokerAt;
     bool analysed;
     bool operator==(const Decided&) const = default;
 };
@@ -25,19 +28,21 @@ struct Decided {
 Decided decided()
 {
     const Module_Count::Engine& e = eng();
-    return {e.maxEVstrategy,          e.max2EVstrategy,         e.HRank,           e.C_EV[e.maxEVstrategy],
-            e.C_EV[e.max2EVstrategy], e.C_Hit[e.maxEVstrategy], e.Hold_EVstrategy, e.C_Analysed};
+    return {e.maxEVstrategy,          e.max2EVstrategy,         e.HRank,           e.HN_Jokers, e.C_EV[e.maxEVstrategy],
+            e.C_EV[e.max2EVstrategy], e.C_Hit[e.maxEVstrategy], e.Hold_EVstrategy, e.XJoker,    e.C_Analysed};
 }
 
 // Deals of the same classes over and over: a random deal, then the same
-// deal with its suits renamed and its cards in another order.
-std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count)
+// deal with its suits renamed and its cards in another order. With a joker
+// in the deck (53), about every tenth deal holds it.
+std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count, bool joker = false)
 {
     std::mt19937_64 random(seed);
     std::vector<std::array<int, 5>> deals;
+    const int deckSize = joker ? 53 : 52;
     while (static_cast<int>(deals.size()) < count) {
-        std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i)
+        std::vector<int> deck(deckSize);
+        for (int i = 0; i < deckSize; ++i)
             deck[i] = i + 1;
         std::shuffle(deck.begin(), deck.end(), random);
         std::array<int, 5> base{deck[0], deck[1], deck[2], deck[3], deck[4]};
@@ -46,9 +51,38 @@ std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count)
             std::shuffle(suits.begin(), suits.end(), random);
             std::array<int, 5> d;
             for (int p = 0; p < 5; ++p)
-                d[p] = suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
+                d[p] = base[p] == 53 ? 53 : suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
             std::shuffle(d.begin(), d.end(), random);
             deals.push_back(d);
+        }
+    }
+    return deals;
+}
+
+// Deals that all hold the joker, in the same way.
+std::vector<std::array<int, 5>> jokerDealsWithRepeats(std::uint64_t seed, int count)
+{
+    std::vector<std::array<int, 5>> deals;
+    for (auto d : dealsWithRepeats(seed, count * 3, true))
+        if (std::find(d.begin(), d.end(), 53) != d.end())
+            deals.push_back(d);
+    std::mt19937_64 random(seed);
+    while (static_cast<int>(deals.size()) < count) {
+        // Four natural cards of a shuffled deck with the joker among them.
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i)
+            deck[i] = i + 1;
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::array<int, 5> d{deck[0], deck[1], deck[2], deck[3], 53};
+        std::shuffle(d.begin(), d.end(), random);
+        for (int variant = 0; variant < 3; ++variant) {
+            std::array<int, 4> suits{0, 1, 2, 3};
+            std::shuffle(suits.begin(), suits.end(), random);
+            std::array<int, 5> v;
+            for (int p = 0; p < 5; ++p)
+                v[p] = d[p] == 53 ? 53 : suits[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
+            std::shuffle(v.begin(), v.end(), random);
+            deals.push_back(v);
         }
     }
     return deals;
@@ -70,38 +104,174 @@ protected:
     {
         for (const auto& d : deals) {
             eng().F_Count = {};
+            eng().F_Count_J = {};
             analyse(d);
             const Decided full = decided();
             const auto fullSums = eng().F_Count;
+            const auto fullJokerSums = eng().F_Count_J;
             const auto fullReturns = eng().C_EV;
             const auto fullOrder = eng().Order;
             const auto fullPhrase = eng().Predrawhand;
 
             eng().F_Count = {};
+            eng().F_Count_J = {};
             engine::CachedAnalysisScope scope{cache};
             deal(d);
             cache.analyse(eng());
+            // The best hold at once, the rest once settled.
+            ASSERT_EQ(eng().maxEVstrategy, full.best) << eng().Dealthand_long;
+            ASSERT_EQ(eng().max2EVstrategy, full.second) << eng().Dealthand_long;
+            ASSERT_EQ(eng().Hold_EVstrategy, full.held) << eng().Dealthand_long;
+            ASSERT_TRUE(eng().C_Analysed);
+            cache.settle();
             ASSERT_EQ(decided(), full) << eng().Dealthand_long;
             ASSERT_EQ(eng().F_Count, fullSums) << eng().Dealthand_long;
+            ASSERT_EQ(eng().F_Count_J, fullJokerSums) << eng().Dealthand_long;
             cache.complete();
             ASSERT_EQ(eng().C_EV, fullReturns);
             ASSERT_EQ(eng().Order, fullOrder);
             ASSERT_EQ(eng().Predrawhand, fullPhrase);
             ASSERT_EQ(eng().F_Count, fullSums);  // the completion adds nothing
+            ASSERT_EQ(eng().F_Count_J, fullJokerSums);
         }
     }
 };
 
-TEST_F(AnalysisCache, EveryModelWithoutJokers)
+TEST_F(AnalysisCache, EveryModel)
 {
     for (int model : kModels) {
-        if (Module_Count::isOneJokerModel(model))
-            continue;
         install(model);
-        expectSameDecisions(dealsWithRepeats(static_cast<std::uint64_t>(model), 400));
+        const bool joker = Module_Count::isOneJokerModel(model);
+        expectSameDecisions(dealsWithRepeats(static_cast<std::uint64_t>(model), 400, joker));
         const auto counts = cache.counts();
         EXPECT_GT(counts.fromTable, 250) << "model " << model;
     }
+}
+
+// The one-joker models' deals that hold the joker: the joker stays itself
+// when the suits are renamed, wherever it was dealt.
+TEST_F(AnalysisCache, DealsWithTheJoker)
+{
+    for (int model : {14, 15}) {
+        install(model);
+        const auto before = cache.counts().fromTable;
+        expectSameDecisions(jokerDealsWithRepeats(static_cast<std::uint64_t>(model) + 100, 300));
+        EXPECT_GT(cache.counts().fromTable - before, 150) << "model " << model;
+    }
+}
+
+// A change of the one-joker pays' multipliers, which the returns of the
+// draws with the joker use, empties the table like a change of pays.
+TEST_F(AnalysisCache, AChangedJokerMultiplierLeavesNoStaleDecision)
+{
+    install(14);
+    engine::CachedAnalysisScope scope{cache};
+    const auto first = hand("W Ks Kd 7c 2h");
+    deal(first);
+    cache.analyse(eng());
+    deal(hand("W Kh Kc 7d 2s"));
+    cache.analyse(eng());
+    ASSERT_EQ(cache.counts().fromTable, 1);
+    // Hands made with the joker pay forty times.
+    for (int k = 1; k <= eng().C_N_HandswithReturn; ++k)
+        eng().C_RHOM[k] = 40.0;
+    eng().C_RHOM[2] = 1.0;
+    const auto d = hand("W Kc Ks 7h 2d");
+    deal(d);
+    cache.analyse(eng());
+    EXPECT_EQ(cache.counts().fromTable, 1);
+    const Decided cached = decided();
+    analyse(d);
+    EXPECT_EQ(cached, decided());
+}
+
+// The running sums of a long series of deals, decided from the table and
+// settled only by the next decision, equal the full analysis's to the last
+// bit: every hand adds its chances in the order of the deals.
+TEST_F(AnalysisCache, RunningSumsGrowInTheOrderOfTheDeals)
+{
+    for (int model : {4, 15}) {
+        install(model);
+        const auto deals = dealsWithRepeats(static_cast<std::uint64_t>(model) + 7, 1200, model == 15);
+        eng().F_Count = {};
+        eng().F_Count_J = {};
+        for (const auto& d : deals)
+            analyse(d);
+        const auto sums = eng().F_Count;
+        const auto jokerSums = eng().F_Count_J;
+
+        eng().F_Count = {};
+        eng().F_Count_J = {};
+        {
+            engine::CachedAnalysisScope scope{cache};
+            for (const auto& d : deals) {
+                deal(d);
+                cache.analyse(eng());
+            }
+        }
+        EXPECT_EQ(eng().F_Count, sums) << "model " << model;
+        EXPECT_EQ(eng().F_Count_J, jokerSums) << "model " << model;
+        EXPECT_GT(cache.counts().fromTable, 700) << "model " << model;
+        cache.clear();
+    }
+}
+
+// The table works a class out with the holds' analysis alone: the same
+// counts, returns, chances, best and second hold and running sums as the
+// whole analysis, without its texts and order. The best and second hold
+// follow the order's rule when holds tie (nothing pays) and when a return
+// is not a number.
+TEST_F(AnalysisCache, TheHoldsAnalysisGivesWhatTheWholeAnalysisGives)
+{
+    struct Holds {
+        Module_Count::CountTable counts, jokerCounts;
+        std::array<double, 33> ev, hit;
+        int best, second, rank;
+        std::array<bool, 6> held;
+        std::array<double, 71> sums, jokerSums;
+        bool analysed;
+        // Bit for bit, so that returns that are not numbers compare too.
+        bool operator==(const Holds& o) const
+        {
+            auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+            return same(counts, o.counts) && same(jokerCounts, o.jokerCounts) && same(ev, o.ev) && same(hit, o.hit)
+                   && best == o.best && second == o.second && rank == o.rank && held == o.held && same(sums, o.sums)
+                   && same(jokerSums, o.jokerSums) && analysed == o.analysed;
+        }
+    };
+    auto holds = [] {
+        const Module_Count::Engine& e = eng();
+        return Holds{e.C_Count, e.C_Count_J,       e.C_EV,    e.C_Hit,     e.maxEVstrategy, e.max2EVstrategy,
+                     e.HRank,   e.Hold_EVstrategy, e.F_Count, e.F_Count_J, e.C_Analysed};
+    };
+    auto check = [&](const std::vector<std::array<int, 5>>& deals, const std::string& what) {
+        for (const auto& d : deals) {
+            eng().F_Count = eng().F_Count_J = {};
+            analyse(d);
+            const Holds whole = holds();
+            const auto texts = eng().C_Hands;
+            analyse(hand("2s 3d 4c 5h 7s"));  // other texts and order
+            const auto otherOrder = eng().Order;
+            eng().F_Count = eng().F_Count_J = {};
+            deal(d);
+            Module_Count::analyseHolds(eng());
+            ASSERT_EQ(holds(), whole) << what;
+            EXPECT_EQ(eng().Order, otherOrder) << what;
+            EXPECT_NE(eng().C_Hands, texts) << what;
+        }
+    };
+    for (int model : kModels) {
+        install(model);
+        check(dealsWithRepeats(static_cast<std::uint64_t>(model) + 50, 40, Module_Count::isOneJokerModel(model)),
+              "model " + std::to_string(model));
+    }
+    install(1);
+    for (int k = 1; k <= eng().C_N_HandswithReturn; ++k)
+        eng().C_RHO[k] = 0.0;
+    check(dealsWithRepeats(5, 12), "nothing pays");
+    install(1);
+    eng().C_RHO[3] = std::nan("");
+    check(dealsWithRepeats(6, 12), "a pay that is not a number");
 }
 
 TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTime)
@@ -169,26 +339,35 @@ TEST_F(AnalysisCache, APayChangedInsideAScopeLeavesNoStaleDecision)
 
 TEST(DealClassNumbers, OneNumberPerClassAndTheSameForEveryDealOfIt)
 {
-    std::vector<bool> seen(134459, false);
-    for (const engine::DealClass& c : engine::dealClasses()) {
+    // The classes of the 53-card deck: those of five natural cards first.
+    std::vector<bool> seen(150891, false);
+    std::size_t i = 0;
+    for (const engine::DealClass& c : engine::oneJokerDealClasses()) {
         const auto number = engine::dealClassNumber(c.cards);
         ASSERT_TRUE(number);
-        ASSERT_LT(*number, 134459u);
+        ASSERT_LT(*number, i < 134459 ? 134459u : 150891u);
+        EXPECT_GE(*number, i < 134459 ? 0u : 134459u);
         EXPECT_FALSE(seen[*number]) << *number;
         seen[*number] = true;
+        ++i;
     }
-    for (const auto& d : dealsWithRepeats(11, 200)) {
+    EXPECT_EQ(i, 150891u);
+    for (const auto& d : dealsWithRepeats(11, 400, true)) {
         std::array<int, 5> sorted = d;
         std::sort(sorted.begin(), sorted.end());
         std::array<int, 4> suitsRenamed{2, 0, 3, 1};
         std::array<int, 5> renamed;
         for (int p = 0; p < 5; ++p)
-            renamed[p] = suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
+            renamed[p] = d[p] == 53 ? 53 : suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
         EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(sorted));
         EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(renamed));
     }
     EXPECT_FALSE(engine::dealClassNumber({1, 1, 2, 3, 4}));
-    EXPECT_FALSE(engine::dealClassNumber({53, 1, 2, 3, 4}));
+    EXPECT_FALSE(engine::dealClassNumber({53, 53, 2, 3, 4}));
+    EXPECT_FALSE(engine::dealClassNumber({54, 1, 2, 3, 4}));
+    EXPECT_FALSE(engine::dealClassNumber({0, 1, 2, 3, 4}));
+    EXPECT_FALSE(engine::dealClassNumber({-5, 1, 2, 3, 4}));
+    EXPECT_TRUE(engine::dealClassNumber({53, 1, 2, 3, 4}));
 }
 
 TEST_F(AnalysisCache, WithoutAScopeEveryHandIsAnalysed)

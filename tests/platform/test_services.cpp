@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 using testing_support::FakePlatform;
@@ -19,6 +20,18 @@ TEST(SeededRandom, IsReproducibleAndStaysInUnitInterval)
         differs |= (x != c.next());
     }
     EXPECT_TRUE(differs);
+}
+
+// The numbers a seed gives stay those of the standard 64-bit Mersenne
+// Twister, block after block, so a seeded run plays the same games as before.
+TEST(SeededRandom, GivesTheNumbersOfTheStandardEngine)
+{
+    for (std::uint64_t seed : {0ULL, 1ULL, 25ULL, 20240611ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+        platform::SeededRandom ours(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(ours.next(), double(standard() >> 11) * 0x1.0p-53) << "seed " << seed << ", number " << i;
+    }
 }
 
 TEST(Services, FakesAreInstalledAndRemoved)

@@ -12,16 +12,16 @@ void FakeCommandHost::showCounterPalette()
     log_.add(std::string("host showCounterPalette, flag ") + (Module1::table().F_ShowCounter ? "on" : "off"));
 }
 
-CommandsTest::CommandsTest() : previous_(commands::commandPorts())
+CommandsTest::CommandsTest() : previous_(play::commands::commandPorts())
 {
-    commands::commandPorts() = {&seams, &host, &pays};
-    commands::mainwindowState() = {};
+    play::commands::commandPorts() = {&seams, &host, &pays};
+    play::commands::mainwindowState() = {};
 }
 
 CommandsTest::~CommandsTest()
 {
-    commands::mainwindowState() = {};
-    commands::commandPorts() = previous_;
+    play::commands::mainwindowState() = {};
+    play::commands::commandPorts() = previous_;
 }
 
 void CommandsTest::enterStatus(Module1::GameStatusCode status)

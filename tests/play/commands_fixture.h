@@ -16,30 +16,30 @@
 
 namespace play_test {
 
-class FakeWindowSeams final : public commands::WindowSeams {
+class FakeWindowSeams final : public play::commands::WindowSeams {
 public:
     explicit FakeWindowSeams(testing_support::PlayLog& log) : log_(log) {}
 
-    commands::Opener Window_Detail() override { return opener("Window_Detail"); }
-    commands::Opener Window_Freq() override { return opener("Window_Freq"); }
-    commands::Opener Dialog_Records() override { return opener("Dialog_Records"); }
-    commands::Opener Dialog_Preferences() override { return opener("Dialog_Preferences"); }
-    commands::Opener Dialog_SelectBack() override { return opener("Dialog_SelectBack"); }
-    commands::Opener Window_Paytable() override { return opener("Window_Paytable"); }
-    commands::Opener Dialog_SetCredits() override { return opener("Dialog_SetCredits"); }
-    commands::Opener Window_Short() override { return opener("Window_Short"); }
-    commands::Opener Window_Bankrupt() override { return opener("Window_Bankrupt"); }
-    commands::Opener Window_Statics() override { return opener("Window_Statics"); }
-    commands::Opener Window_Promotion() override { return opener("Window_Promotion"); }
-    commands::Opener Window_SoundTest() override { return opener("Window_SoundTest"); }
-    commands::Opener window_About() override { return opener("window_About"); }
-    commands::Opener Cardpalette() override { return opener("Cardpalette"); }
+    play::commands::Opener Window_Detail() override { return opener("Window_Detail"); }
+    play::commands::Opener Window_Freq() override { return opener("Window_Freq"); }
+    play::commands::Opener Dialog_Records() override { return opener("Dialog_Records"); }
+    play::commands::Opener Dialog_Preferences() override { return opener("Dialog_Preferences"); }
+    play::commands::Opener Dialog_SelectBack() override { return opener("Dialog_SelectBack"); }
+    play::commands::Opener Window_Paytable() override { return opener("Window_Paytable"); }
+    play::commands::Opener Dialog_SetCredits() override { return opener("Dialog_SetCredits"); }
+    play::commands::Opener Window_Short() override { return opener("Window_Short"); }
+    play::commands::Opener Window_Bankrupt() override { return opener("Window_Bankrupt"); }
+    play::commands::Opener Window_Statics() override { return opener("Window_Statics"); }
+    play::commands::Opener Window_Promotion() override { return opener("Window_Promotion"); }
+    play::commands::Opener Window_SoundTest() override { return opener("Window_SoundTest"); }
+    play::commands::Opener window_About() override { return opener("window_About"); }
+    play::commands::Opener Cardpalette() override { return opener("Cardpalette"); }
 
     // Windows the program does not have.
     std::set<std::string> missing;
 
 private:
-    commands::Opener opener(const std::string& name)
+    play::commands::Opener opener(const std::string& name)
     {
         if (missing.count(name))
             return {};
@@ -48,7 +48,7 @@ private:
     testing_support::PlayLog& log_;
 };
 
-class FakeCommandHost final : public commands::CommandHost {
+class FakeCommandHost final : public play::commands::CommandHost {
 public:
     explicit FakeCommandHost(testing_support::PlayLog& log) : log_(log) {}
     void showControlPalette() override { log_.add("host showControlPalette"); }
@@ -58,7 +58,7 @@ public:
     void flipSound() override
     {
         log_.add("host flipSound");
-        commands::CommandHost::flipSound();
+        play::commands::CommandHost::flipSound();
     }
     void closeMainWindow() override { log_.add("host closeMainWindow"); }
 
@@ -68,7 +68,7 @@ private:
 
 // Default pays that name their game and row: kind x 1000 + row; none
 // stored while `stored` is false.
-class FakeDefaultPaySource final : public commands::DefaultPaySource {
+class FakeDefaultPaySource final : public play::commands::DefaultPaySource {
 public:
     std::optional<double> Default_RHO(int kind, int row) override
     {
@@ -95,7 +95,7 @@ protected:
     FakeDefaultPaySource pays;
 
 private:
-    commands::CommandPorts previous_;
+    play::commands::CommandPorts previous_;
 };
 
 }  // namespace play_test

@@ -26,11 +26,11 @@ class FreshRules {
 public:
     explicit FreshRules(int kind)
         : rules_(Module1::rules()), shared_(Module_Count::shared()), doubleDown_(Module_DoubleDown::doubleDown()),
-          ports_(play::ports())
+          ports_(play::ports::ports())
     {
         // Nothing is drawn meanwhile: the double-up rule set asks the
         // display for a card face.
-        play::ports().display = nullptr;
+        play::ports::ports().display = nullptr;
         Module1::rules() = {};
         Module_Count::shared() = {};
         game_ = rules::findGame(kind);
@@ -44,7 +44,7 @@ public:
         Module1::rules() = rules_;
         Module_Count::shared() = shared_;
         Module_DoubleDown::doubleDown() = doubleDown_;
-        play::ports() = ports_;
+        play::ports::ports() = ports_;
     }
     FreshRules(const FreshRules&) = delete;
     FreshRules& operator=(const FreshRules&) = delete;
@@ -63,7 +63,7 @@ private:
     Module1::Rules rules_;
     Module_Count::Shared shared_;
     Module_DoubleDown::DoubleDown doubleDown_;
-    play::Ports ports_;
+    play::ports::Ports ports_;
     const rules::GameRecord* game_ = nullptr;
 };
 

@@ -414,16 +414,16 @@ struct RandomDriver::State {
 
 RandomDriver::RandomDriver(std::uint64_t seed)
     : random_(seed), platform_(seed * 7919 + 1), ports_(*this, platform_),
-      previousCommandPorts_(commands::commandPorts())
+      previousCommandPorts_(play::commands::commandPorts())
 {
-    commands::commandPorts() = {&seams_, nullptr, nullptr};
+    play::commands::commandPorts() = {&seams_, nullptr, nullptr};
 }
 
 RandomDriver::~RandomDriver()
 {
     resetPlayState();
-    commands::mainwindowState() = {};
-    commands::commandPorts() = previousCommandPorts_;
+    play::commands::mainwindowState() = {};
+    play::commands::commandPorts() = previousCommandPorts_;
 }
 
 bool RandomDriver::chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
@@ -467,7 +467,7 @@ bool RandomDriver::tutorEligible() const
 std::string RandomDriver::play(int kind, int actions)
 {
     resetPlayState();
-    commands::mainwindowState() = {};
+    play::commands::mainwindowState() = {};
     failure_.clear();
     trace_.clear();
     platform_.keys.commandHeld = false;
@@ -527,8 +527,8 @@ RandomDriver::Pick RandomDriver::completed(Action a)
         break;
     }
     case Action::MenuCommand: {
-        const commands::EnablingEntry& entry = commands::kEnablingTable[static_cast<std::size_t>(
-            below(static_cast<int>(commands::kEnablingTable.size())))];
+        const play::commands::EnablingEntry& entry = play::commands::kEnablingTable[static_cast<std::size_t>(
+            below(static_cast<int>(play::commands::kEnablingTable.size())))];
         p.item = entry.item;
         break;
     }
@@ -636,16 +636,16 @@ bool voidEntry()
 
 bool RandomDriver::invoke(const Pick& p)
 {
-    using commands::PaletteButton;
+    using play::commands::PaletteButton;
     // A key event: the key at the command's place is down or not.
     auto key = [&](char k) {
-        const commands::KeyBinding* binding = commands::findKeyBinding(std::string_view(&k, 1));
+        const play::commands::KeyBinding* binding = play::commands::findKeyBinding(std::string_view(&k, 1));
         auto& down = platform_.keys.down;
         const bool press = binding && binding->place && p.keyDown
                            && std::find(down.begin(), down.end(), *binding->place) == down.end();
         if (press)
             down.push_back(*binding->place);
-        guardedCall([k] { commands::Event_KeyDown(std::string_view(&k, 1)); });
+        guardedCall([k] { play::commands::Event_KeyDown(std::string_view(&k, 1)); });
         if (press) {
             // A long count-up may have replaced the keys held meanwhile.
             const auto it = std::find(down.begin(), down.end(), *binding->place);
@@ -658,23 +658,26 @@ bool RandomDriver::invoke(const Pick& p)
         switch (p.route) {
         case Route::Control: return step(entry);
         case Route::Click: return click ? guardedCall(click) : step(entry);
-        case Route::Palette: return guardedCall([button] { commands::PaletteButton_Action(button); });
+        case Route::Palette: return guardedCall([button] { play::commands::PaletteButton_Action(button); });
         case Route::Key: return key(k);
         }
         return false;
     };
 
     switch (p.action) {
-    case Action::BetOne: return control(&Module1::Ctrl_1Bet, &commands::Canvas3_MouseDown, PaletteButton::OneBet, 'C');
+    case Action::BetOne:
+        return control(&Module1::Ctrl_1Bet, &play::commands::Canvas3_MouseDown, PaletteButton::OneBet, 'C');
     case Action::RepeatBet: return control(&Module1::Ctrl_RepeatBet, nullptr, PaletteButton::Repeat, 'V');
-    case Action::Deal: return control(&Module1::Ctrl_Deal, &commands::Canvas6_MouseDown, PaletteButton::Deal, ' ');
+    case Action::Deal:
+        return control(&Module1::Ctrl_Deal, &play::commands::Canvas6_MouseDown, PaletteButton::Deal, ' ');
     case Action::Collect:
-        return control(&Module1::Ctrl_Collect, &commands::Canvas5_MouseDown, PaletteButton::Collect, 'Z');
-    case Action::Ride: return control(&Module1::Ctrl_Ride, &commands::Canvas4_MouseDown, PaletteButton::Ride, 'X');
+        return control(&Module1::Ctrl_Collect, &play::commands::Canvas5_MouseDown, PaletteButton::Collect, 'Z');
+    case Action::Ride:
+        return control(&Module1::Ctrl_Ride, &play::commands::Canvas4_MouseDown, PaletteButton::Ride, 'X');
     case Action::ReturnKey:
         switch (p.route) {
-        case Route::Click: return guardedCall(&commands::Canvas2_MouseDown);
-        case Route::Key: return guardedCall(&commands::PushButton1_Action);
+        case Route::Click: return guardedCall(&play::commands::Canvas2_MouseDown);
+        case Route::Key: return guardedCall(&play::commands::PushButton1_Action);
         default: return step(&play::Return_Action);
         }
     case Action::AutoPlayTick: return step(&play::AutoPlay_Action);
@@ -690,8 +693,8 @@ bool RandomDriver::invoke(const Pick& p)
     case Action::Toggle: {
         const int i = p.arg;
         switch (p.route) {
-        case Route::Click: return guardedCall([i] { commands::Canvas1_MouseDown(i); });
-        case Route::Palette: return guardedCall([i] { commands::SelectButton1_Action(i); });
+        case Route::Click: return guardedCall([i] { play::commands::Canvas1_MouseDown(i); });
+        case Route::Palette: return guardedCall([i] { play::commands::SelectButton1_Action(i); });
         case Route::Key: return key(kSelectKeys[below(2)][i]);
         default: return guardedCall([i] { Module_DoubleDown::B_SelectToggle(i); });
         }
@@ -706,7 +709,7 @@ bool RandomDriver::invoke(const Pick& p)
     case Action::FastPlay: {
         // Only a refused one: the run itself is runFastPlay().
         ++callDepth_;
-        const bool ran = commands::runFastPlay(commands::FastMode::VeryFast, {1});
+        const bool ran = play::commands::runFastPlay(play::commands::FastMode::VeryFast, {1});
         --callDepth_;
         return ran;
     }
@@ -715,9 +718,9 @@ bool RandomDriver::invoke(const Pick& p)
         // Choosing the game in force is answered true as well: whether a
         // switch was made shows in the table.
         if (p.item)
-            commands::runCommand(*p.item);
+            play::commands::runCommand(*p.item);
         else
-            commands::Game_Action(p.arg);
+            play::commands::Game_Action(p.arg);
         --callDepth_;
         return false;
     }
@@ -731,14 +734,14 @@ bool RandomDriver::invoke(const Pick& p)
             fastStopIn_ = 50;
         }
         ports_.window.checked.clear();
-        guardedCall([&p] { commands::runCommand(*p.item); });
+        guardedCall([&p] { play::commands::runCommand(*p.item); });
         if (fast) {
             fastRunning_ = false;
             platform_.keys.commandHeld = false;
         }
         return false;
     }
-    case Action::AutoPlayTimer: return guardedCall(&commands::Timer1_Action);
+    case Action::AutoPlayTimer: return guardedCall(&play::commands::Timer1_Action);
     case Action::Preferences: setPreferences(); return false;
     case Action::Limits: setLimits(); return false;
     case Action::Credits: setCredits(); return false;
@@ -880,9 +883,11 @@ void RandomDriver::runFastPlay()
         return;
     ++tally_.actions;
     const State before = snapshot();
-    const commands::FastMode mode = chance(0.5) ? commands::FastMode::AutoFast : commands::FastMode::VeryFast;
-    const commands::FastPacing pacing{1 + below(8)};
-    note(std::string(mode == commands::FastMode::AutoFast ? "Auto Fast" : "Very Fast") + " from " + before.text());
+    const play::commands::FastMode mode =
+        chance(0.5) ? play::commands::FastMode::AutoFast : play::commands::FastMode::VeryFast;
+    const play::commands::FastPacing pacing{1 + below(8)};
+    note(std::string(mode == play::commands::FastMode::AutoFast ? "Auto Fast" : "Very Fast") + " from "
+         + before.text());
     ports_.display.clearLabels();
     callbacksThisAction_ = 0;
     // Ctrl held already ends the run before its first game; else it is
@@ -893,7 +898,7 @@ void RandomDriver::runFastPlay()
 
     fastRunning_ = true;
     ++callDepth_;
-    const bool ran = commands::runFastPlay(mode, pacing);
+    const bool ran = play::commands::runFastPlay(mode, pacing);
     --callDepth_;
     fastRunning_ = false;
     platform_.keys.commandHeld = false;
@@ -915,7 +920,7 @@ void RandomDriver::runFastPlay()
         return;
     }
 
-    const long games = commands::lastRunGames();
+    const long games = play::commands::lastRunGames();
     Model m{before.book, before.credits, ledger_};
     m.settle();
     m.b.tryLuck = 0;
@@ -1137,7 +1142,7 @@ void RandomDriver::expectTable(const Pick& p, const State& before, const State& 
             oneStep();
         break;
     case Action::AutoPlayTimer:
-        if (refused || !before.book.autoPlay || commands::mainwindowState().closeRequested)
+        if (refused || !before.book.autoPlay || play::commands::mainwindowState().closeRequested)
             break;
         oneStep();
         if (platform_.keys.commandHeld)
@@ -1370,7 +1375,7 @@ void RandomDriver::checkMenus(const State& s, const std::string& where)
     // The enabling pass on the facts of the moment, through the window port.
     ++quiet_;
     ports_.window.enabled.clear();
-    commands::Event_EnableMenuItems();
+    play::commands::Event_EnableMenuItems();
     --quiet_;
 
     // What the menus must offer: the game switch and the fast modes only
@@ -1424,7 +1429,7 @@ void RandomDriver::checkMenus(const State& s, const std::string& where)
         else if (it->second != on)
             fail(itemName(item) + (on ? " disabled " : " enabled ") + where);
     }
-    if (ports_.window.enabled.size() != commands::kEnablingTable.size())
+    if (ports_.window.enabled.size() != play::commands::kEnablingTable.size())
         fail("the enabling pass set " + std::to_string(ports_.window.enabled.size()) + " items " + where);
 }
 

@@ -127,28 +127,28 @@ private:
 
     // Windows that the commands open; which the program has is drawn for
     // each sequence.
-    class Seams final : public commands::WindowSeams {
+    class Seams final : public play::commands::WindowSeams {
     public:
-        commands::Opener Window_Detail() override { return opener(0); }
-        commands::Opener Window_Freq() override { return opener(1); }
-        commands::Opener Dialog_Records() override { return opener(2); }
-        commands::Opener Dialog_Preferences() override { return opener(3); }
-        commands::Opener Dialog_SelectBack() override { return opener(4); }
-        commands::Opener Window_Paytable() override { return opener(5); }
-        commands::Opener Dialog_SetCredits() override { return opener(6); }
-        commands::Opener Window_Short() override { return opener(7); }
-        commands::Opener Window_Bankrupt() override { return opener(8); }
-        commands::Opener Window_Statics() override { return opener(9); }
-        commands::Opener Window_Promotion() override { return opener(10); }
-        commands::Opener Window_SoundTest() override { return opener(11); }
-        commands::Opener window_About() override { return opener(12); }
-        commands::Opener Cardpalette() override { return opener(13); }
+        play::commands::Opener Window_Detail() override { return opener(0); }
+        play::commands::Opener Window_Freq() override { return opener(1); }
+        play::commands::Opener Dialog_Records() override { return opener(2); }
+        play::commands::Opener Dialog_Preferences() override { return opener(3); }
+        play::commands::Opener Dialog_SelectBack() override { return opener(4); }
+        play::commands::Opener Window_Paytable() override { return opener(5); }
+        play::commands::Opener Dialog_SetCredits() override { return opener(6); }
+        play::commands::Opener Window_Short() override { return opener(7); }
+        play::commands::Opener Window_Bankrupt() override { return opener(8); }
+        play::commands::Opener Window_Statics() override { return opener(9); }
+        play::commands::Opener Window_Promotion() override { return opener(10); }
+        play::commands::Opener Window_SoundTest() override { return opener(11); }
+        play::commands::Opener window_About() override { return opener(12); }
+        play::commands::Opener Cardpalette() override { return opener(13); }
 
         std::array<bool, 14> present{};
         std::array<long, 14> opened{};
 
     private:
-        commands::Opener opener(int w)
+        play::commands::Opener opener(int w)
         {
             if (!present[static_cast<std::size_t>(w)])
                 return {};
@@ -193,7 +193,7 @@ private:
     testing_support::FakePlatform platform_;
     ReentrantPorts ports_;
     Seams seams_;
-    commands::CommandPorts previousCommandPorts_;
+    play::commands::CommandPorts previousCommandPorts_;
 
     long long ledger_ = 0;  // credits plus what the table holds, as it should be
     double handsCounted_ = 0;

@@ -11,19 +11,19 @@ void ReentrantDisplay::Show_JokerTimesi(int i, int label)
     listener_.callback();
 }
 
-void ReentrantSound::play(play::Sound s)
+void ReentrantSound::play(play::ports::Sound s)
 {
     left_[s] = length;
     listener_.callback();
 }
 
-void ReentrantSound::playLooping(play::Sound s)
+void ReentrantSound::playLooping(play::ports::Sound s)
 {
     left_[s] = length;
     listener_.callback();
 }
 
-bool ReentrantSound::isPlaying(play::Sound s)
+bool ReentrantSound::isPlaying(play::ports::Sound s)
 {
     listener_.callback();
     auto it = left_.find(s);
@@ -33,7 +33,7 @@ bool ReentrantSound::isPlaying(play::Sound s)
     return true;
 }
 
-void ReentrantSound::stop(play::Sound s)
+void ReentrantSound::stop(play::ports::Sound s)
 {
     left_.erase(s);
     listener_.callback();
@@ -79,15 +79,15 @@ void ReentrantPump::yield()
 
 ReentrantPorts::ReentrantPorts(CallbackListener& listener, testing_support::FakePlatform& platform)
     : display(listener), sound(listener), tutor(listener), window(listener), files(listener),
-      pump(listener, platform.clock), previousPorts_(play::ports()), previousPump_(platform::services().pump)
+      pump(listener, platform.clock), previousPorts_(play::ports::ports()), previousPump_(platform::services().pump)
 {
-    play::ports() = {&display, &sound, &tutor, &window, &files};
+    play::ports::ports() = {&display, &sound, &tutor, &window, &files};
     platform::services().pump = &pump;
 }
 
 ReentrantPorts::~ReentrantPorts()
 {
-    play::ports() = previousPorts_;
+    play::ports::ports() = previousPorts_;
     platform::services().pump = previousPump_;
 }
 

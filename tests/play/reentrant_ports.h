@@ -26,7 +26,7 @@ public:
     virtual void callback() = 0;
 };
 
-class ReentrantDisplay final : public play::TableDisplay {
+class ReentrantDisplay final : public play::ports::TableDisplay {
 public:
     explicit ReentrantDisplay(CallbackListener& listener) : listener_(listener) {}
 
@@ -62,22 +62,22 @@ private:
 
 // Sounds that play for a few passes of the event loop: a wait for a big
 // win's fanfare ends after `length` questions.
-class ReentrantSound final : public play::SoundPort {
+class ReentrantSound final : public play::ports::SoundPort {
 public:
     explicit ReentrantSound(CallbackListener& listener) : listener_(listener) {}
-    void play(play::Sound s) override;
-    void playLooping(play::Sound s) override;
-    bool isPlaying(play::Sound s) override;
-    void stop(play::Sound s) override;
+    void play(play::ports::Sound s) override;
+    void playLooping(play::ports::Sound s) override;
+    bool isPlaying(play::ports::Sound s) override;
+    void stop(play::ports::Sound s) override;
 
     int length = 0;
 
 private:
     CallbackListener& listener_;
-    std::map<play::Sound, int> left_;
+    std::map<play::ports::Sound, int> left_;
 };
 
-class ReentrantTutor final : public play::TutorPort {
+class ReentrantTutor final : public play::ports::TutorPort {
 public:
     explicit ReentrantTutor(CallbackListener& listener) : listener_(listener) {}
     void Draw_StatBox() override { listener_.callback(); }
@@ -102,7 +102,7 @@ private:
     CallbackListener& listener_;
 };
 
-class ReentrantWindow final : public play::WindowPort {
+class ReentrantWindow final : public play::ports::WindowPort {
 public:
     explicit ReentrantWindow(CallbackListener& listener) : listener_(listener) {}
     void setCaption(play::MenuItem, std::string_view) override { listener_.callback(); }
@@ -119,7 +119,7 @@ private:
     CallbackListener& listener_;
 };
 
-class ReentrantFiles final : public play::FilesPort {
+class ReentrantFiles final : public play::ports::FilesPort {
 public:
     explicit ReentrantFiles(CallbackListener& listener) : listener_(listener) {}
     void Write_Records() override { listener_.callback(); }
@@ -156,7 +156,7 @@ public:
     ReentrantPump pump;
 
 private:
-    play::Ports previousPorts_;
+    play::ports::Ports previousPorts_;
     platform::EventPump* previousPump_;
 };
 

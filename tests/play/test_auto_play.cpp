@@ -17,13 +17,13 @@
 namespace play_test {
 namespace {
 
-using commands::Timer1_Action;
+using play::commands::Timer1_Action;
 
 class AutoPlayTest : public CommandsTest {
 protected:
     void start()
     {
-        ASSERT_TRUE(commands::Option_Auto_Action());
+        ASSERT_TRUE(play::commands::Option_Auto_Action());
         log.clear();
         platform.messages.messages.clear();
     }
@@ -35,12 +35,12 @@ TEST_F(AutoPlayTest, TheCommandSaysHowToStopAndSwitchesAutoPlayOn)
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);  // off: the timer does nothing
     EXPECT_TRUE(log.lines.empty());
 
-    ASSERT_TRUE(commands::Option_Auto_Action());
+    ASSERT_TRUE(play::commands::Option_Auto_Action());
     EXPECT_TRUE(Module1::table().OK_AutoPlay);
     EXPECT_EQ(platform.messages.messages, std::vector<std::string>{"Press Ctrl key to stop auto play."});
 
     // Chosen again it only says so again.
-    ASSERT_TRUE(commands::Option_Auto_Action());
+    ASSERT_TRUE(play::commands::Option_Auto_Action());
     EXPECT_EQ(platform.messages.messages.size(), 2u);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
@@ -80,8 +80,8 @@ TEST_F(AutoPlayTest, TicksPlayAWholeHandOneStepEachWithTheBestHoldAndItsPause)
     EXPECT_TRUE(Module_DoubleDown::doubleDown().Btn_Select[4]);
     EXPECT_GE(heldAt, before);
     // The draw starts only after the pause of deal speed x 5 + 20 ticks.
-    EXPECT_GE(drawnAt - before, commands::autoHoldPause());
-    EXPECT_EQ(commands::autoHoldPause(), 35);
+    EXPECT_GE(drawnAt - before, play::commands::autoHoldPause());
+    EXPECT_EQ(play::commands::autoHoldPause(), 35);
     // Js Jd and the player's 9s kept; Jh and 5c replace 4c and 7h.
     EXPECT_EQ(Module1::rules().HRank, 3);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::WinPending);
@@ -197,7 +197,7 @@ TEST_F(AutoPlayTest, AHandTheEngineDidNotAnalyseIsDrawnWithThePlayersHoldsOnly)
 TEST_F(AutoPlayTest, TheCommandIsRefusedWhileAStepRuns)
 {
     play::StepGuard running;
-    EXPECT_FALSE(commands::Option_Auto_Action());
+    EXPECT_FALSE(play::commands::Option_Auto_Action());
     EXPECT_FALSE(Module1::table().OK_AutoPlay);
     EXPECT_TRUE(platform.messages.messages.empty());
 }

@@ -179,7 +179,7 @@ TEST_P(SessionSettleTest, TheSessionPaysThePendingWinOnceBeforeItsGames)
     dealNext("2c 7d 9h Jc Ks 3d 4s 6h 8c Qs");  // what an intruding game would deal
     ReentrantDisplay display(*this);
     if (c.from == CallbackFrom::Display)
-        play::ports().display = &display;
+        play::ports::ports().display = &display;
     else
         pump.hook = [this] { callback(); };
     {
@@ -192,7 +192,7 @@ TEST_P(SessionSettleTest, TheSessionPaysThePendingWinOnceBeforeItsGames)
         EXPECT_EQ(Module1::table().N_GamePlayed, 0);
     }
     pump.hook = nullptr;
-    play::ports().display = &ports.display;
+    play::ports::ports().display = &ports.display;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settles, SessionSettleTest,

@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, WinSoundTest,
 
 TEST_F(PlayTest, BigWinSoundsSilenceTheSmallerOnes)
 {
-    ports.sound.playing = {play::Sound::Trimph, play::Sound::Newsintro};
+    ports.sound.playing = {play::ports::Sound::Trimph, play::ports::Sound::Newsintro};
     play::detail::drawWinSound(6000);
     EXPECT_TRUE(log.has("stop Trimph"));
     play::detail::drawWinSound(20000);

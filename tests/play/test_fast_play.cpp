@@ -24,8 +24,8 @@
 namespace play_test {
 namespace {
 
-using commands::FastMode;
-using commands::runFastPlay;
+using play::commands::FastMode;
+using play::commands::runFastPlay;
 
 // A clock that moves one tick every `gamesPerTick` games played, or, for
 // games that wait, one tick at every reading.
@@ -101,7 +101,7 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
 
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
 
-    EXPECT_EQ(commands::lastRunGames(), 400);
+    EXPECT_EQ(play::commands::lastRunGames(), 400);
     EXPECT_EQ(Module1::table().N_GamePlayed, 400);
     EXPECT_EQ(keys.looks, 400);
     EXPECT_EQ(looksBusy, keys.looks);
@@ -143,7 +143,7 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(commands::lastRunGames(), 0);
+    EXPECT_EQ(play::commands::lastRunGames(), 0);
     EXPECT_EQ(Module1::table().N_Credits, withWin);
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_TRUE(log.has("caption WON"));  // the collected win is shown as won
@@ -293,7 +293,7 @@ TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
     clock.gamesPerTick = 1LL << 40;
     pump.yields = 0;
     keys.stopAt = Module1::table().N_GamePlayed + 1000;
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, commands::FastPacing{100}));
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, play::commands::FastPacing{100}));
     EXPECT_GE(pump.yields, 10);
     EXPECT_LE(pump.yields, 20);
 }
@@ -303,13 +303,13 @@ TEST_F(FastPlayTest, AskingTheMainWindowToCloseEndsTheRun)
     keys.stopAt = 1000;
     keys.atLook = [&] {
         if (keys.looks == 5) {
-            EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Later);
+            EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Later);
         }
     };
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
     EXPECT_EQ(Module1::table().N_GamePlayed, 5);
     EXPECT_FALSE(log.has("files Write_Resume"));
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
 }
 
@@ -317,23 +317,23 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
 {
     keys.stopAt = 30;
     std::vector<bool> answers;
-    std::vector<commands::ItemEnabled> menu;
+    std::vector<play::commands::ItemEnabled> menu;
     keys.atLook = [&] {
         if (keys.looks != 3)
             return;
-        answers.push_back(commands::Game_Action(2));
-        answers.push_back(commands::Control_Insert_Action());
-        answers.push_back(commands::Control_Clear_Action());
-        answers.push_back(commands::Tool_ChangePay_Action());
-        answers.push_back(commands::Option_Auto_Action());
+        answers.push_back(play::commands::Game_Action(2));
+        answers.push_back(play::commands::Control_Insert_Action());
+        answers.push_back(play::commands::Control_Clear_Action());
+        answers.push_back(play::commands::Tool_ChangePay_Action());
+        answers.push_back(play::commands::Option_Auto_Action());
         answers.push_back(runFastPlay(FastMode::AutoFast));
         answers.push_back(Module1::Ctrl_1Bet());
         answers.push_back(Module1::Ctrl_Ride());
         answers.push_back(play::Return_Action());
-        commands::Canvas3_MouseDown();
-        commands::PaletteButton_Action(commands::PaletteButton::Repeat);
-        commands::Timer1_Action();
-        menu = commands::menuEnabling(commands::currentEnablingFacts());
+        play::commands::Canvas3_MouseDown();
+        play::commands::PaletteButton_Action(play::commands::PaletteButton::Repeat);
+        play::commands::Timer1_Action();
+        menu = play::commands::menuEnabling(play::commands::currentEnablingFacts());
     };
     const int gamesBefore = Module1::table().N_GamePlayed;
     ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
@@ -352,7 +352,7 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
                                  M::Option_AutoFast, M::Option_VeryFast, M::Control_Insert, M::Control_Clear,
                                  M::Tool_ChangePay};
     const std::set<M> offered = {M::File_Quit, M::Option_Counter, M::Control_Palette};
-    for (const commands::ItemEnabled& item : menu) {
+    for (const play::commands::ItemEnabled& item : menu) {
         if (play::gameKindOfItem(item.item) != 0 || refused.count(item.item)) {
             EXPECT_FALSE(item.enabled) << item.item;
         }

@@ -20,7 +20,7 @@
 namespace play_test {
 namespace {
 
-using commands::Game_Action;
+using play::commands::Game_Action;
 using M = play::MenuItem;
 
 // The Games menu item of a game of the catalogue.
@@ -53,7 +53,7 @@ TEST_F(CommandsTest, EveryGameItemSelectsItsGameAndTheOthersNone)
     for (M none : {M::Game_18, M::Game_19, M::Game_b04, M::Game_b05, M::Game_b06, M::Game_b07, M::Game_u01,
                    M::Game_More, M::Game}) {
         EXPECT_EQ(play::gameKindOfItem(none), 0) << none;
-        EXPECT_FALSE(commands::runCommand(none)) << none;
+        EXPECT_FALSE(play::commands::runCommand(none)) << none;
     }
     EXPECT_EQ(Module1::rules().gamekind, 1);
     EXPECT_TRUE(log.lines.empty());
@@ -73,10 +73,10 @@ TEST_F(CommandsTest, SwitchingThroughAllGamesKeepsTheCreditsAndInstallsEachGames
         log.clear();
 
         const M item = itemOf(game);
-        ASSERT_TRUE(commands::runCommand(item)) << item;
+        ASSERT_TRUE(play::commands::runCommand(item)) << item;
 
         EXPECT_EQ(Module1::rules().gamekind, game.kind);
-        EXPECT_EQ(commands::mainwindowState().gamekind_new, game.kind);
+        EXPECT_EQ(play::commands::mainwindowState().gamekind_new, game.kind);
         EXPECT_EQ(Module1::table().N_Credits, 500) << item;
         EXPECT_EQ(Module1::table().N_Wager, 0);
         EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);

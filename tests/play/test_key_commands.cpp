@@ -14,11 +14,11 @@
 namespace play_test {
 namespace {
 
-using commands::Event_KeyDown;
-using commands::findKeyBinding;
-using commands::KeyAction;
 using Module1::GameStatusCode;
 using platform::Key;
+using play::commands::Event_KeyDown;
+using play::commands::findKeyBinding;
+using play::commands::KeyAction;
 using namespace Module1::game_status;
 
 TEST(KeyTable, EveryKeyOfTheTableInEitherCaseAndNothingElse)
@@ -40,7 +40,7 @@ TEST(KeyTable, EveryKeyOfTheTableInEitherCaseAndNothingElse)
         {" ", KeyAction::Deal, -1, Key::Space},
     };
     for (const Row& row : rows) {
-        const commands::KeyBinding* b = findKeyBinding(row.text);
+        const play::commands::KeyBinding* b = findKeyBinding(row.text);
         ASSERT_NE(b, nullptr) << row.text;
         EXPECT_EQ(b->action, row.action) << row.text;
         EXPECT_EQ(b->card, row.card) << row.text;

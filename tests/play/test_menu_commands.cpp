@@ -20,7 +20,7 @@
 namespace play_test {
 namespace {
 
-using commands::runCommand;
+using play::commands::runCommand;
 using M = play::MenuItem;
 
 TEST_F(CommandsTest, OptionsTurnOverWithTheirCheckMarks)
@@ -134,27 +134,27 @@ TEST_F(CommandsTest, TheTutorsDisplayModesAndDealModes)
 TEST_F(CommandsTest, InsertAndClearCredits)
 {
     Module1::table().N_Credits = -30;
-    ASSERT_TRUE(commands::Control_Insert_Action());
+    ASSERT_TRUE(play::commands::Control_Insert_Action());
     EXPECT_EQ(Module1::table().N_Credits, 70);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Show_Credits", "sound Itemget"}));
 
     Module1::settings().SoundPlay = false;
     Module1::table().N_Credits = INT_MAX - 40;
     log.clear();
-    ASSERT_TRUE(commands::Control_Insert_Action());
+    ASSERT_TRUE(play::commands::Control_Insert_Action());
     EXPECT_EQ(Module1::table().N_Credits, INT_MAX);  // saturated, never wrapped
     EXPECT_EQ(log.lines, std::vector<std::string>{"Show_Credits"});
 
     // With Shift only the set-credits dialog opens.
     platform.keys.shiftHeld = true;
     log.clear();
-    ASSERT_TRUE(commands::Control_Insert_Action());
+    ASSERT_TRUE(play::commands::Control_Insert_Action());
     EXPECT_EQ(Module1::table().N_Credits, INT_MAX);
     EXPECT_EQ(log.lines, std::vector<std::string>{"open Dialog_SetCredits"});
     platform.keys.shiftHeld = false;
 
     enterStatus(Module1::game_status::Wagered);  // also during a hand
-    ASSERT_TRUE(commands::Control_Clear_Action());
+    ASSERT_TRUE(play::commands::Control_Clear_Action());
     EXPECT_EQ(Module1::table().N_Credits, 0);
     EXPECT_EQ(Module1::table().N_Wager, 1);
 }
@@ -167,17 +167,17 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
     pump.hook = [&] {
         if (!answers.empty())
             return;
-        answers.push_back(commands::Control_Insert_Action());
-        answers.push_back(commands::Control_Clear_Action());
-        answers.push_back(commands::Tool_ChangePay_Action());
+        answers.push_back(play::commands::Control_Insert_Action());
+        answers.push_back(play::commands::Control_Clear_Action());
+        answers.push_back(play::commands::Tool_ChangePay_Action());
         platform.keys.shiftHeld = true;
-        answers.push_back(commands::Control_Insert_Action());
+        answers.push_back(play::commands::Control_Insert_Action());
         platform.keys.shiftHeld = false;
-        commands::Canvas3_MouseDown();
-        commands::Canvas6_MouseDown();
-        commands::PaletteButton_Action(commands::PaletteButton::Deal);
-        commands::PaletteButton_Action(commands::PaletteButton::OneBet);
-        commands::PushButton1_Action();
+        play::commands::Canvas3_MouseDown();
+        play::commands::Canvas6_MouseDown();
+        play::commands::PaletteButton_Action(play::commands::PaletteButton::Deal);
+        play::commands::PaletteButton_Action(play::commands::PaletteButton::OneBet);
+        play::commands::PushButton1_Action();
     };
     ASSERT_TRUE(play::Return_Action());
     pump.hook = nullptr;
@@ -188,7 +188,7 @@ TEST_F(CommandsTest, CreditAndPayCommandsAreRefusedWhileAStepRuns)
     EXPECT_EQ(log.countPrefix("open "), 0);
 
     // Outside the step the pay editor opens, except in the double-up pick.
-    ASSERT_TRUE(commands::Tool_ChangePay_Action());
+    ASSERT_TRUE(play::commands::Tool_ChangePay_Action());
     EXPECT_TRUE(log.has("open Window_Paytable"));
 }
 
@@ -218,8 +218,8 @@ TEST_F(CommandsTest, ThePalettesShowAndHideWithTheirCaptionsInTheMenuLanguage)
     runCommand(M::Option_Counter);
     EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを隠す");
     EXPECT_EQ(ports.window.captions[M::Option_Counter], "ゲームカウンタを隠す");
-    commands::Controlpalette_Event_Close();
-    commands::CounterPalette_Event_Close();
+    play::commands::Controlpalette_Event_Close();
+    play::commands::CounterPalette_Event_Close();
     EXPECT_FALSE(Module1::table().F_ShowControlPalette);
     EXPECT_FALSE(Module1::table().F_ShowCounter);
     EXPECT_EQ(ports.window.captions[M::Control_Palette], "コントロールパレットを表示");
@@ -250,8 +250,8 @@ TEST_F(CommandsTest, WindowCommandsOpenTheirWindows)
     }
     // The two commands no menu item carries.
     log.clear();
-    commands::Tool_Promotion_Action();
-    commands::Debug_Card_Action();
+    play::commands::Tool_Promotion_Action();
+    play::commands::Debug_Card_Action();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"open Window_Promotion", "open Cardpalette"}));
     platform.keys.shiftHeld = true;
     const bool sound = Module1::settings().SoundPlay;
@@ -275,14 +275,14 @@ TEST_F(CommandsTest, EveryQuitGoesThroughTheCloseWhichCollectsTheWinAndWritesThe
 
     enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     // The win is in the credits when the file is written.
     EXPECT_LT(log.find("Show_Credits"), log.find("files Write_Resume"));
-    EXPECT_TRUE(commands::mainWindowClosed());
+    EXPECT_TRUE(play::commands::mainWindowClosed());
 }
 
 TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForItsEnd)
@@ -290,31 +290,31 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
     enterStatus(Module1::game_status::Wagered);
     Module1::Ctrl_1Bet();
     dealNext("Js Jd 4c 7h 9s");
-    std::vector<commands::CloseAnswer> answers;
+    std::vector<play::commands::CloseAnswer> answers;
     pump.hook = [&] {
         if (answers.empty())
-            answers.push_back(commands::Event_Close());
+            answers.push_back(play::commands::Event_Close());
     };
     ASSERT_TRUE(play::Return_Action());  // deals; the close asked meanwhile must wait
     pump.hook = nullptr;
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0], commands::CloseAnswer::Later);
+    EXPECT_EQ(answers[0], play::commands::CloseAnswer::Later);
     EXPECT_FALSE(log.has("files Write_Resume"));
     // An Auto Play tick does not start once the close is asked.
     Module1::table().OK_AutoPlay = true;
-    commands::Timer1_Action();
+    play::commands::Timer1_Action();
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
 
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
     // Cards in the hold phase: the wager stays spent.
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
     EXPECT_EQ(Module1::table().N_Credits, 98);
 
     resetPlayState();
-    commands::mainwindowState() = {};
+    play::commands::mainwindowState() = {};
     enterStatus(Module1::game_status::Wagered);
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(Module1::table().N_Credits, 100);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
 }
@@ -329,11 +329,11 @@ TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {
     enterStatus(Module1::game_status::WinPending);
     const int credits = Module1::table().N_Credits;
-    commands::finalClose();
-    commands::finalClose();
+    play::commands::finalClose();
+    play::commands::finalClose();
     EXPECT_EQ(Module1::table().N_Credits, credits + 3);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
-    EXPECT_EQ(commands::Event_Close(), commands::CloseAnswer::Close);
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
     EXPECT_EQ(log.count("files Write_Resume"), 1);
 }
 

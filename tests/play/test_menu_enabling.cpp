@@ -19,14 +19,14 @@
 namespace play_test {
 namespace {
 
-using commands::currentEnablingFacts;
-using commands::menuEnabling;
+using play::commands::currentEnablingFacts;
+using play::commands::menuEnabling;
 using M = play::MenuItem;
 
-std::map<M, bool> statesOf(const std::vector<commands::ItemEnabled>& items)
+std::map<M, bool> statesOf(const std::vector<play::commands::ItemEnabled>& items)
 {
     std::map<M, bool> states;
-    for (const commands::ItemEnabled& item : items)
+    for (const play::commands::ItemEnabled& item : items)
         states[item.item] = item.enabled;
     return states;
 }
@@ -92,7 +92,7 @@ TEST_F(CommandsTest, ItemsThatAreAlwaysOrNeverEnabled)
     for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
         for (int kind : {1, 12}) {
             for (bool step : {false, true}) {
-                commands::EnablingFacts facts = currentEnablingFacts();
+                play::commands::EnablingFacts facts = currentEnablingFacts();
                 facts.tutorEligible = kind == 1;
                 facts.status = status;
                 facts.stepRunning = step;
@@ -133,11 +133,11 @@ TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
     states = statesOf(menuEnabling(currentEnablingFacts()));
     for (const auto& [item, window] : windows) {
         EXPECT_FALSE(states.at(item)) << item;
-        commands::runCommand(item);
+        play::commands::runCommand(item);
     }
     EXPECT_EQ(log.countPrefix("open "), 0);
     // With no seams installed at all, the same.
-    commands::commandPorts().windows = nullptr;
+    play::commands::commandPorts().windows = nullptr;
     states = statesOf(menuEnabling(currentEnablingFacts()));
     for (const auto& [item, window] : windows)
         EXPECT_FALSE(states.at(item)) << item;
@@ -146,23 +146,23 @@ TEST_F(CommandsTest, ACommandWhoseWindowTheProgramLacksStaysDisabled)
 TEST_F(CommandsTest, ThePassSetsEveryItemOfTheMenuBarOnceAndEachOneWithACommandHasItsHandler)
 {
     std::set<M> items;
-    for (const commands::EnablingEntry& entry : commands::kEnablingTable)
+    for (const play::commands::EnablingEntry& entry : play::commands::kEnablingTable)
         EXPECT_TRUE(items.insert(entry.item).second) << entry.item;
     EXPECT_EQ(items.size(), 80u);  // 75 command items and 5 submenu headings
 
     const std::set<M> headings = {M::Game_More, M::Game_more1, M::Game_BonusDraw, M::Game_MultiTimes,
                                   M::Tutor_DealMode};
-    for (const commands::EnablingEntry& entry : commands::kEnablingTable) {
+    for (const play::commands::EnablingEntry& entry : play::commands::kEnablingTable) {
         const M item = entry.item;
         if (headings.count(item) || item == M::Control_Mainwindow)
-            EXPECT_FALSE(commands::handlesCommand(item)) << item;
-        else if (entry.rule == commands::EnableRule::Never && item != M::Tutor_History)
-            EXPECT_FALSE(commands::handlesCommand(item)) << item;
+            EXPECT_FALSE(play::commands::handlesCommand(item)) << item;
+        else if (entry.rule == play::commands::EnableRule::Never && item != M::Tutor_History)
+            EXPECT_FALSE(play::commands::handlesCommand(item)) << item;
         else
-            EXPECT_TRUE(commands::handlesCommand(item)) << item;
+            EXPECT_TRUE(play::commands::handlesCommand(item)) << item;
     }
 
-    commands::Event_EnableMenuItems();
+    play::commands::Event_EnableMenuItems();
     EXPECT_EQ(ports.window.enabled.size(), 80u);
     EXPECT_TRUE(ports.window.enabled.at(M::Game_17));
     EXPECT_FALSE(ports.window.enabled.at(M::Tutor_History));

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PayoutTest, AtSkipSpeedTheWinIsCreditedAtOnceWithoutWaitingForTheFanfare)
 {
-    ports.sound.playing = {play::Sound::Fanfare};  // would never end
+    ports.sound.playing = {play::ports::Sound::Fanfare};  // would never end
     Module1::table().N_Credits = 3;
     collect(6000);
     EXPECT_EQ(Module1::table().N_Credits, 6003);
@@ -52,7 +52,7 @@ TEST_F(PayoutTest, AtSkipSpeedTheWinIsCreditedAtOnceWithoutWaitingForTheFanfare)
 TEST_F(PayoutTest, ABigWinWaitsForItsFanfareBeforeTheCountUp)
 {
     Module1::settings().P_PayoutSpeed = 3;
-    ports.sound.playing = {play::Sound::Newsintro};
+    ports.sound.playing = {play::ports::Sound::Newsintro};
     long waited = 0;
     pump.hook = [&] {
         if (++waited == 20)

@@ -158,14 +158,14 @@ namespace {
 TEST_F(DefaultPayTest, AGameSwitchInstallsTheStoredDefaultPaysOfTheNewGame)
 {
     storage::StoredDefaultPays stored;
-    const commands::CommandPorts previous = commands::commandPorts();
-    commands::commandPorts().pays = &stored;
+    const play::commands::CommandPorts previous = play::commands::commandPorts();
+    play::commands::commandPorts().pays = &stored;
     Module1::defaultPays().Default_RHO = with([](DefaultPayTable& t) {
         t[2][1] = 4000;
         t[2][11] = 0.5;
     });
 
-    ASSERT_TRUE(commands::Game_Action(2));
+    ASSERT_TRUE(play::commands::Game_Action(2));
     EXPECT_EQ(Module1::rules().RHO[1], 4000);
     EXPECT_EQ(Module1::rules().RHO[2], rules::findGame(2)->table.row[2].pay);
     EXPECT_EQ(Module1::rules().RHO[11], 0.5);
@@ -173,8 +173,8 @@ TEST_F(DefaultPayTest, AGameSwitchInstallsTheStoredDefaultPaysOfTheNewGame)
     EXPECT_EQ(stored.Default_RHO(51, 1), std::nullopt);
     EXPECT_EQ(stored.Default_RHO(2, 21), std::nullopt);
     EXPECT_EQ(stored.Default_RHO(-1, 1), std::nullopt);
-    commands::commandPorts() = previous;
-    commands::mainwindowState() = {};
+    play::commands::commandPorts() = previous;
+    play::commands::mainwindowState() = {};
 }
 
 }  // namespace

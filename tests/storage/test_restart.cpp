@@ -22,7 +22,7 @@ void startProgram(storage::ProgramFiles& files)
 {
     resetStoredState();
     Module1::rules().gamekind = 0;
-    play::ports().files = &files;
+    play::ports::ports().files = &files;
     Module1::Main();
 }
 

@@ -13,20 +13,20 @@ namespace {
 
 std::string rgb(rules::Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
-const char* controlName(play::StyledControl c)
+const char* controlName(play::ports::StyledControl c)
 {
     switch (c) {
-    case play::StyledControl::Card0: return "Card0";
-    case play::StyledControl::Card1: return "Card1";
-    case play::StyledControl::Card2: return "Card2";
-    case play::StyledControl::Card3: return "Card3";
-    case play::StyledControl::Card4: return "Card4";
-    case play::StyledControl::BetMeter: return "BetMeter";
-    case play::StyledControl::WinMeter: return "WinMeter";
-    case play::StyledControl::CreditsMeter: return "CreditsMeter";
-    case play::StyledControl::PayTable: return "PayTable";
-    case play::StyledControl::TutorBox: return "TutorBox";
-    case play::StyledControl::InstructionLine: return "InstructionLine";
+    case play::ports::StyledControl::Card0: return "Card0";
+    case play::ports::StyledControl::Card1: return "Card1";
+    case play::ports::StyledControl::Card2: return "Card2";
+    case play::ports::StyledControl::Card3: return "Card3";
+    case play::ports::StyledControl::Card4: return "Card4";
+    case play::ports::StyledControl::BetMeter: return "BetMeter";
+    case play::ports::StyledControl::WinMeter: return "WinMeter";
+    case play::ports::StyledControl::CreditsMeter: return "CreditsMeter";
+    case play::ports::StyledControl::PayTable: return "PayTable";
+    case play::ports::StyledControl::TutorBox: return "TutorBox";
+    case play::ports::StyledControl::InstructionLine: return "InstructionLine";
     }
     return "?";
 }
@@ -46,9 +46,9 @@ long PlayLog::find(std::string_view line, long from) const
     return -1;
 }
 
-const char* soundName(play::Sound s)
+const char* soundName(play::ports::Sound s)
 {
-    using play::Sound;
+    using play::ports::Sound;
     switch (s) {
     case Sound::DealACard: return "DealACard";
     case Sound::Puwa: return "Puwa";
@@ -113,12 +113,12 @@ void RecordingDisplay::Set_TextFont()
     Module1::settings().F_DrawTextItalic = true;
 }
 
-void RecordingDisplay::setItalic(play::StyledControl c, bool on)
+void RecordingDisplay::setItalic(play::ports::StyledControl c, bool on)
 {
     log_.add(std::string("italic ") + controlName(c) + (on ? " on" : " off"));
 }
 
-void RecordingDisplay::setBold(play::StyledControl c, bool on)
+void RecordingDisplay::setBold(play::ports::StyledControl c, bool on)
 {
     log_.add(std::string("bold ") + controlName(c) + (on ? " on" : " off"));
 }
@@ -165,11 +165,11 @@ void RecordingFiles::Read_Resume()
     Module1::Set_Games();
 }
 
-FakePlayPorts::FakePlayPorts() : previous_(play::ports())
+FakePlayPorts::FakePlayPorts() : previous_(play::ports::ports())
 {
-    play::ports() = {&display, &sound, &tutor, &window, &files};
+    play::ports::ports() = {&display, &sound, &tutor, &window, &files};
 }
 
-FakePlayPorts::~FakePlayPorts() { play::ports() = previous_; }
+FakePlayPorts::~FakePlayPorts() { play::ports::ports() = previous_; }
 
 }  // namespace testing_support

@@ -30,11 +30,11 @@ public:
     std::vector<std::string> lines;
 };
 
-const char* soundName(play::Sound sound);
+const char* soundName(play::ports::Sound sound);
 
 // A drawing surface that logs each operation with its arguments, prefixed
 // by the surface's name ("table", "card0".."card4").
-class RecordingSurface final : public play::DrawingSurface {
+class RecordingSurface final : public play::ports::DrawingSurface {
 public:
     RecordingSurface(PlayLog& log, std::string name) : log_(log), name_(std::move(name)) {}
     void setForeColor(rules::Rgb c) override;
@@ -53,15 +53,15 @@ private:
     std::string name_;
 };
 
-class RecordingDisplay final : public play::TableDisplay {
+class RecordingDisplay final : public play::ports::TableDisplay {
 public:
     explicit RecordingDisplay(PlayLog& log);
     void Set_Picture() override { log_.add("Set_Picture"); }
     void Set_Color() override { log_.add("Set_Color"); }
     // Like the display's own: the fonts, and italic on.
     void Set_TextFont() override;
-    void setItalic(play::StyledControl c, bool on) override;
-    void setBold(play::StyledControl c, bool on) override;
+    void setItalic(play::ports::StyledControl c, bool on) override;
+    void setBold(play::ports::StyledControl c, bool on) override;
     void Show_Cardi(int i, int code) override;
     void Deal_5BackCards() override { log_.add("Deal_5BackCards"); }
     void Show_SmallPipsi(int i, int code, int slot) override;
@@ -81,8 +81,8 @@ public:
     void A_iOpenCard(int i) override { log_.add("open " + std::to_string(i)); }
     void A_iRotateCard(int i) override { log_.add("spin " + std::to_string(i)); }
     void showCard53AsCard54() override { log_.add("showCard53AsCard54"); }
-    play::DrawingSurface& payTableSurface() override { return table; }
-    play::DrawingSurface& cardSurface(int i) override { return cards[static_cast<std::size_t>(i)]; }
+    play::ports::DrawingSurface& payTableSurface() override { return table; }
+    play::ports::DrawingSurface& cardSurface(int i) override { return cards[static_cast<std::size_t>(i)]; }
     void updateNow() override { log_.add("updateNow"); }
 
     RecordingSurface table;
@@ -95,13 +95,13 @@ private:
     PlayLog& log_;
 };
 
-class RecordingSound final : public play::SoundPort {
+class RecordingSound final : public play::ports::SoundPort {
 public:
     explicit RecordingSound(PlayLog& log) : log_(log) {}
-    void play(play::Sound s) override { log_.add(std::string("sound ") + soundName(s)); }
-    void playLooping(play::Sound s) override { log_.add(std::string("loop ") + soundName(s)); }
-    bool isPlaying(play::Sound s) override { return playing.count(s) > 0; }
-    void stop(play::Sound s) override
+    void play(play::ports::Sound s) override { log_.add(std::string("sound ") + soundName(s)); }
+    void playLooping(play::ports::Sound s) override { log_.add(std::string("loop ") + soundName(s)); }
+    bool isPlaying(play::ports::Sound s) override { return playing.count(s) > 0; }
+    void stop(play::ports::Sound s) override
     {
         log_.add(std::string("stop ") + soundName(s));
         playing.erase(s);
@@ -112,13 +112,13 @@ public:
     }
 
     // Sounds that report themselves playing until stopped.
-    std::set<play::Sound> playing;
+    std::set<play::ports::Sound> playing;
 
 private:
     PlayLog& log_;
 };
 
-class RecordingTutor final : public play::TutorPort {
+class RecordingTutor final : public play::ports::TutorPort {
 public:
     explicit RecordingTutor(PlayLog& log) : log_(log) {}
     void Draw_StatBox() override { log_.add("tutor Draw_StatBox"); }
@@ -130,7 +130,7 @@ public:
     void Auto_Hold() override
     {
         log_.add("tutor Auto_Hold");
-        play::TutorPort::Auto_Hold();
+        play::ports::TutorPort::Auto_Hold();
     }
     void Record_Return() override { log_.add("tutor Record_Return"); }
     bool Show_StopDialog() override
@@ -147,7 +147,7 @@ private:
     PlayLog& log_;
 };
 
-class RecordingWindow final : public play::WindowPort {
+class RecordingWindow final : public play::ports::WindowPort {
 public:
     explicit RecordingWindow(PlayLog& log) : log_(log) {}
     void setCaption(play::MenuItem item, std::string_view caption) override { captions[item] = std::string(caption); }
@@ -170,7 +170,7 @@ private:
     PlayLog& log_;
 };
 
-class RecordingFiles final : public play::FilesPort {
+class RecordingFiles final : public play::ports::FilesPort {
 public:
     explicit RecordingFiles(PlayLog& log) : log_(log) {}
     void Read_Preferences() override;
@@ -179,9 +179,9 @@ public:
     void Read_DefaultPay() override { log_.add("files Read_DefaultPay"); }
     void Read_Resume() override;
     void Write_Resume() override { log_.add("files Write_Resume"); }
-    play::LocalTime now() override { return time; }
+    play::ports::LocalTime now() override { return time; }
 
-    play::LocalTime time{2024, 3, 7, 7, 5, 3};
+    play::ports::LocalTime time{2024, 3, 7, 7, 5, 3};
     // What the fake settings file holds; applied by Read_Preferences when set.
     bool hasPreferences = false;
     int maxBet = 50, rideMax = 500, doubleMax = 5000, language = 1;
@@ -210,7 +210,7 @@ public:
     RecordingFiles files{log};
 
 private:
-    play::Ports previous_;
+    play::ports::Ports previous_;
 };
 
 }  // namespace testing_support

@@ -49,7 +49,7 @@ StorageTest::StorageTest()
         return true;
     }();
     (void)engineReady;
-    play::ports().files = &files;
+    play::ports::ports().files = &files;
     resetStoredState();
     platform.messages.messages.clear();
     ports.log.clear();

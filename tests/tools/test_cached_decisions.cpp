@@ -129,13 +129,13 @@ TEST_F(CachedDecisions, KickerQualifiedAndNinesAndSixesGames)
         expectSameGames(kind, 400, 1000 + kind);
 }
 
-TEST_F(CachedDecisions, OneJokerGamesAnalyseEveryHand)
+// The one-joker games: Joker Wild, the same model with other joker
+// multipliers (Joker Doubles), and the deluxe model with and without the
+// multi-times feature.
+TEST_F(CachedDecisions, OneJokerGames)
 {
-    setGame(8);
-    const Played full = play(300, false, 5, true);
-    const Played cached = play(300, true, 5, true);
-    EXPECT_TRUE(cached == full);
-    EXPECT_EQ(play::tableDecisions().counts().fromTable, 0);
+    for (int kind : {8, 9, 20, 41})
+        expectSameGames(kind, 400, 2000 + kind);
 }
 
 // A pay changed between two runs empties the table: the second run plays as

@@ -9,14 +9,14 @@ namespace tutor_test {
 
 TutorTest::TutorTest()
 {
-    play::ports().tutor = &tutor;
+    play::ports::ports().tutor = &tutor;
     Module_StatSession::tallies().clear();
     Module1::table().N_Credits = 100;
 }
 
 TutorTest::~TutorTest()
 {
-    play::ports().tutor = &ports.tutor;
+    play::ports::ports().tutor = &ports.tutor;
     Module_StatSession::tallies().clear();
 }
 

@@ -20,7 +20,7 @@ namespace ui_test {
 ProgramFixture::ProgramFixture()
 {
     testing_support::qtApp();
-    commands::mainwindowState() = {};
+    play::commands::mainwindowState() = {};
     std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
 }
 
@@ -39,13 +39,13 @@ void ProgramFixture::stopProgram()
     // when a test opened it on its own: one left open would stay modal over
     // the tests that follow.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = dynamic_cast<window_About*>(w); about && about->isVisible())
+        if (auto* about = dynamic_cast<ui::window_About*>(w); about && about->isVisible())
             about->reject();
     // The statistics window is no child of the main window: it goes on its own.
     delete tutor::qt::Window_Freq::current();
     program.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    commands::mainwindowState() = {};
+    play::commands::mainwindowState() = {};
 }
 
 void ProgramFixture::deal(std::string_view text)

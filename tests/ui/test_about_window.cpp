@@ -16,6 +16,10 @@
 
 namespace {
 
+using ui::aboutVersionLine;
+using ui::openAboutWindow;
+using ui::window_About;
+
 class AboutWindowTest : public ::testing::Test {
 protected:
     AboutWindowTest()

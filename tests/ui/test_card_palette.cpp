@@ -27,6 +27,7 @@
 
 namespace {
 
+using ui::Cardpalette;
 using ui::CardRowTexts;
 
 class CardPaletteTest : public ::testing::Test {

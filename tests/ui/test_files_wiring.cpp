@@ -52,7 +52,7 @@ std::string contents(const fs::path& file)
 class FilesWiringTest : public ui_test::ProgramFixture {
 protected:
     // The program's own files, the other ports recording.
-    FilesWiringTest() { play::ports().files = nullptr; }
+    FilesWiringTest() { play::ports::ports().files = nullptr; }
 
     // The program started, with the menus enabled as the event loop enables
     // them before one opens.

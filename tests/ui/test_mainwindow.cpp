@@ -47,13 +47,13 @@ protected:
         window = std::make_unique<ui::Mainwindow>(resources);
         bridge = std::make_unique<ui::RulesBridge>(window->table());
         rules::setRulesPort(bridge.get());
-        play::ports().display = &window->table();
+        play::ports::ports().display = &window->table();
         Module1::Main();
         window->Event_Open();
     }
     ~MainwindowTest() override
     {
-        play::ports() = play::Ports{};
+        play::ports::ports() = play::ports::Ports{};
         rules::setRulesPort(nullptr);
     }
 

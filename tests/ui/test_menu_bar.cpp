@@ -254,7 +254,7 @@ TEST_F(MenuBarTest, TheTableCountsAndFlags)
             else
                 unhandled.insert(e.item);
             // The main window handles them all but the application's own.
-            EXPECT_EQ(e.handled, commands::handlesCommand(e.item) || e.item == M::Control_Mainwindow) << e.name();
+            EXPECT_EQ(e.handled, play::commands::handlesCommand(e.item) || e.item == M::Control_Mainwindow) << e.name();
         }
         if (e.key) {
             ++shortcuts;
@@ -293,7 +293,7 @@ TEST_F(MenuBarTest, TheMenuAndEnablingTablesCoverEveryItem)
     // The enabling pass sets every command item and submenu heading once;
     // the menus themselves and the separators it leaves to the window.
     std::map<M, int> enabling;
-    for (const commands::EnablingEntry& entry : commands::kEnablingTable)
+    for (const play::commands::EnablingEntry& entry : play::commands::kEnablingTable)
         ++enabling[entry.item];
     for (const ui::MenuEntry& e : ui::kMenuEntries) {
         const bool set = e.kind == ui::MenuEntryKind::Command || e.kind == ui::MenuEntryKind::Submenu;
@@ -406,8 +406,8 @@ TEST_F(MenuBarTest, ThePlayControllerReachesTheItemsThroughTheWindowPort)
     QMenuBar bar;
     ui::MenuBar* menus = ui::buildMenuBar(&bar, 0);
     ui::MenuWindowPort port(*menus);
-    const play::Ports previous = play::ports();
-    play::ports().window = &port;
+    const play::ports::Ports previous = play::ports::ports();
+    play::ports::ports().window = &port;
 
     Module1::settings().P_Menu_Language = 1;
     Module1::Set_Menu_Language();
@@ -416,12 +416,12 @@ TEST_F(MenuBarTest, ThePlayControllerReachesTheItemsThroughTheWindowPort)
     Module1::Set_Menu_Language();
     EXPECT_EQ(builtOutline(bar, 0), expectedOutline(0));
 
-    play::window().setChecked(M::Tutor_Stop, true);
+    play::ports::window().setChecked(M::Tutor_Stop, true);
     EXPECT_TRUE(menus->isChecked(M::Tutor_Stop));
     EXPECT_TRUE(menus->item(M::Tutor_Stop)->isChecked());
-    play::window().setEnabled(M::Tutor_History, false);
+    play::ports::window().setEnabled(M::Tutor_History, false);
     EXPECT_FALSE(menus->isEnabled(M::Tutor_History));
-    play::ports() = previous;
+    play::ports::ports() = previous;
 }
 
 // The family of the face that draws `text` in the menus' font.

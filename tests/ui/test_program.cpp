@@ -216,7 +216,7 @@ TEST_F(ProgramTest, ShiftAndAltHeldAtOpeningShowTheCardPalette)
     auto cardPalettes = [] {
         int shown = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            shown += w->inherits("Cardpalette") && w->isVisible();
+            shown += w->inherits("ui::Cardpalette") && w->isVisible();
         return shown;
     };
     const int before = cardPalettes();
@@ -295,7 +295,7 @@ int visibleSoundTestWindows()
 {
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        shown += w->inherits("Window_SoundTest") && w->isVisible();
+        shown += w->inherits("display::Window_SoundTest") && w->isVisible();
     return shown;
 }
 
@@ -328,7 +328,7 @@ TEST_F(ProgramTest, TheShiftVariantsOfMenuCommandsHaveTheirCtrlShiftShortcuts)
     EXPECT_EQ(visibleSoundTestWindows(), before + 1);
     EXPECT_EQ(Module1::settings().SoundPlay, sound);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("Window_SoundTest"))
+        if (w->inherits("display::Window_SoundTest"))
             w->close();
 
     // Like the item itself, the shortcut does nothing while the item is

@@ -300,7 +300,7 @@ constexpr int kLowestCount = -2147483647 - 1;
 
 class TextsFit : public ui_test::ProgramFixture {
 protected:
-    TextsFit() { play::ports().files = nullptr; }  // the program's own files
+    TextsFit() { play::ports::ports().files = nullptr; }  // the program's own files
 
     // The program as it starts with the widest limits the settings allow.
     void startProgram(int language)
@@ -331,8 +331,8 @@ protected:
         for (const char* font : {"Gill Sans", "Verdana", "Palatino"}) {
             for (const bool bold : {false, true}) {
                 Module1::settings().DrawTextFont[1] = font;
-                window().table().setItalic(play::StyledControl::InstructionLine, true);
-                window().table().setBold(play::StyledControl::InstructionLine, bold);
+                window().table().setItalic(play::ports::StyledControl::InstructionLine, true);
+                window().table().setBold(play::ports::StyledControl::InstructionLine, bold);
                 for (const M game : games) {
                     choose(game);
                     for (const Module1::GameStatusCode status : testing_support::kAllStatuses) {
@@ -415,8 +415,8 @@ protected:
     void checkBonusDealWindow()
     {
         // "Show Statics" of the bankruptcy window.
-        tools::openStaticsWindow();
-        tools::Window_Statics* w = tools::staticsWindow();
+        tools::qt::openStaticsWindow();
+        tools::qt::Window_Statics* w = tools::qt::staticsWindow();
         ASSERT_NE(w, nullptr);
         w->PopupMenu1()->setCurrentIndex(2);  // "10 Bet"
         for (int r = 1; r <= 11; ++r)
@@ -449,7 +449,7 @@ protected:
     void checkToolWindows()
     {
         choose(M::Tool_Short);
-        tools::Window_Short* shortRuns = tools::shortSessionWindow();
+        tools::qt::Window_Short* shortRuns = tools::qt::shortSessionWindow();
         shortRuns->settingField(0)->setText(QString::number(tools::kMostGamesPerSession));
         shortRuns->settingField(1)->setText(QString::number(tools::kMostSamples));
         shortRuns->result(0)->setText(QString::number(tools::kMostPerRun));
@@ -459,7 +459,7 @@ protected:
             shortRuns->result(k)->setText(QString::fromStdString(widestReturn));
 
         choose(M::Tool_Bankruptcy);
-        tools::Window_Bankrupt* bankruptcy = tools::bankruptcyWindow();
+        tools::qt::Window_Bankrupt* bankruptcy = tools::qt::bankruptcyWindow();
         bankruptcy->settingField(0)->setText(QString::number(tools::kMostBankroll));
         bankruptcy->settingField(1)->setText(QString::number(tools::kMostSamples));
         bankruptcy->result(0)->setText(QString::number(tools::kMostPerRun));
@@ -471,8 +471,8 @@ protected:
         // The promotions analysed with the widest payouts a person may type
         // and the shortest periods; the fields then show what the window
         // writes into them itself.
-        commands::Tool_Promotion_Action();  // no menu item carries it
-        tools::Window_Promotion* promotions = tools::promotionWindow();
+        play::commands::Tool_Promotion_Action();  // no menu item carries it
+        tools::qt::Window_Promotion* promotions = tools::qt::promotionWindow();
         std::vector<QString> written;
         for (int row = 1; row <= 2; ++row) {
             for (int i = 0; i < 4; ++i) {
@@ -516,9 +516,9 @@ TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControlInBothLanguages)
 
         choose(M::Control_Palette);
         choose(M::Option_Counter);
-        commands::Debug_Card_Action();  // no menu item carries it
+        play::commands::Debug_Card_Action();  // no menu item carries it
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* cards = dynamic_cast<Cardpalette*>(w))
+            if (auto* cards = dynamic_cast<ui::Cardpalette*>(w))
                 for (int i = 0; i < 13; ++i)
                     cards->EditField1(i)->setText("56");
         choose(M::File_Records);

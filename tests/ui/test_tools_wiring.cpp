@@ -83,7 +83,7 @@ public:
 
     QImage creditMeter() { return window().canvas("Canvas5")->image().copy(); }
 
-    static void setRun(tools::SimulatorWindow* w, const char* first, const char* second)
+    static void setRun(tools::qt::SimulatorWindow* w, const char* first, const char* second)
     {
         w->settingField(0)->setText(first);
         w->settingField(1)->setText(second);
@@ -101,9 +101,9 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
         const char* title;
     };
     const Case cases[] = {
-        {M::Tool_Short, [] { return tools::shortSessionWindow(); }, "Short Session Analysis"},
-        {M::Tool_Bankruptcy, [] { return tools::bankruptcyWindow(); }, "Bankruptcy Analysis"},
-        {std::nullopt, [] { return tools::promotionWindow(); }, "Promotions"},
+        {M::Tool_Short, [] { return tools::qt::shortSessionWindow(); }, "Short Session Analysis"},
+        {M::Tool_Bankruptcy, [] { return tools::qt::bankruptcyWindow(); }, "Bankruptcy Analysis"},
+        {std::nullopt, [] { return tools::qt::promotionWindow(); }, "Promotions"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -112,7 +112,7 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
             EXPECT_TRUE(menus().isEnabled(*c.item));
             choose(*c.item);
         } else {
-            commands::Tool_Promotion_Action();
+            play::commands::Tool_Promotion_Action();
         }
         QWidget* w = c.window();
         ASSERT_NE(w, nullptr);
@@ -123,25 +123,25 @@ TEST_F(ToolsInProgram, EachCommandOpensItsWindowBesideTheTable)
     }
 
     // The bonus-deal statistics: Show Statics while the bankruptcy window is in front.
-    bringToFront(tools::bankruptcyWindow());
+    bringToFront(tools::qt::bankruptcyWindow());
     EXPECT_TRUE(menus().isEnabled(M::Option_showstatics));
     choose(M::Option_showstatics);
-    ASSERT_NE(tools::staticsWindow(), nullptr);
-    EXPECT_TRUE(tools::staticsWindow()->isVisible());
-    EXPECT_EQ(tools::staticsWindow()->parentWidget(), &window());
+    ASSERT_NE(tools::qt::staticsWindow(), nullptr);
+    EXPECT_TRUE(tools::qt::staticsWindow()->isVisible());
+    EXPECT_EQ(tools::qt::staticsWindow()->parentWidget(), &window());
 
     // In front, the statistics window takes File > Close: it hides, and
     // only it.
-    bringToFront(tools::staticsWindow());
+    bringToFront(tools::qt::staticsWindow());
     choose(M::File_Close);
-    EXPECT_FALSE(tools::staticsWindow()->isVisible());
+    EXPECT_FALSE(tools::qt::staticsWindow()->isVisible());
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(ToolsInProgram, AShortRunPlaysTheTablesGamesAndTheMeterFollows)
 {
     choose(M::Tool_Short);
-    tools::Window_Short* w = tools::shortSessionWindow();
+    tools::qt::Window_Short* w = tools::qt::shortSessionWindow();
     ASSERT_NE(w, nullptr);
     const QImage before = creditMeter();
     setRun(w, "10", "6");
@@ -229,11 +229,11 @@ TEST_F(ToolsInProgram, QuitDuringARunEndsItThenClosesTheProgramOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        commands::mainwindowState() = {};
+        play::commands::mainwindowState() = {};
         window().show();
         bringToFront(&window());
         choose(M::Tool_Bankruptcy);
-        QPointer<tools::Window_Bankrupt> w = tools::bankruptcyWindow();
+        QPointer<tools::qt::Window_Bankrupt> w = tools::qt::bankruptcyWindow();
         ASSERT_FALSE(w.isNull());
         setRun(w, "50", "1000");
         const int playedBefore = Module1::table().N_GamePlayed;

@@ -100,10 +100,14 @@ TEST_F(TutorWiringTest, TheBoxOnTheWindowShowsTheReturnsAndTheGradeOfTheDraw)
     // Deuces Wild is not tutored: grey captions and the values left empty.
     window().PushButton1()->click();
     choose(M::Game_12);
+    const QImage switched = box();
+    EXPECT_EQ(switched.pixel(kPlateProbe), platePixel(0));
     window().Canvas7_Paint();
     shown = box();
     EXPECT_EQ(brightPixels(shown, QRect(2, 2, 90, 28)), 0);
     EXPECT_EQ(brightPixels(shown, kValueArea), 0);
+    // A repaint keeps the idle plate the game switch drew.
+    EXPECT_EQ(shown, switched);
 }
 
 TEST_F(TutorWiringTest, ShowDetailListsTheHoldsOfTheHandOnTheTable)
@@ -159,9 +163,9 @@ TEST_F(TutorWiringTest, ShowStaticsOpensTheSessionStatisticsOnce)
 
 TEST_F(TutorWiringTest, TheProgramPutsThePreviousTutorBackWhenItGoes)
 {
-    EXPECT_NE(play::ports().tutor, &ports.tutor);
+    EXPECT_NE(play::ports::ports().tutor, &ports.tutor);
     program.reset();
-    EXPECT_EQ(play::ports().tutor, &ports.tutor);
+    EXPECT_EQ(play::ports::ports().tutor, &ports.tutor);
 }
 
 }  // namespace

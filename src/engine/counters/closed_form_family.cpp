@@ -12,7 +12,7 @@ namespace engine::counters {
 namespace {
 
 // C(n, k) for the stock counts (n up to 13, k up to 5).
-constexpr std::int64_t C(std::int64_t n, int k) { return kBinomial[n][k]; }
+constexpr std::int64_t C(std::int64_t n, int k) { return detail::kBinomial[n][k]; }
 
 constexpr std::uint32_t rankBit(int rank) { return 1u << rank; }
 

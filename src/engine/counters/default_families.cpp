@@ -3,7 +3,7 @@
 #include "engine/counters/closed_form_family.h"
 #include "engine/joker/one_joker_family.h"
 
-namespace engine {
+namespace engine::counters {
 
 std::unique_ptr<CounterFamily> makeCounterFamily(Family family)
 {
@@ -11,10 +11,10 @@ std::unique_ptr<CounterFamily> makeCounterFamily(Family family)
     case Family::Base:
     case Family::Kicker:
     case Family::QualifiedQuads:
-    case Family::NinesAndSixes: return std::make_unique<counters::ClosedFormFamily>(family);
+    case Family::NinesAndSixes: return std::make_unique<ClosedFormFamily>(family);
     case Family::OneJoker: return std::make_unique<joker::OneJokerFamily>();
     }
     return nullptr;
 }
 
-}  // namespace engine
+}  // namespace engine::counters

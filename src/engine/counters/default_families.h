@@ -6,11 +6,11 @@
 
 #include <memory>
 
-namespace engine {
+namespace engine::counters {
 
 // A new counter family of the program for one engine, or nullptr while that
 // family has no counters. Each engine owns the families it makes; tests can
 // have an engine count with another family (Engine::setCounterFamily).
 std::unique_ptr<CounterFamily> makeCounterFamily(Family family);
 
-}  // namespace engine
+}  // namespace engine::counters

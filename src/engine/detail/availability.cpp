@@ -19,7 +19,7 @@ void Prepare_J2(Engine& e)
     for (int i = 1; i <= 5; ++i) {
         e.prehand_D[i] = e.D[i];
         e.prehand_E[i] = e.E[i];
-        markThrownCard(e, i);
+        engine::detail::markThrownCard(e, i);
     }
     e.heldMask = 0;
 }

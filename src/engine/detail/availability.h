@@ -17,10 +17,14 @@ void Prepare_J2(Engine& e);
 // joker's cell and total at 0.
 void Prepare_DB(Engine& e);
 
+}  // namespace Module_Count
+
+namespace engine::detail {
+
 // Marks the dealt card of position p thrown away, or held (taken out). A
 // dealt joker (suit 5) sits in its own cell and suit total, never in a rank
 // total.
-inline void markThrownCard(Engine& e, int p)
+inline void markThrownCard(Module_Count::Engine& e, int p)
 {
     const int r = e.D[p], s = e.E[p];
     e.Discards[r][s] = 1;
@@ -29,7 +33,7 @@ inline void markThrownCard(Engine& e, int p)
     ++e.Discards[0][s];
 }
 
-inline void markHeldCard(Engine& e, int p)
+inline void markHeldCard(Module_Count::Engine& e, int p)
 {
     const int r = e.D[p], s = e.E[p];
     e.Discards[r][s] = 0;
@@ -37,10 +41,6 @@ inline void markHeldCard(Engine& e, int p)
         --e.Discards[r][0];
     --e.Discards[0][s];
 }
-
-}  // namespace Module_Count
-
-namespace engine {
 
 // Brings the table to the hold whose held positions are `mask`, moving only
 // the cards that differ from the previous hold.
@@ -51,11 +51,11 @@ inline void holdPositions(Module_Count::Engine& e, unsigned mask)
         const int bit = std::countr_zero(change);
         change &= change - 1;
         if (mask & (1u << bit))
-            Module_Count::markHeldCard(e, bit + 1);
+            markHeldCard(e, bit + 1);
         else
-            Module_Count::markThrownCard(e, bit + 1);
+            markThrownCard(e, bit + 1);
     }
     e.heldMask = mask;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace engine {
+namespace engine::detail {
 
 inline constexpr int kBinomialRows = 49;
 inline constexpr int kBinomialColumns = 14;
@@ -29,4 +29,4 @@ static_assert(kBinomial[13][13] == 1 && kBinomial[13][6] == 1716 && kBinomial[2]
 // C(n, k) from the table, for 0 <= n <= 48 and 0 <= k <= 13.
 constexpr std::int64_t binomial(int n, int k) { return kBinomial[n][k]; }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -29,24 +29,24 @@ constexpr std::array<int, 31> kZeroRow{};
 
 void clearRow(std::array<int, 31>& row) { std::memcpy(row.data(), kZeroRow.data(), sizeof row); }
 
-int drawsOf(int stock, int draw) { return static_cast<int>(engine::binomial(stock, draw)); }
+int drawsOf(int stock, int draw) { return static_cast<int>(engine::detail::binomial(stock, draw)); }
 
 void countRow(Engine& e, engine::CounterFamily& family, const HoldContext& ctx, std::array<int, 31>& row,
-              const engine::RowPlan& plan)
+              const engine::detail::RowPlan& plan)
 {
     clearRow(row);
     family.countRow(e, ctx);
-    engine::closeRow(row, drawsOf(ctx.stock, ctx.draw), plan);
+    engine::detail::closeRow(row, drawsOf(ctx.stock, ctx.draw), plan);
 }
 
 // Rows 0..30 of C_Count (and C_Count_J in the one-joker models) for the hand
 // that the classifier and the preparation have just laid out.
-void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const engine::RowPlan& plain)
+void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const engine::detail::RowPlan& plain)
 {
-    engine::RowPlan withJoker;
+    engine::detail::RowPlan withJoker;
     int jokerPosition = 0;
     if (oneJoker) {
-        withJoker = engine::rowPlan(e, true);
+        withJoker = engine::detail::rowPlan(e, true);
         for (int p = 1; p <= 5; ++p)
             if (e.XJoker[p] != 0)
                 jokerPosition = p;
@@ -60,7 +60,7 @@ void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const e
         // Each row is closed and priced while it is at hand.
         for (int h = 0; h <= 30; ++h) {
             const engine::HoldShape& shape = engine::kHolds[h];
-            engine::holdPositions(e, shape.mask);
+            engine::detail::holdPositions(e, shape.mask);
             ctx.row = h;
             ctx.held = shape.held;
             ctx.draw = 5 - shape.held;
@@ -71,7 +71,7 @@ void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const e
             e.Discards[0][0] = 5 - shape.held;
             clearRow(e.C_Count[h]);
             family.countRow(e, ctx);
-            engine::closeAndPriceRow(e, h, drawsOf(47, ctx.draw), plain);
+            engine::detail::closeAndPriceRow(e, h, drawsOf(47, ctx.draw), plain);
         }
         e.Discards[0][0] = 0;
         return;
@@ -79,7 +79,7 @@ void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const e
 
     for (int h = 0; h <= 30; ++h) {
         const engine::HoldShape& shape = engine::kHolds[h];
-        engine::holdPositions(e, shape.mask);
+        engine::detail::holdPositions(e, shape.mask);
 
         ctx.row = h;
         ctx.held = 0;
@@ -165,7 +165,7 @@ bool Count_Hold5_DB(Engine& e) { return countHoldAll(e, e.C_Count[31], e.Inv_C, 
 
 bool Count_Hold5_J2(Engine& e) { return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J); }
 
-AnalysisFault Seek_Strategy(Engine& e)
+AnalysisFault Seek_Strategy(Engine& e, bool order)
 {
     const engine::ModelRecord* model = engine::installedModel(e);
     if (model == nullptr)
@@ -180,7 +180,7 @@ AnalysisFault Seek_Strategy(Engine& e)
         Prepare_J2(e);
     else
         Prepare_DB(e);
-    const engine::RowPlan plan = engine::rowPlan(e);
+    const engine::detail::RowPlan plan = engine::detail::rowPlan(e);
     countHolds(e, *family, oneJoker, plan);
 
     if (oneJoker && e.HN_Jokers != 0) {
@@ -198,8 +198,8 @@ AnalysisFault Seek_Strategy(Engine& e)
     if (oneJoker)
         Compose_Results_JW(e);
     else
-        engine::priceRow(e, 31, plan);  // rows 0..30 are priced as counted
-    engine::chooseBestHold(e, oneJoker);
+        engine::detail::priceRow(e, 31, plan);  // rows 0..30 are priced as counted
+    engine::detail::chooseBestHold(e, oneJoker, order);
     return AnalysisFault::None;
 }
 

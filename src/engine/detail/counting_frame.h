@@ -13,8 +13,9 @@ namespace Module_Count {
 // Classifies the dealt hand of the engine, counts and prices the 32 holds
 // and chooses the best and second hold under the installed model;
 // NoCounters when the model's family has no counters, AmbiguousModel when
-// two pay categories claim the dealt hand.
-AnalysisFault Seek_Strategy(Engine& e);
+// two pay categories claim the dealt hand. Without `order` the holds are
+// not put in order (Order is left as it was).
+AnalysisFault Seek_Strategy(Engine& e, bool order = true);
 
 // Hold-all rows. Both return false when two categories claim the dealt hand.
 bool Count_Hold5_DB(Engine& e);

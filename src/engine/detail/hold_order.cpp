@@ -6,6 +6,7 @@
 #include "engine/startup_tables.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Module_Count {
 
@@ -78,13 +79,50 @@ void Sort_EV(Engine& e)
 
 }  // namespace Module_Count
 
-namespace engine {
+namespace engine::detail {
 
-void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
+namespace {
+
+// The first two holds of the order without the order: the best return, the
+// higher strategy index first among equal ones. One pass from the highest
+// index down, keeping the two best returns met so far (a return equal to
+// one kept comes from a lower index and goes behind it). False when a
+// return is not a number, which only the order places right.
+bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
 {
-    Module_Count::Sort_EV(e);
-    e.maxEVstrategy = e.Order[0];
-    e.max2EVstrategy = e.Order[1];
+    const auto& ev = e.C_EV;
+    double top = ev[31], next = -std::numeric_limits<double>::infinity();
+    best = 31;
+    second = -1;
+    bool numbers = top == top;
+    for (int h = 30; h >= 0; --h) {
+        const double x = ev[h];
+        numbers = numbers && x == x;
+        if (x > top) {
+            next = top;
+            second = best;
+            top = x;
+            best = h;
+        } else if (x > next || second < 0) {
+            next = x;
+            second = h;
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order)
+{
+    int first = 0, next = 0;
+    if (order || !firstTwoHolds(e, first, next)) {
+        Module_Count::Sort_EV(e);
+        first = e.Order[0];
+        next = e.Order[1];
+    }
+    e.maxEVstrategy = first;
+    e.max2EVstrategy = next;
 
     const int best = e.maxEVstrategy;
     const int n = e.C_N_HandswithReturn;
@@ -101,4 +139,4 @@ void chooseBestHold(Module_Count::Engine& e, bool oneJoker)
     }
 }
 
-}  // namespace engine
+}  // namespace engine::detail

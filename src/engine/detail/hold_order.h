@@ -12,10 +12,12 @@ void Sort_EV(Engine& e);
 
 }  // namespace Module_Count
 
-namespace engine {
+namespace engine::detail {
 
 // Orders the holds (Sort_EV) and takes the best and the runner-up from the
-// order; adds the best hold's chances to F_Count (and F_Count_J).
-void chooseBestHold(Module_Count::Engine& e, bool oneJoker);
+// order; adds the best hold's chances to F_Count (and F_Count_J). Without
+// `order`, the two are found by a scan with the same rule and Order is left
+// as it was.
+void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order = true);
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -16,7 +16,7 @@ template <int stock>
 constexpr std::array<double, 6> kPerDraw = [] {
     std::array<double, 6> weight{};
     for (int d = 0; d <= 5; ++d)
-        weight[d] = 1.0 / static_cast<double>(engine::binomial(stock, d));
+        weight[d] = 1.0 / static_cast<double>(engine::detail::binomial(stock, d));
     return weight;
 }();
 
@@ -24,9 +24,9 @@ constexpr std::array<double, 6> kPerDraw = [] {
 
 void Calc_EV(Engine& e)
 {
-    const engine::RowPlan plan = engine::rowPlan(e);
+    const engine::detail::RowPlan plan = engine::detail::rowPlan(e);
     for (int h = 0; h <= 31; ++h)
-        engine::priceRow(e, h, plan);
+        engine::detail::priceRow(e, h, plan);
 }
 
 void Compose_Results_JW(Engine& e)
@@ -113,7 +113,7 @@ void Compose_Results_JW(Engine& e)
 
 }  // namespace Module_Count
 
-namespace engine {
+namespace engine::detail {
 
 namespace {
 
@@ -214,4 +214,4 @@ void closeAndPriceRow(Module_Count::Engine& e, int h, int draws, const RowPlan& 
 
 void priceRow(Module_Count::Engine& e, int h, const RowPlan& plan) { priceOneRow<false>(e, h, 0, plan); }
 
-}  // namespace engine
+}  // namespace engine::detail

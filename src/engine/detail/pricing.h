@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace engine {
+namespace engine::detail {
 
 // The installed model's categories as one row is read: the columns of the
 // paying categories 1..n-1 with their pays, and category n, column 10.
@@ -42,7 +42,7 @@ void closeAndPriceRow(Module_Count::Engine& e, int h, int draws, const RowPlan& 
 // Prices row h of C_Count as it stands, column 10 included.
 void priceRow(Module_Count::Engine& e, int h, const RowPlan& plan);
 
-}  // namespace engine
+}  // namespace engine::detail
 
 namespace Module_Count {
 

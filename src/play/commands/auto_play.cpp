@@ -9,7 +9,7 @@
 #include "play/state_machine.h"
 #include "play/table_state.h"
 
-namespace commands {
+namespace play::commands {
 
 namespace {
 
@@ -46,7 +46,7 @@ void Timer1_Action()
     if (Module1::table().GameStatus == Module1::game_status::Dealt) {
         // Only a hand the engine analysed has a best hold to add.
         if (play::currentHandAnalysed())
-            play::tutor().Auto_Hold();
+            play::ports::tutor().Auto_Hold();
         Module_DoubleDown::Draw_SelectIndex_All();
         platform::waitTicks(autoHoldPause());
         // The player may have drawn meanwhile, or asked to quit: this tick
@@ -64,4 +64,4 @@ void Timer1_Action()
     }
 }
 
-}  // namespace commands
+}  // namespace play::commands

@@ -5,7 +5,7 @@
 // Ctrl held and the player confirms. A hand takes three or four ticks: bet,
 // deal, hold and draw, and collect when it wins.
 
-namespace commands {
+namespace play::commands {
 
 // "Auto Play...": tells how to stop, then Auto Play is on. Refused (false)
 // while a step or a run is under way.
@@ -22,4 +22,4 @@ void Timer1_Action();
 // The pause after the automatic hold, in ticks of 1/60 s.
 long long autoHoldPause();
 
-}  // namespace commands
+}  // namespace play::commands

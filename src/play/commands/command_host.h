@@ -6,7 +6,7 @@
 // palettes' flags still follow the commands, and the sound switch is the
 // plain flag with its check mark.
 
-namespace commands {
+namespace play::commands {
 
 class CommandHost {
 public:
@@ -26,4 +26,4 @@ public:
     virtual void closeMainWindow() {}
 };
 
-}  // namespace commands
+}  // namespace play::commands

@@ -3,7 +3,7 @@
 #include "play/option_marks.h"
 #include "play/settings.h"
 
-namespace commands {
+namespace play::commands {
 
 void CommandHost::flipSound()
 {
@@ -38,4 +38,4 @@ DefaultPaySource& defaultPaySource()
     return p ? *p : none;
 }
 
-}  // namespace commands
+}  // namespace play::commands

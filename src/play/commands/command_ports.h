@@ -8,7 +8,7 @@
 #include "play/commands/default_pay_source.h"
 #include "play/commands/window_seams.h"
 
-namespace commands {
+namespace play::commands {
 
 struct CommandPorts {
     WindowSeams* windows = nullptr;
@@ -24,4 +24,4 @@ WindowSeams& windowSeams();
 CommandHost& commandHost();
 DefaultPaySource& defaultPaySource();
 
-}  // namespace commands
+}  // namespace play::commands

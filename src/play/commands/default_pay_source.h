@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace commands {
+namespace play::commands {
 
 class DefaultPaySource {
 public:
@@ -16,4 +16,4 @@ public:
     virtual std::optional<double> Default_RHO(int kind, int row) { return std::nullopt; }
 };
 
-}  // namespace commands
+}  // namespace play::commands

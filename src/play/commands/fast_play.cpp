@@ -7,7 +7,7 @@
 #include "play/step_guard.h"
 #include "play/table_state.h"
 
-namespace commands {
+namespace play::commands {
 
 namespace {
 
@@ -134,7 +134,7 @@ void playUntilStopped(const FastPacing& pacing)
         pump.yield();
         look = pump.takeEventsRan();
         if (pump.takeAltPressed() || (look && keys.option())) {
-            play::display().Draw_GameCounter();
+            play::ports::display().Draw_GameCounter();
             platform::messageBox().show("Paused by user.");
         }
     }
@@ -156,7 +156,7 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
         playUntilStopped(pacing);
     }
 
-    play::TableDisplay& d = play::display();
+    play::ports::TableDisplay& d = play::ports::display();
     d.Draw_GameCounter();
     if (Module1::table().N_Win > 0)
         d.setWinCaption("WON");
@@ -177,4 +177,4 @@ bool Option_VeryFast_Action() { return runFastPlay(FastMode::VeryFast); }
 
 long lastRunGames() { return gamesOfLastRun; }
 
-}  // namespace commands
+}  // namespace play::commands

@@ -14,7 +14,7 @@
 // looks at Ctrl and Alt at those moments; a press of either seen while a
 // game runs its reveals is kept and acts after that game.
 
-namespace commands {
+namespace play::commands {
 
 enum class FastMode { AutoFast, VeryFast };
 
@@ -37,4 +37,4 @@ bool Option_VeryFast_Action();
 // The games the last run played.
 long lastRunGames();
 
-}  // namespace commands
+}  // namespace play::commands

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace commands {
+namespace play::commands {
 
 namespace {
 
@@ -32,8 +32,8 @@ void installDefaultPays()
 
 void switchTo(int kind)
 {
-    play::TableDisplay& d = play::display();
-    play::TutorPort& tutor = play::tutor();
+    play::ports::TableDisplay& d = play::ports::display();
+    play::ports::TutorPort& tutor = play::ports::tutor();
 
     Module1::rules().gamekind = kind;
     Module1::Set_Games();
@@ -78,8 +78,8 @@ bool ChangeGame()
         play::StepGuard guard;
         switchTo(kind);
     }
-    play::window().EnableMenuItems();
+    play::ports::window().EnableMenuItems();
     return true;
 }
 
-}  // namespace commands
+}  // namespace play::commands

@@ -11,7 +11,7 @@
 // double-up pick open, or while a step runs, the switch is refused (and the
 // game items are disabled).
 
-namespace commands {
+namespace play::commands {
 
 // The handler of a game item: records the kind and switches to it.
 bool Game_Action(int kind);
@@ -20,4 +20,4 @@ bool Game_Action(int kind);
 // changes nothing but runs the menus' enabling. False when refused.
 bool ChangeGame();
 
-}  // namespace commands
+}  // namespace play::commands

@@ -5,7 +5,7 @@
 #include "play/state_machine.h"
 #include "play/table_state.h"
 
-namespace commands {
+namespace play::commands {
 
 const KeyBinding* findKeyBinding(std::string_view text)
 {
@@ -39,4 +39,4 @@ bool Event_KeyDown(std::string_view text)
     return true;
 }
 
-}  // namespace commands
+}  // namespace play::commands

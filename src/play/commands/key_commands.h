@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-namespace commands {
+namespace play::commands {
 
 enum class KeyAction { Select, Collect, Ride, OneBet, Repeat, Deal };
 
@@ -55,4 +55,4 @@ const KeyBinding* findKeyBinding(std::string_view text);
 // True when the key has a binding, so that the window takes it.
 bool Event_KeyDown(std::string_view text);
 
-}  // namespace commands
+}  // namespace play::commands

@@ -1,6 +1,6 @@
 #include "play/commands/mainwindow_state.h"
 
-namespace commands {
+namespace play::commands {
 
 MainwindowState& mainwindowState()
 {
@@ -8,4 +8,4 @@ MainwindowState& mainwindowState()
     return state;
 }
 
-}  // namespace commands
+}  // namespace play::commands

@@ -3,7 +3,7 @@
 // The main window's own state, kept by its commands and events. A fresh
 // value is the state at start.
 
-namespace commands {
+namespace play::commands {
 
 struct MainwindowState {
     // The game chosen last in the Games menu.
@@ -21,4 +21,4 @@ struct MainwindowState {
 
 MainwindowState& mainwindowState();
 
-}  // namespace commands
+}  // namespace play::commands

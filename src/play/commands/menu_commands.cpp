@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <array>
 
-namespace commands {
+namespace play::commands {
 
 namespace {
 
@@ -84,7 +84,7 @@ void paletteCaption(const play::MenuCaption& hide, bool shown)
     const int language = Module1::settings().P_Menu_Language;
     const std::string_view caption =
         shown ? (language == 0 ? hide.japanese : hide.english) : play::menuCaption(hide.item, language);
-    play::window().setCaption(hide.item, caption);
+    play::ports::window().setCaption(hide.item, caption);
 }
 
 struct CommandEntry {
@@ -184,9 +184,9 @@ bool Control_Insert_Action(bool shift)
         return true;
     }
     Module1::table().N_Credits = play::addCredits(Module1::table().N_Credits, 100);
-    play::display().Show_Credits();
+    play::ports::display().Show_Credits();
     if (Module1::settings().SoundPlay)
-        play::sound().play(play::Sound::Itemget);
+        play::ports::sound().play(play::ports::Sound::Itemget);
     return true;
 }
 
@@ -195,7 +195,7 @@ bool Control_Clear_Action()
     if (Module1::table().F_Game_Busy)
         return false;
     Module1::table().N_Credits = 0;
-    play::display().Show_Credits();
+    play::ports::display().Show_Credits();
     return true;
 }
 
@@ -314,4 +314,4 @@ bool runCommand(MenuItem item)
     return false;
 }
 
-}  // namespace commands
+}  // namespace play::commands

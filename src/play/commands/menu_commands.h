@@ -9,7 +9,7 @@
 
 #include "play/menu_item.h"
 
-namespace commands {
+namespace play::commands {
 
 // --- File
 void File_Close_Action();  // quits, through the main window's close
@@ -76,4 +76,4 @@ bool hasShiftVariant(play::MenuItem item);
 // Runs a command's Shift variant; false for an item that has none.
 bool runShiftVariant(play::MenuItem item);
 
-}  // namespace commands
+}  // namespace play::commands

@@ -6,7 +6,7 @@
 #include "play/ports/ports.h"
 #include "play/table_state.h"
 
-namespace commands {
+namespace play::commands {
 
 namespace {
 
@@ -155,9 +155,9 @@ EnablingFacts currentEnablingFacts()
 
 void Event_EnableMenuItems()
 {
-    play::WindowPort& w = play::window();
+    play::ports::WindowPort& w = play::ports::window();
     for (const ItemEnabled& item : menuEnabling(currentEnablingFacts()))
         w.setEnabled(item.item, item.enabled);
 }
 
-}  // namespace commands
+}  // namespace play::commands

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-namespace commands {
+namespace play::commands {
 
 enum class EnableRule {
     Always,
@@ -65,4 +65,4 @@ EnablingFacts currentEnablingFacts();
 // applied to the menu items through the play controller's window port.
 void Event_EnableMenuItems();
 
-}  // namespace commands
+}  // namespace play::commands

@@ -7,7 +7,7 @@
 #include "play/step_guard.h"
 #include "play/table_state.h"
 
-namespace commands {
+namespace play::commands {
 
 void Canvas1_MouseDown(int i) { Module_DoubleDown::B_SelectToggle(i); }
 
@@ -51,7 +51,7 @@ CloseAnswer Event_Close()
     const Module1::GameStatusCode status = Module1::table().GameStatus;
     if (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending)
         play::Prepare_GameChange();
-    play::files().Write_Resume();
+    play::ports::files().Write_Resume();
     state.closed = true;
     return CloseAnswer::Close;
 }
@@ -66,10 +66,10 @@ void finalClose()
     const Module1::GameStatusCode status = Module1::table().GameStatus;
     if (!stepRunning && (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending))
         play::Prepare_GameChange();
-    play::files().Write_Resume();
+    play::ports::files().Write_Resume();
     state.closed = true;
 }
 
 bool mainWindowClosed() { return mainwindowState().closed; }
 
-}  // namespace commands
+}  // namespace play::commands

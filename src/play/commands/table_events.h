@@ -7,7 +7,7 @@
 // Every one of them but the card toggles does nothing while a step runs;
 // the card toggles apply their own test.
 
-namespace commands {
+namespace play::commands {
 
 // --- the main window's canvases and hidden buttons
 void Canvas1_MouseDown(int i);  // a card: its hold toggle (or the double-up pick)
@@ -44,4 +44,4 @@ bool mainWindowClosed();
 // as it can be done now, so that the resume file is still written once.
 void finalClose();
 
-}  // namespace commands
+}  // namespace play::commands

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace commands {
+namespace play::commands {
 
 using Opener = std::function<void()>;
 
@@ -40,4 +40,4 @@ public:
 // One window, for the tables that name them.
 using SeamMethod = Opener (WindowSeams::*)();
 
-}  // namespace commands
+}  // namespace play::commands

@@ -22,16 +22,16 @@ bool commandHeld() { return platform::keys().command(); }
 void flashNotice(int times, int notice, int back)
 {
     for (int k = 0; k < times; ++k) {
-        display().Show_Msg(notice);
+        ports::display().Show_Msg(notice);
         wait(3);
-        display().Show_Msg(back);
+        ports::display().Show_Msg(back);
         yield();
     }
 }
 
 void faceDownPause(int i)
 {
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
     d.A_iEraseCardCanvas(i);
     d.Show_Cardi(i, 0);
     wait(Module1::settings().P_DealSpeed * 10LL + 40);

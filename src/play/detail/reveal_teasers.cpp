@@ -97,7 +97,7 @@ void fourthCardTeaser(int i, std::string_view rank3, int dealtRank, DealTeaserSt
     if (rank3 != "3K" || !(rnd() < 0.8))
         return;
     state.fourthTeased = true;
-    display().A_iRotateCard(i);
+    ports::display().A_iRotateCard(i);
     bool pause = false;
     if (inRange(dealtRank, hand_rank::FullHouse, hand_rank::RoyalFlush) && rnd() < 0.7)
         pause = true;
@@ -122,7 +122,7 @@ void fifthCardTeaser(int i, std::string_view rank4, int dealtRank, DealTeaserSta
         spin = true;
     if (!spin)
         return;
-    display().A_iRotateCard(i);
+    ports::display().A_iRotateCard(i);
 
     bool pause = state.fourthPaused;
     if (!pause && inRange(dealtRank, c.pauseLow, hand_rank::RoyalFlush) && rnd() < c.pause)
@@ -141,7 +141,7 @@ void drawTeaser(int i, int remaining, Variant variant)
     if (remaining == 1) {
         if (Module1::rules().HRank_3 != "3K" || !(rnd() < 0.8))
             return;
-        display().A_iRotateCard(i);
+        ports::display().A_iRotateCard(i);
         bool pause = false;
         if (inRange(rank, hand_rank::FullHouse, hand_rank::RoyalFlush) && rnd() < 0.7)
             pause = true;
@@ -165,7 +165,7 @@ void drawTeaser(int i, int remaining, Variant variant)
         spin = true;
     if (!spin)
         return;
-    display().A_iRotateCard(i);
+    ports::display().A_iRotateCard(i);
 
     bool pause = false;
     if (inRange(rank, c.pauseLow, hand_rank::RoyalFlush) && rnd() < c.pause)

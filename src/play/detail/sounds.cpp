@@ -6,21 +6,21 @@
 
 namespace play::detail {
 
-void playSound(Sound s)
+void playSound(ports::Sound s)
 {
     if (Module1::settings().SoundPlay)
-        sound().play(s);
+        ports::sound().play(s);
 }
 
-bool soundPlaying(Sound s) { return sound().isPlaying(s); }
+bool soundPlaying(ports::Sound s) { return ports::sound().isPlaying(s); }
 
-void stopSound(Sound s) { sound().stop(s); }
+void stopSound(ports::Sound s) { ports::sound().stop(s); }
 
 void waitForBigWinSound()
 {
     // Asks the fanfare first and the news intro only while the fanfare is
     // silent; a silent sound is never playing, so this ends at once then.
-    while (soundPlaying(Sound::Fanfare) || soundPlaying(Sound::Newsintro))
+    while (soundPlaying(ports::Sound::Fanfare) || soundPlaying(ports::Sound::Newsintro))
         yield();
 }
 

@@ -7,9 +7,9 @@
 namespace play::detail {
 
 // Plays a sound while sound is on.
-void playSound(Sound sound);
-bool soundPlaying(Sound sound);
-void stopSound(Sound sound);
+void playSound(ports::Sound sound);
+bool soundPlaying(ports::Sound sound);
+void stopSound(ports::Sound sound);
 // Waits while the fanfare or the news intro plays.
 void waitForBigWinSound();
 

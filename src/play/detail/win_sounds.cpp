@@ -16,16 +16,16 @@ namespace {
 void bigWinSound(long long win)
 {
     if (win < 2LL * doubleMax()) {
-        if (soundPlaying(Sound::Trimph))
-            stopSound(Sound::Trimph);
-        playSound(Sound::Newsintro);
+        if (soundPlaying(ports::Sound::Trimph))
+            stopSound(ports::Sound::Trimph);
+        playSound(ports::Sound::Newsintro);
         return;
     }
-    if (soundPlaying(Sound::Trimph))
-        stopSound(Sound::Trimph);
-    else if (soundPlaying(Sound::Newsintro))
-        stopSound(Sound::Newsintro);
-    playSound(Sound::Fanfare);
+    if (soundPlaying(ports::Sound::Trimph))
+        stopSound(ports::Sound::Trimph);
+    else if (soundPlaying(ports::Sound::Newsintro))
+        stopSound(ports::Sound::Newsintro);
+    playSound(ports::Sound::Fanfare);
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ void bigWinSound(long long win)
 void drawWinSound(int win)
 {
     if (win < rideMax())
-        playSound(Sound::Attain);
+        playSound(ports::Sound::Attain);
     else if (win < 2LL * rideMax())
-        playSound(Sound::Join);
+        playSound(ports::Sound::Join);
     else if (win <= doubleMax())
-        playSound(Sound::Trimph);
+        playSound(ports::Sound::Trimph);
     else
         bigWinSound(win);
 }
@@ -47,11 +47,11 @@ void automaticWinSound(int win)
     if (win <= rideMax()) {
         // Auto Fast keeps quiet about its many small wins.
         if (!Module1::table().AutoFast)
-            playSound(Sound::Attain);
+            playSound(ports::Sound::Attain);
     } else if (win < 2LL * rideMax()) {
-        playSound(Sound::Join);
+        playSound(ports::Sound::Join);
     } else if (win < doubleMax()) {
-        playSound(Sound::Trimph);
+        playSound(ports::Sound::Trimph);
     } else {
         bigWinSound(win);
     }
@@ -60,9 +60,9 @@ void automaticWinSound(int win)
 void doubleWinSound(int win)
 {
     if (win < 2LL * rideMax())
-        playSound(Sound::Join);
+        playSound(ports::Sound::Join);
     else if (win <= doubleMax())
-        playSound(Sound::Trimph);
+        playSound(ports::Sound::Trimph);
     else
         bigWinSound(win);
 }

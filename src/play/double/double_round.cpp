@@ -110,7 +110,7 @@ void DD_Main()
     Module1::Table& t = Module1::table();
     Module1::Rules& rs = Module1::rules();
     DoubleDown& dd = doubleDown();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     t.GameStatus = Module1::game_status::DoublePick;
     B_SelectClear();
@@ -154,7 +154,7 @@ void DD_Main()
 
     wait(Module1::settings().P_DealSpeed * 5LL + 20);
     d.payTableSurface().drawCard(dd.DD_DealerCard, 328, 68);
-    playSound(Sound::DealACard);
+    playSound(ports::Sound::DealACard);
 
     // A wild card among the five may be hinted at.
     if (Module_Animation::options().Notice && rs.HN_Jokers >= 1 && platform::random().next() < rs.HN_Jokers * 3.0 / 4.0)
@@ -168,7 +168,7 @@ void DD_Description()
 {
     Module1::Table& t = Module1::table();
     DoubleDown& dd = doubleDown();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     const int pick = std::clamp(dd.DD_PlayerSelected, 0, 4);
     const int dealer = DD_Rank(dd.DD_DealerCard);
@@ -199,14 +199,14 @@ void DD_Description()
 
     switch (outcome) {
     case Outcome::Lost:
-        playSound(Sound::DealACard);
+        playSound(ports::Sound::DealACard);
         t.GameStatus = Module1::game_status::Ready;
         d.Show_Msg(0);
         break;
     case Outcome::Push:
     case Outcome::Won:
         if (outcome == Outcome::Push)
-            playSound(Sound::Surprize);
+            playSound(ports::Sound::Surprize);
         else
             doubleWinSound(t.N_Win);
         if (t.N_Win <= doubleMax()) {
@@ -235,7 +235,7 @@ void doubleRevealStep()
     Module1::Rules& rs = Module1::rules();
     Module_DoubleDown::DoubleDown& dd = Module_DoubleDown::doubleDown();
     const Module_Animation::Options& anim = Module_Animation::options();
-    TableDisplay& d = display();
+    ports::TableDisplay& d = ports::display();
 
     // The round waits for the player's own pick.
     const int pick = pickedPosition();
@@ -256,7 +256,7 @@ void doubleRevealStep()
             d.A_iOpenCard(i);
             d.A_iEraseCardCanvas(i);
         }
-        playSound(Sound::DealACard);
+        playSound(ports::Sound::DealACard);
         d.Show_Cardi(i, rs.RowCards[i]);
         yield();
     }
@@ -272,7 +272,7 @@ void doubleRevealStep()
         d.A_iOpenCard(pick);
         d.A_iEraseCardCanvas(pick);
     }
-    playSound(Sound::DealACard);
+    playSound(ports::Sound::DealACard);
     d.Show_Cardi(pick, rs.RowCards[pick]);
     DD_DrawPlayerIndex(pick);
     DD_Description();

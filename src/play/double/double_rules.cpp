@@ -148,11 +148,11 @@ void DD_Set_Rule()
     case 0: DD_Set_Rule_0J(); break;
     case 1:
         DD_Set_Rule_1J();
-        play::display().showCard53AsCard54();
+        play::ports::display().showCard53AsCard54();
         break;
     case 2:
         DD_Set_Rule_2J();
-        play::display().showCard53AsCard54();
+        play::ports::display().showCard53AsCard54();
         break;
     case 4: DD_Set_Rule_4J(); break;
     default: break;

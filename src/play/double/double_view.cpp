@@ -24,7 +24,7 @@ constexpr int kArc = 4;
 
 // Numbers stand one character at a time at a fixed pitch, right-aligned on
 // the right edge, whatever the font's own widths.
-void drawNumber(DrawingSurface& s, long long value, int rightEdge, int pitch, int y, int wrap)
+void drawNumber(ports::DrawingSurface& s, long long value, int rightEdge, int pitch, int y, int wrap)
 {
     const std::string text = std::to_string(value);
     const int n = static_cast<int>(text.size());
@@ -37,7 +37,7 @@ void drawSpecialOdds(int rows)
     const Module1::Settings& set = Module1::settings();
     Module1::Rules& rs = Module1::rules();
     DoubleDown& dd = doubleDown();
-    DrawingSurface& s = display().payTableSurface();
+    ports::DrawingSurface& s = ports::display().payTableSurface();
     const bool tall = rows < 16;
     const int h = tall ? 18 : 16;
     const int pitch = tall ? 9 : 8;
@@ -84,15 +84,15 @@ void drawSpecialOdds(int rows)
     s.setForeColor(rs.DrawColor[0]);
     s.setPenWidth(2);
     s.drawRect(0, 48, 320, rows * h + 4);
-    display().updateNow();
+    ports::display().updateNow();
 }
 
 }  // namespace
 
 void DD_Erase_Canvas()
 {
-    display().payTableSurface().eraseToBackground();
-    display().updateNow();
+    ports::display().payTableSurface().eraseToBackground();
+    ports::display().updateNow();
 }
 
 void DD_Draw_SpeOdds() { drawSpecialOdds(Module1::rules().N_HandswithReturn); }
@@ -103,7 +103,7 @@ void DD_Draw_DealerTable()
     const Module1::Settings& set = Module1::settings();
     Module1::Rules& rs = Module1::rules();
     DoubleDown& dd = doubleDown();
-    DrawingSurface& s = display().payTableSurface();
+    ports::DrawingSurface& s = ports::display().payTableSurface();
     for (int r = 1; r <= 3; ++r) {
         const int y = 50 + 30 * (r - 1);
         s.setForeColor(set.PenColor[11 + r]);
@@ -127,13 +127,13 @@ void DD_Draw_DealerTable()
     drawNumber(s, dd.OriginalWin, 750, 10, 70, 50);
     drawNumber(s, t.N_Win, 750, 10, 100, 50);
     drawNumber(s, dd.NextLuckWin, 750, 10, 130, 50);
-    display().updateNow();
+    ports::display().updateNow();
 }
 
 void DD_DrawBackcard()
 {
     const Module1::Settings& set = Module1::settings();
-    DrawingSurface& s = display().payTableSurface();
+    ports::DrawingSurface& s = ports::display().payTableSurface();
     s.drawCard(0, 328, 68);
     s.setForeColor(Module1::rules().DrawColor[0]);
     s.setTextFont(set.DrawTextFont[1]);
@@ -146,12 +146,12 @@ void DD_DrawPlayerIndex(int i)
     const Module1::Settings& set = Module1::settings();
     if (i < 0 || i > 4)
         return;
-    DrawingSurface& s = display().cardSurface(i);
+    ports::DrawingSurface& s = ports::display().cardSurface(i);
     s.setForeColor(Module1::rules().DrawColor[0]);
     s.setTextSize(set.DrawTextSize[4]);
     s.setTextFont(set.DrawTextFont[1]);
     s.drawString("PLAYER", 24, 179, 120);
-    display().updateNow();
+    ports::display().updateNow();
 }
 
 void DD_Draw_View()
@@ -162,8 +162,8 @@ void DD_Draw_View()
     DD_Draw_DealerTable();
     drawSpecialOdds(10);
     if (dd.DD_DealerCard > 0)
-        display().payTableSurface().drawCard(dd.DD_DealerCard, 328, 68);
-    display().updateNow();
+        ports::display().payTableSurface().drawCard(dd.DD_DealerCard, 328, 68);
+    ports::display().updateNow();
 }
 
 }  // namespace Module_DoubleDown

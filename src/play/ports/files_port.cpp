@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace play {
+namespace play::ports {
 
 void FilesPort::Read_Resume() { Module1::Set_Games(); }
 
@@ -16,4 +16,4 @@ LocalTime FilesPort::now()
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-}  // namespace play
+}  // namespace play::ports

@@ -8,7 +8,7 @@
 // defaults, and the resume state is a fresh start in the game of
 // Module1::rules().gamekind (Jacks or Better when it is 0).
 
-namespace play {
+namespace play::ports {
 
 struct LocalTime {
     int year = 2003;
@@ -41,4 +41,4 @@ public:
     virtual LocalTime now();
 };
 
-}  // namespace play
+}  // namespace play::ports

@@ -1,6 +1,6 @@
 #include "play/ports/ports.h"
 
-namespace play {
+namespace play::ports {
 
 namespace {
 
@@ -32,4 +32,4 @@ TutorPort& tutor() { return ports().tutor ? *ports().tutor : defaults().tutor; }
 WindowPort& window() { return ports().window ? *ports().window : defaults().window; }
 FilesPort& files() { return ports().files ? *ports().files : defaults().files; }
 
-}  // namespace play
+}  // namespace play::ports

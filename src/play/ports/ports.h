@@ -10,7 +10,7 @@
 #include "play/ports/tutor_port.h"
 #include "play/ports/window_port.h"
 
-namespace play {
+namespace play::ports {
 
 struct Ports {
     TableDisplay* display = nullptr;
@@ -30,4 +30,4 @@ TutorPort& tutor();
 WindowPort& window();
 FilesPort& files();
 
-}  // namespace play
+}  // namespace play::ports

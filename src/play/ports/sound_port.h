@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace play {
+namespace play::ports {
 
 enum class Sound {
     DealACard,  // a card turned, a lost double-up
@@ -44,4 +44,4 @@ public:
     virtual void loadPayMusic(const std::filesystem::path& file) {}
 };
 
-}  // namespace play
+}  // namespace play::ports

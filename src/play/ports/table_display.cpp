@@ -1,6 +1,6 @@
 #include "play/ports/table_display.h"
 
-namespace play {
+namespace play::ports {
 
 namespace {
 
@@ -15,4 +15,4 @@ DrawingSurface& nullSurface()
 DrawingSurface& TableDisplay::payTableSurface() { return nullSurface(); }
 DrawingSurface& TableDisplay::cardSurface(int) { return nullSurface(); }
 
-}  // namespace play
+}  // namespace play::ports

@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace play {
+namespace play::ports {
 
 // A canvas to draw on, with the drawing state kept from one call to the
 // next (fore colour, font, text size, pen width). Coordinates are pixels
@@ -51,17 +51,23 @@ enum class StyledControl {
     InstructionLine,
 };
 
+// Two kinds of routine, kept apart: first the display routines under the
+// names the game gives them (Show_Msg, Draw_OddsTable, A_iOpenCard, ...),
+// whose names and drawings are fixed; then this program's own helpers, free
+// to change: text styles, the WIN caption, the joker face of the
+// double-or-nothing deck, and the drawing surfaces on which play draws the
+// double-or-nothing view itself.
 class TableDisplay {
 public:
     virtual ~TableDisplay() = default;
+
+    // ===== The game's display routines ==========================================
 
     // --- start-up ------------------------------------------------------------
     virtual void Set_Picture() {}  // cut the resource pictures
     virtual void Set_Color() {}    // fill DrawColor and PenColor
     // Fonts 1..3 and sizes 1..5 (DrawTextFont, DrawTextSize); italic on.
     virtual void Set_TextFont() {}
-    virtual void setItalic(StyledControl control, bool on) {}
-    virtual void setBold(StyledControl control, bool on) {}
 
     // --- cards (position i = 0..4) -------------------------------------------
     // Card code c face up at the card's place (c = 0: the back).
@@ -79,8 +85,6 @@ public:
     virtual void Show_Wager() {}
     virtual void Show_Win() {}
     virtual void Show_Credits() {}
-    // The caption over the WIN meter ("WIN" or "WON").
-    virtual void setWinCaption(std::string_view caption) {}
     // The instruction line for the game status at the moment of the call.
     virtual void Draw_Instruction() {}
     virtual void Draw_GameCounter() {}
@@ -100,15 +104,23 @@ public:
     virtual void A_iOpenCard(int i) {}
     // Three quick turns of card i.
     virtual void A_iRotateCard(int i) {}
+
+    // ===== This program's own helpers ==========================================
+
+    // --- text styles and captions ----------------------------------------------
+    virtual void setItalic(StyledControl control, bool on) {}
+    virtual void setBold(StyledControl control, bool on) {}
+    // The caption over the WIN meter ("WIN" or "WON").
+    virtual void setWinCaption(std::string_view caption) {}
     // While the double-or-nothing rule set of a joker deck is in force, card
     // 53 wears the face of card 54.
     virtual void showCard53AsCard54() {}
 
-    // --- surfaces and update ---------------------------------------------------
+    // --- drawing surfaces and update ----------------------------------------------
     virtual DrawingSurface& payTableSurface();
     virtual DrawingSurface& cardSurface(int i);
     // Brings what has been drawn to the screen at once.
     virtual void updateNow() {}
 };
 
-}  // namespace play
+}  // namespace play::ports

@@ -5,7 +5,7 @@
 #include "play/double/double_state.h"
 #include "play/table_engine.h"
 
-namespace play {
+namespace play::ports {
 
 int TutorPort::Calc_YourPlay()
 {
@@ -31,4 +31,4 @@ void TutorPort::Auto_Hold()
         Module_DoubleDown::doubleDown().Btn_Select[hold.positions[k] - 1] = true;
 }
 
-}  // namespace play
+}  // namespace play::ports

@@ -10,7 +10,7 @@
 // nothing and records nothing, but its Calc_YourPlay and Auto_Hold do the
 // real work, so that the automatic game plays the best hold headless.
 
-namespace play {
+namespace play::ports {
 
 class TutorPort {
 public:
@@ -45,4 +45,4 @@ public:
     virtual void redrawStatisticsWindow() {}
 };
 
-}  // namespace play
+}  // namespace play::ports

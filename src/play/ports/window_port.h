@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace play {
+namespace play::ports {
 
 class WindowPort {
 public:
@@ -32,4 +32,4 @@ public:
     virtual void showMainWindow() {}
 };
 
-}  // namespace play
+}  // namespace play::ports

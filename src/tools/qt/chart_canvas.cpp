@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-namespace tools {
+namespace tools::qt {
 
 namespace {
 
@@ -120,4 +120,4 @@ void addChartAxes(QWidget* parent, QPoint canvas, ChartAxes axes)
     }
 }
 
-}  // namespace tools
+}  // namespace tools::qt

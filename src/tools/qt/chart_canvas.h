@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tools {
+namespace tools::qt {
 
 // The cells of the chart: the program's bar-cell pictures (their top-left
 // 6 x 3 pixels) when they can be read, else cells drawn here.
@@ -43,4 +43,4 @@ private:
 enum class ChartAxes { SessionReturn, Bankrolls };
 void addChartAxes(QWidget* parent, QPoint canvas, ChartAxes axes);
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -13,7 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace tools {
+namespace tools::qt {
 
 using play::MenuItem;
 
@@ -194,4 +194,4 @@ void SimulatorWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -20,8 +20,10 @@ class QProgressBar;
 class QPushButton;
 
 namespace tools {
-
 class SimulatorSession;
+}
+
+namespace tools::qt {
 
 // Where a simulator window's controls stand and what the captions that
 // differ say: the two windows have the same controls, a few pixels apart.
@@ -105,4 +107,4 @@ private:
     Observer* observer_ = nullptr;
 };
 
-}  // namespace tools
+}  // namespace tools::qt

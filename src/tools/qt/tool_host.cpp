@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace tools {
+namespace tools::qt {
 
-void ToolHost::showMainWindow() { play::window().showMainWindow(); }
-void ToolHost::showAboutWindow() { play::window().showAboutWindow(); }
-void ToolHost::showPlayStatistics() { play::tutor().redrawStatisticsWindow(); }
+void ToolHost::showMainWindow() { play::ports::window().showMainWindow(); }
+void ToolHost::showAboutWindow() { play::ports::window().showAboutWindow(); }
+void ToolHost::showPlayStatistics() { play::ports::tutor().redrawStatisticsWindow(); }
 void ToolHost::quit() { QCoreApplication::quit(); }
 
 namespace {
@@ -50,4 +50,4 @@ bool handleToolWindowCommand(play::MenuItem item, QWidget& window)
 
 MenuTarget* activeToolWindow() { return dynamic_cast<MenuTarget*>(QApplication::activeWindow()); }
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace tools {
+namespace tools::qt {
 
 class ToolHost {
 public:
@@ -48,4 +48,4 @@ bool handleToolWindowCommand(play::MenuItem item, QWidget& window);
 // The tool window in front, if the active window is one.
 MenuTarget* activeToolWindow();
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tools::layout {
+namespace tools::qt::layout {
 
 QFont systemFont(int pixelSize, bool bold, bool italic)
 {
@@ -87,4 +87,4 @@ QFrame* separator(QWidget* parent, int x, int y, int w, int h)
 
 QFrame* line(QWidget* parent, const QColor& colour, int x, int y, int w) { return band(parent, colour, x, y, w, 1); }
 
-}  // namespace tools::layout
+}  // namespace tools::qt::layout

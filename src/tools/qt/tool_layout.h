@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace tools::layout {
+namespace tools::qt::layout {
 
 QFont systemFont(int pixelSize = 10, bool bold = false, bool italic = false);
 
@@ -34,4 +34,4 @@ QFrame* separator(QWidget* parent, int x, int y, int w, int h);
 // A line of one pixel in a colour.
 QFrame* line(QWidget* parent, const QColor& colour, int x, int y, int w);
 
-}  // namespace tools::layout
+}  // namespace tools::qt::layout

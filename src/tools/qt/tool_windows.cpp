@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace tools {
+namespace tools::qt {
 
 namespace {
 
@@ -47,4 +47,4 @@ Window_Bankrupt* bankruptcyWindow() { return g_bankrupt; }
 Window_Promotion* promotionWindow() { return g_promotion; }
 Window_Statics* staticsWindow() { return g_statics; }
 
-}  // namespace tools
+}  // namespace tools::qt

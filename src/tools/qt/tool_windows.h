@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tools {
+namespace tools::qt {
 
 class Window_Bankrupt;
 class Window_Promotion;
@@ -36,4 +36,4 @@ Window_Bankrupt* bankruptcyWindow();
 Window_Promotion* promotionWindow();
 Window_Statics* staticsWindow();
 
-}  // namespace tools
+}  // namespace tools::qt

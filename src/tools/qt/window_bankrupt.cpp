@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace tools {
+namespace tools::qt {
 
 namespace {
 
@@ -69,4 +69,4 @@ RunResult Window_Bankrupt::run(SessionTable& table, RunObserver& observer, Histo
 
 void Window_Bankrupt::showStatics() { openStaticsWindow(); }
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -6,7 +6,7 @@
 #include "tools/qt/simulator_window.h"
 #include "tools/simulator_settings.h"
 
-namespace tools {
+namespace tools::qt {
 
 class Window_Bankrupt final : public SimulatorWindow {
 public:
@@ -26,4 +26,4 @@ protected:
     void Event_Open() override;
 };
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tools {
+namespace tools::qt {
 
 using play::MenuItem;
 
@@ -158,4 +158,4 @@ bool Window_Promotion::handleMenuCommand(play::MenuItem item)
     return true;
 }
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -13,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace tools {
+namespace tools::qt {
 
 class Window_Promotion final : public QWidget, public MenuTarget {
 public:
@@ -42,4 +42,4 @@ private:
     std::array<QLabel*, 3> totals_{};
 };
 
-}  // namespace tools
+}  // namespace tools::qt

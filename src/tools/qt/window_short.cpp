@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-namespace tools {
+namespace tools::qt {
 
 namespace {
 
@@ -65,4 +65,4 @@ RunResult Window_Short::run(SessionTable& table, RunObserver& observer, Histogra
 
 void Window_Short::showStatics() { toolHost().showPlayStatistics(); }
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -6,7 +6,7 @@
 #include "tools/qt/simulator_window.h"
 #include "tools/simulator_settings.h"
 
-namespace tools {
+namespace tools::qt {
 
 class Window_Short final : public SimulatorWindow {
 public:
@@ -23,4 +23,4 @@ protected:
     void Event_Open() override;
 };
 
-}  // namespace tools
+}  // namespace tools::qt

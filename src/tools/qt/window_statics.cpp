@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tools {
+namespace tools::qt {
 
 using play::MenuItem;
 
@@ -281,4 +281,4 @@ void Window_Statics::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-}  // namespace tools
+}  // namespace tools::qt

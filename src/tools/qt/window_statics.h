@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tools {
+namespace tools::qt {
 
 class Window_Statics final : public QWidget, public MenuTarget {
 public:
@@ -78,4 +78,4 @@ private:
     QComboBox* measure_ = nullptr;
 };
 
-}  // namespace tools
+}  // namespace tools::qt

@@ -43,12 +43,12 @@ void QtTutorView::redrawStatisticsWindow()
     }
 }
 
-ProgramTutor::ProgramTutor() { play::ports().tutor = &port; }
+ProgramTutor::ProgramTutor() { play::ports::ports().tutor = &port; }
 
 ProgramTutor::~ProgramTutor()
 {
-    if (play::ports().tutor == &port)
-        play::ports().tutor = nullptr;
+    if (play::ports::ports().tutor == &port)
+        play::ports::ports().tutor = nullptr;
 }
 
 }  // namespace tutor::qt

@@ -205,7 +205,7 @@ void Window_Freq::PushButton3_Action()
 
 void Window_Freq::_File_Close_Action() { close(); }
 
-void Window_Freq::_Control_Mainwindow_Action() { play::window().showMainWindow(); }
+void Window_Freq::_Control_Mainwindow_Action() { play::ports::window().showMainWindow(); }
 
 void Window_Freq::closeEvent(QCloseEvent* event)
 {

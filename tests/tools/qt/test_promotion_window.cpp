@@ -20,8 +20,8 @@ class PromotionWindow : public ToolWindowTest {};
 
 TEST_F(PromotionWindow, ItsCommandOpensItWithNothingPromoted)
 {
-    tools::Tool_Promotion_Action();
-    tools::Window_Promotion* w = tools::promotionWindow();
+    tools::qt::Tool_Promotion_Action();
+    tools::qt::Window_Promotion* w = tools::qt::promotionWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), "Promotions");
     EXPECT_EQ(w->size(), QSize(480, 320));
@@ -43,8 +43,8 @@ TEST_F(PromotionWindow, ItsCommandOpensItWithNothingPromoted)
 
 TEST_F(PromotionWindow, AnalyzePricesThePromotions)
 {
-    tools::Tool_Promotion_Action();
-    tools::Window_Promotion* w = tools::promotionWindow();
+    tools::qt::Tool_Promotion_Action();
+    tools::qt::Window_Promotion* w = tools::qt::promotionWindow();
     w->popup(1, 0)->setCurrentIndex(4);     // FOUR OF A KIND, "All"
     w->popup(2, 0)->setCurrentIndex(2);     // ROYAL FLUSH
     EXPECT_EQ(text(w->result(1, 4)), "-");  // nothing changes before "Analyze"
@@ -65,14 +65,14 @@ TEST_F(PromotionWindow, AnalyzePricesThePromotions)
 
 TEST_F(PromotionWindow, ShowStaticsOpensTheBonusDealStatistics)
 {
-    tools::Tool_Promotion_Action();
-    tools::Window_Promotion* w = tools::promotionWindow();
+    tools::qt::Tool_Promotion_Action();
+    tools::qt::Window_Promotion* w = tools::qt::promotionWindow();
     EXPECT_TRUE(w->handleMenuCommand(M::Option_showstatics));
-    EXPECT_NE(tools::staticsWindow(), nullptr);
+    EXPECT_NE(tools::qt::staticsWindow(), nullptr);
     EXPECT_TRUE(w->handleMenuCommand(M::File_Close));
     EXPECT_FALSE(w->isVisible());
-    tools::Tool_Promotion_Action();
-    EXPECT_EQ(tools::promotionWindow(), w);  // only hidden
+    tools::qt::Tool_Promotion_Action();
+    EXPECT_EQ(tools::qt::promotionWindow(), w);  // only hidden
 }
 
 }  // namespace

@@ -25,17 +25,17 @@ using M = play::MenuItem;
 using namespace tools_qt_test;
 
 // Cell j (1 at the bottom) of column k spans x = 6k .. 6k + 5, y = 120 - 3j .. 122 - 3j.
-QRgb cell(const tools::ChartCanvas* chart, int column, int j)
+QRgb cell(const tools::qt::ChartCanvas* chart, int column, int j)
 {
     return chart->backing().pixel(6 * column + 2, 120 - 3 * j + 1);
 }
 
-int litCells(const tools::ChartCanvas* chart)
+int litCells(const tools::qt::ChartCanvas* chart)
 {
     int lit = 0;
     for (int k = 0; k < 32; ++k)
         for (int j = 1; j <= 40; ++j)
-            lit += cell(chart, k, j) == tools::chartCells().lit[0];
+            lit += cell(chart, k, j) == tools::qt::chartCells().lit[0];
     return lit;
 }
 
@@ -43,8 +43,8 @@ class SimulatorWindows : public ToolWindowTest {};
 
 TEST_F(SimulatorWindows, ShortSessionWindowOpensWithItsDefaults)
 {
-    tools::Tool_Short_Action();
-    tools::Window_Short* w = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    tools::qt::Window_Short* w = tools::qt::shortSessionWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), "Short Session Analysis");
     EXPECT_EQ(w->size(), QSize(320, 500));
@@ -56,21 +56,21 @@ TEST_F(SimulatorWindows, ShortSessionWindowOpensWithItsDefaults)
     EXPECT_FALSE(w->progress()->isVisible());
     EXPECT_EQ(w->chart()->pos(), QPoint(122, 260));
     EXPECT_EQ(litCells(w->chart()), 0);
-    EXPECT_EQ(cell(w->chart(), 31, 40), tools::chartCells().unlit[0]);
+    EXPECT_EQ(cell(w->chart(), 31, 40), tools::qt::chartCells().unlit[0]);
     // The axes: the grey bar left of the canvas, the blue one under column 0.
     const QImage shown = picture(w);
     EXPECT_EQ(shown.pixel(122 - 11 + 4, 260 + 10), qRgb(0x88, 0x88, 0x88));
     EXPECT_EQ(shown.pixel(122 + 2, 260 + 125), qRgb(0x5b, 0x87, 0xf2));
-    EXPECT_EQ(shown.pixel(122 + 6 * 15 + 2, 260 + 3 * 40 - 119), tools::chartCells().unlit[0]);
+    EXPECT_EQ(shown.pixel(122 + 6 * 15 + 2, 260 + 3 * 40 - 119), tools::qt::chartCells().unlit[0]);
     // Opening again shows the same window.
-    tools::Tool_Short_Action();
-    EXPECT_EQ(tools::shortSessionWindow(), w);
+    tools::qt::Tool_Short_Action();
+    EXPECT_EQ(tools::qt::shortSessionWindow(), w);
 }
 
 TEST_F(SimulatorWindows, AShortSessionRunFillsTheChartAndTheResults)
 {
-    tools::Tool_Short_Action();
-    tools::Window_Short* w = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    tools::qt::Window_Short* w = tools::qt::shortSessionWindow();
     w->settingField(0)->setText("20");
     w->settingField(1)->setText("12");
     w->Analyze();
@@ -97,8 +97,8 @@ TEST_F(SimulatorWindows, AShortSessionRunFillsTheChartAndTheResults)
 
 TEST_F(SimulatorWindows, SettingsOutOfRangeAreRefused)
 {
-    tools::Tool_Short_Action();
-    tools::Window_Short* w = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    tools::qt::Window_Short* w = tools::qt::shortSessionWindow();
     w->settingField(0)->setText("0");
     w->Analyze();
     EXPECT_EQ(platform.messages.messages,
@@ -109,8 +109,8 @@ TEST_F(SimulatorWindows, SettingsOutOfRangeAreRefused)
 
 TEST_F(SimulatorWindows, CtrlAtTheEndOfASessionBreaksTheRun)
 {
-    tools::Tool_Short_Action();
-    tools::Window_Short* w = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    tools::qt::Window_Short* w = tools::qt::shortSessionWindow();
     w->settingField(0)->setText("10");
     int passes = 0;
     pump.hook = [&] {
@@ -127,8 +127,8 @@ TEST_F(SimulatorWindows, CtrlAtTheEndOfASessionBreaksTheRun)
 
 TEST_F(SimulatorWindows, ClosingDuringARunEndsItAndThenCloses)
 {
-    tools::Tool_Short_Action();
-    QPointer<tools::Window_Short> w = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    QPointer<tools::qt::Window_Short> w = tools::qt::shortSessionWindow();
     w->settingField(0)->setText("10");
     pump.hook = [&] {
         if (w && w->histogram().samples() == 2)
@@ -145,8 +145,8 @@ TEST_F(SimulatorWindows, ClosingDuringARunEndsItAndThenCloses)
 TEST_F(SimulatorWindows, NoRunWithCardsOnTheTable)
 {
     Module1::table().GameStatus = Module1::game_status::Dealt;
-    tools::Tool_Bankruptcy_Action();
-    tools::bankruptcyWindow()->Analyze();
+    tools::qt::Tool_Bankruptcy_Action();
+    tools::qt::bankruptcyWindow()->Analyze();
     EXPECT_EQ(platform.messages.messages.size(), 1u);
     EXPECT_EQ(Module1::table().N_GamePlayed, 0);
     EXPECT_FALSE(Module1::table().VeryFast);
@@ -154,8 +154,8 @@ TEST_F(SimulatorWindows, NoRunWithCardsOnTheTable)
 
 TEST_F(SimulatorWindows, BankruptcyRunLosesTheBankrollPerSample)
 {
-    tools::Tool_Bankruptcy_Action();
-    tools::Window_Bankrupt* w = tools::bankruptcyWindow();
+    tools::qt::Tool_Bankruptcy_Action();
+    tools::qt::Window_Bankrupt* w = tools::qt::bankruptcyWindow();
     EXPECT_EQ(w->windowTitle().toStdString(), "Bankruptcy Analysis");
     EXPECT_EQ(text(w->settingField(0)), "50");
     EXPECT_EQ(text(w->settingField(1)), "100");
@@ -174,8 +174,8 @@ TEST_F(SimulatorWindows, BankruptcyRunLosesTheBankrollPerSample)
 
 TEST_F(SimulatorWindows, MenuCommands)
 {
-    tools::Tool_Short_Action();
-    tools::Window_Short* s = tools::shortSessionWindow();
+    tools::qt::Tool_Short_Action();
+    tools::qt::Window_Short* s = tools::qt::shortSessionWindow();
     EXPECT_EQ(s->enabledMenuItems(),
               (std::vector<M>{M::About, M::File_Close, M::File_Quit, M::Control_Mainwindow, M::Option_showstatics}));
     EXPECT_TRUE(s->handleMenuCommand(M::Option_showstatics));
@@ -184,18 +184,18 @@ TEST_F(SimulatorWindows, MenuCommands)
     EXPECT_FALSE(s->handleMenuCommand(M::Option_Clearstatics));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"play statistics", "main window", "about"}));
 
-    tools::Tool_Bankruptcy_Action();
-    EXPECT_TRUE(tools::bankruptcyWindow()->handleMenuCommand(M::Option_showstatics));
-    ASSERT_NE(tools::staticsWindow(), nullptr);
-    EXPECT_TRUE(tools::staticsWindow()->isVisible());
+    tools::qt::Tool_Bankruptcy_Action();
+    EXPECT_TRUE(tools::qt::bankruptcyWindow()->handleMenuCommand(M::Option_showstatics));
+    ASSERT_NE(tools::qt::staticsWindow(), nullptr);
+    EXPECT_TRUE(tools::qt::staticsWindow()->isVisible());
 
     // File > Close closes: the next opening has the defaults again.
     s->settingField(0)->setText("7");
     EXPECT_TRUE(s->handleMenuCommand(M::File_Close));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(tools::shortSessionWindow(), nullptr);
-    tools::Tool_Short_Action();
-    EXPECT_EQ(text(tools::shortSessionWindow()->settingField(0)), "100");
+    EXPECT_EQ(tools::qt::shortSessionWindow(), nullptr);
+    tools::qt::Tool_Short_Action();
+    EXPECT_EQ(text(tools::qt::shortSessionWindow()->settingField(0)), "100");
 }
 
 }  // namespace

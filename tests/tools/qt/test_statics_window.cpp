@@ -25,16 +25,16 @@ using namespace tools_qt_test;
 
 class StaticsWindow : public ToolWindowTest {
 protected:
-    tools::Window_Statics* open()
+    tools::qt::Window_Statics* open()
     {
-        tools::openStaticsWindow();
-        return tools::staticsWindow();
+        tools::qt::openStaticsWindow();
+        return tools::qt::staticsWindow();
     }
 };
 
 TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     EXPECT_EQ(w->windowTitle().toStdString(), "Statics");
     EXPECT_EQ(w->size(), QSize(320, 480));
     EXPECT_TRUE(Module_Statics::statics().F_ShowStatics);
@@ -56,7 +56,7 @@ TEST_F(StaticsWindow, OpensWithThePaysInForceAndTheFrequencies)
 
 TEST_F(StaticsWindow, ApplyDividesTheOddsByTheBetSize)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     w->PopupMenu1()->setCurrentIndex(1);  // "5 Bet": the texts stay
     EXPECT_EQ(text(w->EditField1(1)), "800");
     EXPECT_EQ(Module_Statics::statics().betsize, 5);
@@ -74,7 +74,7 @@ TEST_F(StaticsWindow, ApplyDividesTheOddsByTheBetSize)
 
 TEST_F(StaticsWindow, ApplyRefusesAFieldThatIsNoPayAndChangesNothing)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     const auto before = Module1::rules().RHO;
     w->EditField1(1)->setText("1000");
     w->EditField1(4)->setText("lots");
@@ -91,7 +91,7 @@ TEST_F(StaticsWindow, ApplyRefusesAFieldThatIsNoPayAndChangesNothing)
 
 TEST_F(StaticsWindow, SetDefaultShowsTheDefaultsAtTheBetSize)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     w->PopupMenu1()->setCurrentIndex(2);  // "10 Bet"
     w->PushButton4_Action();
     EXPECT_EQ(text(w->EditField1(1)), "5000");
@@ -104,7 +104,7 @@ TEST_F(StaticsWindow, SetDefaultShowsTheDefaultsAtTheBetSize)
 
 TEST_F(StaticsWindow, ViewsFollowThePopups)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     Module1::table().N_GamePlayed = 1000;
     Module1::table().S0_FREQ[9] = 150;
     Module1::table().S0_FREQ[1] = 2;
@@ -123,7 +123,7 @@ TEST_F(StaticsWindow, ViewsFollowThePopups)
 
 TEST_F(StaticsWindow, EveryFigureAndRowLabelShowsWholeInItsLabel)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     // Counts that give long fractions in every view.
     Module1::table().N_GamePlayed = 7;
     Module1::table().N_GamePlayed_FG = 3;
@@ -150,7 +150,7 @@ TEST_F(StaticsWindow, EveryFigureAndRowLabelShowsWholeInItsLabel)
 
 TEST_F(StaticsWindow, AStaleMainReturnIsReportedOnce)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     Module1::rules().RHO[10] = 5.0;  // changed outside the window
     w->PopupMenu3()->setCurrentIndex(3);
     EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Error in calcuation of main p/o%"}));
@@ -159,7 +159,7 @@ TEST_F(StaticsWindow, AStaleMainReturnIsReportedOnce)
 
 TEST_F(StaticsWindow, HiddenKeepsItsStateClosedStartsAfresh)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     w->PopupMenu1()->setCurrentIndex(1);
     w->EditField1(3)->setText("77");
     w->PushButton2_Action();  // Done hides
@@ -171,14 +171,14 @@ TEST_F(StaticsWindow, HiddenKeepsItsStateClosedStartsAfresh)
     w->close();  // the close box
     EXPECT_FALSE(Module_Statics::statics().F_ShowStatics);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    tools::Window_Statics* again = open();
+    tools::qt::Window_Statics* again = open();
     EXPECT_EQ(again->PopupMenu1()->currentIndex(), 0);
     EXPECT_EQ(text(again->EditField1(3)), tools::numberText(Module1::rules().RHO[3]));
 }
 
 TEST_F(StaticsWindow, ClearStaticsAndBusyPays)
 {
-    tools::Window_Statics* w = open();
+    tools::qt::Window_Statics* w = open();
     Module1::table().N_GamePlayed = 12;
     Module1::table().S0_FREQ[3] = 4;
     w->PushButton3_Action();

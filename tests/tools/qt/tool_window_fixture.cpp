@@ -53,8 +53,8 @@ void resetGame()
 
 void closeAll()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{tools::shortSessionWindow(), tools::bankruptcyWindow(),
-                                                      tools::promotionWindow(), tools::staticsWindow()})
+    for (QWidget* w : std::initializer_list<QWidget*>{tools::qt::shortSessionWindow(), tools::qt::bankruptcyWindow(),
+                                                      tools::qt::promotionWindow(), tools::qt::staticsWindow()})
         delete w;
 }
 
@@ -70,7 +70,7 @@ ToolWindowTest::ToolWindowTest()
     (void)engineReady;
     closeAll();
     resetGame();
-    tools::setToolHost(&host);
+    tools::qt::setToolHost(&host);
     platform::services().clock = &clock;
     platform::services().pump = &pump;
 }
@@ -78,7 +78,7 @@ ToolWindowTest::ToolWindowTest()
 ToolWindowTest::~ToolWindowTest()
 {
     closeAll();
-    tools::setToolHost(nullptr);
+    tools::qt::setToolHost(nullptr);
     resetGame();
     play::tableDecisions().clear();
 }

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace tools_qt_test {
 
-class RecordingHost final : public tools::ToolHost {
+class RecordingHost final : public tools::qt::ToolHost {
 public:
     void showMainWindow() override { calls.push_back("main window"); }
     void showAboutWindow() override { calls.push_back("about"); }

@@ -9,11 +9,11 @@ TutorQtTest::TutorQtTest()
     testing_support::qtApp();
     box.fill(Qt::black);
     qtView.attachTutorBox(box, {}, [this] { ++boxUpdates; });
-    play::ports().tutor = &qtTutor;
+    play::ports::ports().tutor = &qtTutor;
     Module1::settings().back_color = {0x33, 0x33, 0x33};
 }
 
-TutorQtTest::~TutorQtTest() { play::ports().tutor = &ports.tutor; }
+TutorQtTest::~TutorQtTest() { play::ports::ports().tutor = &ports.tutor; }
 
 int TutorQtTest::brightPixels(QRect area, int level) const
 {

@@ -79,9 +79,9 @@ int main(int argc, char** argv)
 
     ui::MenuBar* bar = ui::buildMenuBar(window.menuBar(), language);
     ui::MenuWindowPort port(*bar, &window);
-    play::ports().window = &port;
+    play::ports::ports().window = &port;
     auto sound = display::makeSoundPlayers();
-    play::ports().sound = sound.get();
+    play::ports::ports().sound = sound.get();
     QObject::connect(bar, &ui::MenuBar::command,
                      [](play::MenuItem item) { std::cout << play::menuItemName(item) << std::endl; });
 
@@ -97,14 +97,14 @@ int main(int argc, char** argv)
     QTimer::singleShot(300, [&] {
         for (const QString& what : opens) {
             if (what == "about") {
-                openAboutWindow(&window);
+                ui::openAboutWindow(&window);
             } else if (what == "about-tall") {
                 platform::services().keys = &shift;
-                openAboutWindow(&window);
+                ui::openAboutWindow(&window);
             } else if (what == "palette") {
-                openCardPalette(&window)->move(window.geometry().topLeft() + QPoint(40, 120));
+                ui::openCardPalette(&window)->move(window.geometry().topLeft() + QPoint(40, 120));
             } else if (what == "soundtest") {
-                openSoundTestWindow(&window)->move(window.geometry().topLeft() + QPoint(420, 120));
+                display::openSoundTestWindow(&window)->move(window.geometry().topLeft() + QPoint(420, 120));
             }
         }
     });
