@@ -47,7 +47,8 @@ QImage paintBackSprite()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 214, 120, 190));
     for (double y = 6; y < 140; y += 9)
-        for (double x = 6 + (static_cast<int>((y - 6) / 9) % 2) * 4.5; x < 100; x += 9) p.drawEllipse(QPointF(x, y), 0.9, 0.9);
+        for (double x = 6 + (static_cast<int>((y - 6) / 9) % 2) * 4.5; x < 100; x += 9)
+            p.drawEllipse(QPointF(x, y), 0.9, 0.9);
     p.restore();
 
     // Double gold frame.
@@ -123,7 +124,8 @@ QImage paintTurnedCard(const QImage& back, const QImage& face, double degrees)
 
     QImage frame = newSprite(res::kTurnFrames.cellWidth, res::kTurnFrames.cellHeight);
     QTransform t;
-    if (!QTransform::quadToQuad(src, dst, t)) return frame;
+    if (!QTransform::quadToQuad(src, dst, t))
+        return frame;
     QPainter p(&frame);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -141,10 +143,7 @@ QImage paintTurnedCard(const QImage& back, const QImage& face, double degrees)
 
 }  // namespace
 
-QImage drawCardBack()
-{
-    return toColourKey(paintBackSprite());
-}
+QImage drawCardBack() { return toColourKey(paintBackSprite()); }
 
 QImage drawTurnFrames()
 {

@@ -48,14 +48,40 @@ const std::vector<Pip>& pipLayout(int rank)
         {{kLeft, kTop}, {kRight, kTop}, {kLeft, kBottom}, {kRight, kBottom}},
         {{kLeft, kTop}, {kRight, kTop}, {kMid, kCentre}, {kLeft, kBottom}, {kRight, kBottom}},
         {{kLeft, kTop}, {kRight, kTop}, {kLeft, kCentre}, {kRight, kCentre}, {kLeft, kBottom}, {kRight, kBottom}},
-        {{kLeft, kTop}, {kRight, kTop}, {kMid, (kTop + kCentre) / 2}, {kLeft, kCentre}, {kRight, kCentre},
-         {kLeft, kBottom}, {kRight, kBottom}},
-        {{kLeft, kTop}, {kRight, kTop}, {kMid, (kTop + kCentre) / 2}, {kLeft, kCentre}, {kRight, kCentre},
-         {kMid, (kCentre + kBottom) / 2}, {kLeft, kBottom}, {kRight, kBottom}},
-        {{kLeft, kTop}, {kRight, kTop}, {kLeft, kRow2}, {kRight, kRow2}, {kMid, kCentre}, {kLeft, kRow3},
-         {kRight, kRow3}, {kLeft, kBottom}, {kRight, kBottom}},
-        {{kLeft, kTop}, {kRight, kTop}, {kMid, (kTop + kRow2) / 2}, {kLeft, kRow2}, {kRight, kRow2},
-         {kLeft, kRow3}, {kRight, kRow3}, {kMid, (kRow3 + kBottom) / 2}, {kLeft, kBottom}, {kRight, kBottom}},
+        {{kLeft, kTop},
+         {kRight, kTop},
+         {kMid, (kTop + kCentre) / 2},
+         {kLeft, kCentre},
+         {kRight, kCentre},
+         {kLeft, kBottom},
+         {kRight, kBottom}},
+        {{kLeft, kTop},
+         {kRight, kTop},
+         {kMid, (kTop + kCentre) / 2},
+         {kLeft, kCentre},
+         {kRight, kCentre},
+         {kMid, (kCentre + kBottom) / 2},
+         {kLeft, kBottom},
+         {kRight, kBottom}},
+        {{kLeft, kTop},
+         {kRight, kTop},
+         {kLeft, kRow2},
+         {kRight, kRow2},
+         {kMid, kCentre},
+         {kLeft, kRow3},
+         {kRight, kRow3},
+         {kLeft, kBottom},
+         {kRight, kBottom}},
+        {{kLeft, kTop},
+         {kRight, kTop},
+         {kMid, (kTop + kRow2) / 2},
+         {kLeft, kRow2},
+         {kRight, kRow2},
+         {kLeft, kRow3},
+         {kRight, kRow3},
+         {kMid, (kRow3 + kBottom) / 2},
+         {kLeft, kBottom},
+         {kRight, kBottom}},
     }};
     return layouts[static_cast<size_t>(rank)];
 }
@@ -75,7 +101,8 @@ QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& bo
     const QRectF ink = path.boundingRect();
     const double sy = box.height() / ink.height();
     double sx = sy;
-    if (ink.width() * sx > box.width()) sx = box.width() / ink.width();
+    if (ink.width() * sx > box.width())
+        sx = box.width() / ink.width();
     QTransform t;
     const double w = ink.width() * sx;
     const double left = centred ? box.x() + (box.width() - w) / 2 : box.x();
@@ -99,7 +126,8 @@ void paintIndex(QPainter& p, int rank, int suit)
     const QFont tenFont = pixelFont("DejaVu Sans Condensed", 40, QFont::Bold);
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
-        if (turn) turnAroundCentre(p);
+        if (turn)
+            turnAroundCentre(p);
         p.fillPath(fittedText(rankText(rank), rank == 10 ? tenFont : font, kRankBox), ink);
         p.fillPath(suitPath(suit, kIndexPipBox), ink);
         p.restore();
@@ -110,7 +138,8 @@ void paintPip(QPainter& p, int suit, double cx, double cy, double w, double h, b
 {
     p.save();
     p.translate(cx, cy);
-    if (turned) p.rotate(180);
+    if (turned)
+        p.rotate(180);
     p.fillPath(suitPath(suit, QRectF(-w / 2, -h / 2, w, h)), suitColour(suit));
     p.restore();
 }
@@ -181,7 +210,8 @@ void paintJokerIndex(QPainter& p, const QColor& ink)
     const char* letters = "JOKER";
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
-        if (turn) turnAroundCentre(p);
+        if (turn)
+            turnAroundCentre(p);
         for (int i = 0; i < 5; ++i)
             p.fillPath(fittedText(QString(QChar(letters[i])), font, QRectF(4, 6 + 12.5 * i, 13, 10)), ink);
         p.restore();
@@ -232,7 +262,8 @@ QImage paintWildCard(int row)
         paintWildWord(p, QRectF(14, 60, 76, 24), colour::kRed);
         for (int turn = 0; turn < 2; ++turn) {
             p.save();
-            if (turn) turnAroundCentre(p);
+            if (turn)
+                turnAroundCentre(p);
             paintStar(p, QPointF(13, 14), 9, 4, colour::kGold, colour::kGoldDark);
             p.restore();
         }

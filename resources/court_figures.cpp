@@ -35,7 +35,8 @@ CourtPalette courtPalette(int rank, int suit)
     case 12: c = {colour::kCourtBlue, colour::kCourtRed, colour::kGold, QColor(150, 78, 30)}; break;
     default: c = {colour::kCourtRed, colour::kGold, colour::kCourtBlue, QColor(110, 62, 26)}; break;
     }
-    if (suit == kSpades || suit == kClubs) std::swap(c.robeLeft, c.robeRight);
+    if (suit == kSpades || suit == kClubs)
+        std::swap(c.robeLeft, c.robeRight);
     return c;
 }
 
@@ -119,7 +120,8 @@ void paintRobe(QPainter& p, int rank, const CourtPalette& c)
         shape(p, ermine, kLinen, 1.0);
         p.setPen(Qt::NoPen);
         p.setBrush(colour::kOutline);
-        for (double x = 12; x < 92; x += 10) p.drawEllipse(QPointF(x, x < 50 ? 80 - (50 - x) * 0.08 : 80 - (x - 50) * 0.08), 1.2, 2.0);
+        for (double x = 12; x < 92; x += 10)
+            p.drawEllipse(QPointF(x, x < 50 ? 80 - (50 - x) * 0.08 : 80 - (x - 50) * 0.08), 1.2, 2.0);
     }
     p.restore();
 }
@@ -142,7 +144,8 @@ void paintCollar(QPainter& p, int rank, const CourtPalette& c)
     // A pleated ruff: a band of linen scallops.
     shape(p, ellipse(50, 65, rank == 12 ? 24 : 21, 7.5), kLinen, 1.3);
     p.setPen(outlinePen(0.8));
-    for (double x = 34; x <= 66; x += 5) p.drawLine(QPointF(x, 61), QPointF(x + (x - 50) * 0.15, 70));
+    for (double x = 34; x <= 66; x += 5)
+        p.drawLine(QPointF(x, 61), QPointF(x + (x - 50) * 0.15, 70));
 }
 
 void paintFace(QPainter& p, int rank, const CourtPalette& c)
@@ -257,9 +260,11 @@ void paintHeadwear(QPainter& p, int rank, const CourtPalette& c)
     p.drawEllipse(QPointF(59, 25), 1.8, 1.8);
     p.setBrush(kLinen);
     if (king) {
-        for (const QPointF& tip : {QPointF(33, 8), QPointF(50, 4), QPointF(67, 8)}) p.drawEllipse(tip, 2.2, 2.2);
+        for (const QPointF& tip : {QPointF(33, 8), QPointF(50, 4), QPointF(67, 8)})
+            p.drawEllipse(tip, 2.2, 2.2);
     } else {
-        for (const QPointF& tip : {QPointF(35, 12), QPointF(50, 6), QPointF(65, 12)}) p.drawEllipse(tip, 2.0, 2.0);
+        for (const QPointF& tip : {QPointF(35, 12), QPointF(50, 6), QPointF(65, 12)})
+            p.drawEllipse(tip, 2.0, 2.0);
     }
     (void)c;
 }
@@ -312,7 +317,8 @@ void paintCourtHalf(QPainter& p, int rank, int suit)
     p.translate(0, 10);
     paintRobe(p, rank, c);
     p.restore();
-    if (rank != 13) paintEmblem(p, rank, c);
+    if (rank != 13)
+        paintEmblem(p, rank, c);
     p.save();
     p.translate(50, 70);
     p.scale(1.2, 1.2);
@@ -321,7 +327,8 @@ void paintCourtHalf(QPainter& p, int rank, int suit)
     paintFace(p, rank, c);
     paintHeadwear(p, rank, c);
     p.restore();
-    if (rank == 13) paintEmblem(p, rank, c);
+    if (rank == 13)
+        paintEmblem(p, rank, c);
 }
 
 }  // namespace
@@ -370,9 +377,18 @@ void paintJester(QPainter& p, const QRectF& box, int costume)
 {
     QColor a, b;
     switch (costume) {
-    case 1: a = kPurple; b = colour::kGold; break;
-    case 2: a = colour::kCourtBlue; b = kGreen; break;
-    default: a = colour::kCourtRed; b = colour::kBlack; break;
+    case 1:
+        a = kPurple;
+        b = colour::kGold;
+        break;
+    case 2:
+        a = colour::kCourtBlue;
+        b = kGreen;
+        break;
+    default:
+        a = colour::kCourtRed;
+        b = colour::kBlack;
+        break;
     }
     const QColor bell = costume == 1 ? colour::kCourtRed : colour::kGold;
 
@@ -397,7 +413,8 @@ void paintJester(QPainter& p, const QRectF& box, int costume)
         for (int col = -1; col < 7; ++col) {
             const double cx = col * 20 + (row % 2) * 10;
             const double cy = 122 + row * 16;
-            if ((row + col) % 2 == 0) p.drawPath(polygon({{cx, cy - 8}, {cx + 10, cy}, {cx, cy + 8}, {cx - 10, cy}}));
+            if ((row + col) % 2 == 0)
+                p.drawPath(polygon({{cx, cy - 8}, {cx + 10, cy}, {cx, cy + 8}, {cx - 10, cy}}));
         }
     p.restore();
 
@@ -412,13 +429,15 @@ void paintJester(QPainter& p, const QRectF& box, int costume)
     const double tips[] = {22, 34, 50, 66, 78};
     for (int i = 0; i < 5; ++i) {
         collar.lineTo(tips[i], 132);
-        if (i < 4) collar.lineTo((tips[i] + tips[i + 1]) / 2, 118);
+        if (i < 4)
+            collar.lineTo((tips[i] + tips[i + 1]) / 2, 118);
     }
     collar.lineTo(76, 114);
     collar.quadTo(50, 100, 24, 114);  // hugging the chin
     collar.closeSubpath();
     shape(p, collar, b, 1.5);
-    for (double x : tips) shape(p, ellipse(x, 134, 3.2, 3.2), bell, 1.0);
+    for (double x : tips)
+        shape(p, ellipse(x, 134, 3.2, 3.2), bell, 1.0);
 
     // Face.
     shape(p, ellipse(50, 88, 19, 22), colour::kSkin, 1.8);
@@ -463,7 +482,8 @@ void paintJester(QPainter& p, const QRectF& box, int costume)
     shape(p, right, b, 1.6);
     shape(p, middle, a, 1.6);
     shape(p, QPainterPath(polygon({{28, 62}, {72, 62}, {74, 72}, {26, 72}})), colour::kGold, 1.5);
-    for (const QPointF& tip : {QPointF(4, 50), QPointF(96, 50), QPointF(50, 8)}) shape(p, ellipse(tip.x(), tip.y(), 5, 5), bell, 1.3);
+    for (const QPointF& tip : {QPointF(4, 50), QPointF(96, 50), QPointF(50, 8)})
+        shape(p, ellipse(tip.x(), tip.y(), 5, 5), bell, 1.3);
 
     p.restore();
 }

@@ -21,7 +21,8 @@ int main(int argc, char** argv)
         return 2;
     }
     // Fonts and painting need a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -31,9 +32,11 @@ int main(int argc, char** argv)
     }
     QElapsedTimer timer;
     timer.start();
-    if (!gen::writePictures(folder)) return 1;
+    if (!gen::writePictures(folder))
+        return 1;
     const qint64 pictureMs = timer.restart();
-    if (!gen::writeSounds(folder.toStdString())) return 1;
+    if (!gen::writeSounds(folder.toStdString()))
+        return 1;
     // The table's own size: the picture is shown as the window's backdrop.
     if (!gen::drawDefaultBack(800, 600).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "resource generator: cannot write %s\n", argv[2]);

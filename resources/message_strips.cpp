@@ -147,7 +147,8 @@ QImage drawMessageStrips()
     QImage out(sheet.width(), sheet.height(), QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter p(&out);
-    for (int k = 0; k < sheet.rows; ++k) placeCell(p, sheet, {0, k}, paintStrip(strips()[static_cast<size_t>(k)]));
+    for (int k = 0; k < sheet.rows; ++k)
+        placeCell(p, sheet, {0, k}, paintStrip(strips()[static_cast<size_t>(k)]));
     return out;
 }
 

@@ -32,22 +32,17 @@ QImage toColourKey(const QImage& sprite)
             // Flatten what is left of the edge's coverage onto the pixel's own
             // colour: the edge gets crisp, no light halo on a dark table.
             QRgb c = qRgb(qRed(p), qGreen(p), qBlue(p));
-            if (c == qRgb(255, 255, 255)) c = qRgb(254, 254, 254);
+            if (c == qRgb(255, 255, 255))
+                c = qRgb(254, 254, 254);
             row[x] = c;
         }
     }
     return out;
 }
 
-QImage toOpaque(const QImage& picture)
-{
-    return picture.convertToFormat(QImage::Format_RGB32);
-}
+QImage toOpaque(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
 
-QColor suitColour(int suit)
-{
-    return (suit == kDiamonds || suit == kHearts) ? colour::kRed : colour::kBlack;
-}
+QColor suitColour(int suit) { return (suit == kDiamonds || suit == kHearts) ? colour::kRed : colour::kBlack; }
 
 namespace {
 

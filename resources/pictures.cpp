@@ -38,13 +38,13 @@ bool writePictures(const QString& folder)
         {res::kTitle, drawTitle},
     };
     bool ok = jobs.size() == res::kPictures.size();
-    if (!ok) std::fprintf(stderr, "resource generator: not every picture has a drawing\n");
+    if (!ok)
+        std::fprintf(stderr, "resource generator: not every picture has a drawing\n");
     for (const Job& job : jobs) {
         const QImage image = job.draw();
         if (image.width() != job.sheet.width() || image.height() != job.sheet.height()) {
-            std::fprintf(stderr, "resource generator: %s drawn at %dx%d, laid out as %dx%d\n",
-                         job.sheet.file.data(), image.width(), image.height(), job.sheet.width(),
-                         job.sheet.height());
+            std::fprintf(stderr, "resource generator: %s drawn at %dx%d, laid out as %dx%d\n", job.sheet.file.data(),
+                         image.width(), image.height(), job.sheet.width(), job.sheet.height());
             ok = false;
             continue;
         }

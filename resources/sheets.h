@@ -7,16 +7,16 @@
 
 namespace gen {
 
-QImage drawCardFaceSheet();   // card_faces.cpp
-QImage drawCardBack();        // card_back.cpp
-QImage drawTurnFrames();      // card_back.cpp
-QImage drawSmallPips();       // small_pips.cpp
-QImage drawMessageStrips();   // message_strips.cpp
-QImage drawMultiplierLabels();  // multiplier_labels.cpp
-QImage drawWildOverlay();     // overlays.cpp
-QImage drawRibbon();          // overlays.cpp
-QImage drawBarCell(bool lit); // bar_cells.cpp
+QImage drawCardFaceSheet();        // card_faces.cpp
+QImage drawCardBack();             // card_back.cpp
+QImage drawTurnFrames();           // card_back.cpp
+QImage drawSmallPips();            // small_pips.cpp
+QImage drawMessageStrips();        // message_strips.cpp
+QImage drawMultiplierLabels();     // multiplier_labels.cpp
+QImage drawWildOverlay();          // overlays.cpp
+QImage drawRibbon();               // overlays.cpp
+QImage drawBarCell(bool lit);      // bar_cells.cpp
 QImage drawTutorPlate(int grade);  // tutor_plates.cpp
-QImage drawTitle();           // title_picture.cpp
+QImage drawTitle();                // title_picture.cpp
 
 }  // namespace gen

@@ -28,7 +28,8 @@ const Voice& blip()
 
 const Voice& coin()
 {
-    static const Voice v{{{1, 1.0, 26}, {1.52, 0.7, 32}, {2.34, 0.5, 40}, {3.11, 0.3, 52}, {4.2, 0.15, 60}}, 0.0008, 0.02, 0, 0};
+    static const Voice v{
+        {{1, 1.0, 26}, {1.52, 0.7, 32}, {2.34, 0.5, 40}, {3.11, 0.3, 52}, {4.2, 0.15, 60}}, 0.0008, 0.02, 0, 0};
     return v;
 }
 
@@ -44,10 +45,7 @@ const Voice& timpani()
     return v;
 }
 
-double hz(double midi)
-{
-    return midiToHz(midi);
-}
+double hz(double midi) { return midiToHz(midi); }
 
 Buffer coinClink(std::uint32_t seed)
 {
@@ -67,15 +65,13 @@ Buffer snareRoll(double length, double spacing, double from, double to, std::uin
     return b;
 }
 
-Buffer cymbal(double length, std::uint32_t seed)
-{
-    return noiseHit(length, 5000, 16000, 3.0, seed);
-}
+Buffer cymbal(double length, std::uint32_t seed) { return noiseHit(length, 5000, 16000, 3.0, seed); }
 
 // A chord of one voice: the notes together, each at the gain.
 void chordAt(Buffer& into, const Voice& v, std::initializer_list<double> notes, double at, double length, double gain)
 {
-    for (double n : notes) mixAt(into, note(v, hz(n), length), at, gain);
+    for (double n : notes)
+        mixAt(into, note(v, hz(n), length), at, gain);
 }
 
 // --- the sounds ---------------------------------------------------------
@@ -130,7 +126,8 @@ Buffer syarapon()
     // A big hand on the deal: a sparkling run up the bells, then a ring.
     Buffer b;
     const double run[] = {72, 76, 79, 84, 88, 91, 96};
-    for (int i = 0; i < 7; ++i) mixAt(b, note(chime(), hz(run[i]), 0.3), i * 0.032, 0.45);
+    for (int i = 0; i < 7; ++i)
+        mixAt(b, note(chime(), hz(run[i]), 0.3), i * 0.032, 0.45);
     chordAt(b, bell(), {84, 91, 96}, 0.25, 0.68, 0.55);
     return b;
 }
@@ -152,9 +149,11 @@ Buffer itemget()
 {
     // Credits in: coins dropping, and a bright rising run.
     Buffer b;
-    for (int i = 0; i < 3; ++i) mixAt(b, coinClink(31 + static_cast<std::uint32_t>(i)), i * 0.05, 0.45 - 0.1 * i);
+    for (int i = 0; i < 3; ++i)
+        mixAt(b, coinClink(31 + static_cast<std::uint32_t>(i)), i * 0.05, 0.45 - 0.1 * i);
     const double run[] = {79, 84, 88, 91, 96};
-    for (int i = 0; i < 5; ++i) mixAt(b, note(chime(), hz(run[i]), i == 4 ? 0.55 : 0.3), 0.06 + i * 0.055, 0.5);
+    for (int i = 0; i < 5; ++i)
+        mixAt(b, note(chime(), hz(run[i]), i == 4 ? 0.55 : 0.3), 0.06 + i * 0.055, 0.5);
     mixAt(b, note(chime(), hz(103), 0.3), 0.42, 0.18);
     return b;
 }
@@ -199,15 +198,17 @@ Buffer trimph()
     struct N {
         double at, midi, len;
     };
-    const N melody[] = {{0.0, 67, 0.09}, {0.1, 67, 0.09}, {0.2, 67, 0.09}, {0.3, 72, 0.3},
+    const N melody[] = {{0.0, 67, 0.09},  {0.1, 67, 0.09}, {0.2, 67, 0.09},  {0.3, 72, 0.3},
                         {0.62, 67, 0.15}, {0.8, 72, 0.15}, {0.95, 76, 0.15}, {1.1, 79, 1.05}};
-    for (const N& n : melody) mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.55);
+    for (const N& n : melody)
+        mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.55);
     chordAt(b, brass(), {60, 64, 67}, 1.1, 1.05, 0.22);
     mixAt(b, note(timpani(), hz(36), 0.6), 0.3, 0.5);
     mixAt(b, note(timpani(), hz(36), 0.8), 1.1, 0.6);
     mixAt(b, cymbal(1.0, 42), 1.1, 0.22);
     const double sparkle[] = {84, 88, 91, 96};
-    for (int i = 0; i < 4; ++i) mixAt(b, note(chime(), hz(sparkle[i]), 0.4), 1.1 + i * 0.05, 0.2);
+    for (int i = 0; i < 4; ++i)
+        mixAt(b, note(chime(), hz(sparkle[i]), 0.4), 1.1 + i * 0.05, 0.2);
     addRoom(b, 0.11, 0.2, 2);
     return b;
 }
@@ -218,7 +219,8 @@ Buffer rescue()
     Buffer b;
     mixAt(b, note(warble(), 220, 0.45, 880), 0, 0.35);
     const double run[] = {79, 83, 86, 91};
-    for (int i = 0; i < 4; ++i) mixAt(b, note(bell(), hz(run[i]), i == 3 ? 0.45 : 0.2), 0.45 + i * 0.06, 0.55);
+    for (int i = 0; i < 4; ++i)
+        mixAt(b, note(bell(), hz(run[i]), i == 3 ? 0.45 : 0.2), 0.45 + i * 0.06, 0.55);
     return b;
 }
 
@@ -241,7 +243,8 @@ Buffer newsintro()
         double at, midi, len;
     };
     const N melody[] = {{1.0, 72, 0.14}, {1.15, 67, 0.14}, {1.3, 72, 0.14}, {1.45, 76, 0.14}, {1.6, 79, 1.0}};
-    for (const N& n : melody) mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.55);
+    for (const N& n : melody)
+        mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.55);
     chordAt(b, brass(), {60, 64, 67}, 1.6, 1.0, 0.2);
     mixAt(b, note(timpani(), hz(36), 0.8), 1.6, 0.6);
     mixAt(b, cymbal(1.1, 52), 1.6, 0.25);
@@ -259,7 +262,8 @@ Buffer fanfare()
     const N melody[] = {{0.00, 67, 0.11}, {0.13, 67, 0.11}, {0.26, 67, 0.11}, {0.39, 72, 0.45},
                         {0.90, 67, 0.11}, {1.03, 72, 0.11}, {1.16, 76, 0.11}, {1.29, 79, 0.45},
                         {1.80, 76, 0.2},  {2.02, 79, 0.2},  {2.24, 84, 1.4}};
-    for (const N& n : melody) mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.5);
+    for (const N& n : melody)
+        mixAt(b, note(brass(), hz(n.midi), n.len), n.at, 0.5);
     chordAt(b, brass(), {60, 64, 67}, 0.39, 0.45, 0.18);
     chordAt(b, brass(), {64, 67, 72}, 1.29, 0.45, 0.18);
     chordAt(b, brass(), {60, 64, 67, 72}, 2.24, 1.4, 0.16);
@@ -270,7 +274,8 @@ Buffer fanfare()
     mixAt(b, note(timpani(), hz(31), 1.2), 2.24, 0.7);
     mixAt(b, cymbal(1.6, 62), 2.24, 0.28);
     const double sparkle[] = {84, 88, 91, 96, 100, 103};
-    for (int i = 0; i < 6; ++i) mixAt(b, note(chime(), hz(sparkle[i]), 0.6), 2.24 + i * 0.06, 0.18);
+    for (int i = 0; i < 6; ++i)
+        mixAt(b, note(chime(), hz(sparkle[i]), 0.6), 2.24 + i * 0.06, 0.18);
     addRoom(b, 0.13, 0.22, 3);
     return b;
 }
@@ -296,12 +301,14 @@ bool writeSounds(const std::string& folder)
         double peak;
     };
     const std::map<std::string_view, Recipe> recipes{
-        {"syarapon", {syarapon, 0.85}}, {"puwa", {puwa, 0.55}},           {"pipipi", {pipipi, 0.7}},
-        {"bubibubi", {bubibubi, 0.6}},  {"poi", {poi, 0.55}},             {"itemget", {itemget, 0.85}},
-        {"patax", {patax, 0.7}},        {"kotox", {kotox, 0.7}},          {"trimph", {trimph, 0.89}},
-        {"attain", {attain, 0.85}},     {"rescue", {rescue, 0.85}},       {"join", {join, 0.89}},
-        {"surprize", {surprize, 0.8}},  {"newsintro", {newsintro, 0.89}}, {"fanfare", {fanfare, 0.89}},
-        {"switch", {switchSound, 0.75}},
+        {"syarapon", {syarapon, 0.85}}, {"puwa", {puwa, 0.55}},
+        {"pipipi", {pipipi, 0.7}},      {"bubibubi", {bubibubi, 0.6}},
+        {"poi", {poi, 0.55}},           {"itemget", {itemget, 0.85}},
+        {"patax", {patax, 0.7}},        {"kotox", {kotox, 0.7}},
+        {"trimph", {trimph, 0.89}},     {"attain", {attain, 0.85}},
+        {"rescue", {rescue, 0.85}},     {"join", {join, 0.89}},
+        {"surprize", {surprize, 0.8}},  {"newsintro", {newsintro, 0.89}},
+        {"fanfare", {fanfare, 0.89}},   {"switch", {switchSound, 0.75}},
     };
     bool ok = true;
     for (const auto& sound : display::resources::kSounds) {

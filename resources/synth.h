@@ -26,10 +26,10 @@ struct Partial {
 
 struct Voice {
     std::vector<Partial> partials;
-    double attack;       // s
-    double release;      // s, the fade at the note's end
-    double vibratoRate;  // Hz
-    double vibratoDepth; // fraction of the frequency
+    double attack;        // s
+    double release;       // s, the fade at the note's end
+    double vibratoRate;   // Hz
+    double vibratoDepth;  // fraction of the frequency
 };
 
 // Timbres.

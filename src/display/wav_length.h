@@ -16,10 +16,10 @@ struct WavInfo {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    bool floatSamples = false;   // IEEE float rather than integer PCM
-    std::int64_t dataOffset = 0; // where the samples start in the file
-    std::int64_t dataBytes = 0;  // sample bytes present in the file
-    std::int64_t lengthMs = 0;   // playing time, rounded up
+    bool floatSamples = false;    // IEEE float rather than integer PCM
+    std::int64_t dataOffset = 0;  // where the samples start in the file
+    std::int64_t dataBytes = 0;   // sample bytes present in the file
+    std::int64_t lengthMs = 0;    // playing time, rounded up
 };
 
 // Reads a RIFF/WAVE file with PCM or float samples. None, with the reason in

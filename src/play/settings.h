@@ -18,15 +18,15 @@ namespace Module1 {
 
 struct Settings {
     // --- preferences ----------------------------------------------------------
-    int P_DealSpeed = 0;      // 0..3, 0 fastest: scales the waits of the deal and draw
-    int P_FlipSpeed = 0;      // 0..3: the card-turn animation's pace
-    int P_PayoutSpeed = 0;    // 0 credits a win at once; 1..3 count it up
-    int P_DuringVFPlay = 0;   // 0..4: Very Fast shows wins of pay rows 1..(value + 1)
+    int P_DealSpeed = 0;     // 0..3, 0 fastest: scales the waits of the deal and draw
+    int P_FlipSpeed = 0;     // 0..3: the card-turn animation's pace
+    int P_PayoutSpeed = 0;   // 0 credits a win at once; 1..3 count it up
+    int P_DuringVFPlay = 0;  // 0..4: Very Fast shows wins of pay rows 1..(value + 1)
     // The limits as stored; the table reads them through play/limits.h.
     int N_MaxBet = play::kMaxBetLimit.fallback;        // largest wager
     int N_RideMax = play::kRideMaxLimit.fallback;      // largest win that may ride
     int N_DoubleMax = play::kDoubleMaxLimit.fallback;  // largest win that may be doubled
-    int P_Menu_Language = 0;  // 0 Japanese, anything else English
+    int P_Menu_Language = 0;                           // 0 Japanese, anything else English
     bool F_DrawTextItalic = false;
     bool F_DrawTextBold = false;
     bool F_Use_BackPicture = false;

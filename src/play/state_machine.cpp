@@ -201,8 +201,7 @@ bool Ctrl_1Bet()
         ports::tutor().Clear_Return();
     }
 
-    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered)
-        && t.N_Wager < maxBet()) {
+    if ((t.GameStatus == game_status::Ready || t.GameStatus == game_status::Wagered) && t.N_Wager < maxBet()) {
         playSound(ports::Sound::Kotox);
         ++t.N_Wager;
         t.N_Credits = addCredits(t.N_Credits, -1);

@@ -3,9 +3,9 @@
 #include "display/colours_and_fonts.h"
 #include "display/fitting_text.h"
 #include "display/table.h"
-#include "play/commands/menu_commands.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/commands/menu_commands.h"
 #include "play/table_state.h"
 
 #include <QCloseEvent>

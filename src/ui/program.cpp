@@ -1,9 +1,9 @@
 #include "ui/program.h"
 
 #include "play/commands/command_ports.h"
-#include "play/startup.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
+#include "play/startup.h"
 #include "rules/rules_port.h"
 #include "ui/files_wiring.h"
 #include "ui/mainwindow.h"

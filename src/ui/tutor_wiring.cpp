@@ -2,8 +2,8 @@
 
 #include "display/resource_layout.h"
 #include "display/resources.h"
-#include "play/settings.h"
 #include "platform/qt/canvas_widget.h"
+#include "play/settings.h"
 #include "tutor/qt/qt_tutor_view.h"
 #include "tutor/qt/tutor_pictures.h"
 #include "tutor/qt/window_detail.h"

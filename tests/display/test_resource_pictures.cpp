@@ -19,15 +19,9 @@ namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
 
-QImage load(const res::Sheet& sheet)
-{
-    return QImage(resourcePath(sheet.file)).convertToFormat(QImage::Format_RGB32);
-}
+QImage load(const res::Sheet& sheet) { return QImage(resourcePath(sheet.file)).convertToFormat(QImage::Format_RGB32); }
 
-bool isWhite(const QImage& img, int x, int y)
-{
-    return img.pixel(x, y) == kWhite;
-}
+bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == kWhite; }
 
 QImage cell(const QImage& sheet, const res::Sheet& layout, int column, int row)
 {
@@ -44,7 +38,8 @@ int whiteInsideCard(const QImage& card)
         for (int x = 0; x < card.width(); ++x) {
             const bool cornerX = x < r || x >= card.width() - r;
             const bool cornerY = y < r || y >= card.height() - r;
-            if (!(cornerX && cornerY) && isWhite(card, x, y)) ++count;
+            if (!(cornerX && cornerY) && isWhite(card, x, y))
+                ++count;
         }
     return count;
 }
@@ -78,8 +73,8 @@ TEST(ResourcePictures, CardFacesFillEachCellWithRoundedCorners)
         // Corners are cut away; the edges' middles belong to the card, so
         // each card sits exactly in its cell.
         EXPECT_TRUE(isWhite(card, 0, 0) && isWhite(card, w, 0) && isWhite(card, 0, h) && isWhite(card, w, h));
-        EXPECT_FALSE(isWhite(card, w / 2, 0) || isWhite(card, w / 2, h) || isWhite(card, 0, h / 2) ||
-                     isWhite(card, w, h / 2));
+        EXPECT_FALSE(isWhite(card, w / 2, 0) || isWhite(card, w / 2, h) || isWhite(card, 0, h / 2)
+                     || isWhite(card, w, h / 2));
         EXPECT_EQ(whiteInsideCard(card), 0);
     }
 }
@@ -135,7 +130,8 @@ TEST(ResourcePictures, TurnFramesShowACardTurningOnAClearGround)
         EXPECT_TRUE(isWhite(frame, 0, 0));
         EXPECT_TRUE(isWhite(frame, frame.width() - 1, frame.height() - 1));
         // The card's middle is always drawn, with no white in it.
-        for (int y = 30; y < 150; ++y) EXPECT_FALSE(isWhite(frame, 52, y)) << "y " << y;
+        for (int y = 30; y < 150; ++y)
+            EXPECT_FALSE(isWhite(frame, 52, y)) << "y " << y;
     }
     EXPECT_EQ(distinct.size(), 6u);
     // Frame 5 is nearly the whole back; frame 2 is close to edge-on.
@@ -156,7 +152,8 @@ TEST(ResourcePictures, SmallPipsAreTabsWithoutWhiteInside)
             const QImage tab = cell(sheet, res::kSmallPips, column, row);
             int white = 0;
             for (int y = 2; y < tab.height() - 2; ++y)
-                for (int x = 2; x < tab.width() - 2; ++x) white += isWhite(tab, x, y);
+                for (int x = 2; x < tab.width() - 2; ++x)
+                    white += isWhite(tab, x, y);
             EXPECT_EQ(white, 0);
         }
 }
@@ -183,7 +180,8 @@ TEST(ResourcePictures, MultiplierLabelsAreNineBadges)
         const QImage label = cell(sheet, res::kMultiplierLabels, 0, k);
         distinct.insert(QByteArray(reinterpret_cast<const char*>(label.constBits()), label.sizeInBytes()));
         EXPECT_TRUE(isWhite(label, 0, 0));
-        for (int x = 3; x < label.width() - 3; ++x) EXPECT_FALSE(isWhite(label, x, label.height() / 2)) << "x " << x;
+        for (int x = 3; x < label.width() - 3; ++x)
+            EXPECT_FALSE(isWhite(label, x, label.height() / 2)) << "x " << x;
     }
     EXPECT_EQ(distinct.size(), 9u);
 }
@@ -204,7 +202,8 @@ TEST(ResourcePictures, RibbonCoversOnlyACornerOfTheCard)
     ASSERT_FALSE(ribbon.isNull());
     int shown = 0;
     for (int y = 0; y < ribbon.height(); ++y)
-        for (int x = 0; x < ribbon.width(); ++x) shown += !isWhite(ribbon, x, y);
+        for (int x = 0; x < ribbon.width(); ++x)
+            shown += !isWhite(ribbon, x, y);
     EXPECT_GT(shown, 200);
     EXPECT_LT(shown, ribbon.width() * ribbon.height() / 4);
     EXPECT_TRUE(isWhite(ribbon, 52, 72));

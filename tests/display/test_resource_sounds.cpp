@@ -28,8 +28,9 @@ struct Wav {
 
 std::uint32_t le32(const QByteArray& b, qsizetype at)
 {
-    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
-           static_cast<std::uint8_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
+    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8
+           | static_cast<std::uint8_t>(b[at + 2]) << 16
+           | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
 }
 
 std::uint16_t le16(const QByteArray& b, qsizetype at)
@@ -131,5 +132,6 @@ TEST(ResourceSounds, EverySoundIsCleanPcmOfItsPlannedLength)
 TEST(ResourceSounds, FileNamesAreDistinct)
 {
     for (size_t i = 0; i < res::kSounds.size(); ++i)
-        for (size_t j = i + 1; j < res::kSounds.size(); ++j) EXPECT_NE(res::kSounds[i].file, res::kSounds[j].file);
+        for (size_t j = i + 1; j < res::kSounds.size(); ++j)
+            EXPECT_NE(res::kSounds[i].file, res::kSounds[j].file);
 }

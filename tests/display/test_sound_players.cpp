@@ -331,8 +331,8 @@ TEST(WavInfo, LengthComesFromTheFormatAndTheSamplesPresent)
     // Where the samples start, past any chunk before them.
     EXPECT_EQ(display::readWavInfo(writeWav(dir.path() / "b.wav"))->dataOffset, 44);
     EXPECT_EQ(display::readWavInfo(writeWav(dir.path() / "c.wav", WavShape().chunkFirst("abc")))->dataOffset, 56);
-    EXPECT_TRUE(display::readWavInfo(writeWav(dir.path() / "d.wav", WavShape().formatCode(3).sampleBits(32)))
-                    ->floatSamples);
+    EXPECT_TRUE(
+        display::readWavInfo(writeWav(dir.path() / "d.wav", WavShape().formatCode(3).sampleBits(32)))->floatSamples);
 }
 
 TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)

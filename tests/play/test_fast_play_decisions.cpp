@@ -205,7 +205,8 @@ protected:
                 if (FullAnalysis::of(play::tableEngine()) != FullAnalysis::ofDealtHand())
                     ++staleEvents;
             };
-            EXPECT_TRUE(play::commands::runFastPlay(autoFast ? play::commands::FastMode::AutoFast : play::commands::FastMode::VeryFast));
+            EXPECT_TRUE(play::commands::runFastPlay(autoFast ? play::commands::FastMode::AutoFast
+                                                             : play::commands::FastMode::VeryFast));
             pump.hook = nullptr;
         } else {
             t.VeryFast = !autoFast;

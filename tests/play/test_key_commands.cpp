@@ -57,7 +57,7 @@ struct KeyCase {
     GameStatusCode status;
     std::optional<GameStatusCode> statusAfter;  // none: the double-up pick was revealed (Ready or WinPending)
     int wagerAfter;                             // -1: not checked
-    bool holdToggled;  // the first card's hold mark changed
+    bool holdToggled;                           // the first card's hold mark changed
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c)

@@ -73,7 +73,8 @@ int widthForLongestChoice(QComboBox* popup)
     QStyleOptionComboBox option;
     option.initFrom(popup);
     option.rect = popup->rect();
-    const QRect text = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+    const QRect text =
+        popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
     int longest = 0;
     for (int i = 0; i < popup->count(); ++i)
         longest = std::max(longest, popup->fontMetrics().horizontalAdvance(popup->itemText(i)));
