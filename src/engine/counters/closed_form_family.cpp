@@ -3,6 +3,7 @@
 #include "engine/detail/binomials.h"
 #include "engine/engine_state.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -11,8 +12,16 @@ namespace engine::counters {
 
 namespace {
 
-// C(n, k) for the stock counts (n up to 13, k up to 5).
-constexpr std::int64_t C(std::int64_t n, int k) { return kBinomial[n][k]; }
+// C(n, k) for the stock counts (n up to 13, k up to 5), from a table of
+// their own: a row of eight entries makes a lookup a shift and an add.
+constexpr auto kSmallBinomial = [] {
+    std::array<std::array<std::int32_t, 8>, 14> c{};
+    for (int n = 0; n < 14; ++n)
+        for (int k = 0; k <= 5; ++k)
+            c[n][k] = static_cast<std::int32_t>(kBinomial[n][k]);
+    return c;
+}();
+constexpr std::int64_t C(std::int64_t n, int k) { return kSmallBinomial[n][k]; }
 
 constexpr std::uint32_t rankBit(int rank) { return 1u << rank; }
 
