@@ -3,6 +3,7 @@
 #include "engine/detail/binomials.h"
 #include "engine/engine_state.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -11,8 +12,16 @@ namespace engine::counters {
 
 namespace {
 
-// C(n, k) for the stock counts (n up to 13, k up to 5).
-constexpr std::int64_t C(std::int64_t n, int k) { return detail::kBinomial[n][k]; }
+// C(n, k) for the stock counts (n up to 13, k up to 5), from a table of
+// their own: a row of eight entries makes a lookup a shift and an add.
+constexpr auto kSmallBinomial = [] {
+    std::array<std::array<std::int32_t, 8>, 14> c{};
+    for (int n = 0; n < 14; ++n)
+        for (int k = 0; k <= 5; ++k)
+            c[n][k] = static_cast<std::int32_t>(detail::kBinomial[n][k]);
+    return c;
+}();
+constexpr std::int64_t C(std::int64_t n, int k) { return kSmallBinomial[n][k]; }
 
 constexpr std::uint32_t rankBit(int rank) { return 1u << rank; }
 
@@ -420,13 +429,15 @@ void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext&
                 add(twoPairColumn_[slot], t.twoPairs[slot] - t.twoPairsWith[r][slot]);
     } else if (distinct == 2) {
         const int r1 = ranks[0], r2 = ranks[1];
-        if (held[r1] <= 2 && held[r2] <= 2)
+        if (multiCount == 0)  // two single cards: one more of each and an odd card
+            add(rt.twoPair[r1][r2], stock[r1] * stock[r2] * e[1]);
+        else if (held[r1] <= 2 && held[r2] <= 2)
             twoPair(r1, r2, e[1]);
         for (int pass = 0; pass < 2; ++pass) {
             const int pairRank = pass ? r2 : r1, odd = pass ? r1 : r2;
             if (held[odd] != 1 || held[pairRank] > 2)
                 continue;
-            const std::int64_t ways = C(stock[pairRank], 2 - held[pairRank]);
+            const std::int64_t ways = multiCount == 0 ? stock[pairRank] : C(stock[pairRank], 2 - held[pairRank]);
             const int oddSlot = rt.twoPair[pairRank][odd] == twoPairColumn_[1] ? 1 : 0;
             for (int slot = 0; slot < 2; ++slot) {
                 std::int64_t partners = t.partners[pairRank][slot];
@@ -438,7 +449,9 @@ void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext&
     } else if (distinct == 3) {
         for (int i = 0; i < 3; ++i) {
             const int odd = ranks[i], a = ranks[(i + 1) % 3], b = ranks[(i + 2) % 3];
-            if (held[odd] == 1 && held[a] <= 2 && held[b] <= 2)
+            if (multiCount == 0)  // three single cards: one pair drawn to each of two
+                add(rt.twoPair[a][b], stock[a] * stock[b]);
+            else if (held[odd] == 1 && held[a] <= 2 && held[b] <= 2)
                 twoPair(a, b, 1);
         }
     }
@@ -458,6 +471,20 @@ void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext&
         addByClass(row, quadsByRank_[r], kStock, C(stock[r], 4 - h), r);
         if (h == 1)
             addByClass(row, quadsByKicker_[r], kQuads, 1, r);
+    } else if (distinct == 2 && multiCount == 0) {
+        // Two single cards: two more of one rank and one of the other make
+        // the full house, three more of one rank the four of a kind.
+        for (int pass = 0; pass < 2; ++pass) {
+            const int big = ranks[pass], small = ranks[1 - pass];
+            if (const std::int64_t n = c2[big] * stock[small])
+                add(rt.fullHouse[big][small], n);
+            if (const std::int64_t n = c3[big]) {
+                const auto& columns = rt.quads[big][small];
+                add(columns[0], n);
+                if (columns[1] != kNoColumn)
+                    add(columns[1], n);
+            }
+        }
     } else if (distinct == 2) {
         for (int pass = 0; pass < 2; ++pass) {
             const int big = ranks[pass], small = ranks[1 - pass];
@@ -492,8 +519,7 @@ void ClosedFormFamily::countRow(Module_Count::Engine& engine, const HoldContext&
                 const int w = std::countr_zero(bits);
                 std::int64_t n = 1;
                 for (int r : kWindows.ranks[w])
-                    if (!held[r])
-                        n *= stock[r];
+                    n *= (heldMask & rankBit(r)) ? 1 : stock[r];
                 straights += n;
             }
         }
