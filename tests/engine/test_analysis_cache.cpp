@@ -32,6 +32,19 @@ Decided decided()
             e.C_EV[e.max2EVstrategy], e.C_Hit[e.maxEVstrategy], e.Hold_EVstrategy, e.XJoker,    e.C_Analysed};
 }
 
+// Another deal of the class of `deal`: its suits renamed at random and its
+// cards in another order (the joker, 53, stays itself).
+std::array<int, 5> sameClass(const std::array<int, 5>& deal, std::mt19937_64& random)
+{
+    std::array<int, 4> suits{0, 1, 2, 3};
+    std::shuffle(suits.begin(), suits.end(), random);
+    std::array<int, 5> d;
+    for (int p = 0; p < 5; ++p)
+        d[p] = deal[p] == 53 ? 53 : suits[(deal[p] - 1) / 13] * 13 + (deal[p] - 1) % 13 + 1;
+    std::shuffle(d.begin(), d.end(), random);
+    return d;
+}
+
 // Deals of the same classes over and over: a random deal, then the same
 // deal with its suits renamed and its cards in another order. With a joker
 // in the deck (53), about every tenth deal holds it.
@@ -45,16 +58,9 @@ std::vector<std::array<int, 5>> dealsWithRepeats(std::uint64_t seed, int count, 
         for (int i = 0; i < deckSize; ++i)
             deck[i] = i + 1;
         std::shuffle(deck.begin(), deck.end(), random);
-        std::array<int, 5> base{deck[0], deck[1], deck[2], deck[3], deck[4]};
-        for (int variant = 0; variant < 4; ++variant) {
-            std::array<int, 4> suits{0, 1, 2, 3};
-            std::shuffle(suits.begin(), suits.end(), random);
-            std::array<int, 5> d;
-            for (int p = 0; p < 5; ++p)
-                d[p] = base[p] == 53 ? 53 : suits[(base[p] - 1) / 13] * 13 + (base[p] - 1) % 13 + 1;
-            std::shuffle(d.begin(), d.end(), random);
-            deals.push_back(d);
-        }
+        const std::array<int, 5> base{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        for (int variant = 0; variant < 4; ++variant)
+            deals.push_back(sameClass(base, random));
     }
     return deals;
 }
@@ -75,15 +81,8 @@ std::vector<std::array<int, 5>> jokerDealsWithRepeats(std::uint64_t seed, int co
         std::shuffle(deck.begin(), deck.end(), random);
         std::array<int, 5> d{deck[0], deck[1], deck[2], deck[3], 53};
         std::shuffle(d.begin(), d.end(), random);
-        for (int variant = 0; variant < 3; ++variant) {
-            std::array<int, 4> suits{0, 1, 2, 3};
-            std::shuffle(suits.begin(), suits.end(), random);
-            std::array<int, 5> v;
-            for (int p = 0; p < 5; ++p)
-                v[p] = d[p] == 53 ? 53 : suits[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
-            std::shuffle(v.begin(), v.end(), random);
-            deals.push_back(v);
-        }
+        for (int variant = 0; variant < 3; ++variant)
+            deals.push_back(sameClass(d, random));
     }
     return deals;
 }
