@@ -1532,4 +1532,27 @@ void RandomDriver::countersAtTop()
         Module1::table().LastWager = wagers[below(9)];
 }
 
+RandomDriver::Tally playSequences(int kind, const std::vector<std::uint64_t>& seeds, int actions)
+{
+    RandomDriver::Tally reached;
+    for (std::uint64_t seed : seeds) {
+        RandomDriver driver(seed);
+        const std::string fault = driver.play(kind, actions);
+        if (!fault.empty()) {
+            ADD_FAILURE() << "game " << kind << ", seed " << seed << ": " << fault;
+            break;
+        }
+        reached += driver.tally();
+    }
+    return reached;
+}
+
+std::vector<int> allGameKinds()
+{
+    std::vector<int> kinds;
+    for (const rules::GameRecord& game : rules::kCatalogue)
+        kinds.push_back(game.kind);
+    return kinds;
+}
+
 }  // namespace play_test

@@ -40,6 +40,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace play_test {
 
@@ -212,5 +213,13 @@ private:
     std::deque<std::string> trace_;
     Tally tally_;
 };
+
+// Plays `actions` actions of game `kind` from each seed in turn and sums
+// what the sequences reached. The first fault fails the running test,
+// naming its seed, and ends the sequences.
+RandomDriver::Tally playSequences(int kind, const std::vector<std::uint64_t>& seeds, int actions);
+
+// Every game kind of the catalogue, for the tests that run in each game.
+std::vector<int> allGameKinds();
 
 }  // namespace play_test

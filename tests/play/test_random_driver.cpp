@@ -5,8 +5,6 @@
 
 #include "random_driver.h"
 
-#include "rules/game_catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,13 +22,12 @@ class RandomDriverTest : public ::testing::TestWithParam<int> {};
 TEST_P(RandomDriverTest, TheTableFollowsItsRulesAndNoStepRunsInsideAnother)
 {
     const int kind = GetParam();
-    RandomDriver::Tally reached;
-    for (std::uint64_t seed : kSeeds) {
-        RandomDriver driver(seed * 1000 + static_cast<std::uint64_t>(kind));
-        const std::string fault = driver.play(kind, kActionsPerSequence);
-        ASSERT_EQ(fault, "") << "seed " << seed * 1000 + static_cast<std::uint64_t>(kind);
-        reached += driver.tally();
-    }
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t seed : kSeeds)
+        seeds.push_back(seed * 1000 + static_cast<std::uint64_t>(kind));
+    const RandomDriver::Tally reached = playSequences(kind, seeds, kActionsPerSequence);
+    if (HasFailure())
+        return;
     // The sequences reach the draw, the automatic game, the double-up, the
     // menu commands and the calls back into a running step.
     EXPECT_GT(reached.hands, 0);
@@ -40,15 +37,7 @@ TEST_P(RandomDriverTest, TheTableFollowsItsRulesAndNoStepRunsInsideAnother)
     EXPECT_GT(reached.refusedInside, 0);
 }
 
-std::vector<int> allGames()
-{
-    std::vector<int> kinds;
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        kinds.push_back(game.kind);
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryGame, RandomDriverTest, ::testing::ValuesIn(allGames()),
+INSTANTIATE_TEST_SUITE_P(EveryGame, RandomDriverTest, ::testing::ValuesIn(allGameKinds()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
 
 }  // namespace

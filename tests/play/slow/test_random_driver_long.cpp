@@ -6,8 +6,6 @@
 
 #include "play/random_driver.h"
 
-#include "rules/game_catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,14 +21,12 @@ class RandomDriverLong : public ::testing::TestWithParam<int> {};
 TEST_P(RandomDriverLong, TheTableFollowsItsRulesOverLongSequences)
 {
     const int kind = GetParam();
-    RandomDriver::Tally reached;
-    for (std::uint64_t n = 1; n <= kSequences; ++n) {
-        const std::uint64_t seed = 1'000'000 * n + static_cast<std::uint64_t>(kind);
-        RandomDriver driver(seed);
-        const std::string fault = driver.play(kind, kActionsPerSequence);
-        ASSERT_EQ(fault, "") << "seed " << seed;
-        reached += driver.tally();
-    }
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t n = 1; n <= kSequences; ++n)
+        seeds.push_back(1'000'000 * n + static_cast<std::uint64_t>(kind));
+    const RandomDriver::Tally reached = playSequences(kind, seeds, kActionsPerSequence);
+    if (HasFailure())
+        return;
     EXPECT_GT(reached.hands, 0);
     EXPECT_GT(reached.automatic, 0);
     EXPECT_GT(reached.rounds, 0);
@@ -38,15 +34,7 @@ TEST_P(RandomDriverLong, TheTableFollowsItsRulesOverLongSequences)
     EXPECT_GT(reached.refusedInside, 0);
 }
 
-std::vector<int> allGames()
-{
-    std::vector<int> kinds;
-    for (const rules::GameRecord& game : rules::kCatalogue)
-        kinds.push_back(game.kind);
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryGame, RandomDriverLong, ::testing::ValuesIn(allGames()),
+INSTANTIATE_TEST_SUITE_P(EveryGame, RandomDriverLong, ::testing::ValuesIn(allGameKinds()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
 
 }  // namespace
