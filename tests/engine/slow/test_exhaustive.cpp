@@ -2,6 +2,7 @@
 // hand of each model's deck, and many seeded random hands of every model
 // against the oracle.
 
+#include "../brute_force_fixture.h"
 #include "../engine_fixture.h"
 #include "../hand_generator.h"
 #include "../oracle_agreement.h"
@@ -39,16 +40,7 @@ TEST_F(Exhaustive, ClassifiersAgreeWithTheOracleOnEveryHand)
     }
 }
 
-class ManyHands : public EngineTest, public ::testing::WithParamInterface<int> {
-protected:
-    testing_support::UseBruteForce bruteForce{eng()};
-    void TearDown() override
-    {
-        EngineTest::TearDown();
-        for (const auto& v : bruteForce.family.violations)
-            ADD_FAILURE() << v;
-    }
-};
+class ManyHands : public BruteForceEngineTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ManyHands, AgreeWithTheOracle)
 {
