@@ -97,6 +97,19 @@ protected:
 
     engine::AnalysisCache cache;
 
+    // Deals `d` through the table, which has then taken `fromTable` deals
+    // from itself, and checks that the decision is the full analysis's under
+    // the pays now installed.
+    void expectFromTableAsAnalysed(const std::array<int, 5>& d, int fromTable)
+    {
+        deal(d);
+        cache.analyse(eng());
+        EXPECT_EQ(cache.counts().fromTable, fromTable);
+        const Decided cached = decided();
+        analyse(d);
+        EXPECT_EQ(cached, decided());
+    }
+
     // Every deal decided by the full analysis and from the table, each way
     // from the same running sums.
     void expectSameDecisions(const std::vector<std::array<int, 5>>& deals)
@@ -175,13 +188,7 @@ TEST_F(AnalysisCache, AChangedJokerMultiplierLeavesNoStaleDecision)
     for (int k = 1; k <= eng().C_N_HandswithReturn; ++k)
         eng().C_RHOM[k] = 40.0;
     eng().C_RHOM[2] = 1.0;
-    const auto d = hand("W Kc Ks 7h 2d");
-    deal(d);
-    cache.analyse(eng());
-    EXPECT_EQ(cache.counts().fromTable, 1);
-    const Decided cached = decided();
-    analyse(d);
-    EXPECT_EQ(cached, decided());
+    expectFromTableAsAnalysed(hand("W Kc Ks 7h 2d"), 1);
 }
 
 // The running sums of a long series of deals, decided from the table and
@@ -326,13 +333,7 @@ TEST_F(AnalysisCache, APayChangedInsideAScopeLeavesNoStaleDecision)
 
     // A flush pays a fortune: the two suited cards beat the pair of aces.
     eng().C_RHO[5] = 5000.0;
-    const auto d = hand("Ac As 7d 8s 2c");
-    deal(d);
-    cache.analyse(eng());
-    EXPECT_EQ(cache.counts().fromTable, 1);
-    const Decided cached = decided();
-    analyse(d);
-    EXPECT_EQ(cached, decided());
+    expectFromTableAsAnalysed(hand("Ac As 7d 8s 2c"), 1);
     EXPECT_NE(eng().maxEVstrategy, pairOfAces);
 }
 
