@@ -1,6 +1,7 @@
 #include "engine/analysis_cache.h"
 
 #include "engine/counter_family.h"
+#include "engine/counters/subset_family.h"
 #include "engine/hand_analysis.h"
 #include "engine/hold_index.h"
 #include "engine/hold_pictures.h"
@@ -471,6 +472,10 @@ private:
     std::vector<std::uint32_t> pool_;  // wide counts
     std::vector<std::uint32_t> sets_;  // the sets of hold masks by number
     std::unordered_map<std::uint32_t, std::uint32_t> setNumbers_;
+    // Counts the classes the table works out; null when it cannot count the
+    // model (the engine's own family counts then).
+    counters::SubsetFamily subsets_;
+    CounterFamily* fillCounters_ = nullptr;
     std::size_t classes_ = 0;
     std::int64_t fromTable_ = 0;
     std::int64_t analysed_ = 0;
@@ -526,6 +531,7 @@ void AnalysisCache::Table::ensureInputs(Engine& e)
         sets_[1 + m] = 1u << m;
     inputs_ = EngineInputs::of(e);
     haveInputs_ = true;
+    fillCounters_ = nullptr;
     if (!inputs_.usable()) {
         records_.reset(0);
         hot_.clear();
@@ -538,6 +544,8 @@ void AnalysisCache::Table::ensureInputs(Engine& e)
     stride_ = (bytes + 7) / 8 * 8;
     records_.reset(classCount_ * stride_);
     hot_.assign(classCount_, kHotEmpty);
+    if (subsets_.prepare(e))
+        fillCounters_ = &subsets_;
 }
 
 std::uint32_t AnalysisCache::Table::setNumber(std::uint32_t set)
@@ -737,7 +745,8 @@ void AnalysisCache::Table::decide(Engine& e)
     if (hot == kHotEmpty || hot == kHotAnalyse) {
         // The holds counted and priced; the texts and the order when they
         // are read.
-        Module_Count::analyseHolds(e);
+        if (fillCounters_ == nullptr || !subsets_.analyseHolds(e))
+            Module_Count::analyseHolds(e, fillCounters_);
         pend(e);
         ++analysed_;
         if (hot == kHotEmpty && e.C_Analysed)

@@ -66,12 +66,12 @@ void COUNT_INITIALIZE(Engine& e)
 namespace {
 
 // The analysis proper; false when the hand was not analysed.
-bool analyse(Engine& e, bool order)
+bool analyse(Engine& e, bool order, engine::CounterFamily* counters = nullptr)
 {
     e.C_Analysed = false;
     AnalysisFault fault = checkRequest(e);
     if (fault == AnalysisFault::None)
-        fault = Seek_Strategy(e, order);
+        fault = Seek_Strategy(e, order, counters);
     e.C_AnalysisFault = fault;
     if (fault != AnalysisFault::None) {
         forgetResults(e);
@@ -83,7 +83,7 @@ bool analyse(Engine& e, bool order)
 
 }  // namespace
 
-void analyseHolds(Engine& e) { e.C_Analysed = analyse(e, false); }
+void analyseHolds(Engine& e, engine::CounterFamily* counters) { e.C_Analysed = analyse(e, false, counters); }
 
 void COUNT_HANDANALYSIS(Engine& e)
 {

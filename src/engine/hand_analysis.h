@@ -28,8 +28,9 @@ void COUNT_HANDANALYSIS(Engine& e);
 // codes, as COUNT_HANDANALYSIS leaves them; the texts (Dealthand, C_Hands,
 // Predrawhand) and Order are left as they were. For the decision table,
 // which works out a class once and completes the analysis of a hand only
-// when someone reads it.
-void analyseHolds(Engine& e);
+// when someone reads it. `counters`, when given, counts the draws in place
+// of the engine's family of the model; it must count exactly as that does.
+void analyseHolds(Engine& e, engine::CounterFamily* counters = nullptr);
 
 // A short English explanation of an analysis fault, for messages.
 std::string_view faultText(AnalysisFault fault);

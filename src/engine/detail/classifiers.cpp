@@ -392,4 +392,28 @@ void Description(Engine& e)
     }
 }
 
+void classifyHand(Engine& e, engine::Family family)
+{
+    auto forgetJokers = [&e] {
+        e.HN_Jokers = 0;
+        e.XJoker.fill(0);
+    };
+    switch (family) {
+    case engine::Family::Base:
+    case engine::Family::Kicker:
+        forgetJokers();
+        Description_DB0(e);
+        return;
+    case engine::Family::QualifiedQuads:
+        forgetJokers();
+        Description_96(e);
+        return;
+    case engine::Family::NinesAndSixes:
+        forgetJokers();
+        Description_96B(e);
+        return;
+    case engine::Family::OneJoker: Description(e); return;
+    }
+}
+
 }  // namespace Module_Count

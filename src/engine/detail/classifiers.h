@@ -5,6 +5,7 @@
 // suits (D, E) of the five positions that the availability table and the
 // counters read.
 
+#include "engine/counter_family.h"
 #include "engine/engine_state.h"
 
 namespace Module_Count {
@@ -13,5 +14,9 @@ void Description_DB0(Engine& e);  // natural hands, models 1 to 13
 void Description_96(Engine& e);   // qualified quads, model 51
 void Description_96B(Engine& e);  // nines and sixes, model 52
 void Description(Engine& e);      // one joker, models 14 and 15 (also HN_Jokers, XJoker)
+
+// The classifier of a model family: the natural families also set
+// HN_Jokers and XJoker to none.
+void classifyHand(Engine& e, engine::Family family);
 
 }  // namespace Module_Count

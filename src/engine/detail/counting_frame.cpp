@@ -115,33 +115,6 @@ void countHolds(Engine& e, engine::CounterFamily& family, bool oneJoker, const e
     e.Discards[0][0] = 0;
 }
 
-void forgetJokers(Engine& e)
-{
-    e.HN_Jokers = 0;
-    e.XJoker.fill(0);
-}
-
-// The classifier of the model's family.
-void classify(Engine& e, engine::Family family)
-{
-    switch (family) {
-    case engine::Family::Base:
-    case engine::Family::Kicker:
-        forgetJokers(e);
-        Description_DB0(e);
-        return;
-    case engine::Family::QualifiedQuads:
-        forgetJokers(e);
-        Description_96(e);
-        return;
-    case engine::Family::NinesAndSixes:
-        forgetJokers(e);
-        Description_96B(e);
-        return;
-    case engine::Family::OneJoker: Description(e); return;
-    }
-}
-
 // The hold-all row: the one final hand, the dealt one, in the column of
 // every category that holds its code, and the rest of the row's draws
 // (C_Variation(31), one) in column 10. Categories 1..closing - 1 count as
@@ -165,15 +138,15 @@ bool Count_Hold5_DB(Engine& e) { return countHoldAll(e, e.C_Count[31], e.Inv_C, 
 
 bool Count_Hold5_J2(Engine& e) { return countHoldAll(e, e.C_Count_J[31], e.Inv_C_J, e.C_N_HandswithReturn_J); }
 
-AnalysisFault Seek_Strategy(Engine& e, bool order)
+AnalysisFault Seek_Strategy(Engine& e, bool order, engine::CounterFamily* counters)
 {
     const engine::ModelRecord* model = engine::installedModel(e);
     if (model == nullptr)
         return AnalysisFault::NoModel;
     const bool oneJoker = model->oneJoker();
-    classify(e, model->family);
+    classifyHand(e, model->family);
 
-    engine::CounterFamily* family = e.counterFamily(model->family);
+    engine::CounterFamily* family = counters ? counters : e.counterFamily(model->family);
     if (family == nullptr)
         return AnalysisFault::NoCounters;
     if (oneJoker)

@@ -14,8 +14,9 @@ namespace Module_Count {
 // and chooses the best and second hold under the installed model;
 // NoCounters when the model's family has no counters, AmbiguousModel when
 // two pay categories claim the dealt hand. Without `order` the holds are
-// not put in order (Order is left as it was).
-AnalysisFault Seek_Strategy(Engine& e, bool order = true);
+// not put in order (Order is left as it was). `counters`, when given, counts
+// the draws in place of the engine's family of the model.
+AnalysisFault Seek_Strategy(Engine& e, bool order = true, engine::CounterFamily* counters = nullptr);
 
 // Hold-all rows. Both return false when two categories claim the dealt hand.
 bool Count_Hold5_DB(Engine& e);

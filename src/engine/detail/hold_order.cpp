@@ -81,8 +81,6 @@ void Sort_EV(Engine& e)
 
 namespace engine::detail {
 
-namespace {
-
 // The first two holds of the order without the order: the best return, the
 // higher strategy index first among equal ones. One pass from the highest
 // index down, keeping the two best returns met so far (a return equal to
@@ -111,8 +109,6 @@ bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
     return numbers;
 }
 
-}  // namespace
-
 void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order)
 {
     int first = 0, next = 0;
@@ -123,7 +119,11 @@ void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order)
     }
     e.maxEVstrategy = first;
     e.max2EVstrategy = next;
+    addBestChances(e, oneJoker);
+}
 
+void addBestChances(Module_Count::Engine& e, bool oneJoker)
+{
     const int best = e.maxEVstrategy;
     const int n = e.C_N_HandswithReturn;
     if (oneJoker) {

@@ -1,0 +1,135 @@
+#pragma once
+
+// A counter family that counts every hold of a dealt hand from the whole
+// deck. For a part X of the dealt hand, the deck's five-card hands that
+// contain X, counted by hand column, depend only on the ranks of X's natural
+// cards, on whether those share one suit and on whether X holds the joker;
+// they are worked out once per model, from the hand-rank code of one hand of
+// each shape, into tables a few hundred kilobytes large. A hold's draws are
+// the final hands that keep its cards and none of those it throws away:
+// the counts of the parts that contain the hold, taken with alternating
+// signs over the thrown cards (inclusion and exclusion). A dealt hand then
+// costs 31 lookups and the differences, whichever hold is asked for.
+//
+// It counts exactly what the model's own family counts (the tests prove it
+// against that family and the brute-force oracle), so the decision table
+// works classes out with it.
+
+#include "engine/counter_family.h"
+#include "engine/detail/pricing.h"
+#include "engine/engine_state.h"
+#include "engine/model_flags.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::counters {
+
+class SubsetFamily final : public CounterFamily {
+public:
+    SubsetFamily();
+    ~SubsetFamily() override;
+    SubsetFamily(const SubsetFamily&) = delete;
+    SubsetFamily& operator=(const SubsetFamily&) = delete;
+
+    // Makes the tables for the model installed in `e` (its classifier,
+    // flags, qualified ranks, categories and hand columns) unless they are
+    // made for them already, and prices them with the pays in force. False
+    // when this family cannot count the model's hands; it must not be asked
+    // to count them then. Called again whenever the engine's model or pays
+    // change, before the next count or analysis.
+    bool prepare(const Module_Count::Engine& e);
+
+    void countRow(Module_Count::Engine& e, const HoldContext& ctx) override;
+
+    // Analyses the holds of the hand in e.D_Cards as Module_Count::
+    // analyseHolds(e, this) does, as far as a reader of the decision table
+    // looks: the hand classified (D, E, HRank, HN_Jokers, XJoker), C_EV and
+    // C_Hit of all 32 holds, the best and second hold with Hold_EVstrategy,
+    // the rows of C_Count (C_Count_J, C_Count_T, C_Count_Multi) of the
+    // holds whose return equals the best one, the running sums, C_Analysed.
+    // The returns are summed in whole numbers from counts by part of the
+    // dealt hand, which gives the engine's figures bit for bit when every
+    // pay is a whole number; otherwise, and for any hand the engine would
+    // refuse, it does nothing and returns false.
+    bool analyseHolds(Module_Count::Engine& e);
+
+    // Hand columns the tables count: columns of natural final hands, then
+    // those of final hands with the joker.
+    int slots() const { return slots_; }
+
+private:
+    struct Key {
+        int model = 0;
+        int categories = 0;
+        int jokerCategories = 0;
+        Module_Count::ModelFlags flags{};
+        std::array<int, 5> qualified{};
+        std::array<int, 71> codes{};
+        std::array<int, 31> columns{};
+        std::array<int, 31> jokerColumns{};
+        bool operator==(const Key&) const = default;
+    };
+    static Key keyOf(const Module_Count::Engine& e);
+    bool build(const Module_Count::Engine& e);
+    void priceParts(const Module_Count::Engine& e);
+    int gatherParts(const Module_Count::Engine& e);
+    void countHand(const Module_Count::Engine& e);
+    void holdCounts(unsigned mask, std::int32_t* out) const;
+    void fillRows(Module_Count::Engine& e, int h, int jokerPosition) const;
+    void composeRow(Module_Count::Engine& e, int h) const;
+    const std::int32_t* entry(int joker, int naturals, int suited, int index) const
+    {
+        return table_.data() + static_cast<std::size_t>(((start_[joker][naturals] + index) * 2 + suited) * stride_);
+    }
+
+    bool haveKey_ = false;
+    bool ready_ = false;
+    Key key_{};
+    bool oneJoker_ = false;
+    int slots_ = 0;
+    int stride_ = 0;                      // slots rounded up to whole vectors
+    std::array<int, 64> columnOfSlot_{};  // hand column of each slot
+    int naturalSlots_ = 0;
+    std::array<std::array<int, 6>, 2> start_{};  // first entry of each (joker, naturals) level
+    std::vector<std::int32_t> table_;
+    std::array<int, 128> naturalSlot_{};  // slot of each natural hand-rank code, -1 if uncounted
+    std::array<int, 128> jokerSlot_{};    // slot of each joker hand-rank code, -1 if uncounted
+
+    Family family_ = Family::Base;
+
+    // Whole-number pricing of the parts: per part, the plain and joker
+    // value and hits of the hands that contain it, with the coefficients
+    // of the hold's draws (column 10 closed against them).
+    struct Pricing {
+        bool whole = false;
+        std::array<std::int64_t, 64> value{};  // per slot
+        std::array<std::int64_t, 64> hits{};
+        std::int64_t plainValuePerDraw = 0, plainHitsPerDraw = 0;
+        std::int64_t jokerValuePerDraw = 0, jokerHitsPerDraw = 0;
+        std::int64_t multiplier = 1;
+        // Weights of whole rows: plain value and hits, joker value and hits.
+        std::array<std::int64_t, 31> rowPlainValue{}, rowPlainHits{}, rowJokerValue{}, rowJokerHits{};
+    };
+    Pricing pricing_;
+    engine::detail::RowPlan plainPlan_, jokerPlan_;  // the frame's plans, which close column 10
+    struct PartPrice {
+        std::int64_t plainValue, jokerValue, plainHits, jokerHits;
+    };
+    std::vector<PartPrice> partPrices_;  // one per table entry
+
+    // The dealt hand's parts as gathered last: table entry of each mask of
+    // dealt positions (-1: the whole hand), and the slot of the hand.
+    std::array<int, 32> partEntry_{};
+    int dealtSlot_ = -1;
+
+    // The hand counted last: every hold's final hands by slot, by the mask
+    // of dealt positions the hold keeps.
+    std::array<int, 5> dealt_{};
+    bool haveHand_ = false;
+    std::vector<std::int32_t> holds_;
+};
+
+}  // namespace engine::counters
