@@ -514,6 +514,8 @@ void AnalysisCache::Table::clear()
     classCount_ = 0;
     fromTable_ = analysed_ = 0;
     haveInputs_ = false;
+    subsets_.forget();
+    fillCounters_ = nullptr;
     prepared_ = false;
 }
 

@@ -125,6 +125,13 @@ bool SubsetFamily::prepare(const Engine& e)
     return ready_;
 }
 
+void SubsetFamily::forget()
+{
+    haveKey_ = ready_ = haveHand_ = false;
+    table_.clear();
+    partPrices_.clear();
+}
+
 bool SubsetFamily::build(const Engine& e)
 {
     const ModelRecord* record = installedModel(e);
@@ -338,51 +345,50 @@ int SubsetFamily::gatherParts(const Engine& e)
 {
     // The dealt cards in ascending rank, the joker last, so that the parts
     // made by adding cards in that order list their ranks ascending.
-    std::array<int, 5> rank{}, suit{}, order{};
+    int rank[5], suitBit[5], bit[5];
     int jokerPosition = -1;
     for (int p = 0; p < 5; ++p) {
         const int code = e.D_Cards[p + 1];
         dealt_[p] = code;
-        order[p] = p;
         if (code == kJoker) {
             rank[p] = kRanks;
-            suit[p] = 4;
+            suitBit[p] = 0;
             jokerPosition = p;
         } else {
             rank[p] = (code - 1) % 13;
-            suit[p] = (code - 1) / 13;
+            suitBit[p] = 1 << ((code - 1) / 13);
         }
+        bit[p] = 1 << p;
     }
     // Five elements: an insertion sort, stable.
     for (int i = 1; i < 5; ++i)
-        for (int j = i; j > 0 && rank[order[j - 1]] > rank[order[j]]; --j)
-            std::swap(order[j - 1], order[j]);
+        for (int j = i; j > 0 && rank[j - 1] > rank[j]; --j) {
+            std::swap(rank[j - 1], rank[j]);
+            std::swap(suitBit[j - 1], suitBit[j]);
+            std::swap(bit[j - 1], bit[j]);
+        }
+    // What each card adds to the number of a part of k natural cards.
+    int term[5][5];
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k)
+            term[i][k] = rank[i] < kRanks ? choose(rank[i] + k, k + 1) : 0;
+    const int jokerSorted = jokerPosition >= 0 ? 16 : 0;  // the joker, when dealt, comes last
 
-    std::array<std::uint8_t, 32> naturals{}, joker{}, positions{};
-    std::array<std::int8_t, 32> sharedSuit{};  // -1 none yet, -2 mixed
-    std::array<std::int16_t, 32> number{};
-    sharedSuit[0] = -1;
+    int naturals[32], number[32], suits[32], positions[32];
+    naturals[0] = number[0] = suits[0] = positions[0] = 0;
     partEntry_[0] = start_[0][0] * 2 + 1;
     for (unsigned y = 1; y < 31; ++y) {
         const int top = 31 - std::countl_zero(y);
         const unsigned before = y & ~(1u << top);
-        const int p = order[top];
-        positions[y] = static_cast<std::uint8_t>(positions[before] | 1u << p);
-        if (p == jokerPosition) {
-            naturals[y] = naturals[before];
-            number[y] = number[before];
-            sharedSuit[y] = sharedSuit[before];
-            joker[y] = 1;
-        } else {
-            const int k = naturals[before];
-            naturals[y] = static_cast<std::uint8_t>(k + 1);
-            number[y] = static_cast<std::int16_t>(number[before] + choose(rank[p] + k, k + 1));
-            const int s = sharedSuit[before];
-            sharedSuit[y] = static_cast<std::int8_t>((s == -1 || s == suit[p]) ? suit[p] : -2);
-            joker[y] = joker[before];
-        }
-        const int suited = (naturals[y] <= 1 || sharedSuit[y] >= 0) ? 1 : 0;
-        partEntry_[positions[y]] = (start_[joker[y]][naturals[y]] + number[y]) * 2 + suited;
+        positions[y] = positions[before] | bit[top];
+        const int k = naturals[before];
+        const bool joker = (1 << top) == jokerSorted;
+        naturals[y] = k + (joker ? 0 : 1);
+        number[y] = number[before] + (joker ? 0 : term[top][k]);
+        suits[y] = suits[before] | suitBit[top];
+        const int suited = (suits[y] & (suits[y] - 1)) == 0 ? 1 : 0;  // one suit, or none
+        const int withJoker = (static_cast<int>(y) & jokerSorted) ? 1 : 0;
+        partEntry_[positions[y]] = (start_[withJoker][naturals[y]] + number[y]) * 2 + suited;
     }
     // All five: the dealt hand itself, one hand of the code the classifier
     // gave it.
@@ -522,10 +528,36 @@ void SubsetFamily::priceParts(const Engine& e)
             p.hits[s] = p.rowJokerHits[c] - p.rowJokerHits[10] * jokerTimes[c];
         }
     }
-    p.plainValuePerDraw = p.rowPlainValue[10];
-    p.plainHitsPerDraw = p.rowPlainHits[10];
-    p.jokerValuePerDraw = p.rowJokerValue[10];
-    p.jokerHitsPerDraw = p.rowJokerHits[10];
+    // What each hold adds for its draws, with the joker nowhere in the deal
+    // or at each position: the hold's share of column 10, and the weight of
+    // one draw.
+    for (int at = -1; at < 5; ++at)
+        for (int h = 0; h <= 30; ++h) {
+            const HoldShape& shape = kHolds[h];
+            HoldPrice& hp = p.holds[at + 1][h];
+            if (!oneJoker_) {
+                const std::int64_t draws = engine::detail::binomial(47, 5 - shape.held);
+                hp = {p.rowPlainValue[10] * draws, p.rowPlainHits[10] * draws, -1, 0, 1.0 / static_cast<double>(draws)};
+                continue;
+            }
+            const bool dealt = at >= 0;
+            const bool keeps = dealt && ((shape.mask >> at) & 1u);
+            const int held = shape.held - (keeps ? 1 : 0);
+            const int stock = dealt ? 48 : 47;
+            hp = {0, 0, 0, 0, 1.0 / static_cast<double>(engine::detail::binomial(48, 5 - shape.held))};
+            if (!dealt || !keeps) {
+                const std::int64_t draws = engine::detail::binomial(stock, 5 - held);
+                hp.value += p.rowPlainValue[10] * draws;
+                hp.hits += p.rowPlainHits[10] * draws;
+                hp.plain = -1;
+            }
+            if (!dealt || keeps) {
+                const std::int64_t draws = engine::detail::binomial(stock, 4 - held);
+                hp.value += p.rowJokerValue[10] * draws * p.multiplier;
+                hp.hits += p.rowJokerHits[10] * draws;
+                hp.joker = -1;
+            }
+        }
     pricing_ = p;
 
     for (std::size_t i = 0; i < partPrices_.size(); ++i) {
@@ -655,60 +687,33 @@ bool SubsetFamily::analyseHolds(Engine& e)
     }
 
     // The value and hits of the hands that contain each part, then those
-    // that keep exactly each hold's cards.
-    std::int64_t plainValue[32], jokerValue[32], plainHits[32], jokerHits[32];
-    for (unsigned m = 0; m < 31; ++m) {
-        const PartPrice& q = partPrices_[static_cast<std::size_t>(partEntry_[m])];
-        plainValue[m] = q.plainValue;
-        jokerValue[m] = q.jokerValue;
-        plainHits[m] = q.plainHits;
-        jokerHits[m] = q.jokerHits;
-    }
-    plainValue[31] = jokerValue[31] = plainHits[31] = jokerHits[31] = 0;
+    // that keep exactly each hold's cards: the plain and joker value and
+    // hits side by side.
+    typedef std::int64_t Sums __attribute__((vector_size(32)));
+    static_assert(sizeof(Sums) == sizeof(PartPrice));
+    Sums sums[32];
+    for (unsigned m = 0; m < 31; ++m)
+        std::memcpy(&sums[m], &partPrices_[static_cast<std::size_t>(partEntry_[m])], sizeof(Sums));
+    sums[31] = Sums{0, 0, 0, 0};
     if (dealtSlot_ >= 0) {
-        const bool joker = dealtSlot_ >= naturalSlots_;
-        (joker ? jokerValue : plainValue)[31] = pricing_.value[dealtSlot_];
-        (joker ? jokerHits : plainHits)[31] = pricing_.hits[dealtSlot_];
+        const std::int64_t value = pricing_.value[dealtSlot_], hits = pricing_.hits[dealtSlot_];
+        sums[31] = dealtSlot_ >= naturalSlots_ ? Sums{0, value, 0, hits} : Sums{value, 0, hits, 0};
     }
     for (unsigned bit = 1; bit < 32; bit <<= 1)
-        for (unsigned m = 0; m < 32; ++m)
-            if (!(m & bit)) {
-                plainValue[m] -= plainValue[m | bit];
-                jokerValue[m] -= jokerValue[m | bit];
-                plainHits[m] -= plainHits[m | bit];
-                jokerHits[m] -= jokerHits[m | bit];
-            }
+        for (unsigned base = 0; base < 32; base += 2 * bit)
+            for (unsigned m = base; m < base + bit; ++m)
+                sums[m] -= sums[m + bit];
 
     const Pricing& p = pricing_;
+    const HoldPrice* holds = p.holds[jokerPosition + 1].data();
     for (int h = 0; h <= 30; ++h) {
-        const HoldShape& shape = kHolds[h];
-        const unsigned m = shape.mask;
-        std::int64_t value = 0, hits = 0;
-        double perDraw;
-        if (!oneJoker_) {
-            const std::int64_t draws = engine::detail::binomial(47, 5 - shape.held);
-            value = plainValue[m] + p.plainValuePerDraw * draws;
-            hits = plainHits[m] + p.plainHitsPerDraw * draws;
-            perDraw = 1.0 / static_cast<double>(draws);
-        } else {
-            const bool dealt = jokerPosition >= 0;
-            const bool keeps = dealt && ((m >> jokerPosition) & 1u);
-            const int held = shape.held - (keeps ? 1 : 0);
-            const int stock = dealt ? 48 : 47;
-            if (!dealt || !keeps) {
-                const std::int64_t draws = engine::detail::binomial(stock, 5 - held);
-                value += plainValue[m] + p.plainValuePerDraw * draws;
-                hits += plainHits[m] + p.plainHitsPerDraw * draws;
-            }
-            if (!dealt || keeps) {
-                const std::int64_t draws = engine::detail::binomial(stock, 4 - held);
-                value += (jokerValue[m] + p.jokerValuePerDraw * draws) * p.multiplier;
-                hits += jokerHits[m] + p.jokerHitsPerDraw * draws;
-            }
-            perDraw = 1.0 / static_cast<double>(engine::detail::binomial(48, 5 - shape.held));
-        }
-        e.C_EV[h] = static_cast<double>(value) * perDraw;
-        e.C_Hit[h] = static_cast<int>(hits) * perDraw;
+        const unsigned m = kHolds[h].mask;
+        const HoldPrice& hp = holds[h];
+        const Sums& q = sums[m];
+        const std::int64_t value = (q[0] & hp.plain) + (q[1] & hp.joker) * p.multiplier + hp.value;
+        const std::int64_t hits = (q[2] & hp.plain) + (q[3] & hp.joker) + hp.hits;
+        e.C_EV[h] = static_cast<double>(value) * hp.perDraw;
+        e.C_Hit[h] = static_cast<int>(hits) * hp.perDraw;
     }
     {
         // Keeping all five draws nothing: its one row as it stands.

@@ -42,6 +42,9 @@ public:
     // change, before the next count or analysis.
     bool prepare(const Module_Count::Engine& e);
 
+    // Drops the tables; the next prepare() makes them anew.
+    void forget();
+
     void countRow(Module_Count::Engine& e, const HoldContext& ctx) override;
 
     // Analyses the holds of the hand in e.D_Cards as Module_Count::
@@ -100,15 +103,19 @@ private:
 
     Family family_ = Family::Base;
 
-    // Whole-number pricing of the parts: per part, the plain and joker
-    // value and hits of the hands that contain it, with the coefficients
-    // of the hold's draws (column 10 closed against them).
+    // Whole-number pricing of the parts: per slot, what one hand adds to
+    // the value and the hits of a hold's row once column 10 is closed
+    // against its draws; per hold, what its draws add, whether its plain
+    // and joker rows count (all ones) and the weight of one draw.
+    struct HoldPrice {
+        std::int64_t value, hits, plain, joker;
+        double perDraw;
+    };
     struct Pricing {
         bool whole = false;
-        std::array<std::int64_t, 64> value{};  // per slot
+        std::array<std::int64_t, 64> value{};
         std::array<std::int64_t, 64> hits{};
-        std::int64_t plainValuePerDraw = 0, plainHitsPerDraw = 0;
-        std::int64_t jokerValuePerDraw = 0, jokerHitsPerDraw = 0;
+        std::array<std::array<HoldPrice, 31>, 6> holds{};  // joker nowhere, or at position 0..4
         std::int64_t multiplier = 1;
         // Weights of whole rows: plain value and hits, joker value and hits.
         std::array<std::int64_t, 31> rowPlainValue{}, rowPlainHits{}, rowJokerValue{}, rowJokerHits{};
