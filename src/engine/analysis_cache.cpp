@@ -595,11 +595,17 @@ void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
 
     // The holds tied for the best return must add the same chances to the
     // running sums, whichever of them the dealt positions make the best.
+    // The holds with the best and the second return, found without a
+    // branch on the returns.
+    std::uint32_t tiedBest = 0, tiedSecond = 0;
+    for (int h = 0; h < 32; ++h) {
+        tiedBest |= static_cast<std::uint32_t>(e.C_EV[h] == r.bestReturn) << h;
+        tiedSecond |= static_cast<std::uint32_t>(e.C_EV[h] == r.secondReturn) << h;
+    }
     std::uint32_t bestSet = 0, secondSet = 0;
     bool alike = true;
-    for (int h = 0; h < 32; ++h) {
-        if (e.C_EV[h] != r.bestReturn)
-            continue;
+    for (std::uint32_t t = tiedBest; t != 0; t &= t - 1) {
+        const int h = std::countr_zero(t);
         bestSet |= 1u << c.toCanonical(kHolds[h].mask);
         if (h == best)
             continue;
@@ -608,9 +614,8 @@ void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
         alike = alike && e.C_Hit[h] == r.bestHit && drawsOf(h) == drawsOf(best) && other == counts;
     }
     if ((bestSet & (bestSet - 1)) == 0)  // the best hold is alone
-        for (int h = 0; h < 32; ++h)
-            if (e.C_EV[h] == r.secondReturn)
-                secondSet |= 1u << c.toCanonical(kHolds[h].mask);
+        for (std::uint32_t t = tiedSecond; t != 0; t &= t - 1)
+            secondSet |= 1u << c.toCanonical(kHolds[std::countr_zero(t)].mask);
     int b = -1, s = -1;
     orderedBest(c, bestSet, secondSet, b, s);
     Record* slot = record(c.number);

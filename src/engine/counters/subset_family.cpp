@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace engine::counters {
@@ -87,7 +88,77 @@ std::array<int, 5> withRank(const int* ranks, int k, int r)
 
 int cardCode(int rank, int suit) { return suit * 13 + rank + 1; }
 
+// Plain value and hits, and in the one-joker models joker value and hits,
+// side by side in one vector.
+typedef std::int64_t PlainSums __attribute__((vector_size(16)));
+typedef std::int64_t JokerSums __attribute__((vector_size(32)));
+
+// From the sums over the hands that keep at least each mask's cards, those
+// over the hands that keep exactly them: less the sums with one more card,
+// one card after the other.
+template <class Sums>
+inline void keepExactly(Sums* sums)
+{
+#pragma GCC unroll 5
+    for (unsigned bit = 1; bit < 32; bit <<= 1)
+#pragma GCC unroll 16
+        for (unsigned i = 0; i < 16; ++i) {
+            const unsigned m = (i & (bit - 1)) | ((i & ~(bit - 1)) << 1);  // the i-th mask without `bit`
+            sums[m] -= sums[m | bit];
+        }
+}
+
 }  // namespace
+
+// What the returns of the holds 0..30 are made of: the parts' sums by table
+// entry, the entry of each mask of dealt positions, the sums of the dealt
+// hand, and each hold's own share.
+struct SubsetFamily::PriceInput {
+    const PartPrice* parts;
+    const int* entry;
+    const std::int64_t* dealt;
+    const HoldPrice* holds;
+    std::int64_t multiplier;
+};
+
+// Also finds the best and second hold as the engine's scan does (a return
+// of hold 31 already in place): from the highest index down, keeping the two
+// best returns met so far.
+template <class Sums>
+void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& second)
+{
+    constexpr int lanes = sizeof(Sums) / sizeof(std::int64_t);
+    Sums sums[32];
+    for (unsigned m = 0; m < 31; ++m)
+        std::memcpy(&sums[m], &in.parts[in.entry[m]], sizeof(Sums));
+    std::memcpy(&sums[31], in.dealt, sizeof(Sums));
+    keepExactly(sums);
+    double top = e.C_EV[31], next = -std::numeric_limits<double>::infinity();
+    best = 31;
+    second = -1;
+    for (int h = 30; h >= 0; --h) {
+        const Sums& q = sums[kHolds[h].mask];
+        const HoldPrice& hp = in.holds[h];
+        std::int64_t value = (q[0] & hp.plain) + hp.value;
+        std::int64_t hits = (q[1] & hp.plain) + hp.hits;
+        if constexpr (lanes == 4) {
+            value += (q[2] & hp.joker) * in.multiplier;
+            hits += q[3] & hp.joker;
+        }
+        const double x = static_cast<double>(value) * hp.perDraw;
+        e.C_EV[h] = x;
+        e.C_Hit[h] = static_cast<int>(hits) * hp.perDraw;
+        if (x > top) {
+            next = top;
+            second = best;
+            top = x;
+            best = h;
+        } else if (x > next || second < 0) {
+            next = x;
+            second = h;
+        }
+    }
+}
 
 SubsetFamily::SubsetFamily() = default;
 SubsetFamily::~SubsetFamily() = default;
@@ -377,6 +448,7 @@ int SubsetFamily::gatherParts(const Engine& e)
     int naturals[32], number[32], suits[32], positions[32];
     naturals[0] = number[0] = suits[0] = positions[0] = 0;
     partEntry_[0] = start_[0][0] * 2 + 1;
+#pragma GCC unroll 30
     for (unsigned y = 1; y < 31; ++y) {
         const int top = 31 - std::countl_zero(y);
         const unsigned before = y & ~(1u << top);
@@ -686,37 +758,9 @@ bool SubsetFamily::analyseHolds(Engine& e)
             e.C_Count_J[31].fill(0);
     }
 
-    // The value and hits of the hands that contain each part, then those
-    // that keep exactly each hold's cards: the plain and joker value and
-    // hits side by side.
-    typedef std::int64_t Sums __attribute__((vector_size(32)));
-    static_assert(sizeof(Sums) == sizeof(PartPrice));
-    Sums sums[32];
-    for (unsigned m = 0; m < 31; ++m)
-        std::memcpy(&sums[m], &partPrices_[static_cast<std::size_t>(partEntry_[m])], sizeof(Sums));
-    sums[31] = Sums{0, 0, 0, 0};
-    if (dealtSlot_ >= 0) {
-        const std::int64_t value = pricing_.value[dealtSlot_], hits = pricing_.hits[dealtSlot_];
-        sums[31] = dealtSlot_ >= naturalSlots_ ? Sums{0, value, 0, hits} : Sums{value, 0, hits, 0};
-    }
-    for (unsigned bit = 1; bit < 32; bit <<= 1)
-        for (unsigned base = 0; base < 32; base += 2 * bit)
-            for (unsigned m = base; m < base + bit; ++m)
-                sums[m] -= sums[m + bit];
-
-    const Pricing& p = pricing_;
-    const HoldPrice* holds = p.holds[jokerPosition + 1].data();
-    for (int h = 0; h <= 30; ++h) {
-        const unsigned m = kHolds[h].mask;
-        const HoldPrice& hp = holds[h];
-        const Sums& q = sums[m];
-        const std::int64_t value = (q[0] & hp.plain) + (q[1] & hp.joker) * p.multiplier + hp.value;
-        const std::int64_t hits = (q[2] & hp.plain) + (q[3] & hp.joker) + hp.hits;
-        e.C_EV[h] = static_cast<double>(value) * hp.perDraw;
-        e.C_Hit[h] = static_cast<int>(hits) * hp.perDraw;
-    }
     {
         // Keeping all five draws nothing: its one row as it stands.
+        const Pricing& p = pricing_;
         std::int64_t value = 0, hits = 0;
         const auto& plain = e.C_Count[31];
         const auto& joker = e.C_Count_J[31];
@@ -735,9 +779,21 @@ bool SubsetFamily::analyseHolds(Engine& e)
         e.C_Hit[31] = static_cast<double>(static_cast<int>(hits));
     }
 
+    // The value and hits of the hands that contain each part, then those
+    // that keep exactly each hold's cards, then each hold's return.
+    std::array<std::int64_t, 4> dealt{};
+    if (dealtSlot_ >= 0) {
+        const std::size_t lane = dealtSlot_ >= naturalSlots_ ? 2 : 0;
+        dealt[lane] = pricing_.value[dealtSlot_];
+        dealt[lane + 1] = pricing_.hits[dealtSlot_];
+    }
+    const PriceInput in{partPrices_.data(), partEntry_.data(), dealt.data(), pricing_.holds[jokerPosition + 1].data(),
+                        pricing_.multiplier};
     int best = 0, second = 0;
-    if (!engine::detail::firstTwoHolds(e, best, second))
-        return false;
+    if (oneJoker_)
+        priceHolds<JokerSums>(in, e, best, second);
+    else
+        priceHolds<PlainSums>(in, e, best, second);
     e.maxEVstrategy = best;
     e.max2EVstrategy = second;
     // The draws of the holds a reader of the table compares: the best and

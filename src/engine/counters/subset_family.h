@@ -123,9 +123,12 @@ private:
     Pricing pricing_;
     engine::detail::RowPlan plainPlan_, jokerPlan_;  // the frame's plans, which close column 10
     struct PartPrice {
-        std::int64_t plainValue, jokerValue, plainHits, jokerHits;
+        std::int64_t plainValue, plainHits, jokerValue, jokerHits;
     };
     std::vector<PartPrice> partPrices_;  // one per table entry
+    struct PriceInput;
+    template <class Sums>
+    static void priceHolds(const PriceInput& in, Module_Count::Engine& e, int& best, int& second);
 
     // The dealt hand's parts as gathered last: table entry of each mask of
     // dealt positions (-1: the whole hand), and the slot of the hand.

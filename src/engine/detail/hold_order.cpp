@@ -81,6 +81,8 @@ void Sort_EV(Engine& e)
 
 namespace engine::detail {
 
+namespace {
+
 // The first two holds of the order without the order: the best return, the
 // higher strategy index first among equal ones. One pass from the highest
 // index down, keeping the two best returns met so far (a return equal to
@@ -108,6 +110,8 @@ bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
     }
     return numbers;
 }
+
+}  // namespace
 
 void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order)
 {

@@ -20,10 +20,6 @@ namespace engine::detail {
 // as it was.
 void chooseBestHold(Module_Count::Engine& e, bool oneJoker, bool order = true);
 
-// The best and second hold by the scan chooseBestHold makes without
-// `order`; false when a return is not a number.
-bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second);
-
 // Adds the chances of the best hold (maxEVstrategy) to F_Count (and
 // F_Count_J), from its row of C_Count (C_Count_T and C_Count_Multi).
 void addBestChances(Module_Count::Engine& e, bool oneJoker);
