@@ -445,7 +445,7 @@ public:
         return {fromTable_, analysed_, static_cast<std::int64_t>(classes_),
                 static_cast<std::int64_t>(records_.capacity() + hot_.capacity() * sizeof(std::uint32_t)
                                           + (pool_.capacity() + sets_.capacity()) * sizeof(std::uint32_t)
-                                          + setNumbers_.size() * 4 * sizeof(std::uint32_t))};
+                                          + setNumbers_.size() * 4 * sizeof(std::uint32_t) + subsets_.bytes())};
     }
 
 private:

@@ -47,7 +47,7 @@ struct AnalysisCacheCounts {
     std::int64_t fromTable = 0;  // decisions taken from the table
     std::int64_t analysed = 0;   // full analyses while a scope was open
     std::int64_t classes = 0;    // classes in the table now
-    std::int64_t bytes = 0;      // memory the table holds now
+    std::int64_t bytes = 0;      // memory the table holds now, with the part tables it fills classes with
 };
 
 class AnalysisCache {

@@ -63,6 +63,13 @@ public:
     // those of final hands with the joker.
     int slots() const { return slots_; }
 
+    // Memory the tables hold.
+    std::size_t bytes() const
+    {
+        return table_.capacity() * sizeof(std::int32_t) + partPrices_.capacity() * sizeof(PartPrice)
+               + holds_.capacity() * sizeof(std::int32_t);
+    }
+
 private:
     struct Key {
         int model = 0;
