@@ -582,6 +582,7 @@ void SubsetFamily::priceParts(const Engine& e)
     }
     // Every sum the engine makes in floating point stays whole and exact.
     p.whole = whole && magnitude <= 2e9;
+    keepAll_.fill(KeepAll{});
 
     // A hold's row from its counts by slot: the slots' columns, and column
     // 10 closed against the draws with the columns of the frame's plan.
@@ -728,6 +729,23 @@ void SubsetFamily::composeRow(Engine& e, int h) const
     withJoker[n] = 0;
 }
 
+bool SubsetFamily::keepAllRows(Engine& e) const
+{
+    // As the frame fills the hold-all rows.
+    if (oneJoker_ && e.HN_Jokers != 0) {
+        if (!Module_Count::Count_Hold5_J2(e))
+            return false;
+        e.C_Count[31].fill(0);
+        e.Comp_JW[31] = 31;
+        return true;
+    }
+    if (!Module_Count::Count_Hold5_DB(e))
+        return false;
+    if (oneJoker_)
+        e.C_Count_J[31].fill(0);
+    return true;
+}
+
 bool SubsetFamily::analyseHolds(Engine& e)
 {
     if (!ready_ || !pricing_.whole || e.C_gamekind != e.C_InstalledModel || e.C_InstalledModel != key_.model)
@@ -744,29 +762,22 @@ bool SubsetFamily::analyseHolds(Engine& e)
     const int jokerPosition = gatherParts(e);
     haveHand_ = false;  // the rows of countRow are not this hand's
 
-    // Keeping all five: the dealt hand in the column of its category; a
-    // hand two categories claim is left to the engine to refuse.
-    if (oneJoker_ && e.HN_Jokers != 0) {
-        if (!Module_Count::Count_Hold5_J2(e))
-            return false;
-        e.C_Count[31].fill(0);
-        e.Comp_JW[31] = 31;
-    } else {
-        if (!Module_Count::Count_Hold5_DB(e))
-            return false;
-        if (oneJoker_)
-            e.C_Count_J[31].fill(0);
-    }
-
-    {
-        // Keeping all five draws nothing: its one row as it stands.
-        const Pricing& p = pricing_;
+    // Keeping all five: its return depends on the dealt hand's code alone
+    // (and whether the joker is in it), worked out once per code; a hand
+    // two categories claim is left to the engine to refuse.
+    const bool jokerDealt = oneJoker_ && e.HN_Jokers != 0;
+    if (e.HRank < 0 || e.HRank >= 128)
+        return false;
+    KeepAll& all = keepAll_[(jokerDealt ? 128 : 0) + e.HRank];
+    if (!all.known) {
+        all.known = true;
+        all.claimed = keepAllRows(e);
         std::int64_t value = 0, hits = 0;
+        const Pricing& p = pricing_;
         const auto& plain = e.C_Count[31];
         const auto& joker = e.C_Count_J[31];
-        const bool plainOn = !(oneJoker_ && e.HN_Jokers != 0);
         for (int c = 0; c <= 30; ++c) {
-            if (plainOn) {
+            if (!jokerDealt) {
                 value += p.rowPlainValue[c] * plain[c];
                 hits += p.rowPlainHits[c] * plain[c];
             }
@@ -775,9 +786,13 @@ bool SubsetFamily::analyseHolds(Engine& e)
                 hits += p.rowJokerHits[c] * joker[c];
             }
         }
-        e.C_EV[31] = static_cast<double>(value);
-        e.C_Hit[31] = static_cast<double>(static_cast<int>(hits));
+        all.value = value;
+        all.hits = hits;
     }
+    if (!all.claimed)
+        return false;
+    e.C_EV[31] = static_cast<double>(all.value);
+    e.C_Hit[31] = static_cast<double>(static_cast<int>(all.hits));
 
     // The value and hits of the hands that contain each part, then those
     // that keep exactly each hold's cards, then each hold's return.
@@ -804,6 +819,8 @@ bool SubsetFamily::analyseHolds(Engine& e)
             continue;
         if (h != 31)
             fillRows(e, h, jokerPosition);
+        else
+            keepAllRows(e);
         if (oneJoker_)
             composeRow(e, h);
     }

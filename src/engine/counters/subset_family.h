@@ -90,6 +90,7 @@ private:
     void holdCounts(unsigned mask, std::int32_t* out) const;
     void fillRows(Module_Count::Engine& e, int h, int jokerPosition) const;
     void composeRow(Module_Count::Engine& e, int h) const;
+    bool keepAllRows(Module_Count::Engine& e) const;
     const std::int32_t* entry(int joker, int naturals, int suited, int index) const
     {
         return table_.data() + static_cast<std::size_t>(((start_[joker][naturals] + index) * 2 + suited) * stride_);
@@ -136,6 +137,15 @@ private:
     struct PriceInput;
     template <class Sums>
     static void priceHolds(const PriceInput& in, Module_Count::Engine& e, int& best, int& second);
+
+    // Keeping all five, by the dealt hand's code (and 128 on with the
+    // joker): whether one category claims the hand, its value and hits.
+    struct KeepAll {
+        bool known = false;
+        bool claimed = false;
+        std::int64_t value = 0, hits = 0;
+    };
+    std::array<KeepAll, 256> keepAll_{};
 
     // The dealt hand's parts as gathered last: table entry of each mask of
     // dealt positions (-1: the whole hand), and the slot of the hand.
