@@ -139,11 +139,14 @@ void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& s
     for (int h = 30; h >= 0; --h) {
         const Sums& q = sums[kHolds[h].mask];
         const HoldPrice& hp = in.holds[h];
-        std::int64_t value = (q[0] & hp.plain) + hp.value;
-        std::int64_t hits = (q[1] & hp.plain) + hp.hits;
+        std::int64_t value, hits;
         if constexpr (lanes == 4) {
-            value += (q[2] & hp.joker) * in.multiplier;
-            hits += q[3] & hp.joker;
+            value = (q[0] & hp.plain) + (q[2] & hp.joker) * in.multiplier + hp.value;
+            hits = (q[1] & hp.plain) + (q[3] & hp.joker) + hp.hits;
+        } else {
+            // Without the joker every hold's plain row counts.
+            value = q[0] + hp.value;
+            hits = q[1] + hp.hits;
         }
         const double x = static_cast<double>(value) * hp.perDraw;
         e.C_EV[h] = x;
