@@ -595,13 +595,22 @@ void AnalysisCache::Table::insert(const DealClassOf& c, const Engine& e)
 
     // The holds tied for the best return must add the same chances to the
     // running sums, whichever of them the dealt positions make the best.
-    // The holds with the best and the second return, found without a
-    // branch on the returns.
-    std::uint32_t tiedBest = 0, tiedSecond = 0;
-    for (int h = 0; h < 32; ++h) {
-        tiedBest |= static_cast<std::uint32_t>(e.C_EV[h] == r.bestReturn) << h;
-        tiedSecond |= static_cast<std::uint32_t>(e.C_EV[h] == r.secondReturn) << h;
+    // The holds with the best and the second return, found two at a time
+    // without a branch on the returns: a comparison gives all ones in each
+    // lane where it holds, which keeps that lane's bit.
+    typedef double Doubles __attribute__((vector_size(16)));
+    typedef long long Lanes __attribute__((vector_size(16)));
+    const Doubles bestPair = {r.bestReturn, r.bestReturn}, secondPair = {r.secondReturn, r.secondReturn};
+    Lanes bestBits = {0, 0}, secondBits = {0, 0};
+    for (int pair = 0; pair < 16; ++pair) {
+        Doubles x;
+        std::memcpy(&x, e.C_EV.data() + 2 * pair, sizeof x);
+        const Lanes bits = {1LL << (2 * pair), 1LL << (2 * pair + 1)};
+        bestBits |= (x == bestPair) & bits;
+        secondBits |= (x == secondPair) & bits;
     }
+    const auto tiedBest = static_cast<std::uint32_t>(bestBits[0] | bestBits[1]);
+    const auto tiedSecond = static_cast<std::uint32_t>(secondBits[0] | secondBits[1]);
     std::uint32_t bestSet = 0, secondSet = 0;
     bool alike = true;
     for (std::uint32_t t = tiedBest; t != 0; t &= t - 1) {
