@@ -172,6 +172,23 @@ TEST_F(AnalysisCache, DealsWithTheJoker)
     }
 }
 
+// Pays that are not whole numbers (and a joker multiplier with a fraction)
+// are priced by the engine's own pricing, with the table's counts by part
+// of the dealt hand standing in for the engine's counters.
+TEST_F(AnalysisCache, PaysWithFractionsGiveTheFullAnalysisDecisions)
+{
+    install(1);
+    eng().C_RHO[8] = 2.5;  // two pair
+    eng().C_RHO[4] = 8.75;
+    expectSameDecisions(dealsWithRepeats(31, 200));
+    install(14);
+    for (int k = 0; k <= eng().C_N_HandswithReturn; ++k)
+        eng().C_RHOM[k] = 1.5;
+    expectSameDecisions(dealsWithRepeats(32, 200, true));
+    expectSameDecisions(jokerDealsWithRepeats(33, 100));
+    EXPECT_GT(cache.counts().fromTable, 250);
+}
+
 // A change of the one-joker pays' multipliers, which the returns of the
 // draws with the joker use, empties the table like a change of pays.
 TEST_F(AnalysisCache, AChangedJokerMultiplierLeavesNoStaleDecision)
