@@ -124,7 +124,7 @@ struct SubsetFamily::PriceInput {
 // Also finds the best and second hold as the engine's scan does (a return
 // of hold 31 already in place): from the highest index down, keeping the two
 // best returns met so far.
-template <class Sums>
+template <class Sums, bool jokerDealt>
 void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& second)
 {
     constexpr int lanes = sizeof(Sums) / sizeof(std::int64_t);
@@ -140,9 +140,13 @@ void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& s
         const Sums& q = sums[kHolds[h].mask];
         const HoldPrice& hp = in.holds[h];
         std::int64_t value, hits;
-        if constexpr (lanes == 4) {
+        if constexpr (lanes == 4 && jokerDealt) {
             value = (q[0] & hp.plain) + (q[2] & hp.joker) * in.multiplier + hp.value;
             hits = (q[1] & hp.plain) + (q[3] & hp.joker) + hp.hits;
+        } else if constexpr (lanes == 4) {
+            // Without the joker dealt every hold has both rows.
+            value = q[0] + q[2] * in.multiplier + hp.value;
+            hits = q[1] + q[3] + hp.hits;
         } else {
             // Without the joker every hold's plain row counts.
             value = q[0] + hp.value;
@@ -808,10 +812,12 @@ bool SubsetFamily::analyseHolds(Engine& e)
     const PriceInput in{partPrices_.data(), partEntry_.data(), dealt.data(), pricing_.holds[jokerPosition + 1].data(),
                         pricing_.multiplier};
     int best = 0, second = 0;
-    if (oneJoker_)
-        priceHolds<JokerSums>(in, e, best, second);
+    if (jokerPosition >= 0)
+        priceHolds<JokerSums, true>(in, e, best, second);
+    else if (oneJoker_)
+        priceHolds<JokerSums, false>(in, e, best, second);
     else
-        priceHolds<PlainSums>(in, e, best, second);
+        priceHolds<PlainSums, false>(in, e, best, second);
     e.maxEVstrategy = best;
     e.max2EVstrategy = second;
     // The draws of the holds a reader of the table compares: the best and

@@ -135,7 +135,7 @@ private:
     };
     std::vector<PartPrice> partPrices_;  // one per table entry
     struct PriceInput;
-    template <class Sums>
+    template <class Sums, bool jokerDealt>
     static void priceHolds(const PriceInput& in, Module_Count::Engine& e, int& best, int& second);
 
     // Keeping all five, by the dealt hand's code (and 128 on with the
