@@ -4,6 +4,7 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Module1 {
 
@@ -22,7 +23,11 @@ long roundHalfUp(double x)
     return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
-void deal(int n)
+// Draws with `random`, of the source's own type, so that the program's
+// seeded source has its numbers taken in the loop instead of by a call for
+// each one.
+template <class Source>
+void deal(int n, Source& random)
 {
     Rules& state = rules();
     auto& UsedMark = state.UsedMark;
@@ -46,7 +51,6 @@ void deal(int n)
         for (int deuce : {2, 15, 28, 41})
             UsedMark[deuce] = 1;
 
-    platform::RandomSource& random = platform::random();
     for (int i = 0; i < n; ++i) {
         int code = -1;
         // Rejection keeps the choice uniform over the free codes. A broken
@@ -69,6 +73,15 @@ void deal(int n)
         state.RowCards[i] = code;
         UsedMark[code] = 1;
     }
+}
+
+void deal(int n)
+{
+    platform::RandomSource& random = platform::random();
+    if (typeid(random) == typeid(platform::SeededRandom))
+        deal(n, static_cast<platform::SeededRandom&>(random));
+    else
+        deal(n, random);
 }
 
 }  // namespace
