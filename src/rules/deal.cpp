@@ -4,6 +4,7 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Module1 {
@@ -58,10 +59,22 @@ void deal(int n, Source& random)
         // program: after many misses take the next free code instead.
         for (int attempt = 0; attempt < 100000; ++attempt) {
             const double r = random.next();
-            const long c = roundHalfUp(r * top);
-            if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
-                code = static_cast<int>(c);
-                break;
+            if constexpr (std::is_same_v<Source, platform::SeededRandom>) {
+                // Its numbers lie in [0, 1): r * top rounds to 0..top, and
+                // needs no test of its range.
+                const double x = r * top;
+                const long whole = static_cast<long>(x);
+                const long c = whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+                if (UsedMark[static_cast<std::size_t>(c)] == 0) {
+                    code = static_cast<int>(c);
+                    break;
+                }
+            } else {
+                const long c = roundHalfUp(r * top);
+                if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
+                    code = static_cast<int>(c);
+                    break;
+                }
             }
         }
         if (code < 0)
