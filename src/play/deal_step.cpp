@@ -38,7 +38,7 @@ constexpr double kHardHandGap = 0.1;
 
 }  // namespace
 
-void dealUntilHard()
+void dealUntilHard(DealtEvaluation evaluation)
 {
     Module1::Rules& rs = Module1::rules();
     Controller& ctl = controller();
@@ -55,7 +55,8 @@ void dealUntilHard()
         }
         if (eligible)
             prepareDealtOnTable();
-        Module1::Description_Or_Report();
+        if (evaluation == DealtEvaluation::Now)
+            Module1::Description_Or_Report();
         gap = 0.0;
         ctl.handAnalysed = false;
         if (eligible) {
