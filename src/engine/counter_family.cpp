@@ -30,7 +30,9 @@ Family familyOf(int model)
 
 bool hasCounters(Module_Count::Engine& e, int model)
 {
-    return Module_Count::isEngineModel(model) && e.counterFamily(familyOf(model)) != nullptr;
+    // One look into the catalogue: every deal asks.
+    const ModelRecord* record = findModel(model);
+    return record && e.counterFamily(record->family) != nullptr;
 }
 
 }  // namespace engine
