@@ -48,13 +48,16 @@ void dealUntilHard(DealtEvaluation evaluation)
     double gap = 0.0;
     do {
         ++deals;
-        Module1::Generate_13Cards();
+        // The five dealt cards first: the decision table starts fetching
+        // their entry while the other eight are drawn.
+        Module1::beginDeal13();
         for (int p = 0; p < 5; ++p) {
             Module_Count::shared().D_Cards[p + 1] = rs.RowCards[p];
             rs.H_cards[p + 1] = rs.RowCards[p];
         }
         if (eligible)
             prepareDealtOnTable();
+        Module1::finishDeal13();
         if (evaluation == DealtEvaluation::Now)
             Module1::Description_Or_Report();
         gap = 0.0;

@@ -24,11 +24,12 @@ long roundHalfUp(double x)
     return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
-// Draws with `random`, of the source's own type, so that the program's
-// seeded source has its numbers taken in the loop instead of by a call for
-// each one.
+// Draws RowCards(from..to - 1) with `random`, from a fresh deck or (freshDeck
+// false) from what the cards drawn before left of it. `random` has the
+// source's own type, so that the program's seeded source has its numbers
+// taken in the loop instead of by a call for each one.
 template <class Source>
-void deal(int n, Source& random)
+void deal(int from, int to, bool freshDeck, Source& random)
 {
     Rules& state = rules();
     auto& UsedMark = state.UsedMark;
@@ -41,18 +42,20 @@ void deal(int n, Source& random)
     // two at a time over a fixed length, which compiles to a few vector
     // stores; a plain fill becomes a string instruction that takes longer to
     // start than the rest of the deal's bookkeeping.
-    for (int code = 0; code < 58; code += 2) {
-        UsedMark[code] = 0;
-        UsedMark[code + 1] = 0;
+    if (freshDeck) {
+        for (int code = 0; code < 58; code += 2) {
+            UsedMark[code] = 0;
+            UsedMark[code + 1] = 0;
+        }
+        UsedMark[0] = 1;
+        for (int code = 53 + jokers; code <= 57; ++code)
+            UsedMark[code] = 1;
+        if (state.R_DucesWild)
+            for (int deuce : {2, 15, 28, 41})
+                UsedMark[deuce] = 1;
     }
-    UsedMark[0] = 1;
-    for (int code = 53 + jokers; code <= 57; ++code)
-        UsedMark[code] = 1;
-    if (state.R_DucesWild)
-        for (int deuce : {2, 15, 28, 41})
-            UsedMark[deuce] = 1;
 
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i < to; ++i) {
         int code = -1;
         // Rejection keeps the choice uniform over the free codes. A broken
         // random source that keeps hitting used codes must not hang the
@@ -88,21 +91,25 @@ void deal(int n, Source& random)
     }
 }
 
-void deal(int n)
+void deal(int from, int to, bool freshDeck)
 {
     platform::RandomSource& random = platform::random();
     if (typeid(random) == typeid(platform::SeededRandom))
-        deal(n, static_cast<platform::SeededRandom&>(random));
+        deal(from, to, freshDeck, static_cast<platform::SeededRandom&>(random));
     else
-        deal(n, random);
+        deal(from, to, freshDeck, random);
 }
 
 }  // namespace
 
-void Generate_5Cards() { deal(5); }
+void Generate_5Cards() { deal(0, 5, true); }
 
-void Generate_10Cards() { deal(10); }
+void Generate_10Cards() { deal(0, 10, true); }
 
-void Generate_13Cards() { deal(13); }
+void Generate_13Cards() { deal(0, 13, true); }
+
+void beginDeal13() { deal(0, 5, true); }
+
+void finishDeal13() { deal(5, 13, false); }
 
 }  // namespace Module1

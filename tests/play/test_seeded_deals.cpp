@@ -73,7 +73,13 @@ TEST(SeededDeals, AreThoseOfTheStandardEngine)
             platform::services().random = source;
             std::mt19937_64 standard(seed);
             for (int d = 0; d < 5000; ++d) {
-                Module1::Generate_13Cards();
+                // Every other deal in two steps, which must draw the same cards.
+                if (d % 2 == 0) {
+                    Module1::Generate_13Cards();
+                } else {
+                    Module1::beginDeal13();
+                    Module1::finishDeal13();
+                }
                 const auto expected = referenceDeal(standard, Module1::rules().N_Jokers, Module1::rules().R_DucesWild);
                 for (int i = 0; i < 13; ++i)
                     ASSERT_EQ(Module1::rules().RowCards[i], expected[i])
