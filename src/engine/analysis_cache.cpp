@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,14 @@ template <class T, std::size_t N>
 bool sameFirst(const std::array<T, N>& a, const std::array<T, N>& b, std::size_t n)
 {
     return std::memcmp(a.data(), b.data(), sizeof(T) * n) == 0;
+}
+
+// Flags compared as their bytes, a few loads instead of a test per flag.
+template <class T>
+bool sameBytes(const T& a, const T& b)
+{
+    static_assert(std::has_unique_object_representations_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 int categoriesInForce(const Engine& e)
@@ -106,7 +115,7 @@ struct EngineInputs {
                 || !sameFirst(multipliers, e.C_RHOM, n)))
             return false;
         const Module_Count::ModelFlags& now = e;
-        return flags == now && qualified == e.qualifiedquads && counters == countersOf(e, family);
+        return sameBytes(flags, now) && qualified == e.qualifiedquads && counters == countersOf(e, family);
     }
 };
 
@@ -202,19 +211,15 @@ struct DealClassOf {
     std::uint32_t number = 0;
     bool joker = false;
     std::array<std::uint8_t, 5> canonical{};  // canonical position 0..4 of each dealt position
+    // The same for dealt positions 1..4 as the digits of a number in base 5
+    // (the fifth position takes the place left), for kDealtHolds.
+    std::uint16_t arrangement = 0;
 
     unsigned toCanonical(unsigned mask) const
     {
         unsigned m = 0;
         for (int p = 0; p < 5; ++p)
             m |= ((mask >> p) & 1u) << canonical[p];
-        return m;
-    }
-    unsigned toDealt(unsigned mask) const
-    {
-        unsigned m = 0;
-        for (int p = 0; p < 5; ++p)
-            m |= ((mask >> canonical[p]) & 1u) << p;
         return m;
     }
 };
@@ -308,8 +313,37 @@ bool classOf(const std::array<int, 14>& cards, DealClassOf& c)
     for (int p = 0; p < 5; ++p)
         c.canonical[p] =
             static_cast<std::uint8_t>(slotStart[suit[p]] + kRankCounts.count[ranks[suit[p]] & ((1u << rank[p]) - 1u)]);
+    c.arrangement =
+        static_cast<std::uint16_t>(c.canonical[0] + 5u * c.canonical[1] + 25u * c.canonical[2] + 125u * c.canonical[3]);
     return true;
 }
+
+// The dealt strategy index of each hold over canonical positions, for every
+// arrangement of the dealt positions among them: the step from a class's
+// decision back to the cards as dealt is one read.
+struct DealtHolds {
+    std::array<std::array<std::uint8_t, 32>, 625> strategy{};
+    constexpr DealtHolds()
+    {
+        for (unsigned a = 0; a < 625; ++a) {
+            unsigned canonical[5], seen = 0;
+            for (unsigned p = 0, rest = a; p < 4; ++p, rest /= 5) {
+                canonical[p] = rest % 5;
+                seen |= 1u << canonical[p];
+            }
+            if (std::popcount(seen) != 4)
+                continue;  // no arrangement has it
+            canonical[4] = static_cast<unsigned>(std::countr_zero(~seen & 31u));
+            for (unsigned m = 0; m < 32; ++m) {
+                unsigned dealt = 0;
+                for (unsigned p = 0; p < 5; ++p)
+                    dealt |= ((m >> canonical[p]) & 1u) << p;
+                strategy[a][m] = static_cast<std::uint8_t>(kStrategyOfMask[dealt]);
+            }
+        }
+    }
+};
+constexpr DealtHolds kDealtHolds;
 
 // --- the table ------------------------------------------------------------------
 
@@ -407,7 +441,7 @@ Highest highestHolds(const DealClassOf& c, std::uint32_t set)
     while (set) {
         const unsigned m = static_cast<unsigned>(std::countr_zero(set));
         set &= set - 1;
-        const int s = kStrategyOfMask[c.toDealt(m)];
+        const int s = kDealtHolds.strategy[c.arrangement][m];
         if (s > h.first) {
             h.second = h.first;
             h.first = s;
@@ -772,8 +806,9 @@ void AnalysisCache::Table::decide(Engine& e)
     const std::uint32_t bestNumber = hot & kSetMask, secondNumber = hot >> kSetBits;
     int best, second;
     if (bestNumber < kSingleSets && secondNumber < kSingleSets && secondNumber > 0) {
-        best = kStrategyOfMask[c.toDealt(bestNumber - 1)];
-        second = kStrategyOfMask[c.toDealt(secondNumber - 1)];
+        const std::array<std::uint8_t, 32>& dealt = kDealtHolds.strategy[c.arrangement];
+        best = dealt[bestNumber - 1];
+        second = dealt[secondNumber - 1];
     } else {
         orderedBest(c, sets_[bestNumber], sets_[secondNumber], best, second);
     }

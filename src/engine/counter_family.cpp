@@ -14,13 +14,13 @@ public:
     void countRow(Module_Count::Engine&, const HoldContext&) override {}
 };
 
+// Made when the program is loaded: the engine asks for it with every
+// decision, and a local static would test its guard each time.
+constinit NoCounters none;
+
 }  // namespace
 
-CounterFamily* noCounters()
-{
-    static NoCounters none;
-    return &none;
-}
+CounterFamily* noCounters() { return &none; }
 
 Family familyOf(int model)
 {
@@ -30,7 +30,9 @@ Family familyOf(int model)
 
 bool hasCounters(Module_Count::Engine& e, int model)
 {
-    return Module_Count::isEngineModel(model) && e.counterFamily(familyOf(model)) != nullptr;
+    // One look into the catalogue: every deal asks.
+    const ModelRecord* record = findModel(model);
+    return record && e.counterFamily(record->family) != nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/random_source.h"
 
+#include <bit>
+
 namespace platform {
 
 namespace {
@@ -25,6 +27,20 @@ constexpr std::uint64_t temper(std::uint64_t x)
     return x;
 }
 
+// A whole number below 2^53 as a double, exactly as a conversion gives it,
+// but in steps the vector unit has (it has no conversion from 64-bit whole
+// numbers): the low 52 bits under the exponent of 2^52 read 2^52 + low, and
+// the 2^52 goes again unless the top bit stands for it.
+constexpr std::uint64_t kLow52 = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t kTwoTo52 = 0x4330000000000000ULL;  // the bits of 2^52
+
+inline double exactDouble(std::uint64_t x)
+{
+    const double withTwoTo52 = std::bit_cast<double>(kTwoTo52 | (x & kLow52));
+    const double takeOff = std::bit_cast<double>(((x >> 52) - 1) & kTwoTo52);  // 2^52, or 0 when bit 52 is set
+    return withTwoTo52 - takeOff;
+}
+
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed)
@@ -40,6 +56,12 @@ std::uint64_t SeededRandom::entropySeed()
     return (std::uint64_t(device()) << 32) ^ device();
 }
 
+// The block's arithmetic is all whole-number work on 64-bit lanes: with the
+// wider vector units of newer processors it takes a fraction of the time.
+// The numbers are the same bit for bit on every path.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void SeededRandom::refill()
 {
     auto& mt = state_;
@@ -49,13 +71,9 @@ void SeededRandom::refill()
     for (; i < kStateSize - 1; ++i)
         mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift - kStateSize]);
     mt[kStateSize - 1] = twist(mt[kStateSize - 1], mt[0], mt[kShift - 1]);
-    // 53 random bits scaled into [0, 1): never 1.0. The bits first, in a
-    // loop of their own that runs on the vector unit.
-    std::array<std::uint64_t, kStateSize> bits;
+    // 53 random bits scaled into [0, 1): never 1.0.
     for (int k = 0; k < kStateSize; ++k)
-        bits[k] = temper(mt[k]) >> 11;
-    for (int k = 0; k < kStateSize; ++k)
-        block_[k] = static_cast<double>(static_cast<std::int64_t>(bits[k])) * 0x1.0p-53;
+        block_[k] = exactDouble(temper(mt[k]) >> 11) * 0x1.0p-53;
     taken_ = 0;
 }
 

@@ -28,6 +28,7 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/count_shared.h"
 #include "rules/evaluator.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
@@ -101,10 +102,39 @@ void showTableAtStart()
     }
 }
 
-void dealHand(AutomaticHand& hand)
+// The code of the dealt hand (RowCards 0..4), for a game the table shows:
+// the automatic game evaluates the dealt hand only then. What the evaluator
+// leaves about the final hand (its cards in D_Cards, their ranks and suits,
+// code, wild cards and paired marks) stays as it was.
+int dealtHandRank()
 {
-    dealUntilHard();
-    hand.dealt.rank = Module1::rules().HRank;
+    Module1::Rules& rs = Module1::rules();
+    Module_Count::Shared& sh = Module_Count::shared();
+    const auto finalCards = sh.D_Cards;
+    const auto ranks = sh.D;
+    const auto suits = sh.E;
+    const int finalRank = rs.HRank;
+    const int wildCards = rs.HN_Jokers;
+    const auto paired = rs.G;
+    for (int p = 0; p < 5; ++p)
+        sh.D_Cards[p + 1] = rs.RowCards[p];
+    Module1::Description_Or_Report();
+    const int dealtRank = rs.HRank;
+    sh.D_Cards = finalCards;
+    sh.D = ranks;
+    sh.E = suits;
+    rs.HRank = finalRank;
+    rs.HN_Jokers = wildCards;
+    rs.G = paired;
+    return dealtRank;
+}
+
+void dealHand()
+{
+    // Nothing reads the dealt hand's code before the draw evaluates the
+    // final hand, which replaces all the evaluator leaves; a game that is
+    // shown works it out (dealtHandRank).
+    dealUntilHard(DealtEvaluation::Later);
     // The engine rebuilds the hand's texts with every analysis.
     if (!controller().handAnalysed)
         describeOnTable();
@@ -154,6 +184,7 @@ void showGame(AutomaticHand& hand)
     const Module_StatStrategy::Modes& modes = Module_StatStrategy::modes();
     Controller& ctl = controller();
     TableDisplay& d = display();
+    hand.dealt.rank = dealtHandRank();
     classifyPartialHands(hand);
 
     d.Show_Wager();
@@ -292,7 +323,7 @@ bool Play_1Game()
 
     // The whole hand, before anything is shown.
     AutomaticHand hand;
-    dealHand(hand);
+    dealHand();
     drawHand(hand);
 
     if (shownGame()) {

@@ -38,7 +38,7 @@ constexpr double kHardHandGap = 0.1;
 
 }  // namespace
 
-void dealUntilHard()
+void dealUntilHard(DealtEvaluation evaluation)
 {
     Module1::Rules& rs = Module1::rules();
     Controller& ctl = controller();
@@ -48,14 +48,18 @@ void dealUntilHard()
     double gap = 0.0;
     do {
         ++deals;
-        Module1::Generate_13Cards();
+        // The five dealt cards first: the decision table starts fetching
+        // their entry while the other eight are drawn.
+        Module1::beginDeal13();
         for (int p = 0; p < 5; ++p) {
             Module_Count::shared().D_Cards[p + 1] = rs.RowCards[p];
             rs.H_cards[p + 1] = rs.RowCards[p];
         }
         if (eligible)
             prepareDealtOnTable();
-        Module1::Description_Or_Report();
+        Module1::finishDeal13();
+        if (evaluation == DealtEvaluation::Now)
+            Module1::Description_Or_Report();
         gap = 0.0;
         ctl.handAnalysed = false;
         if (eligible) {

@@ -4,6 +4,8 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Module1 {
 
@@ -22,7 +24,12 @@ long roundHalfUp(double x)
     return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
-void deal(int n)
+// Draws RowCards(from..to - 1) with `random`, from a fresh deck or (freshDeck
+// false) from what the cards drawn before left of it. `random` has the
+// source's own type, so that the program's seeded source has its numbers
+// taken in the loop instead of by a call for each one.
+template <class Source>
+void deal(int from, int to, bool freshDeck, Source& random)
 {
     Rules& state = rules();
     auto& UsedMark = state.UsedMark;
@@ -35,29 +42,42 @@ void deal(int n)
     // two at a time over a fixed length, which compiles to a few vector
     // stores; a plain fill becomes a string instruction that takes longer to
     // start than the rest of the deal's bookkeeping.
-    for (int code = 0; code < 58; code += 2) {
-        UsedMark[code] = 0;
-        UsedMark[code + 1] = 0;
+    if (freshDeck) {
+        for (int code = 0; code < 58; code += 2) {
+            UsedMark[code] = 0;
+            UsedMark[code + 1] = 0;
+        }
+        UsedMark[0] = 1;
+        for (int code = 53 + jokers; code <= 57; ++code)
+            UsedMark[code] = 1;
+        if (state.R_DucesWild)
+            for (int deuce : {2, 15, 28, 41})
+                UsedMark[deuce] = 1;
     }
-    UsedMark[0] = 1;
-    for (int code = 53 + jokers; code <= 57; ++code)
-        UsedMark[code] = 1;
-    if (state.R_DucesWild)
-        for (int deuce : {2, 15, 28, 41})
-            UsedMark[deuce] = 1;
 
-    platform::RandomSource& random = platform::random();
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i < to; ++i) {
         int code = -1;
         // Rejection keeps the choice uniform over the free codes. A broken
         // random source that keeps hitting used codes must not hang the
         // program: after many misses take the next free code instead.
         for (int attempt = 0; attempt < 100000; ++attempt) {
             const double r = random.next();
-            const long c = roundHalfUp(r * top);
-            if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
-                code = static_cast<int>(c);
-                break;
+            if constexpr (std::is_same_v<Source, platform::SeededRandom>) {
+                // Its numbers lie in [0, 1): r * top rounds to 0..top, and
+                // needs no test of its range.
+                const double x = r * top;
+                const long whole = static_cast<long>(x);
+                const long c = whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+                if (UsedMark[static_cast<std::size_t>(c)] == 0) {
+                    code = static_cast<int>(c);
+                    break;
+                }
+            } else {
+                const long c = roundHalfUp(r * top);
+                if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
+                    code = static_cast<int>(c);
+                    break;
+                }
             }
         }
         if (code < 0)
@@ -71,12 +91,25 @@ void deal(int n)
     }
 }
 
+void deal(int from, int to, bool freshDeck)
+{
+    platform::RandomSource& random = platform::random();
+    if (typeid(random) == typeid(platform::SeededRandom))
+        deal(from, to, freshDeck, static_cast<platform::SeededRandom&>(random));
+    else
+        deal(from, to, freshDeck, random);
+}
+
 }  // namespace
 
-void Generate_5Cards() { deal(5); }
+void Generate_5Cards() { deal(0, 5, true); }
 
-void Generate_10Cards() { deal(10); }
+void Generate_10Cards() { deal(0, 10, true); }
 
-void Generate_13Cards() { deal(13); }
+void Generate_13Cards() { deal(0, 13, true); }
+
+void beginDeal13() { deal(0, 5, true); }
+
+void finishDeal13() { deal(5, 13, false); }
 
 }  // namespace Module1

@@ -160,6 +160,28 @@ TEST_F(AnalysisCache, EveryModel)
     }
 }
 
+// Each decision goes back from the class's cards to the positions as dealt:
+// every one of the 120 orders of a deal's cards, with the best holds alone
+// or with the runners-up tied, gets the holds the full analysis gives.
+TEST_F(AnalysisCache, EveryOrderOfTheCardsGetsTheHoldsOfItsOwnPositions)
+{
+    install(1);
+    for (const char* text : {"Ks Kd 4c 4h 4s", "Ts Th 9s 8s 2d", "Ah Qd 7c 5s 3h", "W Ks Kd 7c 2h"}) {
+        if (text[0] == 'W')
+            install(14);
+        std::array<int, 5> cards = hand(text);
+        std::sort(cards.begin(), cards.end());
+        std::vector<std::array<int, 5>> orders;
+        do
+            orders.push_back(cards);
+        while (std::next_permutation(cards.begin(), cards.end()));
+        ASSERT_EQ(orders.size(), 120u);
+        const auto before = cache.counts().fromTable;
+        expectSameDecisions(orders);
+        EXPECT_EQ(cache.counts().fromTable - before, 119) << text;
+    }
+}
+
 // The one-joker models' deals that hold the joker: the joker stays itself
 // when the suits are renamed, wherever it was dealt.
 TEST_F(AnalysisCache, DealsWithTheJoker)

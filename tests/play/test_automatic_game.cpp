@@ -23,6 +23,7 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/hand_rank.h"
 #include "rules/rules_state.h"
 
 #include <limits>
@@ -140,6 +141,37 @@ TEST_F(AutomaticGameTest, SmallWinsAreQuietOnlyInAutoFast)
     dealNext("Jc Jd 9h 9c Ks");
     ASSERT_TRUE(Module1::Play_1Game());
     EXPECT_TRUE(log.has("sound Attain"));
+}
+
+// A game the table shows reveals the dealt cards with the dealt hand's own
+// pay (its sound, its row), which the automatic game works out only for a
+// shown game; the final hand's code, marks and wild cards stay those of the
+// final hand.
+TEST_F(AutomaticGameTest, AShownGameRevealsTheDealtHandWithItsOwnPay)
+{
+    struct Case {
+        const char* deal;
+        const char* dealtSound;  // nullptr: the dealt hand pays nothing
+        int finalRank;
+    };
+    namespace hand_rank = rules::hand_rank;
+    for (const Case& c : {Case{"Jc Jd 9h 9c Ks 9s", "Pipipi", hand_rank::FullHouse},
+                          Case{"3c 3d 8h Ks 5s 3h 9c 2d", nullptr, hand_rank::ThreeOfAKind},
+                          Case{"Tc Jc Qc Kc Ac", "Syarapon", hand_rank::RoyalFlush}}) {
+        log.clear();
+        Module1::table().AutoFast = true;
+        dealNext(c.deal);
+        ASSERT_TRUE(Module1::Play_1Game());
+        EXPECT_EQ(log.countPrefix("sound Pipipi") + log.countPrefix("sound Syarapon"), c.dealtSound ? 1 : 0) << c.deal;
+        if (c.dealtSound) {
+            EXPECT_TRUE(log.has(std::string("sound ") + c.dealtSound)) << c.deal;
+        }
+        EXPECT_EQ(Module1::table().lastgameHRank, c.finalRank) << c.deal;
+        EXPECT_EQ(Module1::rules().HRank, c.finalRank) << c.deal;
+        const std::array<int, 5> final = hand();
+        for (int p = 0; p < 5; ++p)
+            EXPECT_EQ(Module_Count::shared().D[p + 1], (final[p] - 1) % 13 + 1) << c.deal;
+    }
 }
 
 TEST_F(AutomaticGameTest, TheTablePausesLongerAfterABetterHand)

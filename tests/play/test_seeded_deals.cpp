@@ -46,6 +46,18 @@ std::array<int, 13> referenceDeal(std::mt19937_64& engine, int jokers, bool deuc
     return cards;
 }
 
+// The same numbers through another source: the deal takes them from the
+// program's seeded source in its own loop and from any other through calls,
+// and both ways must deal alike.
+class ForwardingRandom final : public platform::RandomSource {
+public:
+    explicit ForwardingRandom(std::uint64_t seed) : numbers_(seed) {}
+    double next() override { return numbers_.next(); }
+
+private:
+    platform::SeededRandom numbers_;
+};
+
 TEST(SeededDeals, AreThoseOfTheStandardEngine)
 {
     testing_support::FakePlatform fake;
@@ -55,13 +67,24 @@ TEST(SeededDeals, AreThoseOfTheStandardEngine)
         Module1::Set_Games();
         const std::uint64_t seed = 1000 + kind;
         platform::SeededRandom seeded(seed);
-        platform::services().random = &seeded;
-        std::mt19937_64 standard(seed);
-        for (int d = 0; d < 5000; ++d) {
-            Module1::Generate_13Cards();
-            const auto expected = referenceDeal(standard, Module1::rules().N_Jokers, Module1::rules().R_DucesWild);
-            for (int i = 0; i < 13; ++i)
-                ASSERT_EQ(Module1::rules().RowCards[i], expected[i]) << "kind " << kind << ", deal " << d;
+        ForwardingRandom forwarding(seed);
+        for (platform::RandomSource* source :
+             {static_cast<platform::RandomSource*>(&seeded), static_cast<platform::RandomSource*>(&forwarding)}) {
+            platform::services().random = source;
+            std::mt19937_64 standard(seed);
+            for (int d = 0; d < 5000; ++d) {
+                // Every other deal in two steps, which must draw the same cards.
+                if (d % 2 == 0) {
+                    Module1::Generate_13Cards();
+                } else {
+                    Module1::beginDeal13();
+                    Module1::finishDeal13();
+                }
+                const auto expected = referenceDeal(standard, Module1::rules().N_Jokers, Module1::rules().R_DucesWild);
+                for (int i = 0; i < 13; ++i)
+                    ASSERT_EQ(Module1::rules().RowCards[i], expected[i])
+                        << "kind " << kind << ", deal " << d << (source == &seeded ? "" : ", forwarded");
+            }
         }
         platform::services().random = &fake.random;
     }

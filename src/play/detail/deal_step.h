@@ -11,11 +11,17 @@
 
 namespace play::detail {
 
+// Whether the deal evaluates the dealt five into Module1::rules() at once,
+// or leaves that to its caller, which evaluates the final hand anyway and
+// reads the dealt hand's code only now and then.
+enum class DealtEvaluation { Now, Later };
+
 // Deals thirteen cards into RowCards and the first five into D_Cards and
-// H_cards, evaluates them and, in a game the engine analyses, has the
-// table's engine analyse them; in the hard-hand mode again, up to 100 deals,
-// until the best hold beats the runner-up by 0.1 or less.
-void dealUntilHard();
+// H_cards, evaluates them (as `evaluation` asks) and, in a game the engine
+// analyses, has the table's engine analyse them; in the hard-hand mode
+// again, up to 100 deals, until the best hold beats the runner-up by 0.1 or
+// less.
+void dealUntilHard(DealtEvaluation evaluation = DealtEvaluation::Now);
 // What the first three and four cards of H_cards promise (HRank_3, HRank_4),
 // leaving the wild-card count of the five cards as it was.
 void classifyPartials();
