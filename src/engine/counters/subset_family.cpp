@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 namespace engine::counters {
@@ -121,9 +120,8 @@ struct SubsetFamily::PriceInput {
     std::int64_t multiplier;
 };
 
-// Also finds the best and second hold as the engine's scan does (a return
-// of hold 31 already in place): from the highest index down, keeping the two
-// best returns met so far.
+// Also finds the best and second hold as the engine's scan does (the
+// return of hold 31 already in place).
 template <class Sums, bool jokerDealt>
 void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& second)
 {
@@ -133,9 +131,7 @@ void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& s
         std::memcpy(&sums[m], &in.parts[in.entry[m]], sizeof(Sums));
     std::memcpy(&sums[31], in.dealt, sizeof(Sums));
     keepExactly(sums);
-    double top = e.C_EV[31], next = -std::numeric_limits<double>::infinity();
-    best = 31;
-    second = -1;
+    engine::detail::FirstTwoHolds scan(e.C_EV[31]);
     for (int h = 30; h >= 0; --h) {
         const Sums& q = sums[kHolds[h].mask];
         const HoldPrice& hp = in.holds[h];
@@ -155,16 +151,10 @@ void SubsetFamily::priceHolds(const PriceInput& in, Engine& e, int& best, int& s
         const double x = static_cast<double>(value) * hp.perDraw;
         e.C_EV[h] = x;
         e.C_Hit[h] = static_cast<int>(hits) * hp.perDraw;
-        if (x > top) {
-            next = top;
-            second = best;
-            top = x;
-            best = h;
-        } else if (x > next || second < 0) {
-            next = x;
-            second = h;
-        }
+        scan.offer(h, x);
     }
+    best = scan.best;
+    second = scan.second;
 }
 
 SubsetFamily::SubsetFamily() = default;
@@ -318,47 +308,45 @@ bool SubsetFamily::build(const Engine& e)
     auto at = [&](int j, int k, int s, int number) {
         return table_.data() + static_cast<std::size_t>(((start_[j][k] + number) * 2 + s) * stride_);
     };
-    auto suitedChoices = [](const int* a, int k, int& first, int& last) {
-        first = k <= 1 ? 1 : 0;
-        last = (k <= 1 || distinct(a, k)) ? 1 : 0;
+    // Every part of k natural cards: its ranks, the number of cards of each
+    // rank and whether they share a suit (parts of one card or none always
+    // do; parts with a rank twice never).
+    auto forEachPart = [&](int k, auto&& f) {
+        forEachMultiset(k, [&](const int* a) {
+            std::array<int, kRanks> count{};
+            for (int i = 0; i < k; ++i)
+                ++count[a[i]];
+            const int first = k <= 1 ? 1 : 0, last = (k <= 1 || distinct(a, k)) ? 1 : 0;
+            for (int s = first; s <= last; ++s)
+                f(a, count, s);
+        });
     };
 
     // Parts of five cards less one: their hands are the part and one card.
     auto lastCard = [&](int j) {
         const int k = 4 - j;
-        forEachMultiset(k, [&](const int* a) {
-            std::array<int, kRanks> count{};
-            for (int i = 0; i < k; ++i)
-                ++count[a[i]];
-            int first, last;
-            suitedChoices(a, k, first, last);
-            for (int s = first; s <= last; ++s) {
-                std::int32_t* out = at(j, k, s, multisetNumber(a, k));
-                for (int r = 0; r < kRanks; ++r) {
-                    const int available = 4 - count[r];
-                    if (available == 0)
-                        continue;
-                    const int inSuit = (s == 1 && count[r] == 0) ? 1 : 0;
-                    const int offSuit = available - inSuit;
-                    const std::array<int, 5> b = withRank(a, k, r);
-                    if (j == 0) {
-                        if (inSuit && flush5[setNumber(b.data(), 5)] >= 0)
-                            out[flush5[setNumber(b.data(), 5)]] += inSuit;
-                        if (offSuit && plain5[multisetNumber(b.data(), 5)] >= 0)
-                            out[plain5[multisetNumber(b.data(), 5)]] += offSuit;
-                    } else {
-                        if (inSuit && flush4[setNumber(b.data(), 4)] >= 0)
-                            out[flush4[setNumber(b.data(), 4)]] += inSuit;
-                        if (offSuit && plain4[multisetNumber(b.data(), 4)] >= 0)
-                            out[plain4[multisetNumber(b.data(), 4)]] += offSuit;
-                    }
-                }
-                if (j == 0 && oneJoker_) {
-                    const int slot = s == 1 ? flush4[setNumber(a, 4)] : plain4[multisetNumber(a, 4)];
-                    if (slot >= 0)
-                        out[slot] += 1;
+        forEachPart(k, [&](const int* a, const std::array<int, kRanks>& count, int s) {
+            std::int32_t* out = at(j, k, s, multisetNumber(a, k));
+            auto add = [out](int slot, int times) {
+                if (times > 0 && slot >= 0)
+                    out[slot] += times;
+            };
+            for (int r = 0; r < kRanks; ++r) {
+                const int available = 4 - count[r];
+                if (available == 0)
+                    continue;
+                const int inSuit = (s == 1 && count[r] == 0) ? 1 : 0;
+                const std::array<int, 5> b = withRank(a, k, r);
+                if (j == 0) {
+                    add(inSuit ? flush5[setNumber(b.data(), 5)] : -1, inSuit);
+                    add(plain5[multisetNumber(b.data(), 5)], available - inSuit);
+                } else {
+                    add(inSuit ? flush4[setNumber(b.data(), 4)] : -1, inSuit);
+                    add(plain4[multisetNumber(b.data(), 4)], available - inSuit);
                 }
             }
+            if (j == 0 && oneJoker_)
+                add(s == 1 ? flush4[setNumber(a, 4)] : plain4[multisetNumber(a, 4)], 1);
         });
     };
 
@@ -366,42 +354,35 @@ bool SubsetFamily::build(const Engine& e)
     // more card in as many ways as it has cards besides the part.
     bool whole = true;
     auto fromLarger = [&](int j, int k) {
-        forEachMultiset(k, [&](const int* a) {
-            std::array<int, kRanks> count{};
-            for (int i = 0; i < k; ++i)
-                ++count[a[i]];
-            int first, last;
-            suitedChoices(a, k, first, last);
+        forEachPart(k, [&](const int* a, const std::array<int, kRanks>& count, int s) {
             const int number = multisetNumber(a, k);
-            for (int s = first; s <= last; ++s) {
-                std::int32_t* out = at(j, k, s, number);
-                auto add = [&](const std::int32_t* part, int times) {
-                    for (int i = 0; i < slots_; ++i)
-                        out[i] += times * part[i];
-                };
-                for (int r = 0; r < kRanks; ++r) {
-                    const int available = 4 - count[r];
-                    if (available == 0)
-                        continue;
-                    const std::array<int, 5> b = withRank(a, k, r);
-                    const int larger = multisetNumber(b.data(), k + 1);
-                    if (k == 0) {
-                        add(at(j, 1, 1, larger), available);
-                        continue;
-                    }
-                    const int inSuit = (s == 1 && count[r] == 0) ? 1 : 0;
-                    if (inSuit)
-                        add(at(j, k + 1, 1, larger), inSuit);
-                    if (available - inSuit)
-                        add(at(j, k + 1, 0, larger), available - inSuit);
+            std::int32_t* out = at(j, k, s, number);
+            auto add = [&](const std::int32_t* part, int times) {
+                for (int i = 0; i < slots_; ++i)
+                    out[i] += times * part[i];
+            };
+            for (int r = 0; r < kRanks; ++r) {
+                const int available = 4 - count[r];
+                if (available == 0)
+                    continue;
+                const std::array<int, 5> b = withRank(a, k, r);
+                const int larger = multisetNumber(b.data(), k + 1);
+                if (k == 0) {
+                    add(at(j, 1, 1, larger), available);
+                    continue;
                 }
-                if (j == 0 && oneJoker_)
-                    add(at(1, k, s, number), 1);
-                const int ways = 5 - k - j;
-                for (int i = 0; i < slots_; ++i) {
-                    whole = whole && out[i] % ways == 0;
-                    out[i] /= ways;
-                }
+                const int inSuit = (s == 1 && count[r] == 0) ? 1 : 0;
+                if (inSuit)
+                    add(at(j, k + 1, 1, larger), inSuit);
+                if (available - inSuit)
+                    add(at(j, k + 1, 0, larger), available - inSuit);
+            }
+            if (j == 0 && oneJoker_)
+                add(at(1, k, s, number), 1);
+            const int ways = 5 - k - j;
+            for (int i = 0; i < slots_; ++i) {
+                whole = whole && out[i] % ways == 0;
+                out[i] /= ways;
             }
         });
     };
@@ -714,28 +695,6 @@ void SubsetFamily::fillRows(Engine& e, int h, int jokerPosition) const
         e.Comp_JW[h] = keeps ? h : 32;
 }
 
-void SubsetFamily::composeRow(Engine& e, int h) const
-{
-    // One hold of the one-joker merge: its draws per pay category, and the
-    // part of them with the joker.
-    const int n = std::min(e.C_N_HandswithReturn, 30);
-    const bool jokerDealt = e.HN_Jokers != 0;
-    const int keptRow = jokerDealt ? e.Comp_JW[h] : 32;
-    const int plainOn = (jokerDealt && keptRow != 32) ? 0 : -1;
-    const int jokerOn = (jokerDealt && keptRow == 32) ? 0 : -1;
-    const auto& plain = e.C_Count[h];
-    const auto& joker = e.C_Count_J[plainOn ? h : keptRow];
-    auto& total = e.C_Count_T[h];
-    auto& withJoker = e.C_Count_Multi[h];
-    for (int k = 1; k < n; ++k) {
-        const int m = joker[e.Inv_C_J[k]] & jokerOn;
-        total[k] = (plain[e.Inv_C[k]] & plainOn) + m;
-        withJoker[k] = m;
-    }
-    total[n] = plain[10] & plainOn;
-    withJoker[n] = 0;
-}
-
 bool SubsetFamily::keepAllRows(Engine& e) const
 {
     // As the frame fills the hold-all rows.
@@ -831,7 +790,7 @@ bool SubsetFamily::analyseHolds(Engine& e)
         else
             keepAllRows(e);
         if (oneJoker_)
-            composeRow(e, h);
+            Module_Count::Compose_Hold_JW(e, h);
     }
     engine::detail::addBestChances(e, oneJoker_);
     Module_Count::MaxEVstgy_2_holdcard(e, best);

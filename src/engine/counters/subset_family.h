@@ -59,10 +59,6 @@ public:
     // refuse, it does nothing and returns false.
     bool analyseHolds(Module_Count::Engine& e);
 
-    // Hand columns the tables count: columns of natural final hands, then
-    // those of final hands with the joker.
-    int slots() const { return slots_; }
-
     // Memory the tables hold.
     std::size_t bytes() const
     {
@@ -89,7 +85,6 @@ private:
     void countHand(const Module_Count::Engine& e);
     void holdCounts(unsigned mask, std::int32_t* out) const;
     void fillRows(Module_Count::Engine& e, int h, int jokerPosition) const;
-    void composeRow(Module_Count::Engine& e, int h) const;
     bool keepAllRows(Module_Count::Engine& e) const;
     const std::int32_t* entry(int joker, int naturals, int suited, int index) const
     {

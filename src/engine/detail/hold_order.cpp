@@ -83,31 +83,19 @@ namespace engine::detail {
 
 namespace {
 
-// The first two holds of the order without the order: the best return, the
-// higher strategy index first among equal ones. One pass from the highest
-// index down, keeping the two best returns met so far (a return equal to
-// one kept comes from a lower index and goes behind it). False when a
-// return is not a number, which only the order places right.
+// FirstTwoHolds over the returns; false when one is not a number, which
+// only the order places right.
 bool firstTwoHolds(const Module_Count::Engine& e, int& best, int& second)
 {
     const auto& ev = e.C_EV;
-    double top = ev[31], next = -std::numeric_limits<double>::infinity();
-    best = 31;
-    second = -1;
-    bool numbers = top == top;
+    FirstTwoHolds scan(ev[31]);
+    bool numbers = ev[31] == ev[31];
     for (int h = 30; h >= 0; --h) {
-        const double x = ev[h];
-        numbers = numbers && x == x;
-        if (x > top) {
-            next = top;
-            second = best;
-            top = x;
-            best = h;
-        } else if (x > next || second < 0) {
-            next = x;
-            second = h;
-        }
+        numbers = numbers && ev[h] == ev[h];
+        scan.offer(h, ev[h]);
     }
+    best = scan.best;
+    second = scan.second;
     return numbers;
 }
 

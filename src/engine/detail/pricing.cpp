@@ -29,10 +29,34 @@ void Calc_EV(Engine& e)
         engine::detail::priceRow(e, h, plan);
 }
 
+void Compose_Hold_JW(Engine& e, int h)
+{
+    const int n = std::min(e.C_N_HandswithReturn, 30);
+    // With the joker dealt, a hold that keeps it has only joker-made draws
+    // (row Comp_JW(h) of C_Count_J) and one that throws it away none (row h
+    // of C_Count); without it, both rows of h add up.
+    const bool jokerDealt = e.HN_Jokers != 0;
+    const int keptRow = jokerDealt ? e.Comp_JW[h] : 32;
+    const int plainOn = (jokerDealt && keptRow != 32) ? 0 : -1;
+    const int jokerOn = (jokerDealt && keptRow == 32) ? 0 : -1;
+    const auto& plain = e.C_Count[h];
+    const auto& joker = e.C_Count_J[plainOn ? h : keptRow];
+    auto& total = e.C_Count_T[h];
+    auto& withJoker = e.C_Count_Multi[h];
+    for (int k = 1; k < n; ++k) {
+        const int m = joker[e.Inv_C_J[k]] & jokerOn;
+        total[k] = (plain[e.Inv_C[k]] & plainOn) + m;
+        withJoker[k] = m;
+    }
+    // No paying hand: joker-free draws only; a joker draw that makes
+    // nothing better is "Joker Alone".
+    total[n] = plain[10] & plainOn;
+    withJoker[n] = 0;
+}
+
 void Compose_Results_JW(Engine& e)
 {
     const int n = std::min(e.C_N_HandswithReturn, 30);
-    const bool jokerDealt = e.HN_Jokers != 0;
     const auto& C_RHO = e.C_RHO;
     const auto& C_RHOM = e.C_RHOM;
 
@@ -66,31 +90,16 @@ void Compose_Results_JW(Engine& e)
     alignas(16) int jokerOf[31][32];
     int hits[32];
     for (int h = 0; h <= 31; ++h) {
-        // With the joker dealt, a hold that keeps it has only joker-made
-        // draws (row Comp_JW(h) of C_Count_J) and one that throws it away
-        // none (row h of C_Count); without it, both rows of h add up.
-        const int keptRow = jokerDealt ? e.Comp_JW[h] : 32;
-        const int plainOn = (jokerDealt && keptRow != 32) ? 0 : -1;
-        const int jokerOn = (jokerDealt && keptRow == 32) ? 0 : -1;
-        const auto& plain = e.C_Count[h];
-        const auto& joker = e.C_Count_J[plainOn ? h : keptRow];
-        auto& total = e.C_Count_T[h];
-        auto& withJoker = e.C_Count_Multi[h];
+        Compose_Hold_JW(e, h);
+        const auto& total = e.C_Count_T[h];
+        const auto& withJoker = e.C_Count_Multi[h];
         int hit = 0;
-        for (int k = 1; k < n; ++k) {
-            const int m = joker[e.Inv_C_J[k]] & jokerOn;
-            const int t = (plain[e.Inv_C[k]] & plainOn) + m;
-            total[k] = t;
-            withJoker[k] = m;
-            totalOf[k][h] = t;
-            jokerOf[k][h] = m;
-            hit += t & hitMask[k];
+        for (int k = 1; k <= n; ++k) {
+            totalOf[k][h] = total[k];
+            jokerOf[k][h] = withJoker[k];
+            hit += total[k] & hitMask[k];
         }
-        // No paying hand: joker-free draws only; a joker draw that makes
-        // nothing better is "Joker Alone".
-        total[n] = totalOf[n][h] = plain[10] & plainOn;
-        withJoker[n] = jokerOf[n][h] = 0;
-        hits[h] = hit + (total[n] & hitMask[n]);
+        hits[h] = hit;
     }
 
     // The returns category by category, all holds side by side.

@@ -51,5 +51,8 @@ void Calc_EV(Engine& e);
 // The one-joker models: merges the joker-free and the joker draws of each
 // hold into C_Count_T and C_Count_Multi per pay category and prices them.
 void Compose_Results_JW(Engine& e);
+// The merge of one hold h into C_Count_T(h) and C_Count_Multi(h), without
+// pricing.
+void Compose_Hold_JW(Engine& e, int h);
 
 }  // namespace Module_Count
