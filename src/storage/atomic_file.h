@@ -18,29 +18,46 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <system_error>
 #include <vector>
 
 namespace storage {
 
-// The system calls that can fail on a sound system (a file the program may
-// not read, a full disk, a folder that refuses new files, a rename or a
-// link). Tests replace them to make each one fail; the defaults are the
-// real calls.
+// Every system call the reader and the writer make, so that tests can make
+// each one fail as it does on a sound system (a file the program may not
+// read, a full disk, a folder that refuses new files, a rename or a link,
+// a close that reports a lost write). The defaults are the real calls.
 struct SystemCalls {
-    // Opens a file for reading (open(2) with these flags).
+    // What stands at a name: through its links (stat(2)), the name itself
+    // (lstat(2)), and an open file (fstat(2)).
+    std::function<int(const char* path, struct stat* info)> stat;
+    std::function<int(const char* path, struct stat* info)> lstat;
+    std::function<int(int fd, struct stat* info)> fstat;
+    // Where a symbolic link points (readlink(2)).
+    std::function<ssize_t(const char* path, char* buffer, std::size_t size)> readlink;
     std::function<int(const char* path, int flags)> open;
+    std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
     // Creates and opens the temporary file named by the pattern, whose
     // last six characters are "XXXXXX" (mkostemp(3)).
     std::function<int(char* pattern)> createTemporary;
+    std::function<int(int fd, mode_t mode)> fchmod;
+    std::function<int(int fd, int operation)> flock;
+    std::function<int(int fd)> dup;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* from, const char* to)> link;
+    std::function<int(const char* path)> unlink;
 
     SystemCalls();
 };
+
+// Whether anything at all stands at `path`: a file, a folder, a link,
+// one that leads nowhere included.
+bool nameTaken(const std::filesystem::path& path, const SystemCalls& calls = SystemCalls());
 
 struct WholeFile {
     FileState state = FileState::Missing;
@@ -61,7 +78,7 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
 // The file a write to `path` replaces: where its chain of symbolic links
 // ends, so that a link kept elsewhere stays a link; `path` itself when the
 // chain never ends (a loop).
-std::filesystem::path writeTarget(const std::filesystem::path& path);
+std::filesystem::path writeTarget(const std::filesystem::path& path, const SystemCalls& calls = SystemCalls());
 
 // What a write may replace. A folder is never replaced.
 enum class Replacing {
@@ -101,6 +118,7 @@ std::filesystem::path keptCopyName(const std::filesystem::path& path, int n);
 // Removes the temporary files of the named files in `folder` that no
 // living writer holds: those a killed writer left behind. Touches no other
 // name. Returns how many it removed.
-int removeStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names);
+int removeStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                           const SystemCalls& calls = SystemCalls());
 
 }  // namespace storage

@@ -150,6 +150,14 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
                  return -1;
              };
          }},
+        {"the close reports a lost write",
+         [](storage::SystemCalls& c) {
+             c.close = [](int fd) {
+                 ::close(fd);
+                 errno = EIO;
+                 return -1;
+             };
+         }},
         {"rename refused",
          [](storage::SystemCalls& c) {
              c.rename = [](const char*, const char*) {
