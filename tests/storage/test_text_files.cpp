@@ -5,6 +5,7 @@
 #include "play/table_state.h"
 #include "storage/atomic_file.h"
 #include "storage/data_lines.h"
+#include "storage/default_pay_file.h"
 #include "storage/default_rho.h"
 #include "storage/numbers.h"
 #include "storage/program_file_store.h"
@@ -42,6 +43,20 @@ TEST(DataLines, CommentsEmptyLinesAndTheEndLine)
     EXPECT_EQ(dataLines("a\r\n\r\nb\r\n"), (Lines{"a", "", "b"}));
     EXPECT_EQ(dataLines("a\rb\n"), (Lines{"a\rb"}));
     EXPECT_EQ(dataLines(""), (Lines{}));
+    // A byte-order mark, as some editors put before a file, is no text;
+    // anywhere else the bytes stay.
+    EXPECT_EQ(dataLines("\xEF\xBB\xBF"
+                        "250\n//c\n"),
+              (Lines{"250"}));
+    EXPECT_EQ(dataLines("\xEF\xBB\xBF//c\n1\n"), (Lines{"1"}));
+    EXPECT_EQ(dataLines("a\n\xEF\xBB\xBF"
+                        "b\n"),
+              (Lines{"a", "\xEF\xBB\xBF"
+                          "b"}));
+    EXPECT_EQ(dataLines("\xEF\xBB"
+                        "1\n"),
+              (Lines{"\xEF\xBB"
+                     "1"}));
     EXPECT_EQ(dataLines("\n"), (Lines{""}));
 
     const FileLines limited = storage::splitDataLines("1\n2\n//c\n3\n4\n", 2);
@@ -104,6 +119,46 @@ std::vector<std::string> folderNames(const fs::path& folder)
 }
 
 using TextFileTest = StorageTest;
+
+// Each of the program's text files, saved again by an editor that puts a
+// byte-order mark before it, reads as it was written.
+TEST_F(TextFileTest, AByteOrderMarkBeforeAProgramFileIsSkipped)
+{
+    struct File {
+        const char* name;
+        std::function<void(storage::ProgramFiles&)> write;
+        std::function<void(storage::ProgramFiles&)> read;
+        std::function<bool()> firstLineRead;
+    };
+    const File programFiles[] = {
+        {"Pref1", [](storage::ProgramFiles& f) { f.Write_Preferences(); },
+         [](storage::ProgramFiles& f) { f.Read_Preferences(); }, [] { return Module1::settings().P_DealSpeed == 3; }},
+        {"Records", [](storage::ProgramFiles& f) { f.Write_Records(); },
+         [](storage::ProgramFiles& f) { f.Read_Records(); },
+         [] { return Module_Records::records().MaxWins_MainorFG[0] == "4000"; }},
+        {"Resume", [](storage::ProgramFiles& f) { f.Write_Resume(); },
+         [](storage::ProgramFiles& f) { f.Read_Resume(); }, [] { return Module1::table().N_Credits == 250; }},
+        {"DefaultPay", [](storage::ProgramFiles& f) { f.Write_DefaultPay(); },
+         [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
+         [] { return Module1::defaultPays().Default_RHO[1][1] == 4000.0; }},
+    };
+    for (const File& f : programFiles) {
+        SCOPED_TRACE(f.name);
+        Module1::settings().P_DealSpeed = 3;
+        Module_Records::records().MaxWins_MainorFG = {"4000", "2024/3/5  9:7:3"};
+        Module1::table().N_Credits = 250;
+        Module1::defaultPays().Default_RHO = storage::factoryDefaultPays();
+        Module1::defaultPays().Default_RHO[1][1] = 4000;
+        f.write(files);
+        writeFile(f.name, "\xEF\xBB\xBF" + readFile(f.name));
+
+        resetStoredState();
+        storage::ProgramFiles next;
+        f.read(next);
+        EXPECT_TRUE(f.firstLineRead());
+        EXPECT_TRUE(messages().empty());
+    }
+}
 
 // System calls failing as they do on a full disk, in a folder that takes no
 // hard links, and on a file that may not be read.
