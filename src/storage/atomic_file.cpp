@@ -95,6 +95,12 @@ fs::path folderOf(const fs::path& path)
     return folder.empty() ? fs::path(".") : folder;
 }
 
+bool isFolder(const fs::path& path, const SystemCalls& calls)
+{
+    struct stat info {};
+    return calls.stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool isLink(const fs::path& path, const SystemCalls& calls)
 {
     struct stat info {};
@@ -116,6 +122,7 @@ const char* whatIsThere(mode_t mode)
 }
 
 constexpr const char* kLinkLoop = "a loop of symbolic links";
+constexpr const char* kLinkIntoNowhere = "a symbolic link into a folder that does not exist";
 
 // As many links as the system itself follows before it calls it a loop.
 constexpr int kMostLinks = 40;
@@ -191,6 +198,11 @@ WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes, const System
         if (number == ELOOP) {
             result.state = FileState::NotAFile;
             result.instead = kLinkLoop;
+        } else if ((number == ENOENT || number == ENOTDIR) && isLink(path, calls) && writeTarget(path, calls) == path) {
+            // Nothing can be saved where the link leads: the link is what
+            // stands in the file's place.
+            result.state = FileState::NotAFile;
+            result.instead = kLinkIntoNowhere;
         } else if (number == ENOENT || number == ENOTDIR) {
             result.state = FileState::Missing;
         } else {
@@ -257,8 +269,11 @@ fs::path writeTarget(const fs::path& path, const SystemCalls& calls)
 {
     fs::path target = path;
     for (int hop = 0; hop <= kMostLinks; ++hop) {
-        if (!isLink(target, calls))
-            return target;
+        if (!isLink(target, calls)) {
+            // The end of the chain. A write there needs its folder, and the
+            // writer never makes one.
+            return target == path || isFolder(folderOf(target), calls) ? target : path;
+        }
         char buffer[PATH_MAX];
         const ssize_t length = calls.readlink(target.c_str(), buffer, sizeof buffer);
         if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)

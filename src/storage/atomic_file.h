@@ -69,15 +69,18 @@ struct WholeFile {
     std::string instead;
 };
 
-// Reads a regular file whole. A name that leads nowhere is Missing;
-// something that is not a regular file is NotAFile; a file that cannot be
-// opened or read, or is larger than maxBytes, is Unreadable.
+// Reads a regular file whole. A name that leads nowhere is Missing, but a
+// link whose end no write can reach (see writeTarget) is NotAFile, as is
+// anything else that is not a regular file; a file that cannot be opened
+// or read, or is larger than maxBytes, is Unreadable.
 WholeFile readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                         const SystemCalls& calls = SystemCalls());
 
 // The file a write to `path` replaces: where its chain of symbolic links
-// ends, so that a link kept elsewhere stays a link; `path` itself when the
-// chain never ends (a loop).
+// ends, so that a link kept elsewhere stays a link. `path` itself when the
+// chain never ends (a loop), or ends where nothing can be written (in a
+// folder that does not exist): a write then replaces the link, and never
+// makes a folder at the link's end.
 std::filesystem::path writeTarget(const std::filesystem::path& path, const SystemCalls& calls = SystemCalls());
 
 // What a write may replace. A folder is never replaced.

@@ -335,11 +335,58 @@ TEST_F(ResumeTest, DamagedFiles)
         {"larger than any resume file", std::string(300 * 1024, '7'), {tooLarge("Resume")}, expect(allOff())},
         {"a named pipe", "", {replaced("Resume", "a named pipe")}, expect(allOff()), Shape::Pipe},
         {"a loop of links", "", {replaced("Resume", "a loop of symbolic links")}, expect(allOff()), Shape::LinkLoop},
+        {"a link into a folder that does not exist",
+         "",
+         {replaced("Resume", "a symbolic link into a folder that does not exist")},
+         expect(allOff()),
+         Shape::LinkNowhere},
     };
     const int run = runDamagedFiles(
         *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
         [](storage::ProgramFiles& f) { f.Write_Resume(); });
     std::cout << "[ Resume ] " << run << " damaged files read and rewritten\n";
+}
+
+TEST_F(ResumeTest, ALinkIntoAMissingFolderIsReportedOnceAndTheGameIsSavedInItsPlace)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = platform.dir.path() / "data";
+    const fs::path elsewhere = platform.dir.path() / "elsewhere";
+    fs::create_directories(data);
+    platform.dataFolder = platform::DataFolder(data, data);
+    // The player kept the file outside the data folder once, in a folder
+    // that has gone since.
+    fs::create_symlink("../elsewhere/gone/Resume", data / "Resume");
+
+    storage::ProgramFiles first;
+    first.Read_Resume();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{replaced("Resume", "a symbolic link into a folder that does not exist")});
+    Module1::table().N_Credits = 250;
+    first.Write_Resume();
+    first.Write_Resume();
+    EXPECT_EQ(messages().size(), 1u) << "the quit saves";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "Resume")));
+    EXPECT_FALSE(fs::exists(elsewhere)) << "no folder made where the link led";
+
+    resetStoredState();
+    platform.messages.messages.clear();
+    storage::ProgramFiles next;
+    next.Read_Resume();
+    EXPECT_EQ(Module1::table().N_Credits, 250);
+    EXPECT_TRUE(messages().empty());
+
+    // A link into a folder that is there is the player's: the file is made
+    // where it leads, and the link stays.
+    fs::create_directories(elsewhere);
+    fs::remove(data / "Resume");
+    fs::create_symlink("../elsewhere/Resume", data / "Resume");
+    storage::ProgramFiles linked;
+    linked.Read_Resume();
+    linked.Write_Resume();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(fs::is_symlink(data / "Resume"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(elsewhere / "Resume")));
 }
 
 }  // namespace
