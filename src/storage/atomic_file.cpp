@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -160,6 +161,35 @@ std::error_code makeRoomForACopy(const fs::path& target, const SystemCalls& call
     if (calls.unlink(first.c_str()) != 0)
         return lastError();
     return {};
+}
+
+// Whether the copy at `kept` holds the bytes of the file at `path`. The
+// copy must be a file of its own: a link to the file would show the new
+// bytes once the file is replaced.
+bool holdsTheSameBytes(const fs::path& kept, const fs::path& path, const SystemCalls& calls)
+{
+    const Descriptor copy(calls.open(kept.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), calls);
+    const Descriptor file(calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), calls);
+    struct stat copyInfo {};
+    struct stat fileInfo {};
+    if (!copy.valid() || !file.valid() || calls.fstat(copy.get(), &copyInfo) != 0
+        || calls.fstat(file.get(), &fileInfo) != 0)
+        return false;
+    if (!S_ISREG(copyInfo.st_mode) || !S_ISREG(fileInfo.st_mode) || copyInfo.st_size != fileInfo.st_size)
+        return false;
+    if (copyInfo.st_dev == fileInfo.st_dev && copyInfo.st_ino == fileInfo.st_ino)
+        return true;
+    char a[8192];
+    char b[8192];
+    for (;;) {
+        const ssize_t got = readFull(copy.get(), a, sizeof a, calls);
+        if (got < 0 || readFull(file.get(), b, sizeof b, calls) != got)
+            return false;
+        if (got == 0)
+            return true;
+        if (std::memcmp(a, b, static_cast<std::size_t>(got)) != 0)
+            return false;
+    }
 }
 
 }  // namespace
@@ -342,6 +372,10 @@ std::error_code keepBackupCopy(const fs::path& path, KeptCopy& kept, const Syste
 {
     const fs::path target = writeTarget(path, calls);
     const fs::path first = keptCopyName(target, 1);
+    if (holdsTheSameBytes(first, target, calls)) {
+        kept = {first, false};
+        return {};
+    }
     if (std::error_code error = makeRoomForACopy(target, calls))
         return error;
 

@@ -110,8 +110,10 @@ struct KeptCopy {
 // Keeps the file at `path` as NAME.bak beside it, byte for byte, after
 // moving the copies kept before one place down (NAME.bak to NAME.bak2, ...).
 // A second link to the file where the file system allows, else a copy of
-// its bytes; a file that can be neither linked nor read is moved. An error
-// when no copy could be kept.
+// its bytes; a file that can be neither linked nor read is moved. When
+// NAME.bak holds these very bytes already (a start kept the file and then
+// could not replace it), that copy serves and nothing moves down, so the
+// older, different copies stay. An error when no copy could be kept.
 std::error_code keepBackupCopy(const std::filesystem::path& path, KeptCopy& kept,
                                const SystemCalls& calls = SystemCalls());
 

@@ -354,6 +354,76 @@ TEST_F(TextFileTest, KeptCopiesAreBoundedTheNewestFirst)
     EXPECT_TRUE(messages().empty());
 }
 
+// A start that keeps a damaged file and then cannot replace it (a full
+// disk, a kill in the middle) leaves the file as it was; the next start
+// finds it damaged again. Its bytes are kept already: no second copy of
+// them pushes an older, different copy out.
+TEST_F(TextFileTest, AStartThatCouldNotRepairAFileKeepsNoSecondCopyOfTheSameBytes)
+{
+    struct Interruption {
+        const char* what;
+        std::function<void(storage::ProgramFiles&)> start;  // a start that keeps the file but cannot replace it
+    };
+    const Interruption interruptions[] = {
+        {"a full disk",
+         [](storage::ProgramFiles& f) {
+             storage::SystemCalls calls;
+             calls.write = diskFull;
+             f.store().setSystemCalls(calls);
+             f.Read_Resume();
+         }},
+        {"a kill in the middle, on a file system that takes no links",
+         [](storage::ProgramFiles& f) {
+             const pid_t child = ::fork();
+             ASSERT_GE(child, 0);
+             if (child == 0) {
+                 storage::SystemCalls calls;
+                 calls.link = noHardLinks;
+                 calls.rename = [](const char* from, const char* to) {
+                     if (fs::path(to).filename() == "Resume")
+                         ::_exit(9);  // killed as the repaired file takes the name
+                     return ::rename(from, to);
+                 };
+                 f.store().setSystemCalls(calls);
+                 f.Read_Resume();
+                 ::_exit(0);
+             }
+             int status = 0;
+             ::waitpid(child, &status, 0);
+             ASSERT_TRUE(WIFEXITED(status));
+             ASSERT_EQ(WEXITSTATUS(status), 9);
+         }},
+    };
+    const std::string damaged = "lots\n1\n201\n201\n";
+    int n = 0;
+    for (const Interruption& i : interruptions) {
+        SCOPED_TRACE(i.what);
+        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
+        fs::create_directories(folder);
+        platform.dataFolder = platform::DataFolder(folder, folder);
+        // Four copies of earlier damage, each different.
+        writeFile("Resume.bak", "older 1\n");
+        for (int copy = 2; copy < storage::kKeptCopies; ++copy)
+            writeFile("Resume.bak" + std::to_string(copy), "older " + std::to_string(copy) + "\n");
+        writeFile("Resume", damaged);
+
+        for (int start = 0; start < 3; ++start) {
+            storage::ProgramFiles interrupted;
+            i.start(interrupted);
+            EXPECT_EQ(readFile("Resume"), damaged);
+        }
+        platform.messages.messages.clear();
+        storage::ProgramFiles repaired;
+        repaired.Read_Resume();
+        EXPECT_EQ(messages(), (std::vector<std::string>{reported("Resume", {"Resume file maybe wrong."})}));
+        EXPECT_NE(readFile("Resume"), damaged);
+
+        EXPECT_EQ(readFile("Resume.bak"), damaged);
+        EXPECT_EQ(readFile("Resume.bak2"), "older 1\n") << "pushed down by a copy of the same bytes";
+        EXPECT_EQ(readFile("Resume.bak5"), "older 4\n");
+    }
+}
+
 TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)
 {
     writeFile("Records", "hand,edited\n");
