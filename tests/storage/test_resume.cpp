@@ -264,8 +264,7 @@ TEST_F(ResumeTest, PaysSavedUnderAKindThatNamesNoGameAreNotLentToTheGameInItsPla
         // was stays beside it.
         fresh.Write_Resume();
         EXPECT_EQ(readFile("Resume").substr(0, 6), "250\n1\n");
-        EXPECT_EQ(storage::readResumePays(storage::splitDataLines(readFile("Resume"), 20).line(16), 10, {}).pays,
-                  c.pays);
+        EXPECT_EQ(storage::readResumePays(storage::splitDataLines(readFile("Resume"), 20).line(16), 10), c.pays);
         EXPECT_EQ(readFile("Resume.bak"), text);
     }
 }
@@ -314,21 +313,16 @@ TEST_F(ResumeTest, DamagedFiles)
          expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"a game kind that is none", "5\n18\n201\n201\n", said({kR2}),
          expect(with(allOff(), [](ResumeState& s) { s.N_Credits = 5; }))},
+        // A pay line no player could have set is not played, none of its
+        // rows: the game's default pays, here the factory pays, take its place.
         {"more pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
          said({kWrong}),
-         expect(with(allOff(),
-                     [](ResumeState& s) {
-                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-                         s.pays[0] = 1000;
-                     }))},
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"fewer pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n", said({kWrong}),
-         expect(with(allOff(),
-                     [](ResumeState& s) {
-                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-                         s.pays[0] = 1;
-                         s.pays[1] = 2;
-                         s.pays[2] = 3;
-                     }))},
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"the count of rows right, a field too many", "0\n1\n201\n201\n" + flagsOn + "10,1000,50,25,9,6,4,3,2,1,0,0\n",
+         said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"binary garbage", kBinaryGarbage, said({kWrong, kR2, kR3, kR4}), expect(allOff())},
         {"a folder", "", {aFolder("Resume")}, expect(allOff()), Shape::Folder},
         {"not readable", kGoodFile, {notOpened("Resume")}, expect(allOff()), Shape::NotReadable},
