@@ -309,6 +309,17 @@ TEST_F(ResumeTest, DamagedFiles)
                          s.N_Credits = -2147483647 - 1;
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
                      }))},
+        {"credits just beyond the top of the meter",
+         "2147483648\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n", said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"the most credits a meter holds",
+         "2147483647\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n",
+         {},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = 2147483647;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
         {"NaN and inf", "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n", said({kWrong, kR3, kR4}),
          expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"a game kind that is none", "5\n18\n201\n201\n", said({kR2}),
