@@ -256,11 +256,17 @@ void ProgramFiles::Read_Resume()
         installStoredDefaultPays();
         Module1::Set_C_RHO();
     } else if (!read.payLine.empty()) {
-        const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
-        if (pays.wrong && std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
-            found.push_back(kResumeWrongMessage);
-        for (std::size_t i = 0; i < pays.pays.size(); ++i)
-            Module1::rules().RHO[i + 1] = pays.pays[i];
+        if (const std::optional<std::vector<double>> pays = readResumePays(read.payLine, currentRows())) {
+            for (std::size_t i = 0; i < pays->size(); ++i)
+                Module1::rules().RHO[i + 1] = (*pays)[i];
+        } else {
+            // A table no player could have set (a losing hand that pays, a
+            // row too many or too few) is not played, none of its rows: the
+            // game's own default pays take its place.
+            if (std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
+                found.push_back(kResumeWrongMessage);
+            installStoredDefaultPays();
+        }
         Module1::Set_C_RHO();
     }
 
