@@ -234,6 +234,7 @@ TEST_F(LiveRuns, TheBonusDealFiguresDoNotChooseTheRule)
     EXPECT_FALSE(r.broken);
     EXPECT_EQ(h.samples(), 5);
     EXPECT_EQ(Module1::table().N_Credits, -250);  // the bankroll rule: each sample lost 50
+    EXPECT_EQ(r.samplesStopped, 0);
 }
 
 // A game that returns more than its bet plays each sample until ahead: the

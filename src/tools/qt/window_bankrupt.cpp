@@ -77,6 +77,13 @@ RunResult Window_Bankrupt::run(SessionTable& table, RunObserver& observer, Histo
     return runBankruptcy({Bankroll, N_Samples}, table, observer, histogram);
 }
 
+void Window_Bankrupt::runEnded(const RunResult& result)
+{
+    const std::string stopped = stoppedSamplesMessage(result.samplesStopped, {Bankroll, N_Samples});
+    if (!stopped.empty())
+        platform::messageBox().show(stopped);
+}
+
 void Window_Bankrupt::showStatics() { openStaticsWindow(); }
 
 }  // namespace tools::qt

@@ -22,6 +22,8 @@ protected:
     // the game in force, which decides how long each sample plays.
     void prepareRun() override;
     RunResult run(SessionTable& table, RunObserver& observer, Histogram& histogram) override;
+    // Says how many samples were stopped unfinished, if any.
+    void runEnded(const RunResult& result) override;
     void showStatics() override;
     void Event_Open() override;
 };

@@ -174,6 +174,7 @@ TEST_P(BankruptcyGames, ADefaultRunEndsByItself)
     tools::Histogram h(tools::kBankrollScale);
     const tools::RunResult r = tools::runBankruptcy({50, 100}, table, observer, h);
     EXPECT_FALSE(r.broken);
+    EXPECT_EQ(r.samplesStopped, 0);
     EXPECT_EQ(h.samples(), 100);
 }
 
