@@ -174,6 +174,7 @@ public:
 
 private:
     void ensureInputs(Engine& e);
+    void startTable(Engine& e);
     void insert(const ClassedDeal& c, const Engine& e);
     void analyse(Engine& e);
     void pend(Engine& e)
@@ -246,8 +247,12 @@ void AnalysisCache::Table::clear()
 
 void AnalysisCache::Table::ensureInputs(Engine& e)
 {
-    if (haveInputs_ && inputs_.stillInForce(e))
-        return;
+    if (!haveInputs_ || !inputs_.stillInForce(e))
+        startTable(e);
+}
+
+void AnalysisCache::Table::startTable(Engine& e)
+{
     // A table for other inputs is emptied; its counts of decisions go on.
     prepared_ = false;
     classes_ = 0;
