@@ -232,6 +232,15 @@ void addToRow(Module_Count::CountTable::value_type& row, const std::int32_t* cou
         row[columnOfSlot[s]] += counts[s];
 }
 
+// One line less another. Kept out of line: keepExactly() unrolls its walk
+// over the subsets, and 80 copies of this loop would fill the instruction
+// cache the hot paths share.
+[[gnu::noinline]] void subtractLine(std::int32_t* to, const std::int32_t* from, std::size_t width)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        to[i] -= from[i];
+}
+
 // Plain value and hits, and in the one-joker models joker value and hits,
 // side by side in one vector.
 typedef std::int64_t PlainSums __attribute__((vector_size(16)));
@@ -709,12 +718,7 @@ void SubsetFamily::countHand(const Engine& e)
     std::fill(all, all + w, 0);
     if (dealtSlot_ >= 0)
         all[dealtSlot_] = 1;
-    keepExactly([&](unsigned m, unsigned wider) {
-        std::int32_t* to = holds + m * w;
-        const std::int32_t* from = holds + wider * w;
-        for (std::size_t i = 0; i < w; ++i)
-            to[i] -= from[i];
-    });
+    keepExactly([&](unsigned m, unsigned wider) { subtractLine(holds + m * w, holds + wider * w, w); });
     haveHand_ = true;
 }
 
