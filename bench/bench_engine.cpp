@@ -1,6 +1,6 @@
 // Time of the hold analysis of one dealt hand, per engine rule model, over
 // seeded random hands; the frame's own share, with counters that count
-// nothing; the analysis of the holds alone by counts per part of the dealt
+// nothing; the analysis of the holds alone by counts by subset of the dealt
 // hand, as the decision table works a class out, and the making of its
 // tables; and a decision taken from the decision table.
 
@@ -93,16 +93,16 @@ BENCHMARK(BM_AnalyseHand)
     ->Arg(51)
     ->Arg(52);
 
-// The holds of one dealt hand counted and priced from the counts per part
+// The holds of one dealt hand counted and priced from the counts by subset
 // of the dealt hand, as the decision table works out a new class.
-void BM_AnalyseHoldsByParts(benchmark::State& state)
+void BM_AnalyseHoldsBySubsets(benchmark::State& state)
 {
     Module_Count::Engine e;
     e.C_gamekind = static_cast<int>(state.range(0));
     Module_Count::Set_Rule(e);
-    engine::counters::SubsetFamily parts;
-    if (!parts.prepare(e)) {
-        state.SkipWithError("no part tables for this model");
+    engine::counters::SubsetFamily subsets;
+    if (!subsets.prepare(e)) {
+        state.SkipWithError("no subset tables for this model");
         return;
     }
     const auto hands = randomHands(Module_Count::isOneJokerModel(e.C_gamekind) ? 53 : 52, 1024);
@@ -111,28 +111,28 @@ void BM_AnalyseHoldsByParts(benchmark::State& state)
         const auto& hand = hands[i++ & 1023];
         for (int p = 0; p < 5; ++p)
             e.D_Cards[p + 1] = hand[p];
-        if (!parts.analyseHolds(e)) {
+        if (!subsets.analyseHolds(e)) {
             state.SkipWithError("not analysed");
             break;
         }
         benchmark::DoNotOptimize(e.maxEVstrategy);
     }
 }
-BENCHMARK(BM_AnalyseHoldsByParts)->ArgName("model")->Arg(1)->Arg(4)->Arg(14)->Arg(15);
+BENCHMARK(BM_AnalyseHoldsBySubsets)->ArgName("model")->Arg(1)->Arg(4)->Arg(14)->Arg(15);
 
-// Making the part tables of a model, as an emptied decision table does
+// Making the subset tables of a model, as an emptied decision table does
 // before its first class.
-void BM_PartTables(benchmark::State& state)
+void BM_SubsetTables(benchmark::State& state)
 {
     Module_Count::Engine e;
     e.C_gamekind = static_cast<int>(state.range(0));
     Module_Count::Set_Rule(e);
     for (auto _ : state) {
-        engine::counters::SubsetFamily parts;
-        benchmark::DoNotOptimize(parts.prepare(e));
+        engine::counters::SubsetFamily subsets;
+        benchmark::DoNotOptimize(subsets.prepare(e));
     }
 }
-BENCHMARK(BM_PartTables)->ArgName("model")->Arg(1)->Arg(4)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubsetTables)->ArgName("model")->Arg(1)->Arg(4)->Arg(14)->Unit(benchmark::kMillisecond);
 
 // A game as the table plays it, with its factory pays: Jacks or Better
 // (kind 1) beside Joker Wild (kind 8), whose hands are dealt from 53 cards

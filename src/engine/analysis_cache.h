@@ -22,11 +22,10 @@
 // to date by complete(), which the cache's users call before anything else
 // may read it (events, a game shown on the table, the scope's end).
 //
-// The table belongs to one set of engine inputs as the engine holds them
-// when it analyses (model, rule flags, pay categories and pays, joker
-// columns and multipliers, qualified ranks, the model's counter family):
-// any change of them empties it before the next decision, so a change of
-// pays never leaves a stale decision. The one-joker models have the classes
+// The table belongs to one set of the inputs the engine analyses with (its
+// model, pays and counters: engine/detail/engine_inputs.h): any change of
+// them empties it before the next decision, so a change of pays never
+// leaves a stale decision. The one-joker models have the classes
 // of their 53-card deck: those of five natural cards, and those of the
 // joker with four. Classes whose best holds tie with different chances
 // always get the full analysis.
@@ -39,7 +38,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace engine {
 
@@ -47,7 +45,7 @@ struct AnalysisCacheCounts {
     std::int64_t fromTable = 0;  // decisions taken from the table
     std::int64_t analysed = 0;   // full analyses while a scope was open
     std::int64_t classes = 0;    // classes in the table now
-    std::int64_t bytes = 0;      // memory the table holds now, with the part tables it fills classes with
+    std::int64_t bytes = 0;      // memory the table holds now, with the subset tables it fills classes with
 };
 
 class AnalysisCache {
@@ -102,11 +100,5 @@ public:
 private:
     AnalysisCache& cache_;
 };
-
-// The number of the class of a deal (deals that differ only by the names of
-// their suits share it): 0 .. 134,458 for five distinct cards 1..52,
-// 134,459 .. 150,890 for the joker (53) with four of them; none for other
-// hands.
-std::optional<std::uint32_t> dealClassNumber(const std::array<int, 5>& cards);
 
 }  // namespace engine

@@ -126,12 +126,15 @@ struct Engine : ModelFlags, Shared {
     // own (engine::counters::makeCounterFamily), or one a test installed; nullptr while
     // the family has no counters.
     engine::CounterFamily* counterFamily(engine::Family family);
+    const engine::CounterFamily* counterFamily(engine::Family family) const;
     // Counts this engine's draws of a family with `counters` (kept alive by
     // the caller); nullptr puts the engine's own back, engine::noCounters()
     // leaves the family without counters.
     void setCounterFamily(engine::Family family, engine::CounterFamily* counters);
 
 private:
+    engine::CounterFamily* familyCounters(engine::Family family) const;
+
     static constexpr int kFamilies = 5;
     std::array<std::unique_ptr<engine::CounterFamily>, kFamilies> own_;
     std::array<engine::CounterFamily*, kFamilies> installed_{};

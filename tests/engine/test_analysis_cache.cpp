@@ -195,7 +195,7 @@ TEST_F(AnalysisCache, DealsWithTheJoker)
 }
 
 // Pays that are not whole numbers (and a joker multiplier with a fraction)
-// are priced by the engine's own pricing, with the table's counts by part
+// are priced by the engine's own pricing, with the table's counts by subset
 // of the dealt hand standing in for the engine's counters.
 TEST_F(AnalysisCache, PaysWithFractionsGiveTheFullAnalysisDecisions)
 {
@@ -374,39 +374,6 @@ TEST_F(AnalysisCache, APayChangedInsideAScopeLeavesNoStaleDecision)
     eng().C_RHO[5] = 5000.0;
     expectFromTableAsAnalysed(hand("Ac As 7d 8s 2c"), 1);
     EXPECT_NE(eng().maxEVstrategy, pairOfAces);
-}
-
-TEST(DealClassNumbers, OneNumberPerClassAndTheSameForEveryDealOfIt)
-{
-    // The classes of the 53-card deck: those of five natural cards first.
-    std::vector<bool> seen(150891, false);
-    std::size_t i = 0;
-    for (const engine::DealClass& c : engine::oneJokerDealClasses()) {
-        const auto number = engine::dealClassNumber(c.cards);
-        ASSERT_TRUE(number);
-        ASSERT_LT(*number, i < 134459 ? 134459u : 150891u);
-        EXPECT_GE(*number, i < 134459 ? 0u : 134459u);
-        EXPECT_FALSE(seen[*number]) << *number;
-        seen[*number] = true;
-        ++i;
-    }
-    EXPECT_EQ(i, 150891u);
-    for (const auto& d : dealsWithRepeats(11, 400, true)) {
-        std::array<int, 5> sorted = d;
-        std::sort(sorted.begin(), sorted.end());
-        std::array<int, 4> suitsRenamed{2, 0, 3, 1};
-        std::array<int, 5> renamed;
-        for (int p = 0; p < 5; ++p)
-            renamed[p] = d[p] == 53 ? 53 : suitsRenamed[(d[p] - 1) / 13] * 13 + (d[p] - 1) % 13 + 1;
-        EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(sorted));
-        EXPECT_EQ(engine::dealClassNumber(d), engine::dealClassNumber(renamed));
-    }
-    EXPECT_FALSE(engine::dealClassNumber({1, 1, 2, 3, 4}));
-    EXPECT_FALSE(engine::dealClassNumber({53, 53, 2, 3, 4}));
-    EXPECT_FALSE(engine::dealClassNumber({54, 1, 2, 3, 4}));
-    EXPECT_FALSE(engine::dealClassNumber({0, 1, 2, 3, 4}));
-    EXPECT_FALSE(engine::dealClassNumber({-5, 1, 2, 3, 4}));
-    EXPECT_TRUE(engine::dealClassNumber({53, 1, 2, 3, 4}));
 }
 
 TEST_F(AnalysisCache, WithoutAScopeEveryHandIsAnalysed)

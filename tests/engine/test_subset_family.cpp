@@ -1,4 +1,4 @@
-// Counting every hold from the parts of the dealt hand: as a counter family
+// Counting every hold from the subsets of the dealt hand: as a counter family
 // against the brute-force oracle in every rule model, and its whole-number
 // analysis bit for bit against the analysis with the engine's own family,
 // under the factory pays, edited pays and a joker multiplier.

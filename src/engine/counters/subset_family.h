@@ -1,28 +1,28 @@
 #pragma once
 
 // A counter family that counts every hold of a dealt hand from the whole
-// deck. For a part X of the dealt hand, the deck's five-card hands that
-// contain X, counted by hand column, depend only on the ranks of X's natural
-// cards, on whether those share one suit and on whether X holds the joker;
-// they are worked out once per model, from the hand-rank code of one hand of
-// each shape, into tables a few hundred kilobytes large. A hold's draws are
-// the final hands that keep its cards and none of those it throws away:
-// the counts of the parts that contain the hold, taken with alternating
-// signs over the thrown cards (inclusion and exclusion). A dealt hand then
-// costs 31 lookups and the differences, whichever hold is asked for.
+// deck. For a subset of the dealt hand, the deck's five-card hands that
+// contain it, counted by hand column, depend only on the ranks of its
+// natural cards, on whether those share one suit and on whether it holds
+// the joker; they are worked out once per model, from the hand-rank code of
+// one hand of each kind, into tables a few hundred kilobytes large. A
+// hold's draws are the final hands that keep its cards and none of those
+// it throws away: the counts of the subsets that contain the hold, taken
+// with alternating signs over the thrown cards (inclusion and exclusion). A
+// dealt hand then costs 31 lookups and the differences, whichever hold is
+// asked for.
 //
 // It counts exactly what the model's own family counts (the tests prove it
 // against that family and the brute-force oracle), so the decision table
 // works classes out with it.
 
 #include "engine/counter_family.h"
+#include "engine/detail/engine_inputs.h"
 #include "engine/detail/pricing.h"
 #include "engine/engine_state.h"
-#include "engine/model_flags.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace engine::counters {
@@ -53,7 +53,7 @@ public:
     // C_Hit of all 32 holds, the best and second hold with Hold_EVstrategy,
     // the rows of C_Count (C_Count_J, C_Count_T, C_Count_Multi) of the
     // holds whose return equals the best one, the running sums, C_Analysed.
-    // The returns are summed in whole numbers from counts by part of the
+    // The returns are summed in whole numbers from counts by subset of the
     // dealt hand, which gives the engine's figures bit for bit when every
     // pay is a whole number; otherwise, and for any hand the engine would
     // refuse, it does nothing and returns false.
@@ -62,94 +62,130 @@ public:
     // Memory the tables hold.
     std::size_t bytes() const
     {
-        return table_.capacity() * sizeof(std::int32_t) + partPrices_.capacity() * sizeof(PartPrice)
-               + holds_.capacity() * sizeof(std::int32_t);
+        return (lines_.capacity() + holds_.capacity()) * sizeof(std::int32_t)
+               + patternPrices_.capacity() * sizeof(PatternPrice);
     }
 
 private:
-    struct Key {
-        int model = 0;
-        int categories = 0;
-        int jokerCategories = 0;
-        Module_Count::ModelFlags flags{};
-        std::array<int, 5> qualified{};
-        std::array<int, 71> codes{};
-        std::array<int, 31> columns{};
-        std::array<int, 31> jokerColumns{};
-        bool operator==(const Key&) const = default;
-    };
-    static Key keyOf(const Module_Count::Engine& e);
-    bool build(const Module_Count::Engine& e);
-    void priceParts(const Module_Count::Engine& e);
-    int gatherParts(const Module_Count::Engine& e);
-    void countHand(const Module_Count::Engine& e);
-    void holdCounts(unsigned mask, std::int32_t* out) const;
-    void fillRows(Module_Count::Engine& e, int h, int jokerPosition) const;
-    bool keepAllRows(Module_Count::Engine& e) const;
-    const std::int32_t* entry(int joker, int naturals, int suited, int index) const
-    {
-        return table_.data() + static_cast<std::size_t>(((start_[joker][naturals] + index) * 2 + suited) * stride_);
-    }
+    using Engine = Module_Count::Engine;
 
+    static constexpr int kCodes = 128;         // hand-rank codes the tables know: 0..127
+    static constexpr int kColumns = 31;        // hand columns of a row: 0..30
+    static constexpr int kMaxCategories = 30;  // pay categories 1..30
+    static constexpr int kSubsets = 32;        // subsets of the dealt hand, by mask 0..31
+    static constexpr int kDrawingHolds = 31;   // holds 0..30 draw cards
+    static constexpr int kKeepAll = 31;        // hold 31 keeps all five
+    // Counts of a line, padding included: at most 29 natural and 29 joker
+    // columns (1..30 but the closing one), rounded up to whole vectors.
+    static constexpr int kMaxWidth = 64;
+    static constexpr int kJokerPlaces = 6;  // the joker not dealt, or dealt at position 1..5
+
+    // Making the tables (build), step by step.
+    bool build(const Engine& e);
+    bool assignSlots(const Engine& e, int categories, const std::array<int, kColumns>& columnOfCategory,
+                     std::array<int, kCodes>& slotOfCode);
+    struct FinalHandSlots;
+    bool slotsOfFinalHands(const Engine& e, FinalHandSlots& hands) const;
+    std::size_t layOutLines();
+    template <int joker>
+    void countLargestSubsets(const FinalHandSlots& hands);
+    bool countFromLarger(int joker, int naturals);
+    int pattern(int joker, int naturals, int rankNumber, int suited) const
+    {
+        return (firstRanks_[joker][naturals] + rankNumber) * 2 + suited;
+    }
+    std::int32_t* line(int pattern) { return lines_.data() + static_cast<std::size_t>(pattern) * width_; }
+    const std::int32_t* line(int pattern) const { return lines_.data() + static_cast<std::size_t>(pattern) * width_; }
+
+    // Pricing the tables with the pays (price), step by step.
+    struct Pricing;
+    struct RowWeights;
+    void price(const Engine& e);
+    bool columnsInRange(const Engine& e) const;
+    static bool planWeights(const engine::detail::RowPlan& plan, RowWeights& rows, double& magnitude);
+    static bool mergeWeights(const Engine& e, Pricing& p, double& magnitude);
+    void priceSlots(Pricing& p) const;
+    void priceDraws(Pricing& p) const;
+    void pricePatterns(const Pricing& p);
+
+    // Counting and pricing a dealt hand.
+    int gatherSubsets(const Engine& e);
+    void countHand(const Engine& e);
+    void keptExactly(unsigned mask, std::int32_t* out) const;
+    void fillRows(Engine& e, int h, int jokerAt) const;
+    bool keepAllRows(Engine& e) const;
+    struct PriceInput;
+    template <class Sums, bool jokerDealt>
+    static void priceHolds(const PriceInput& in, Engine& e, int& best, int& second);
+
+    // The engine inputs the tables are made for.
     bool haveKey_ = false;
     bool ready_ = false;
-    Key key_{};
+    detail::EngineInputs key_{};
+
+    // The tables.
     bool oneJoker_ = false;
-    int slots_ = 0;
-    int stride_ = 0;                      // slots rounded up to whole vectors
-    std::array<int, 64> columnOfSlot_{};  // hand column of each slot
-    int naturalSlots_ = 0;
-    std::array<std::array<int, 6>, 2> start_{};  // first entry of each (joker, naturals) level
-    std::vector<std::int32_t> table_;
-    std::array<int, 128> naturalSlot_{};  // slot of each natural hand-rank code, -1 if uncounted
-    std::array<int, 128> jokerSlot_{};    // slot of each joker hand-rank code, -1 if uncounted
-
     Family family_ = Family::Base;
+    int slots_ = 0;
+    int naturalSlots_ = 0;                       // slots 0 .. naturalSlots_ - 1 count natural columns
+    int width_ = 0;                              // counts of a line: the slots rounded up to whole vectors
+    std::array<int, kMaxWidth> columnOfSlot_{};  // the hand column each slot counts
+    std::array<int, kCodes> naturalSlot_{};      // slot of each hand-rank code without the joker, -1 if uncounted
+    std::array<int, kCodes> jokerSlot_{};        // slot of each hand-rank code with the joker, -1 if uncounted
+    // The rank multisets before each group of patterns: (joker held, natural
+    // cards held).
+    std::array<std::array<int, 6>, 2> firstRanks_{};
+    std::vector<std::int32_t> lines_;  // one line per pattern
 
-    // Whole-number pricing of the parts: per slot, what one hand adds to
-    // the value and the hits of a hold's row once column 10 is closed
-    // against its draws; per hold, what its draws add, whether its plain
-    // and joker rows count (all ones) and the weight of one draw.
+    // Whole-number prices of the tables, made with the pays in force.
+    // Per hold and joker place, what its draws add besides the counts by
+    // slot: its share of the closing column, whether its plain and joker
+    // rows count (all ones) and the weight of one draw.
     struct HoldPrice {
         std::int64_t value, hits, plain, joker;
         double perDraw;
     };
+    // Per column, what one final hand adds to the value and hits of a row.
+    struct RowWeights {
+        std::array<std::int64_t, kColumns> plainValue{}, plainHits{}, jokerValue{}, jokerHits{};
+    };
     struct Pricing {
-        bool whole = false;
-        std::array<std::int64_t, 64> value{};
-        std::array<std::int64_t, 64> hits{};
-        std::array<std::array<HoldPrice, 31>, 6> holds{};  // joker nowhere, or at position 0..4
+        bool whole = false;  // every sum is whole and exact: the subset path may price
+        // The joker multiplier every paying category shares, applied to the
+        // joker lanes' sums; 1 when they differ (it is in the joker pays then).
         std::int64_t multiplier = 1;
-        // Weights of whole rows: plain value and hits, joker value and hits.
-        std::array<std::int64_t, 31> rowPlainValue{}, rowPlainHits{}, rowJokerValue{}, rowJokerHits{};
+        RowWeights rows;
+        // Per slot, what one final hand adds once the closing column is
+        // closed against the draws.
+        std::array<std::int64_t, kMaxWidth> value{}, hits{};
+        std::array<std::array<HoldPrice, kDrawingHolds>, kJokerPlaces> holds{};
     };
     Pricing pricing_;
-    engine::detail::RowPlan plainPlan_, jokerPlan_;  // the frame's plans, which close column 10
-    struct PartPrice {
+    engine::detail::RowPlan plainPlan_, jokerPlan_;  // the frame's plans, which close the closing column
+    // Per pattern, the value and hits of the hands that contain it: its
+    // line priced.
+    struct PatternPrice {
         std::int64_t plainValue, plainHits, jokerValue, jokerHits;
     };
-    std::vector<PartPrice> partPrices_;  // one per table entry
-    struct PriceInput;
-    template <class Sums, bool jokerDealt>
-    static void priceHolds(const PriceInput& in, Module_Count::Engine& e, int& best, int& second);
+    std::vector<PatternPrice> patternPrices_;  // one per pattern
 
-    // Keeping all five, by the dealt hand's code (and 128 on with the
+    // Keeping all five, by the dealt hand's code (and kCodes on with the
     // joker): whether one category claims the hand, its value and hits.
     struct KeepAll {
         bool known = false;
         bool claimed = false;
         std::int64_t value = 0, hits = 0;
     };
-    std::array<KeepAll, 256> keepAll_{};
+    std::array<KeepAll, 2 * kCodes> keepAll_{};
 
-    // The dealt hand's parts as gathered last: table entry of each mask of
-    // dealt positions (-1: the whole hand), and the slot of the hand.
-    std::array<int, 32> partEntry_{};
+    // The dealt hand's subsets as gathered last: the pattern of each
+    // subset but the whole hand, and the slot of the whole hand.
+    std::array<int, kSubsets> patternOf_{};
     int dealtSlot_ = -1;
+    std::array<int, 5> dealt_{};  // its cards
 
-    // The hand counted last: every hold's final hands by slot, by the mask
-    // of dealt positions the hold keeps.
-    std::array<int, 5> dealt_{};
+    // The hand counted last (countRow): the final hands by slot of every
+    // subset, kept exactly, a line per mask.
     bool haveHand_ = false;
     std::vector<std::int32_t> holds_;
 };
