@@ -12,9 +12,10 @@
 // dealt hand then costs 31 lookups and the differences, whichever hold is
 // asked for.
 //
-// It counts exactly what the model's own family counts (the tests prove it
-// against that family and the brute-force oracle), so the decision table
-// works classes out with it.
+// In every column a category of the model reads it counts exactly what the
+// model's own family counts (the tests prove it against that family and the
+// brute-force oracle), so the decision table works classes out with it; the
+// columns no category reads stay 0 (see Module_Count::analyseHolds).
 
 #include "engine/counter_family.h"
 #include "engine/detail/engine_inputs.h"
