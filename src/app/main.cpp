@@ -90,7 +90,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvane");
     platform::qt::QtServices services;
-    platform::qt::quitOnTerminationSignals(app);
     // The picture files decode on their own threads while the window is made.
     display::tableResources().prefetch();
     display::installFontSubstitutions();
@@ -98,6 +97,9 @@ int main(int argc, char** argv)
 
     ui::Program program(display::tableResources());
     ui::Mainwindow& window = program.window();
+    // A signal that ends the session quits as the Quit command does: through
+    // the main window's close.
+    platform::qt::quitOnTerminationSignals(app, [&window] { window.close(); });
     stage("window", sinceStart);
     // Visible from its creation: the window system maps it while the
     // start-up runs, and the first paint, once the event loop runs, shows
