@@ -11,6 +11,7 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "tools/automatic_return.h"
 #include "tools/chart_image.h"
 #include "tools/module_statics.h"
 #include "tools/simulator_link.h"
@@ -82,6 +83,9 @@ tools::RunResult shortSessionRun(int period, int samples)
 void BM_BankruptcyDefaultRun(benchmark::State& state)
 {
     setUpJacksOrBetter();
+    // The game's return, which chooses the samples' rule, is worked out on
+    // the first run in a game and pays and then remembered.
+    tools::automaticGameReturn();
     std::int64_t games = 0;
     for (auto _ : state) {
         platform::SeededRandom seeded(kBankruptcySeed);

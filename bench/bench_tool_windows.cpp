@@ -11,6 +11,7 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "tools/automatic_return.h"
 #include "tools/qt/tool_windows.h"
 #include "tools/qt/window_bankrupt.h"
 #include "tools/qt/window_short.h"
@@ -63,6 +64,9 @@ void BM_BankruptcyWindowDefaultRun(benchmark::State& state)
         setUpJacksOrBetter(kBankruptcySeed, random);
         play::tableDecisions().clear();
         tools::qt::Tool_Bankruptcy_Action();
+        // The game's return, which chooses the samples' rule, is worked out
+        // on the first run in a game and pays and then remembered.
+        tools::automaticGameReturn();
         state.ResumeTiming();
         tools::qt::bankruptcyWindow()->Analyze();
     }

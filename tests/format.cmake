@@ -5,6 +5,23 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# Another version formats some constructs differently, so only the house
+# version can judge the files. Without it the test says so and ctest counts
+# it as skipped (tests/CMakeLists.txt matches "format check skipped").
+set(house_version 14)
+if(NOT CLANG_FORMAT OR NOT EXISTS "${CLANG_FORMAT}")
+  message(STATUS "format check skipped: no clang-format found (the house format is clang-format ${house_version})")
+  return()
+endif()
+execute_process(COMMAND "${CLANG_FORMAT}" --version OUTPUT_VARIABLE version_text ERROR_QUIET)
+string(REGEX MATCH "version ([0-9]+)\\." version_match "${version_text}")
+if(NOT CMAKE_MATCH_1 STREQUAL house_version)
+  string(STRIP "${version_text}" version_text)
+  message(STATUS "format check skipped: ${CLANG_FORMAT} is \"${version_text}\", "
+                 "the house format is clang-format ${house_version}")
+  return()
+endif()
+
 set(files "")
 foreach(dir src tests bench resources)
   file(GLOB_RECURSE found "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.cpp")

@@ -1,8 +1,12 @@
 # Checks the include rules of the layers (run by ctest as "layering"):
 # a file of a layer includes only headers of its own layer and of the layers
 # below it, and the private headers of a layer (its detail/ folder, and the
-# engine's counters/) only from within that layer. Usage:
+# engine's counters/) only from within that layer. The program's own headers
+# are included with quotes: one named in angle brackets (<play/machine.h>)
+# would slip past these rules, so it is a fault wherever it stands. Usage:
 #   cmake -DSOURCE_DIR=<repository> -P tests/layering.cmake
+# The test "layering_faults" runs it over tests/layering/, a small tree that
+# breaks each rule (tests/layering_faults.cmake).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,6 +26,9 @@ set(below_tools_qt platform platform_qt rules engine play display tools)
 set(below_ui platform platform_qt rules engine play display tutor tutor_qt storage storage_qt tools tools_qt)
 set(below_app platform platform_qt rules engine play display tutor tutor_qt storage storage_qt tools tools_qt ui)
 
+# The folders below src/ that an include of the program's own headers names.
+set(own_folders platform rules engine play probe tutor storage tools display ui app)
+
 # The layer of a path below src/ ("play/detail/pays.h" -> play).
 function(layer_of path out)
   string(REGEX MATCH "^[^/]+" top "${path}")
@@ -38,6 +45,14 @@ foreach(file IN LISTS files)
   if(NOT DEFINED below_${layer})
     continue()
   endif()
+  file(STRINGS ${SOURCE_DIR}/src/${file} bracketed REGEX "^#include <[^>]+>")
+  foreach(line IN LISTS bracketed)
+    string(REGEX REPLACE "^#include <([^>]+)>.*" "\\1" header "${line}")
+    string(REGEX MATCH "^[^/]+" top "${header}")
+    if(header MATCHES "/" AND top IN_LIST own_folders)
+      list(APPEND faults "${file}: <${header}> is the program's own header: include it with quotes")
+    endif()
+  endforeach()
   file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^#include \"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")

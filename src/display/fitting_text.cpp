@@ -60,7 +60,10 @@ QFont FittingLabel::drawnFont() const
 {
     if (!oneLine(*this))
         return font();
-    return fittedFont(font(), text(), textRoom());
+    const int room = textRoom();
+    if (fit_.room != room || fit_.text != text() || fit_.font != font())
+        fit_ = {text(), room, font(), fittedFont(font(), text(), room)};
+    return fit_.fitted;
 }
 
 int FittingLabel::baseline() const

@@ -27,6 +27,8 @@ QFont fittedFont(const QFont& font, const QString& text, int width);
 // keep its letters inside. A label that wraps its text, or holds more than
 // one line, is drawn as a plain label.
 class FittingLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit FittingLabel(QWidget* parent = nullptr) : QLabel(parent) {}
     FittingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -40,6 +42,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The narrowed font of the last text, room and font it was worked out
+    // for: finding it measures the text at stretch after stretch, and a
+    // label is painted far more often than any of the three changes.
+    struct Fit {
+        QString text;
+        int room = -1;
+        QFont font;
+        QFont fitted;
+    };
+    mutable Fit fit_;
 };
 
 // Keeps a text field's text whole as it changes: its font (as it is when

@@ -80,18 +80,34 @@ ImageSurface* Table::styledSurface(play::ports::StyledControl control)
 
 void Table::setItalic(play::ports::StyledControl control, bool on)
 {
-    if (control == play::ports::StyledControl::InstructionLine)
+    if (control == play::ports::StyledControl::InstructionLine) {
         instructionItalic_ = on;
-    else if (ImageSurface* surface = styledSurface(control))
+        styleInstruction();
+    } else if (ImageSurface* surface = styledSurface(control)) {
         surface->setItalic(on);
+    }
 }
 
 void Table::setBold(play::ports::StyledControl control, bool on)
 {
-    if (control == play::ports::StyledControl::InstructionLine)
+    if (control == play::ports::StyledControl::InstructionLine) {
         instructionBold_ = on;
-    else if (ImageSurface* surface = styledSurface(control))
+        styleInstruction();
+    } else if (ImageSurface* surface = styledSurface(control)) {
         surface->setBold(on);
+    }
+}
+
+void Table::styleInstruction()
+{
+    // At once, on whatever the line says: the start-up sets the style before
+    // the window writes its first words there.
+    if (QLabel* line = controls_.instruction) {
+        QFont font = line->font();
+        font.setItalic(instructionItalic_);
+        font.setBold(instructionBold_);
+        line->setFont(font);
+    }
 }
 
 // --- cards -------------------------------------------------------------------------

@@ -75,8 +75,11 @@ public:
 private:
     ImageSurface& card(int i) { return *cards_[static_cast<std::size_t>(i)]; }
     // The drawing surface whose text style the settings set; null for the
-    // instruction line, a label that takes its style when it is written.
+    // instruction line, a label (styleInstruction).
     ImageSurface* styledSurface(play::ports::StyledControl control);
+    // The instruction line's italic and bold on its label's font, which the
+    // line's next text keeps.
+    void styleInstruction();
     void showMeter(Meter meter, long long value);
 
     TableControls controls_;

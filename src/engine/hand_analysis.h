@@ -29,7 +29,19 @@ void COUNT_HANDANALYSIS(Engine& e);
 // Predrawhand) and Order are left as they were. For the decision table,
 // which works out a class once and completes the analysis of a hand only
 // when someone reads it. `counters`, when given, counts the draws in place
-// of the engine's family of the model; it must count exactly as that does.
+// of the engine's family of the model. It must count as that family does in
+// every column a category of the model reads: of each row of C_Count the
+// columns Inv_C[k] of its categories, and in the one-joker models of each
+// row of C_Count_J the columns Inv_C_J[k]; column 0 holds no draws, and the
+// frame closes column 10 against the hold's draws. Only the other columns
+// may differ: the engine's own families also count some final hands in a
+// column that no category of the model reads (every four of a kind in
+// column 3 beside the column of its rank and kicker in the bonus-quads
+// models; in the one-joker models the pairs of jacks or better made without
+// the joker in column 9), where engine::counters::SubsetFamily leaves 0. The
+// results are the same: the returns, the chances, the one-joker merge
+// (C_Count_T, C_Count_Multi), the best holds and the running sums read only
+// the categories' columns, and so must any other reader of the counts.
 void analyseHolds(Engine& e, engine::CounterFamily* counters = nullptr);
 
 // A short English explanation of an analysis fault, for messages.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,31 +25,49 @@ const std::vector<DealClass>& classesOfDeck(bool joker)
     return natural;
 }
 
-// The best hold's return of every deal class in [first, last), with an
-// engine of its own set up like `model`; false when a deal is refused.
-bool analyseClasses(const Module_Count::Engine& model, const std::vector<DealClass>& classes, std::size_t first,
-                    std::size_t last, std::vector<double>& best, const std::atomic<bool>& failed)
+// The return of every deal class in [first, last) of the hold the chooser
+// finds best, priced by the payer (none: the chooser's own pays), with
+// engines of their own set up like them; false when a deal is refused.
+bool analyseClasses(const Module_Count::Engine& chooser, const Module_Count::Engine* payer,
+                    const std::vector<DealClass>& classes, std::size_t first, std::size_t last,
+                    std::vector<double>& best, const std::atomic<bool>& failed)
 {
     Module_Count::Engine e;
-    Module_Count::installModel(e, model);
+    Module_Count::installModel(e, chooser);
+    std::optional<Module_Count::Engine> p;
+    if (payer) {
+        p.emplace();
+        Module_Count::installModel(*p, *payer);
+    }
     for (std::size_t i = first; i < last && !failed.load(std::memory_order_relaxed); ++i) {
-        for (int p = 1; p <= 5; ++p)
-            e.D_Cards[p] = classes[i].cards[p - 1];
+        for (int c = 1; c <= 5; ++c)
+            e.D_Cards[c] = classes[i].cards[c - 1];
         Module_Count::COUNT_HANDANALYSIS(e);
         if (!e.C_Analysed)
             return false;
-        best[i] = e.C_EV[e.maxEVstrategy];
+        if (!p) {
+            best[i] = e.C_EV[e.maxEVstrategy];
+            continue;
+        }
+        p->D_Cards = e.D_Cards;
+        Module_Count::COUNT_HANDANALYSIS(*p);
+        if (!p->C_Analysed)
+            return false;
+        best[i] = p->C_EV[e.maxEVstrategy];
     }
     return true;
 }
 
-}  // namespace
-
-std::optional<double> optimalReturn(const Module_Count::Engine& model, int threads)
+bool samePays(const Module_Count::Engine& a, const Module_Count::Engine& b)
 {
-    if (!Module_Count::isEngineModel(model.C_gamekind))
+    return a.C_RHO == b.C_RHO && a.C_RHOM == b.C_RHOM;
+}
+
+std::optional<double> cycle(const Module_Count::Engine& chooser, const Module_Count::Engine* payer, int threads)
+{
+    if (!Module_Count::isEngineModel(chooser.C_gamekind))
         return std::nullopt;
-    const std::vector<DealClass>& classes = classesOfDeck(Module_Count::isOneJokerModel(model.C_gamekind));
+    const std::vector<DealClass>& classes = classesOfDeck(Module_Count::isOneJokerModel(chooser.C_gamekind));
     std::vector<double> best(classes.size());
     std::atomic<bool> failed = false;
 
@@ -57,7 +76,7 @@ std::optional<double> optimalReturn(const Module_Count::Engine& model, int threa
     auto run = [&](std::size_t w) {
         const std::size_t first = std::min(classes.size(), w * share);
         const std::size_t last = std::min(classes.size(), first + share);
-        if (!analyseClasses(model, classes, first, last, best, failed))
+        if (!analyseClasses(chooser, payer, classes, first, last, best, failed))
             failed = true;
     };
     std::vector<std::thread> pool;
@@ -76,6 +95,21 @@ std::optional<double> optimalReturn(const Module_Count::Engine& model, int threa
         deals += classes[i].weight;
     }
     return total / static_cast<double>(deals);
+}
+
+}  // namespace
+
+std::optional<double> optimalReturn(const Module_Count::Engine& model, int threads)
+{
+    return cycle(model, nullptr, threads);
+}
+
+std::optional<double> returnOfBestHolds(const Module_Count::Engine& chooser, const Module_Count::Engine& payer,
+                                        int threads)
+{
+    if (payer.C_gamekind != chooser.C_gamekind || payer.qualifiedquads != chooser.qualifiedquads)
+        return std::nullopt;
+    return cycle(chooser, samePays(chooser, payer) ? nullptr : &payer, threads);
 }
 
 }  // namespace engine

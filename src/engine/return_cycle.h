@@ -19,4 +19,13 @@ namespace engine {
 // the model is no engine rule model, or a deal cannot be analysed.
 std::optional<double> optimalReturn(const Module_Count::Engine& model, int threads = 1);
 
+// As optimalReturn(), but each deal's hold is the one `chooser` finds best
+// and its return is priced with the pays of `payer`: the return of a player
+// who holds by one set of pays while the machine pays another (a game that
+// pays a win otherwise than its table says, or cannot pay a fraction of a
+// credit). Both must name the same model and qualified ranks, else empty.
+// Each deal is analysed twice unless the two engines' pays are the same.
+std::optional<double> returnOfBestHolds(const Module_Count::Engine& chooser, const Module_Count::Engine& payer,
+                                        int threads = 1);
+
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 // Game kinds: the number of each of the 26 games, as the menus, the resume
 // file and the default-pay file know it. Module1::gamekind stays a plain int
-// (it comes from a file and 0 stands for 1); these names are for writing and
-// comparing it.
+// (it comes from a file, and 0, NoneChosenYet, stands for 1); these names
+// are for writing and comparing it.
 
 namespace rules {
 
@@ -37,6 +37,10 @@ enum Code : int {
     MultiTimesJokerPoker = 41,
     MultiTimesDoubleJokers = 42,
 };
+
+// What gamekind holds at start, before the resume file or a menu has chosen
+// a game; it stands for Jacks or Better. Not a game of the catalogue.
+inline constexpr int NoneChosenYet = 0;
 
 }  // namespace game_kind
 

@@ -19,10 +19,15 @@ void readHandNames(std::istream& in)
     const std::size_t capacity = state.HS.size();
     std::size_t index = 0;
     std::string line;
+    bool first = true;
     while (index < capacity && std::getline(in, line)) {
-        // A file written on another system may end its lines with CR LF.
+        // A file written on another system may end its lines with CR LF,
+        // and an editor that saves UTF-8 may put a byte-order mark first.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            line.erase(0, 3);
+        first = false;
         if (line.compare(0, 2, "//") == 0)
             continue;
         const std::size_t comma = line.find(',');

@@ -6,7 +6,8 @@
 // Format: one data line per hand-name index, from 0: the name, a comma, and
 // a two-letter code ("Royal Flush,RF"). Lines starting with "//" are
 // comments and take no index. A line without a comma is a name without a
-// code. Data lines beyond index 90 are ignored.
+// code. Data lines beyond index 90 are ignored. A UTF-8 byte-order mark
+// before the first line is skipped.
 
 #include <istream>
 

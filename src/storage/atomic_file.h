@@ -18,29 +18,46 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <system_error>
 #include <vector>
 
 namespace storage {
 
-// The system calls that can fail on a sound system (a file the program may
-// not read, a full disk, a folder that refuses new files, a rename or a
-// link). Tests replace them to make each one fail; the defaults are the
-// real calls.
+// Every system call the reader and the writer make, so that tests can make
+// each one fail as it does on a sound system (a file the program may not
+// read, a full disk, a folder that refuses new files, a rename or a link,
+// a close that reports a lost write). The defaults are the real calls.
 struct SystemCalls {
-    // Opens a file for reading (open(2) with these flags).
+    // What stands at a name: through its links (stat(2)), the name itself
+    // (lstat(2)), and an open file (fstat(2)).
+    std::function<int(const char* path, struct stat* info)> stat;
+    std::function<int(const char* path, struct stat* info)> lstat;
+    std::function<int(int fd, struct stat* info)> fstat;
+    // Where a symbolic link points (readlink(2)).
+    std::function<ssize_t(const char* path, char* buffer, std::size_t size)> readlink;
     std::function<int(const char* path, int flags)> open;
+    std::function<ssize_t(int fd, void* buffer, std::size_t size)> read;
     // Creates and opens the temporary file named by the pattern, whose
     // last six characters are "XXXXXX" (mkostemp(3)).
     std::function<int(char* pattern)> createTemporary;
+    std::function<int(int fd, mode_t mode)> fchmod;
+    std::function<int(int fd, int operation)> flock;
+    std::function<int(int fd)> dup;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* from, const char* to)> link;
+    std::function<int(const char* path)> unlink;
 
     SystemCalls();
 };
+
+// Whether anything at all stands at `path`: a file, a folder, a link,
+// one that leads nowhere included.
+bool nameTaken(const std::filesystem::path& path, const SystemCalls& calls = SystemCalls());
 
 struct WholeFile {
     FileState state = FileState::Missing;
@@ -52,16 +69,19 @@ struct WholeFile {
     std::string instead;
 };
 
-// Reads a regular file whole. A name that leads nowhere is Missing;
-// something that is not a regular file is NotAFile; a file that cannot be
-// opened or read, or is larger than maxBytes, is Unreadable.
+// Reads a regular file whole. A name that leads nowhere is Missing, but a
+// link whose end no write can reach (see writeTarget) is NotAFile, as is
+// anything else that is not a regular file; a file that cannot be opened
+// or read, or is larger than maxBytes, is Unreadable.
 WholeFile readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                         const SystemCalls& calls = SystemCalls());
 
 // The file a write to `path` replaces: where its chain of symbolic links
-// ends, so that a link kept elsewhere stays a link; `path` itself when the
-// chain never ends (a loop).
-std::filesystem::path writeTarget(const std::filesystem::path& path);
+// ends, so that a link kept elsewhere stays a link. `path` itself when the
+// chain never ends (a loop), or ends where nothing can be written (in a
+// folder that does not exist): a write then replaces the link, and never
+// makes a folder at the link's end.
+std::filesystem::path writeTarget(const std::filesystem::path& path, const SystemCalls& calls = SystemCalls());
 
 // What a write may replace. A folder is never replaced.
 enum class Replacing {
@@ -90,8 +110,10 @@ struct KeptCopy {
 // Keeps the file at `path` as NAME.bak beside it, byte for byte, after
 // moving the copies kept before one place down (NAME.bak to NAME.bak2, ...).
 // A second link to the file where the file system allows, else a copy of
-// its bytes; a file that can be neither linked nor read is moved. An error
-// when no copy could be kept.
+// its bytes; a file that can be neither linked nor read is moved. When
+// NAME.bak holds these very bytes already (a start kept the file and then
+// could not replace it), that copy serves and nothing moves down, so the
+// older, different copies stay. An error when no copy could be kept.
 std::error_code keepBackupCopy(const std::filesystem::path& path, KeptCopy& kept,
                                const SystemCalls& calls = SystemCalls());
 
@@ -101,6 +123,7 @@ std::filesystem::path keptCopyName(const std::filesystem::path& path, int n);
 // Removes the temporary files of the named files in `folder` that no
 // living writer holds: those a killed writer left behind. Touches no other
 // name. Returns how many it removed.
-int removeStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names);
+int removeStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                           const SystemCalls& calls = SystemCalls());
 
 }  // namespace storage

@@ -12,7 +12,10 @@ FileLines splitDataLines(std::string_view text, std::size_t room)
 {
     FileLines result;
     result.state = FileState::Read;
-    std::size_t start = 0;
+    // An editor that saves UTF-8 may put a byte-order mark first; it does
+    // not belong to the first line.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;

@@ -36,7 +36,8 @@ struct FileLines {
 
 // Splits a file's text into data lines. The line ends are "\n", and "\r\n"
 // too (a file edited elsewhere); a final line end makes no further empty
-// line. Keeps at most `room` data lines and counts the rest.
+// line; a UTF-8 byte-order mark before the first line is skipped. Keeps at
+// most `room` data lines and counts the rest.
 FileLines splitDataLines(std::string_view text, std::size_t room);
 
 // The fields of a data line that holds a list: the texts between ","

@@ -3,6 +3,7 @@
 #include "rules/game_catalogue.h"
 #include "storage/limits.h"
 #include "storage/numbers.h"
+#include "storage/pay_schedule.h"
 
 namespace storage {
 
@@ -30,19 +31,34 @@ DefaultPayRead readDefaultPays(const FileLines& lines)
         const std::optional<long long> kind = parseWholeNumber(fields[0]);
         const std::optional<long long> count =
             fields.size() > 1 ? parseWholeNumber(fields[1]) : std::optional<long long>();
-        if (!kind || *kind < 0 || *kind > kHighestKind || !count || *count < 0 || *count > kDefaultPayRows) {
+        // More pays than the count says is no line the writer wrote (and
+        // more than twenty no table holds).
+        if (!kind || *kind < 0 || *kind > kHighestKind || !count || *count < 0 || *count > kDefaultPayRows
+            || fields.size() - 2 > static_cast<std::size_t>(*count)) {
             wrong = true;
             continue;
         }
-        auto& row = result.table[static_cast<std::size_t>(*kind)];
-        for (long long j = 1; j <= *count; ++j) {
-            const std::size_t field = static_cast<std::size_t>(j + 1);
-            const std::optional<double> pay = field < fields.size() ? payFromText(fields[field]) : std::nullopt;
-            if (!pay && field < fields.size())
-                wrong = true;
-            row[static_cast<std::size_t>(j)] =
-                pay ? *pay : factory[static_cast<std::size_t>(*kind)][static_cast<std::size_t>(j)];
+        // The pays the line gives, each one the pay editor would leave in
+        // its row; a line with one it would not is skipped whole.
+        const rules::GameRecord* game = rules::findGame(static_cast<int>(*kind));
+        const int rows = game ? game->table.rows : 0;
+        std::vector<double> pays;
+        for (std::size_t field = 2; field < fields.size(); ++field) {
+            const int row = static_cast<int>(field) - 1;
+            const std::optional<double> pay =
+                row <= rows ? payOfRow(fields[field], row, rows) : payFromText(fields[field]);
+            if (!pay)
+                break;
+            pays.push_back(*pay);
         }
+        if (pays.size() != fields.size() - 2) {
+            wrong = true;
+            continue;
+        }
+        // Rows the count names and the line does not give keep the factory pays.
+        auto& row = result.table[static_cast<std::size_t>(*kind)];
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(*count); ++j)
+            row[j] = j <= pays.size() ? pays[j - 1] : factory[static_cast<std::size_t>(*kind)][j];
     }
     if (wrong)
         result.messages.push_back(kDefaultPayWrongMessage);

@@ -37,9 +37,12 @@ inline constexpr const char* kDefaultPayWrongMessage =
     "DefaultPay file maybe wrong. The factory pays are used where it cannot be read.";
 
 // Reads the table. An empty line is skipped. A line whose kind is not a
-// whole number 0..50, or whose count is not a whole number 0..20, is
-// skipped; a pay that is missing, no number or out of range keeps the
-// factory pay. Either gives one message for the file.
+// whole number 0..50, whose count is not a whole number 0..20, that holds
+// more pays than its count, or holds a pay the pay editor would not leave
+// in its row (payOfRow: the row without a win of the kind's game pays 0)
+// is skipped whole, and its kind keeps the pays it had. Any of these gives
+// one message for the file. Rows the count names and the line does not
+// give keep the factory pays.
 DefaultPayRead readDefaultPays(const FileLines& lines);
 
 // The fifty data lines.

@@ -21,6 +21,14 @@ PaySchedule makePaySchedule(const std::string& title, const std::vector<std::str
     return schedule;
 }
 
+std::optional<double> payOfRow(std::string_view text, int row, int rows)
+{
+    const std::optional<double> pay = payFromText(text);
+    if (row == rows && pay != 0.0)
+        return std::nullopt;
+    return pay;
+}
+
 PayFieldsCheck checkPayFields(const std::array<std::string, kEditorRows + 1>& fields, const PaySchedule& shown)
 {
     PayFieldsCheck check;
@@ -28,7 +36,7 @@ PayFieldsCheck checkPayFields(const std::array<std::string, kEditorRows + 1>& fi
         const std::size_t i = static_cast<std::size_t>(row);
         if (!shown.editable[i])
             continue;
-        const std::optional<double> pay = payFromText(fields[i]);
+        const std::optional<double> pay = payOfRow(fields[i], row, shown.rows);
         if (!pay) {
             check.pays.clear();
             check.badRow = row;

@@ -5,7 +5,9 @@
 // (row N, the row without a win, keeps its pay); the others show "-".
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storage {
@@ -26,15 +28,21 @@ struct PaySchedule {
 PaySchedule makePaySchedule(const std::string& title, const std::vector<std::string>& names,
                             const std::vector<double>& pays);
 
+// The pay the editor leaves in row `row` of a game of `rows` rows for the
+// text typed, or read from a file, for that row: in a row it edits
+// (1..N-1) a pay from 0 to 1,000,000; in the row without a win (N), which
+// it never lets a player change from 0, only 0. Nothing for any other text.
+std::optional<double> payOfRow(std::string_view text, int row, int rows);
+
 struct PayFieldsCheck {
     std::vector<double> pays;  // rows 1..N-1, when every field is good
     int badRow = 0;            // the first row that is not, else 0
     std::string message;
 };
 
-// Reads the editable fields (index 1..18): each must hold a pay from 0 to
-// 1,000,000. The first field that does not is named in the message and
-// nothing is taken.
+// Reads the editable fields (index 1..18): each must hold a pay the row
+// takes (payOfRow). The first field that does not is named in the message
+// and nothing is taken.
 PayFieldsCheck checkPayFields(const std::array<std::string, kEditorRows + 1>& fields, const PaySchedule& shown);
 
 }  // namespace storage

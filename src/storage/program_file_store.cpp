@@ -14,24 +14,18 @@ namespace fs = std::filesystem;
 // background picture is read from there instead).
 constexpr std::size_t kMaxBroughtBytes = 64 * 1024 * 1024;
 
-bool nameTaken(const fs::path& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Where NAME is read from: the data folder, or, while the data folder does
 // not have it, beside the program when the program writes elsewhere.
-fs::path sourceOf(const std::string& name)
+fs::path sourceOf(const std::string& name, const SystemCalls& calls)
 {
     const platform::DataFolder& folder = platform::dataFolder();
     const fs::path own = folder.writableFile(name);
-    if (!folder.writesElsewhere() || nameTaken(own))
+    if (!folder.writesElsewhere() || nameTaken(own, calls))
         return own;
     const fs::path beside = folder.readOnlyFile(name);
-    return nameTaken(beside) ? beside : own;
+    return nameTaken(beside, calls) ? beside : own;
 }
 
 }  // namespace
@@ -40,14 +34,14 @@ std::string ProgramFileStore::beginSession()
 {
     const platform::DataFolder& folder = platform::dataFolder();
     removeStaleTemporaries(folder.writableDir(),
-                           std::vector<std::string>(kProgramFileNames.begin(), kProgramFileNames.end()));
+                           std::vector<std::string>(kProgramFileNames.begin(), kProgramFileNames.end()), calls_);
     if (!folder.writesElsewhere())
         return {};
 
     std::string brought;
     for (const char* name : kProgramFileNames) {
         const fs::path own = folder.writableFile(name);
-        if (nameTaken(own))
+        if (nameTaken(own, calls_))
             continue;
         const WholeFile beside = readWholeFile(folder.readOnlyFile(name), kMaxBroughtBytes, calls_);
         if (beside.state != FileState::Read || writeFileAtomically(own, beside.text, calls_))
@@ -64,7 +58,7 @@ std::string ProgramFileStore::beginSession()
 
 FileLines ProgramFileStore::read(const std::string& name, std::size_t room)
 {
-    const WholeFile file = readWholeFile(sourceOf(name), kMaxFileBytes, calls_);
+    const WholeFile file = readWholeFile(sourceOf(name, calls_), kMaxFileBytes, calls_);
     Memo& memo = memo_[name];
     memo.state = file.state;
     memo.problem.clear();
@@ -159,7 +153,7 @@ ProgramFileStore::Outcome ProgramFileStore::keepAndWrite(const std::string& name
     KeptCopy kept;
     if (memo.keepCopy) {
         struct stat info {};
-        if (::stat(writeTarget(path).c_str(), &info) == 0) {
+        if (calls_.stat(writeTarget(path, calls_).c_str(), &info) == 0) {
             if (keepBackupCopy(path, kept, calls_))
                 return Outcome::KeepFailed;
             memo.kept = kept.path;
@@ -172,7 +166,7 @@ ProgramFileStore::Outcome ProgramFileStore::keepAndWrite(const std::string& name
         if (kept.moved) {
             // The file was moved aside to be kept: it goes back under its
             // name, whole, and is kept again before the next write.
-            ::rename(kept.path.c_str(), writeTarget(path).c_str());
+            calls_.rename(kept.path.c_str(), writeTarget(path, calls_).c_str());
             memo.kept.clear();
             memo.keepCopy = true;
         }

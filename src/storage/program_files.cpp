@@ -134,7 +134,7 @@ ResumeState currentResumeState()
     const int kind = Module1::rules().gamekind;
     ResumeState s;
     s.N_Credits = Module1::table().N_Credits;
-    s.gamekind = kind == 0 ? rules::game_kind::JacksOrBetter : kind;
+    s.gamekind = kind == rules::game_kind::NoneChosenYet ? rules::game_kind::JacksOrBetter : kind;
     s.Animation = animation.Animation;
     s.SoundPlay = settings.SoundPlay;
     s.F_PayMusic = settings.F_PayMusic;
@@ -256,11 +256,17 @@ void ProgramFiles::Read_Resume()
         installStoredDefaultPays();
         Module1::Set_C_RHO();
     } else if (!read.payLine.empty()) {
-        const PaysRestored pays = readResumePays(read.payLine, currentRows(), currentPays());
-        if (pays.wrong && std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
-            found.push_back(kResumeWrongMessage);
-        for (std::size_t i = 0; i < pays.pays.size(); ++i)
-            Module1::rules().RHO[i + 1] = pays.pays[i];
+        if (const std::optional<std::vector<double>> pays = readResumePays(read.payLine, currentRows())) {
+            for (std::size_t i = 0; i < pays->size(); ++i)
+                Module1::rules().RHO[i + 1] = (*pays)[i];
+        } else {
+            // A table no player could have set (a losing hand that pays, a
+            // row too many or too few) is not played, none of its rows: the
+            // game's own default pays take its place.
+            if (std::find(found.begin(), found.end(), kResumeWrongMessage) == found.end())
+                found.push_back(kResumeWrongMessage);
+            installStoredDefaultPays();
+        }
         Module1::Set_C_RHO();
     }
 

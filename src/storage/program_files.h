@@ -40,8 +40,10 @@ public:
     void Write_DefaultPay();
 
     // "Resume": credits, game, options and tutor modes with their check
-    // marks, the game installed with its saved pays. Without a file the
-    // start-up's values stay and the game of Module1::rules().gamekind is installed.
+    // marks, the game installed with its saved pays; saved pays no player
+    // could have set are reported and the game's default pays take their
+    // place. Without a file the start-up's values stay and the game of
+    // Module1::rules().gamekind is installed.
     void Read_Resume() override;
     // Written once at quit, after a pending win has been collected.
     void Write_Resume() override;

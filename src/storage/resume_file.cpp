@@ -2,8 +2,8 @@
 
 #include "play/money.h"
 #include "rules/game_catalogue.h"
-#include "storage/limits.h"
 #include "storage/numbers.h"
+#include "storage/pay_schedule.h"
 
 namespace storage {
 
@@ -79,23 +79,20 @@ ResumeRead readResume(const FileLines& lines)
     return result;
 }
 
-PaysRestored readResumePays(const std::string& payLine, int rows, const std::vector<double>& factory)
+std::optional<std::vector<double>> readResumePays(const std::string& payLine, int rows)
 {
-    PaysRestored result;
     const std::vector<std::string> fields = splitFields(payLine);
     const std::optional<long long> count = parseWholeNumber(fields[0]);
-    result.wrong = !count || *count != rows;
+    if (!count || *count != rows || fields.size() != static_cast<std::size_t>(rows) + 1)
+        return std::nullopt;
+    std::vector<double> pays;
     for (int row = 1; row <= rows; ++row) {
-        const std::size_t field = static_cast<std::size_t>(row);
-        const double fallback = static_cast<std::size_t>(row) <= factory.size() ? factory[field - 1] : 0.0;
-        std::optional<double> pay;
-        if (field < fields.size())
-            pay = payFromText(fields[field]);
+        const std::optional<double> pay = payOfRow(fields[static_cast<std::size_t>(row)], row, rows);
         if (!pay)
-            result.wrong = true;
-        result.pays.push_back(pay ? *pay : fallback);
+            return std::nullopt;
+        pays.push_back(*pay);
     }
-    return result;
+    return pays;
 }
 
 std::vector<std::string> resumeLines(const ResumeState& s)

@@ -12,6 +12,7 @@
 #include "rules/game_kind.h"
 #include "storage/data_lines.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,16 +61,12 @@ inline constexpr const char* kResumeWrongMessage = "Resume file maybe wrong.";
 // they become 0.
 ResumeRead readResume(const FileLines& lines);
 
-struct PaysRestored {
-    std::vector<double> pays;  // rows 1..rows
-    bool wrong = false;        // "Resume file maybe wrong."
-};
-
-// The pays of a game of `rows` rows from line 16. A count that is not the
-// game's row count, or a pay that is missing, no number or out of range,
-// makes the line wrong; each row the line cannot give keeps its factory
-// pay (factory[0] is row 1).
-PaysRestored readResumePays(const std::string& payLine, int rows, const std::vector<double>& factory);
+// The pays of rows 1..rows of the installed game from line 16: the count,
+// then one pay per row, each one the pay editor would leave in its row (the
+// row without a win paying 0). Nothing when the line is anything else: a
+// count that is not the game's, fields too few or too many, or a pay the
+// row does not take.
+std::optional<std::vector<double>> readResumePays(const std::string& payLine, int rows);
 
 // The sixteen data lines.
 std::vector<std::string> resumeLines(const ResumeState& state);

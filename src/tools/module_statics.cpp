@@ -69,8 +69,12 @@ StaticsSources currentStaticsSources()
 
 void writePayRows(const RowValues& pays)
 {
+    // The rows are those of the bonus-deal game, laid over the game in
+    // force; whatever lands on that game's row without a win, a losing hand
+    // still pays nothing.
+    Module1::Rules& rs = Module1::rules();
     for (int i = 1; i <= kStatisticsRows; ++i)
-        Module1::rules().RHO[i] = pays[i];
+        rs.RHO[i] = i == rs.N_HandswithReturn ? 0.0 : pays[i];
     // The tutor prices the table that pays: the table's engine takes these
     // pays before its next analysis.
     Module1::Set_C_RHO();

@@ -90,6 +90,10 @@ RunResult runBankruptcy(const BankruptcySettings& settings, SessionTable& table,
             } else if (credits > sampleStart) {
                 break;
             }
+            if (games >= settings.mostGamesPerSample) {
+                ++result.samplesStopped;
+                break;
+            }
             if (!table.playGame()) {
                 result.refused = true;
                 break;
@@ -110,6 +114,29 @@ RunResult runBankruptcy(const BankruptcySettings& settings, SessionTable& table,
     }
     result.grandReturn = returnPerCredit(table.credits() - startCredits, result.games, table.wager());
     return result;
+}
+
+ExtremeTexts extremeTexts(const Histogram& histogram, const RunResult& result)
+{
+    const bool someStopped = result.samplesStopped > 0;
+    const bool allStopped = someStopped && result.samplesStopped == histogram.samples();
+    const auto shown = [&](std::optional<double> value, bool stopped) {
+        const std::string text = statisticText(value, histogram.scale());
+        return stopped ? ">" + text : text;
+    };
+    return {shown(histogram.minimum(), allStopped), shown(histogram.maximum(), someStopped)};
+}
+
+std::string stoppedSamplesMessage(std::int64_t stopped, const BankruptcySettings& settings)
+{
+    if (stopped <= 0)
+        return {};
+    const double bankrolls = static_cast<double>(settings.mostGamesPerSample) / std::max(1, settings.bankroll);
+    const bool one = stopped == 1;
+    return std::to_string(stopped) + (one ? " sample" : " samples") + " had not ended after "
+           + std::to_string(settings.mostGamesPerSample) + " games (" + statisticText(bankrolls, kBankrollScale)
+           + ") and " + (one ? "was" : "were") + " stopped there. " + (one ? "It counts" : "They count")
+           + " over 31BR.";
 }
 
 }  // namespace tools

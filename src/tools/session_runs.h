@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tools {
 
@@ -61,9 +63,26 @@ struct RunResult {
     std::optional<double> grandReturn;
     bool broken = false;   // stopped by the key or by closing
     bool refused = false;  // the game refused to play
+    // Bankruptcy samples stopped unfinished at the bound of games a sample
+    // may play; each is counted with the games it played.
+    std::int64_t samplesStopped = 0;
 };
 
 inline constexpr std::string_view kBreakMessage = "Breaked by user.";
+
+// The minimum and the maximum of a run as shown (statisticText()). A
+// sample stopped at the bound would have lasted longer than it shows: a
+// figure that is the length of such a sample is marked ">" (the maximum
+// when any was stopped, the minimum too when all were).
+struct ExtremeTexts {
+    std::string minimum;
+    std::string maximum;
+};
+ExtremeTexts extremeTexts(const Histogram& histogram, const RunResult& result);
+
+// What the player is told after a bankruptcy run whose result counts
+// `stopped` samples stopped at the bound of `settings` (none: nothing).
+std::string stoppedSamplesMessage(std::int64_t stopped, const BankruptcySettings& settings);
 
 // Sessions of settings.sessionPeriod games; each sample is the session's
 // return per credit bet (1.0: it paid back what it bet). The key is looked
@@ -74,8 +93,10 @@ RunResult runShortSessions(const ShortSessionSettings& settings, SessionTable& t
 
 // Samples that play until settings.bankroll credits are lost (or, when the
 // game returns 1 or more, until the credits first exceed their value at
-// the sample's start); each sample is its games in bankrolls. The key ends
-// the current sample after any game, and the run after the sample.
+// the sample's start), or until they have played
+// settings.mostGamesPerSample games; each sample is its games in bankrolls.
+// The key ends the current sample after any game, and the run after the
+// sample.
 RunResult runBankruptcy(const BankruptcySettings& settings, SessionTable& table, RunObserver& observer,
                         Histogram& histogram);
 

@@ -6,14 +6,16 @@
 #include "play/step_guard.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
-#include "tools/module_statics.h"
+#include "tools/automatic_return.h"
 
 namespace tools {
 
 bool LiveTable::playGame() { return Module1::Play_1Game(); }
 int LiveTable::credits() { return Module1::table().N_Credits; }
 int LiveTable::wager() { return Module1::table().N_Wager; }
-double LiveTable::returnFigure() { return Module_Statics::returnFigure(); }
+// A game the engine does not analyse is played without holds, every card
+// drawn again, which returns far less than it bets.
+double LiveTable::returnFigure() { return automaticGameReturn().value_or(0.0); }
 
 bool canStartSimulator() { return play::canStartAutomaticPlay(); }
 

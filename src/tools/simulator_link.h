@@ -16,7 +16,8 @@ public:
     bool playGame() override;
     int credits() override;
     int wager() override;
-    // Module_Statics' return figure, computed afresh when the run starts.
+    // The return of the game in force as the automatic game plays it
+    // (automaticGameReturn()); 0 for a game the engine does not analyse.
     double returnFigure() override;
 };
 

@@ -6,11 +6,23 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/count_shared.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
 
 namespace tutor {
+
+namespace {
+
+// Before the first deal the table holds no cards.
+bool noCardsDealt()
+{
+    const auto& cards = Module_Count::shared().D_Cards;
+    return std::all_of(cards.begin() + 1, cards.begin() + 6, [](int code) { return code == 0; });
+}
+
+}  // namespace
 
 bool currentGameTutored() { return play::isTutorEligible(); }
 
@@ -101,6 +113,10 @@ HandDetail currentHandDetail()
     const Module_Count::Engine& e = play::tableEngine();
     HandDetail detail;
     const HandAnalysis hand = currentAnalysis();
+    if (!hand.usable() && noCardsDealt()) {
+        detail.rows = noHandRows();
+        return detail;
+    }
     // The analysis leaves the holds ordered by their returns.
     if (hand.usable())
         detail.rows = detailRows(hand, std::span<const int>(e.Order.data(), 32), e.C_Hands);

@@ -44,7 +44,8 @@ bool decisionFiguresLive();
 
 // The hand detail: the rows of the analysed hand (the holds in the order of
 // their returns that the analysis left), empty when the hand was not
-// analysed, and the dealt hand as text.
+// analysed, and the dealt hand as text. Before the first deal there is no
+// hand: the 32 holds with zero figures and no text.
 struct HandDetail {
     std::vector<DetailRow> rows;
     std::string handText;

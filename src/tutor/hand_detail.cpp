@@ -35,4 +35,13 @@ std::vector<DetailRow> detailRows(const HandAnalysis& hand, std::span<const int>
     return rows;
 }
 
+std::vector<DetailRow> noHandRows()
+{
+    std::vector<DetailRow> rows;
+    rows.reserve(32);
+    for (int s = 31; s >= 0; --s)
+        rows.push_back({s, std::string(), decimalText(0.0), decimalText(0.0)});
+    return rows;
+}
+
 }  // namespace tutor

@@ -25,4 +25,10 @@ struct DetailRow {
 std::vector<DetailRow> detailRows(const HandAnalysis& hand, std::span<const int> order,
                                   std::span<const std::string> pictures);
 
+// The rows before the first deal, when there is no hand at all: the 32
+// holds with no hold picture and zero returns and hit chances, ranked as
+// equal returns rank (the higher strategy index first). Being no hand's
+// figures, they cannot pass for another hand's.
+std::vector<DetailRow> noHandRows();
+
 }  // namespace tutor

@@ -6,6 +6,7 @@
 #include "display/window_fonts.h"
 #include "platform/services.h"
 #include "rules/rules_state.h"
+#include "ui/window_placement.h"
 #include "version.h"
 
 #include <QCheckBox>
@@ -182,7 +183,7 @@ window_About* openAboutWindow(QWidget* parent)
     if (!window->isVisible()) {
         window->Event_Open();
         if (parent)
-            window->move(parent->geometry().center() - window->rect().center());
+            placeOverTable(*window, *parent);
         window->show();
     }
     window->raise();

@@ -2,6 +2,7 @@
 
 #include "display/window_fonts.h"
 #include "platform/services.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -105,8 +106,12 @@ void Cardpalette::PushButton3_Action()
 Cardpalette* openCardPalette(QWidget* parent)
 {
     static QPointer<Cardpalette> palette;
-    if (!palette)
+    if (!palette) {
         palette = new Cardpalette(parent);
+        // Beside the table, not over the cards it sets up.
+        if (parent)
+            placeBesideTable(*palette, *parent, kCardPalettePlace);
+    }
     palette->show();
     palette->raise();
     return palette;

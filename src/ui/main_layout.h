@@ -17,7 +17,8 @@ namespace ui {
 enum class ControlKind { Canvas, Label, Button };
 enum class Align { Left, Centre, Right };
 
-struct ControlSpec {
+// One control of the table, as the window creates it.
+struct MainControl {
     std::string_view name;  // the control's name; arrays carry their index
     int index;              // member of a control array, or -1
     ControlKind kind;
@@ -35,7 +36,7 @@ inline constexpr int kTableHeight = 600;
 
 // Everything at top 618 or lower lies below the window and is never seen:
 // the two buttons only take the Return and Escape keys.
-inline constexpr std::array<ControlSpec, 21> kMainControls{{
+inline constexpr std::array<MainControl, 21> kMainControls{{
     {"Canvas7", -1, ControlKind::Canvas, 501, 510, 157, 60, "", "", 0, false, 255, Align::Left},
     {"Canvas1", 2, ControlKind::Canvas, 348, 320, 104, 180, "", "", 0, false, 255, Align::Left},
     {"Canvas1", 3, ControlKind::Canvas, 462, 320, 104, 180, "", "", 0, false, 255, Align::Left},

@@ -98,15 +98,15 @@ Mainwindow::~Mainwindow() = default;
 
 void Mainwindow::createControls()
 {
-    for (const ControlSpec& spec : kMainControls) {
-        const QRect geometry(spec.left, spec.top, spec.width, spec.height);
-        const std::string name(spec.name);
-        switch (spec.kind) {
+    for (const MainControl& control : kMainControls) {
+        const QRect geometry(control.left, control.top, control.width, control.height);
+        const std::string name(control.name);
+        switch (control.kind) {
         case ControlKind::Canvas: {
             auto* c = new platform::qt::CanvasWidget(area_, geometry);
-            c->setObjectName(qtext(spec.name) + (spec.index >= 0 ? QString::number(spec.index) : QString()));
+            c->setObjectName(qtext(control.name) + (control.index >= 0 ? QString::number(control.index) : QString()));
             if (name == "Canvas1") {
-                const int i = spec.index;
+                const int i = control.index;
                 cards_[static_cast<std::size_t>(i)] = c;
                 c->onMouseDown = [this, i](QPoint) { Canvas1_MouseDown(i); };
             } else {
@@ -115,21 +115,21 @@ void Mainwindow::createControls()
             break;
         }
         case ControlKind::Label: {
-            auto* l = new display::FittingLabel(qtext(spec.text), area_);
+            auto* l = new display::FittingLabel(qtext(control.text), area_);
             l->setGeometry(geometry);
-            l->setFont(display::tableFont(spec.font, spec.points, spec.italic, false));
-            l->setAlignment(alignmentOf(spec.align));
+            l->setFont(display::tableFont(control.font, control.points, control.italic, false));
+            l->setAlignment(alignmentOf(control.align));
             QPalette palette = l->palette();
-            palette.setColor(QPalette::WindowText, QColor(spec.grey, spec.grey, spec.grey));
+            palette.setColor(QPalette::WindowText, QColor(control.grey, control.grey, control.grey));
             l->setPalette(palette);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
-            labels_[{name, spec.index}] = l;
+            labels_[{name, control.index}] = l;
             break;
         }
         case ControlKind::Button: {
-            auto* b = new QPushButton(qtext(spec.text), area_);
+            auto* b = new QPushButton(qtext(control.text), area_);
             b->setGeometry(geometry);
-            b->setFont(display::tableFont(spec.font, spec.points, false, false));
+            b->setFont(display::tableFont(control.font, control.points, false, false));
             // The space bar belongs to the game, never to a focused button.
             b->setFocusPolicy(Qt::NoFocus);
             (name == "PushButton1" ? pushButton1_ : pushButton2_) = b;

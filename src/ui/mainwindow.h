@@ -3,7 +3,7 @@
 // The main window: the game table of 800 x 600 with the pay table at the
 // top, the five cards in the middle and, along the bottom, the meters with
 // their captions, the message strip, the tutor box and the instruction
-// line. Every visible piece but the labels is a canvas with a backing image
+// line. Every visible control but the labels is a canvas with a backing image
 // that the table display draws into.
 
 #include "display/table.h"

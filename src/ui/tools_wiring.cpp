@@ -9,27 +9,14 @@
 #include "ui/about_window.h"
 #include "ui/mainwindow.h"
 #include "ui/menu_bar.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace ui {
-
-namespace {
-
-// Tool windows open beside the table, clear of the two palettes at its top
-// right, each a little lower and further right than the one before, so that
-// one opened from another does not hide it.
-constexpr QPoint kBesideTable{8, 140};
-constexpr int kCascade = 28;
-constexpr int kCascadeSteps = 4;
-
-}  // namespace
 
 ToolsWiring::ToolsWiring(Mainwindow& main, MenuBar& bar) : main_(main), bar_(bar)
 {
@@ -85,15 +72,10 @@ void ToolsWiring::joinNewWindow(QWidget& window)
 {
     window.setParent(&main_, window.windowFlags());
 
-    const int step = opened_++ % kCascadeSteps;
-    QPoint at = main_.frameGeometry().topRight() + kBesideTable + QPoint(step * kCascade, step * kCascade);
-    if (const QScreen* screen = main_.screen()) {
-        // Kept on the screen, over the table if it must.
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - window.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
-    }
-    window.move(at);
+    // Each a step further than the one before, so that one opened from
+    // another does not hide it.
+    const int step = (opened_++ % kToolWindowSteps) * kToolWindowStep;
+    placeBesideTable(window, main_, {kFirstToolWindowPlace.right + step, kFirstToolWindowPlace.down + step});
 
     // Its commands' shortcuts work while it is in front.
     if (const auto* tool = dynamic_cast<const tools::qt::MenuTarget*>(&window))

@@ -17,6 +17,7 @@
 #include "ui/menu_bar.h"
 #include "ui/tools_wiring.h"
 #include "ui/tutor_wiring.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -91,8 +92,7 @@ void WindowHost::showControlPalette()
 {
     if (!control_) {
         control_ = new Controlpalette(&main_);
-        // Beside the table, not over its cards.
-        control_->move(main_.frameGeometry().topRight() + QPoint(8, 0));
+        placeBesideTable(*control_, main_, kControlPalettePlace);
     }
     control_->show();
     control_->raise();
@@ -108,7 +108,7 @@ void WindowHost::showCounterPalette()
 {
     if (!counter_) {
         counter_ = new CounterPalette(&main_, main_.table());
-        counter_->move(main_.frameGeometry().topRight() + QPoint(8, Controlpalette::kHeight + 48));
+        placeBesideTable(*counter_, main_, kCounterPalettePlace);
     }
     counter_->setShown(true);
     counter_->raise();

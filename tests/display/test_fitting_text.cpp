@@ -65,6 +65,54 @@ TEST(FittingText, ALabelTooNarrowDrawsItsWholeTextNarrowedInsideIt)
     EXPECT_EQ(wide.drawnFont(), wide.font());
 }
 
+// A text too wide even at the narrowest stretch is drawn at that stretch,
+// never narrower. The limit is worked out here from the label's own font,
+// not from the font it draws in: a loop that narrowed on past the limit
+// would still pass any test of whether the narrowed text fits.
+TEST(FittingText, ATextTooWideEvenAtTheNarrowestStretchIsDrawnAtThatStretch)
+{
+    testing_support::qtApp();
+    display::FittingLabel label("2147483647", nullptr);
+    label.setFont(display::systemFont(12));
+    label.setGeometry(0, 0, 20, 18);
+    QFont narrowest = label.font();
+    narrowest.setStretch(display::kNarrowestStretch);
+    const auto widthIn = [&label](const QFont& font) { return QFontMetrics(font).horizontalAdvance(label.text()); };
+    ASSERT_GT(widthIn(narrowest), label.textRoom());
+
+    EXPECT_EQ(label.drawnFont().stretch(), display::kNarrowestStretch);
+    EXPECT_EQ(widthIn(label.drawnFont()), widthIn(narrowest));
+}
+
+// The narrowed font is kept between paints, and follows each change of the
+// text, the label's width and its font.
+TEST(FittingText, TheNarrowedFontFollowsTheTextTheWidthAndTheFont)
+{
+    testing_support::qtApp();
+    display::FittingLabel label("2147483647", nullptr);
+    label.setFont(display::systemFont(12));
+    label.setGeometry(0, 0, 60, 18);
+    const auto fits = [&label] {
+        return QFontMetrics(label.drawnFont()).horizontalAdvance(label.text()) <= label.textRoom();
+    };
+    ASSERT_LT(label.drawnFont().stretch(), 100);
+    EXPECT_TRUE(fits());
+
+    label.setText("50");
+    EXPECT_EQ(label.drawnFont(), label.font());
+    label.setText("-2147483648");
+    EXPECT_LT(label.drawnFont().stretch(), 100);
+    EXPECT_TRUE(fits());
+
+    label.resize(200, 18);
+    EXPECT_EQ(label.drawnFont(), label.font());
+    label.resize(60, 18);
+    ASSERT_LT(label.drawnFont().stretch(), 100);
+    label.setFont(display::systemFont(10));
+    EXPECT_EQ(label.drawnFont().pixelSize(), 10);
+    EXPECT_TRUE(fits());
+}
+
 TEST(FittingText, LettersOfATallLineBoxStayInsideTheLabel)
 {
     testing_support::qtApp();

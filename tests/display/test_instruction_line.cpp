@@ -2,6 +2,7 @@
 
 #include "display_fixture.h"
 
+#include "display/colours_and_fonts.h"
 #include "display/instruction_line.h"
 #include "display/number_text.h"
 #include "play/settings.h"
@@ -167,6 +168,27 @@ TEST_F(InstructionLabelTest, TheLineIsWhiteInTheTableFontAtFourteenPoints)
     EXPECT_TRUE(instruction->font().italic());
     EXPECT_EQ(instruction->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     Module1::table().GameStatus = Module1::game_status::Ready;
+}
+
+TEST_F(InstructionLabelTest, TheTextStyleShowsAtOnceOnWhatTheLineSays)
+{
+    // The start-up sets the style before anything is written there: the
+    // window's opening words take it, in the line's own font and size.
+    instruction->setFont(display::tableFont("Gill Sans", 12, true, false));
+    instruction->setText("POWER");
+    struct Case {
+        bool italic, bold;
+    };
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.italic ? "italic" : "upright") + (c.bold ? " bold" : " regular"));
+        table->setItalic(play::ports::StyledControl::InstructionLine, c.italic);
+        table->setBold(play::ports::StyledControl::InstructionLine, c.bold);
+        EXPECT_EQ(instruction->text(), "POWER");
+        EXPECT_EQ(instruction->font().italic(), c.italic);
+        EXPECT_EQ(instruction->font().bold(), c.bold);
+        EXPECT_EQ(instruction->font().pixelSize(), 12);
+        EXPECT_EQ(instruction->font(), display::tableFont("Gill Sans", 12, c.italic, c.bold));
+    }
 }
 
 TEST_F(InstructionLabelTest, TheDoubleJokerLineBelongsToTheGamesThatDoubleAJokersWin)

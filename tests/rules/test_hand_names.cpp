@@ -53,6 +53,16 @@ TEST(HandNames, TheFormatsEdges)
     EXPECT_EQ(Module1::rules().HSS[6], "FH");
 }
 
+TEST(HandNames, AByteOrderMarkBeforeTheFileIsSkipped)
+{
+    // As some editors save a file: the first line is still a comment.
+    read("\xEF\xBB\xBF// names\nNothing,NW\n");
+    EXPECT_EQ(Module1::rules().HS[0], "Nothing");
+    EXPECT_EQ(Module1::rules().HSS[0], "NW");
+    read("\xEF\xBB\xBFNothing,NW\n");
+    EXPECT_EQ(Module1::rules().HS[0], "Nothing");
+}
+
 TEST(HandNames, AnOverlongFileStopsAtTheLastIndex)
 {
     std::string text;

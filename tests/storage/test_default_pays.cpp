@@ -108,17 +108,20 @@ TEST_F(DefaultPayTest, DamagedFiles)
     for (const std::string& line : storage::defaultPayLines(with([](DefaultPayTable& t) { t[9][1] = 1234; })))
         crlf += line + "\r\n";
 
+    std::string longLine = "1,20";
+    for (int field = 3; field <= 40000; ++field)
+        longLine += ",1";
+    longLine += "\n";
+
     const std::vector<DamagedFile> cases = {
         {"empty", "", {}, expect(factory())},
         {"missing lines", "2,20,2000\n", {}, expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))},
         {"lines past the room", tooMany, {}, expect(factory())},
         {"CR LF", crlf, {}, expect(with([](DefaultPayTable& t) { t[9][1] = 1234; }))},
-        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrongAndKept}, expect(with([](DefaultPayTable& t) {
-             t[1][2] = 70;
-         }))},
-        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrongAndKept}, expect(with([](DefaultPayTable& t) {
-             t[2][2] = 0;
-         }))},
+        // A line with a pay the pay editor would refuse is skipped whole:
+        // none of its pays is taken.
+        {"non-numbers", "x,20,1,2\n1,y,5\n1,3,abc,70,\n", {kWrongAndKept}, expect(factory())},
+        {"negative", "-1,3,1,2,3\n2,-3,1\n2,3,-1,-0,-2.5\n", {kWrongAndKept}, expect(factory())},
         {"huge",
          "99999999999999999999,1,1\n1,2,1e7,1000001\n3,1,1000000\n",
          {kWrongAndKept},
@@ -128,6 +131,15 @@ TEST_F(DefaultPayTest, DamagedFiles)
          "51,1,5\n4,21,1,1,1\n0,1,5\n",
          {kWrongAndKept},
          expect(with([](DefaultPayTable& t) { t[0][1] = 5; }))},
+        // The row without a win pays 0 whatever the file says; the line that
+        // says otherwise is skipped whole (and the switch to the game takes
+        // the factory pays).
+        {"the row without a win paying 7",
+         "1,20,800,50,25,9,6,4,3,2,1,7\n2,1,2000\n",
+         {kWrongAndKept},
+         expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))},
+        {"more pays than the count", "5,3,1,2,3,4\n", {kWrongAndKept}, expect(factory())},
+        {"a line of 40,000 fields", longLine, {kWrongAndKept}, expect(factory())},
         {"an empty line in the middle", "1,1,5\n\n2,1,6\n", {}, expect(with([](DefaultPayTable& t) {
              t[1][1] = 5;
              t[2][1] = 6;

@@ -75,6 +75,18 @@ TEST_F(PayScheduleTest, FieldsOutOfRangeAreRefusedByRow)
     }
 }
 
+TEST(PayOfRow, TheRowWithoutAWinTakesNothingButNothing)
+{
+    // Row 10 of a game of ten rows is the row without a win.
+    EXPECT_EQ(storage::payOfRow("5", 9, 10), 5.0);
+    EXPECT_EQ(storage::payOfRow("0", 9, 10), 0.0);
+    EXPECT_EQ(storage::payOfRow("0", 10, 10), 0.0);
+    EXPECT_EQ(storage::payOfRow("-0", 10, 10), 0.0);
+    for (const char* refused : {"5", "0.5", "1e-300", "", "x", "-1", "inf"})
+        EXPECT_EQ(storage::payOfRow(refused, 10, 10), std::nullopt) << refused;
+    EXPECT_EQ(storage::payOfRow("1000001", 9, 10), std::nullopt);
+}
+
 TEST_F(PayScheduleTest, AppliedPaysReachTheEngineAndThePayTable)
 {
     std::vector<double> edited = pays(9);

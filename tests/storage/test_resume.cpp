@@ -264,8 +264,7 @@ TEST_F(ResumeTest, PaysSavedUnderAKindThatNamesNoGameAreNotLentToTheGameInItsPla
         // was stays beside it.
         fresh.Write_Resume();
         EXPECT_EQ(readFile("Resume").substr(0, 6), "250\n1\n");
-        EXPECT_EQ(storage::readResumePays(storage::splitDataLines(readFile("Resume"), 20).line(16), 10, {}).pays,
-                  c.pays);
+        EXPECT_EQ(storage::readResumePays(storage::splitDataLines(readFile("Resume"), 20).line(16), 10), c.pays);
         EXPECT_EQ(readFile("Resume.bak"), text);
     }
 }
@@ -310,36 +309,89 @@ TEST_F(ResumeTest, DamagedFiles)
                          s.N_Credits = -2147483647 - 1;
                          s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
                      }))},
+        {"credits just beyond the top of the meter",
+         "2147483648\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n", said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"the most credits a meter holds",
+         "2147483647\n1\n201\n201\n" + flagsOn + "10,800,50,25,9,6,4,3,2,1,0\n",
+         {},
+         expect(with(allOff(),
+                     [](ResumeState& s) {
+                         s.N_Credits = 2147483647;
+                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
+                     }))},
         {"NaN and inf", "nan\n1\ninf\nnan\n" + flagsOn + "10,inf,nan,25,9,6,4,3,2,1,0\n", said({kWrong, kR3, kR4}),
          expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"a game kind that is none", "5\n18\n201\n201\n", said({kR2}),
          expect(with(allOff(), [](ResumeState& s) { s.N_Credits = 5; }))},
+        // A pay line no player could have set is not played, none of its
+        // rows: the game's default pays, here the factory pays, take its place.
         {"more pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "99,1000,50,25,9,6,4,3,2,1,0,7,7\n",
          said({kWrong}),
-         expect(with(allOff(),
-                     [](ResumeState& s) {
-                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-                         s.pays[0] = 1000;
-                     }))},
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"fewer pay fields than rows", "0\n1\n201\n201\n" + flagsOn + "3,1,2,3\n", said({kWrong}),
-         expect(with(allOff(),
-                     [](ResumeState& s) {
-                         s.Animation = s.SoundPlay = s.Notice = s.Direction = true;
-                         s.pays[0] = 1;
-                         s.pays[1] = 2;
-                         s.pays[2] = 3;
-                     }))},
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
+        {"the count of rows right, a field too many", "0\n1\n201\n201\n" + flagsOn + "10,1000,50,25,9,6,4,3,2,1,0,0\n",
+         said({kWrong}),
+         expect(with(allOff(), [](ResumeState& s) { s.Animation = s.SoundPlay = s.Notice = s.Direction = true; }))},
         {"binary garbage", kBinaryGarbage, said({kWrong, kR2, kR3, kR4}), expect(allOff())},
         {"a folder", "", {aFolder("Resume")}, expect(allOff()), Shape::Folder},
         {"not readable", kGoodFile, {notOpened("Resume")}, expect(allOff()), Shape::NotReadable},
         {"larger than any resume file", std::string(300 * 1024, '7'), {tooLarge("Resume")}, expect(allOff())},
         {"a named pipe", "", {replaced("Resume", "a named pipe")}, expect(allOff()), Shape::Pipe},
         {"a loop of links", "", {replaced("Resume", "a loop of symbolic links")}, expect(allOff()), Shape::LinkLoop},
+        {"a link into a folder that does not exist",
+         "",
+         {replaced("Resume", "a symbolic link into a folder that does not exist")},
+         expect(allOff()),
+         Shape::LinkNowhere},
     };
     const int run = runDamagedFiles(
         *this, "Resume", cases, [](storage::ProgramFiles& f) { f.Read_Resume(); },
         [](storage::ProgramFiles& f) { f.Write_Resume(); });
     std::cout << "[ Resume ] " << run << " damaged files read and rewritten\n";
+}
+
+TEST_F(ResumeTest, ALinkIntoAMissingFolderIsReportedOnceAndTheGameIsSavedInItsPlace)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = platform.dir.path() / "data";
+    const fs::path elsewhere = platform.dir.path() / "elsewhere";
+    fs::create_directories(data);
+    platform.dataFolder = platform::DataFolder(data, data);
+    // The player kept the file outside the data folder once, in a folder
+    // that has gone since.
+    fs::create_symlink("../elsewhere/gone/Resume", data / "Resume");
+
+    storage::ProgramFiles first;
+    first.Read_Resume();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{replaced("Resume", "a symbolic link into a folder that does not exist")});
+    Module1::table().N_Credits = 250;
+    first.Write_Resume();
+    first.Write_Resume();
+    EXPECT_EQ(messages().size(), 1u) << "the quit saves";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "Resume")));
+    EXPECT_FALSE(fs::exists(elsewhere)) << "no folder made where the link led";
+
+    resetStoredState();
+    platform.messages.messages.clear();
+    storage::ProgramFiles next;
+    next.Read_Resume();
+    EXPECT_EQ(Module1::table().N_Credits, 250);
+    EXPECT_TRUE(messages().empty());
+
+    // A link into a folder that is there is the player's: the file is made
+    // where it leads, and the link stays.
+    fs::create_directories(elsewhere);
+    fs::remove(data / "Resume");
+    fs::create_symlink("../elsewhere/Resume", data / "Resume");
+    storage::ProgramFiles linked;
+    linked.Read_Resume();
+    linked.Write_Resume();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(fs::is_symlink(data / "Resume"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(elsewhere / "Resume")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "play/table_state.h"
 #include "storage/atomic_file.h"
 #include "storage/data_lines.h"
+#include "storage/default_pay_file.h"
 #include "storage/default_rho.h"
 #include "storage/numbers.h"
 #include "storage/program_file_store.h"
@@ -42,6 +43,20 @@ TEST(DataLines, CommentsEmptyLinesAndTheEndLine)
     EXPECT_EQ(dataLines("a\r\n\r\nb\r\n"), (Lines{"a", "", "b"}));
     EXPECT_EQ(dataLines("a\rb\n"), (Lines{"a\rb"}));
     EXPECT_EQ(dataLines(""), (Lines{}));
+    // A byte-order mark, as some editors put before a file, is no text;
+    // anywhere else the bytes stay.
+    EXPECT_EQ(dataLines("\xEF\xBB\xBF"
+                        "250\n//c\n"),
+              (Lines{"250"}));
+    EXPECT_EQ(dataLines("\xEF\xBB\xBF//c\n1\n"), (Lines{"1"}));
+    EXPECT_EQ(dataLines("a\n\xEF\xBB\xBF"
+                        "b\n"),
+              (Lines{"a", "\xEF\xBB\xBF"
+                          "b"}));
+    EXPECT_EQ(dataLines("\xEF\xBB"
+                        "1\n"),
+              (Lines{"\xEF\xBB"
+                     "1"}));
     EXPECT_EQ(dataLines("\n"), (Lines{""}));
 
     const FileLines limited = storage::splitDataLines("1\n2\n//c\n3\n4\n", 2);
@@ -105,6 +120,46 @@ std::vector<std::string> folderNames(const fs::path& folder)
 
 using TextFileTest = StorageTest;
 
+// Each of the program's text files, saved again by an editor that puts a
+// byte-order mark before it, reads as it was written.
+TEST_F(TextFileTest, AByteOrderMarkBeforeAProgramFileIsSkipped)
+{
+    struct File {
+        const char* name;
+        std::function<void(storage::ProgramFiles&)> write;
+        std::function<void(storage::ProgramFiles&)> read;
+        std::function<bool()> firstLineRead;
+    };
+    const File programFiles[] = {
+        {"Pref1", [](storage::ProgramFiles& f) { f.Write_Preferences(); },
+         [](storage::ProgramFiles& f) { f.Read_Preferences(); }, [] { return Module1::settings().P_DealSpeed == 3; }},
+        {"Records", [](storage::ProgramFiles& f) { f.Write_Records(); },
+         [](storage::ProgramFiles& f) { f.Read_Records(); },
+         [] { return Module_Records::records().MaxWins_MainorFG[0] == "4000"; }},
+        {"Resume", [](storage::ProgramFiles& f) { f.Write_Resume(); },
+         [](storage::ProgramFiles& f) { f.Read_Resume(); }, [] { return Module1::table().N_Credits == 250; }},
+        {"DefaultPay", [](storage::ProgramFiles& f) { f.Write_DefaultPay(); },
+         [](storage::ProgramFiles& f) { f.Read_DefaultPay(); },
+         [] { return Module1::defaultPays().Default_RHO[1][1] == 4000.0; }},
+    };
+    for (const File& f : programFiles) {
+        SCOPED_TRACE(f.name);
+        Module1::settings().P_DealSpeed = 3;
+        Module_Records::records().MaxWins_MainorFG = {"4000", "2024/3/5  9:7:3"};
+        Module1::table().N_Credits = 250;
+        Module1::defaultPays().Default_RHO = storage::factoryDefaultPays();
+        Module1::defaultPays().Default_RHO[1][1] = 4000;
+        f.write(files);
+        writeFile(f.name, "\xEF\xBB\xBF" + readFile(f.name));
+
+        resetStoredState();
+        storage::ProgramFiles next;
+        f.read(next);
+        EXPECT_TRUE(f.firstLineRead());
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
 // System calls failing as they do on a full disk, in a folder that takes no
 // hard links, and on a file that may not be read.
 ssize_t diskFull(int, const void*, std::size_t)
@@ -146,6 +201,14 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysSoOncePerFile)
         {"flush fails",
          [](storage::SystemCalls& c) {
              c.fsync = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         }},
+        {"the close reports a lost write",
+         [](storage::SystemCalls& c) {
+             c.close = [](int fd) {
+                 ::close(fd);
                  errno = EIO;
                  return -1;
              };
@@ -289,6 +352,76 @@ TEST_F(TextFileTest, KeptCopiesAreBoundedTheNewestFirst)
         EXPECT_EQ(readFile(n == 1 ? "DefaultPay.bak" : "DefaultPay.bak" + std::to_string(n)),
                   "damaged " + std::to_string(8 - n) + "\n");
     EXPECT_TRUE(messages().empty());
+}
+
+// A start that keeps a damaged file and then cannot replace it (a full
+// disk, a kill in the middle) leaves the file as it was; the next start
+// finds it damaged again. Its bytes are kept already: no second copy of
+// them pushes an older, different copy out.
+TEST_F(TextFileTest, AStartThatCouldNotRepairAFileKeepsNoSecondCopyOfTheSameBytes)
+{
+    struct Interruption {
+        const char* what;
+        std::function<void(storage::ProgramFiles&)> start;  // a start that keeps the file but cannot replace it
+    };
+    const Interruption interruptions[] = {
+        {"a full disk",
+         [](storage::ProgramFiles& f) {
+             storage::SystemCalls calls;
+             calls.write = diskFull;
+             f.store().setSystemCalls(calls);
+             f.Read_Resume();
+         }},
+        {"a kill in the middle, on a file system that takes no links",
+         [](storage::ProgramFiles& f) {
+             const pid_t child = ::fork();
+             ASSERT_GE(child, 0);
+             if (child == 0) {
+                 storage::SystemCalls calls;
+                 calls.link = noHardLinks;
+                 calls.rename = [](const char* from, const char* to) {
+                     if (fs::path(to).filename() == "Resume")
+                         ::_exit(9);  // killed as the repaired file takes the name
+                     return ::rename(from, to);
+                 };
+                 f.store().setSystemCalls(calls);
+                 f.Read_Resume();
+                 ::_exit(0);
+             }
+             int status = 0;
+             ::waitpid(child, &status, 0);
+             ASSERT_TRUE(WIFEXITED(status));
+             ASSERT_EQ(WEXITSTATUS(status), 9);
+         }},
+    };
+    const std::string damaged = "lots\n1\n201\n201\n";
+    int n = 0;
+    for (const Interruption& i : interruptions) {
+        SCOPED_TRACE(i.what);
+        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
+        fs::create_directories(folder);
+        platform.dataFolder = platform::DataFolder(folder, folder);
+        // Four copies of earlier damage, each different.
+        writeFile("Resume.bak", "older 1\n");
+        for (int copy = 2; copy < storage::kKeptCopies; ++copy)
+            writeFile("Resume.bak" + std::to_string(copy), "older " + std::to_string(copy) + "\n");
+        writeFile("Resume", damaged);
+
+        for (int start = 0; start < 3; ++start) {
+            storage::ProgramFiles interrupted;
+            i.start(interrupted);
+            EXPECT_EQ(readFile("Resume"), damaged);
+        }
+        platform.messages.messages.clear();
+        storage::ProgramFiles repaired;
+        repaired.Read_Resume();
+        EXPECT_EQ(messages(), (std::vector<std::string>{reported("Resume", {"Resume file maybe wrong."})}));
+        EXPECT_NE(readFile("Resume"), damaged);
+
+        EXPECT_EQ(readFile("Resume.bak"), damaged);
+        EXPECT_EQ(readFile("Resume.bak2"), "older 1\n") << "pushed down by a copy of the same bytes";
+        EXPECT_EQ(readFile("Resume.bak5"), "older 4\n");
+    }
 }
 
 TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)

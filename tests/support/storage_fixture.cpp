@@ -163,6 +163,7 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
         case Shape::Folder: fs::create_directories(path / "inside"); break;
         case Shape::Pipe: ::mkfifo(path.c_str(), 0600); break;
         case Shape::LinkLoop: fs::create_symlink(name, path); break;
+        case Shape::LinkNowhere: fs::create_symlink("gone/" + name, path); break;
         case Shape::Bytes:
         case Shape::NotReadable: std::ofstream(path, std::ios::binary) << c.bytes; break;
         }
@@ -182,10 +183,11 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
         if (c.shape == Shape::Folder) {
             EXPECT_TRUE(fs::is_directory(path / "inside"));
             EXPECT_EQ(test.platform.messages.messages, std::vector<std::string>{storage::kWriteFailedMessage});
-        } else if (c.shape == Shape::Pipe || c.shape == Shape::LinkLoop) {
+        } else if (c.shape == Shape::Pipe || c.shape == Shape::LinkLoop || c.shape == Shape::LinkNowhere) {
             EXPECT_TRUE(test.platform.messages.messages.empty());
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
             EXPECT_EQ(keptCopies(folder, name), 0) << "nothing to keep, no link to make";
+            EXPECT_FALSE(fs::exists(folder / "gone")) << "no folder made where the link led";
         } else {
             EXPECT_TRUE(test.platform.messages.messages.empty());
             const storage::FileLines before = storage::splitDataLines(c.bytes, 1000000);

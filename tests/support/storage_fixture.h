@@ -50,6 +50,7 @@ enum class Shape {
     NotReadable,  // a file holding `bytes` that the program may not read (root included)
     Pipe,         // a named pipe where the file should be
     LinkLoop,     // a symbolic link that leads back to itself
+    LinkNowhere,  // a symbolic link into a folder that does not exist
 };
 
 struct DamagedFile {
@@ -80,8 +81,8 @@ void cannotOpen(storage::ProgramFiles& files, const std::filesystem::path& path)
 // writes the file and checks that nothing the file held is lost: its data
 // lines are all in the new file, or its bytes are kept whole in NAME.bak
 // (a folder is left alone and the write is refused with the one
-// write-failure message; a pipe or a link loop is replaced, and no copy is
-// made of it). Last, a second start reads the file again: it is quiet (a
+// write-failure message; a pipe or a link that leads nowhere is replaced,
+// and no copy is made of it, nor the folder the link names). Last, a second start reads the file again: it is quiet (a
 // folder is reported again) and keeps no further copy. Returns the number
 // of cases run.
 int runDamagedFiles(StorageTest& test, const std::string& name, const std::vector<DamagedFile>& cases,

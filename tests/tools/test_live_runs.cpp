@@ -7,6 +7,7 @@
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
 #include "play/table_state.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "tools/module_statics.h"
 #include "tools/simulator_link.h"
@@ -200,21 +201,65 @@ TEST_F(LiveRuns, CtrlEndsTheSampleAndTheRunWithOneMessage)
     EXPECT_EQ(platform.messages.messages, (std::vector<std::string>{"Breaked by user."}));
 }
 
-TEST_F(LiveRuns, AReturnFigureOfOneSamplesUntilAhead)
+// Holds Ctrl once a run has played `games` games, so that a run that would
+// not end by itself ends and fails its test.
+void breakAfter(Observer& observer, testing_support::FakePlatform& platform, int games)
+{
+    observer.onGame = [&platform, games] {
+        if (Module1::table().N_GamePlayed >= games)
+            platform.keys.commandHeld = true;
+    };
+}
+
+// The samples' rule follows the return of the game played, whatever the
+// bonus-deal statistics last worked out. Their window, opened in
+// Multi-times Joker Poker, prices the bonus-deal game at 978.99 % with this
+// game's pays; samples that waited for the credits to get ahead in a game
+// that returns 88 % never ended.
+TEST_F(LiveRuns, TheBonusDealFiguresDoNotChooseTheRule)
+{
+    reseed(41);
+    setGame(41);
+    Module_Statics::Set_freq();  // as the bonus-deal window does when it opens
+    Module_Statics::Calc_Originalpo();
+    ASSERT_NEAR(Module_Statics::returnFigure(), 9.789899, 1e-6);
+    tools::LiveTable table;
+    EXPECT_NEAR(table.returnFigure(), 0.8771, 0.0001);
+
+    tools::SimulatorSession session(kEveryYield);
+    Observer observer(session);
+    breakAfter(observer, platform, 200000);
+    tools::Histogram h(tools::kBankrollScale);
+    const tools::RunResult r = tools::runBankruptcy({50, 5}, table, observer, h);
+    EXPECT_FALSE(r.broken);
+    EXPECT_EQ(h.samples(), 5);
+    EXPECT_EQ(Module1::table().N_Credits, -250);  // the bankroll rule: each sample lost 50
+    EXPECT_EQ(r.samplesStopped, 0);
+}
+
+// A game that returns more than its bet plays each sample until ahead: the
+// bankroll rule would leave a sample without an end whenever the credits
+// never fall by a bankroll.
+TEST_F(LiveRuns, AGameThatReturnsMoreThanItsBetSamplesUntilAhead)
 {
     reseed(5);
-    Module_Statics::statics().figures.mainpototal = 1.0;
-    tools::SimulatorSession session;
-    Observer observer(session);
-    tools::Histogram h(tools::kBankrollScale);
+    Module1::rules().RHO[3] = 50;  // four of a kind: Jacks or Better at about 105 %
+    Module1::Set_C_RHO();
     tools::LiveTable table;
+    ASSERT_GT(table.returnFigure(), 1.05);
+
+    tools::SimulatorSession session(kEveryYield);
+    Observer observer(session);
+    breakAfter(observer, platform, 200000);
     int credits = Module1::table().N_Credits;
     observer.onSample = [&](const tools::Histogram&) {
         EXPECT_GT(Module1::table().N_Credits, credits);
         credits = Module1::table().N_Credits;
     };
-    tools::runBankruptcy({50, 5}, table, observer, h);
-    EXPECT_EQ(h.samples(), 5);
+    tools::Histogram h(tools::kBankrollScale);
+    const tools::RunResult r = tools::runBankruptcy({50, 20}, table, observer, h);
+    EXPECT_FALSE(r.broken);
+    EXPECT_EQ(h.samples(), 20);
 }
 
 }  // namespace

@@ -183,6 +183,58 @@ TEST(Bankruptcy, CreditsAtTheBottomOfTheirRangeEndTheSample)
     EXPECT_EQ(h.samples(), 2);
 }
 
+// A sample that ends neither way is stopped at the bound, counted with the
+// games it played, and the run goes on: under either rule.
+TEST(Bankruptcy, ASampleWithoutAnEndStopsAtTheBound)
+{
+    for (const double figure : {0.0, 1.0}) {
+        SCOPED_TRACE(figure);
+        ScriptedTable table;
+        table.figure = figure;
+        table.wins = std::deque<int>(10000, 1);  // every game pays its credit back
+        RecordingObserver observer;
+        tools::Histogram h(tools::kBankrollScale);
+        const tools::RunResult r = tools::runBankruptcy({10, 3, 1000}, table, observer, h);
+        EXPECT_EQ(r.samplesStopped, 3);
+        EXPECT_EQ(r.games, 3000);
+        EXPECT_EQ(h.samples(), 3);
+        EXPECT_EQ(h.counts()[31], 3);
+        EXPECT_DOUBLE_EQ(*h.maximum(), 100.0);
+        EXPECT_FALSE(r.broken);
+        EXPECT_EQ(table.credits_, 0);
+        // Every sample was stopped: the minimum too is a lower bound.
+        const tools::ExtremeTexts shown = tools::extremeTexts(h, r);
+        EXPECT_EQ(shown.minimum, ">100BR");
+        EXPECT_EQ(shown.maximum, ">100BR");
+    }
+    // A sample that ends with the bound's last game has ended; the next one
+    // is stopped, and only the maximum is a lower bound.
+    ScriptedTable table;
+    table.wins = {1, 1, 1, 0, 1, 1, 1, 1, 1};
+    RecordingObserver observer;
+    tools::Histogram h(tools::kBankrollScale);
+    const tools::RunResult r = tools::runBankruptcy({1, 2, 4}, table, observer, h);
+    EXPECT_EQ(r.samplesStopped, 1);
+    const tools::ExtremeTexts shown = tools::extremeTexts(h, r);
+    EXPECT_EQ(shown.minimum, "4BR");
+    EXPECT_EQ(shown.maximum, ">4BR");
+}
+
+TEST(Bankruptcy, TheBoundIsFarOver31Bankrolls)
+{
+    EXPECT_EQ((tools::BankruptcySettings{50, 100}.mostGamesPerSample), 100250000);
+    EXPECT_EQ(tools::checkBankruptcy("1000000", "1").settings->mostGamesPerSample, 5100000000LL);
+    for (const long long bankroll : {1LL, 50LL, 20000LL, static_cast<long long>(tools::kMostBankroll)})
+        EXPECT_GT(tools::sampleBound(bankroll) / bankroll, 5000) << bankroll;
+
+    EXPECT_EQ(tools::stoppedSamplesMessage(0, {50, 100}), "");
+    EXPECT_EQ(tools::stoppedSamplesMessage(1, {50, 100}),
+              "1 sample had not ended after 100250000 games (2005000BR) and was stopped there. It counts over 31BR.");
+    EXPECT_EQ(tools::stoppedSamplesMessage(3, {3, 100}),
+              "3 samples had not ended after 100015000 games (33338333BR) and were stopped there. They count over "
+              "31BR.");
+}
+
 TEST(SessionRuns, AGameThatRefusesEndsTheRun)
 {
     ScriptedTable table;

@@ -5,6 +5,7 @@
 
 #include "engine/engine_state.h"
 #include "play/table_engine.h"
+#include "rules/count_shared.h"
 #include "tutor/current_state.h"
 #include "tutor/decimal_text.h"
 #include "tutor/hand_detail.h"
@@ -75,6 +76,29 @@ TEST_F(HandDetailTest, TheHoldsOfARoyalFlushByReturn)
     ASSERT_EQ(after.rows.size(), 32u);
     for (std::size_t r = 0; r < 32; ++r)
         EXPECT_EQ(after.rows[r].expected, detail.rows[r].expected);
+}
+
+TEST_F(HandDetailTest, BeforeTheFirstDealThe32HoldsStandWithZeroFigures)
+{
+    Module_Count::shared().D_Cards = {};  // the table as the program starts: no cards dealt
+    const tutor::HandDetail detail = tutor::currentHandDetail();
+    EXPECT_EQ(detail.handText, "");
+    ASSERT_EQ(detail.rows.size(), 32u);
+    // All returns equal: the higher strategy index first.
+    for (int r = 0; r < 32; ++r) {
+        const tutor::DetailRow& row = detail.rows[static_cast<std::size_t>(r)];
+        EXPECT_EQ(row.hold, 31 - r) << "row " << r;
+        EXPECT_EQ(row.picture, "") << "row " << r;
+        EXPECT_EQ(row.expected, "0") << "row " << r;
+        EXPECT_EQ(row.hit, "0") << "row " << r;
+    }
+
+    // The first deal brings its own.
+    dealHand("As Ks Qs Js Ts");
+    const tutor::HandDetail dealt = tutor::currentHandDetail();
+    EXPECT_EQ(dealt.handText, "AsKsQsJsTs");
+    ASSERT_EQ(dealt.rows.size(), 32u);
+    EXPECT_EQ(dealt.rows[0].expected, "800");
 }
 
 TEST(HandDetailRows, NoRowsWithoutAnAnalysisOrWithAnOrderThatIsNoRanking)

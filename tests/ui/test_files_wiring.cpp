@@ -5,6 +5,7 @@
 
 #include "program_fixture.h"
 
+#include "display/colours_and_fonts.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
 #include "play/ports/ports.h"
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <filesystem>
@@ -87,6 +89,33 @@ TEST_F(FilesWiringTest, TheStartReadsTheSettingsAndPaysSavedInTheDataFolder)
     choose(M::Game_2);
     ASSERT_EQ(Module1::rules().gamekind, 2);
     EXPECT_EQ(Module1::rules().RHO[1], 1234);
+}
+
+TEST_F(FilesWiringTest, TheSavedTextStyleShowsFromTheInstructionLinesFirstWords)
+{
+    struct Case {
+        bool italic, bold;
+    };
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.italic ? "italic" : "upright") + (c.bold ? " bold" : " regular"));
+        storage::Preferences saved;
+        saved.F_DrawTextItalic = c.italic;
+        saved.F_DrawTextBold = c.bold;
+        ASSERT_TRUE(store.write(storage::kPreferencesFile, storage::preferenceLines(saved)));
+        startProgram();
+
+        // The line at 10, 572 (780 x 18) as the table shows it after opening.
+        QLabel* line = program->window().label("StaticText9", -1);
+        auto shown = [&] { return program->window().tableArea()->grab(QRect(10, 572, 780, 18)).toImage(); };
+        ASSERT_EQ(line->text(), "POWER");
+        const QImage power = shown();
+        // The same words in the style saved, and not in the line's first
+        // italic regular.
+        line->setFont(display::tableFont("Gill Sans", 12, c.italic, c.bold));
+        EXPECT_TRUE(shown() == power);
+        line->setFont(display::tableFont("Gill Sans", 12, true, false));
+        EXPECT_FALSE(shown() == power);
+    }
 }
 
 TEST_F(FilesWiringTest, WithoutAnyFileTheGamesKeepTheirFactoryPays)

@@ -122,6 +122,7 @@ void SimulatorWindow::Analyze()
     progress_->setValue(0);
     progress_->setVisible(false);
     showResults(result);
+    runEnded(result);
     running_ = false;
     analyze_->setEnabled(true);
     done_->setEnabled(true);
@@ -139,8 +140,9 @@ void SimulatorWindow::showResults(const RunResult& r)
     const HistogramScale& scale = histogram_.scale();
     results_[2]->setText(QString::fromStdString(r.grandReturn ? shortNumberText(*r.grandReturn * 100.0, 8) + "%"
                                                               : std::string(kNoFigure)));
-    results_[3]->setText(QString::fromStdString(statisticText(histogram_.minimum(), scale)));
-    results_[4]->setText(QString::fromStdString(statisticText(histogram_.maximum(), scale)));
+    const ExtremeTexts extremes = extremeTexts(histogram_, r);
+    results_[3]->setText(QString::fromStdString(extremes.minimum));
+    results_[4]->setText(QString::fromStdString(extremes.maximum));
     const std::optional<Quartiles> q = histogram_.quartiles();
     const auto part = [&](double Quartiles::*member) -> std::optional<double> {
         if (!q)

@@ -82,6 +82,8 @@ protected:
     // Before the run holds the game.
     virtual void prepareRun() {}
     virtual RunResult run(SessionTable& table, RunObserver& observer, Histogram& histogram) = 0;
+    // After the results are shown.
+    virtual void runEnded(const RunResult&) {}
     virtual void showStatics() = 0;
     virtual void Event_Open() = 0;
 

@@ -1,6 +1,7 @@
 #include "tools/qt/window_bankrupt.h"
 
 #include "platform/services.h"
+#include "tools/automatic_return.h"
 #include "tools/module_statics.h"
 #include "tools/qt/tool_windows.h"
 
@@ -60,11 +61,27 @@ bool Window_Bankrupt::readSettings()
     return true;
 }
 
-void Window_Bankrupt::prepareRun() { Module_Statics::Calc_Originalpo(); }
+void Window_Bankrupt::prepareRun()
+{
+    // Brought up to date for the bonus-deal statistics window, which shows
+    // them. They price the bonus-deal game, not the game played: the
+    // samples' rule follows the return of the game played.
+    Module_Statics::Calc_Originalpo();
+    // Worked out now, over every deal, unless known for these pays: the run
+    // then reads it before each sample at no cost.
+    automaticGameReturn();
+}
 
 RunResult Window_Bankrupt::run(SessionTable& table, RunObserver& observer, Histogram& histogram)
 {
     return runBankruptcy({Bankroll, N_Samples}, table, observer, histogram);
+}
+
+void Window_Bankrupt::runEnded(const RunResult& result)
+{
+    const std::string stopped = stoppedSamplesMessage(result.samplesStopped, {Bankroll, N_Samples});
+    if (!stopped.empty())
+        platform::messageBox().show(stopped);
 }
 
 void Window_Bankrupt::showStatics() { openStaticsWindow(); }

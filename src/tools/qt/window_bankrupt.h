@@ -18,10 +18,12 @@ public:
 protected:
     bool readSettings() override;
     int samples() const override { return N_Samples; }
-    // The return figure of the bonus-deal statistics, which decides how
-    // long each sample plays.
+    // The bonus-deal statistics' return figures afresh, and the return of
+    // the game in force, which decides how long each sample plays.
     void prepareRun() override;
     RunResult run(SessionTable& table, RunObserver& observer, Histogram& histogram) override;
+    // Says how many samples were stopped unfinished, if any.
+    void runEnded(const RunResult& result) override;
     void showStatics() override;
     void Event_Open() override;
 };

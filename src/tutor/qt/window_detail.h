@@ -3,7 +3,8 @@
 // "Hand Detail": the 32 holds of the analysed hand by expected return, each
 // with its hold picture, expected return and hit chance, and the dealt hand
 // below the list. Modal; resizable in height only, the list growing with it.
-// A hand the engine did not analyse gets an empty list.
+// A hand the engine did not analyse gets an empty list; before the first
+// deal the 32 holds stand with zero figures.
 
 #include "tutor/current_state.h"
 

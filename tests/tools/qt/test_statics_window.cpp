@@ -3,6 +3,7 @@
 #include "display/fitting_text.h"
 #include "engine/engine_state.h"
 #include "play/table_state.h"
+#include "rules/game_rules.h"
 #include "rules/rules_state.h"
 #include "support/menu_item_output.h"
 #include "tools/module_statics.h"
@@ -98,8 +99,33 @@ TEST_F(StaticsWindow, SetDefaultShowsTheDefaultsAtTheBetSize)
     EXPECT_EQ(text(w->EditField1(11)), "0");
     EXPECT_EQ(text(w->EditField2(1)), "100");
     EXPECT_EQ(text(w->EditField2(5)), "5");
+    // Jacks or Better's row 10 is its row without a win: it keeps paying 0.
     for (int r = 1; r <= 16; ++r)
-        EXPECT_EQ(Module1::rules().RHO[r], tools::kDefaultPays[r]) << r;
+        EXPECT_EQ(Module1::rules().RHO[r], r == 10 ? 0.0 : tools::kDefaultPays[r]) << r;
+}
+
+TEST_F(StaticsWindow, ALosingHandPaysNothingWhateverTheRowsLaidOverTheGame)
+{
+    // The bonus-deal rows put a pay on row 10 and free-play counts on rows
+    // 12..16; in each game the row without a win stays at 0 through Apply
+    // and Set Default.
+    for (const int kind : {1, 31}) {
+        SCOPED_TRACE("game kind " + std::to_string(kind));
+        Module1::rules().gamekind = kind;
+        Module1::Set_Games();
+        const int noWin = Module1::rules().N_HandswithReturn;  // 10 and 12
+        tools::qt::Window_Statics* w = open();
+        w->PushButton4_Action();
+        EXPECT_EQ(Module1::rules().RHO[noWin], 0.0);
+        for (int r = 1; r <= 11; ++r)
+            w->EditField1(r)->setText("7");
+        for (int r = 1; r <= 5; ++r)
+            w->EditField2(r)->setText("9");
+        w->PushButton1_Action();
+        EXPECT_EQ(Module1::rules().RHO[noWin], 0.0);
+        EXPECT_EQ(Module1::rules().RHO[1], 7.0);
+        EXPECT_TRUE(platform.messages.messages.empty());
+    }
 }
 
 TEST_F(StaticsWindow, ViewsFollowThePopups)

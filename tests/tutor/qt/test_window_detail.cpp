@@ -1,8 +1,10 @@
 // The hand detail window: its rows for a hand with known returns, its
-// layout when resized, and an empty list for a hand not analysed.
+// layout when resized, an empty list for a hand not analysed, and the 32
+// holds with zero figures before the first deal.
 
 #include "tutor_qt_fixture.h"
 
+#include "rules/count_shared.h"
 #include "tutor/decimal_text.h"
 #include "tutor/qt/window_detail.h"
 
@@ -82,6 +84,40 @@ TEST_F(WindowDetailTest, AHandNotAnalysedListsNothing)
     window.Draw_EVDetail(tutor::currentHandDetail());
     EXPECT_EQ(window.ListBox1->topLevelItemCount(), 0);
     EXPECT_EQ(window.StaticText1->text(), "4s5d9cKh3c");
+}
+
+TEST_F(WindowDetailTest, BeforeTheFirstDealThe32HoldsShowEmptyPicturesAndZeros)
+{
+    Module_Count::shared().D_Cards = {};  // the table as the program starts: no cards dealt
+    Window_Detail window;
+    window.Draw_EVDetail(tutor::currentHandDetail());
+    window.show();
+    QTreeWidget* list = window.ListBox1;
+    ASSERT_EQ(list->topLevelItemCount(), 32);
+    for (int r = 0; r < 32; ++r) {
+        const QTreeWidgetItem* item = list->topLevelItem(r);
+        EXPECT_EQ(item->text(0), "") << r;
+        EXPECT_EQ(item->text(1), "0") << r;
+        EXPECT_EQ(item->text(2), "0") << r;
+    }
+    EXPECT_EQ(window.StaticText1->text(), "");
+
+    // As drawn: a row's hold cell is blank, its two figures are written in
+    // dark ink (the second row, clear of any mark of the current row).
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(list->topLevelItem(1));
+    auto inkIn = [&](int column) {
+        const QRect cell(list->header()->sectionViewportPosition(column), row.top(),
+                         list->header()->sectionSize(column), row.height());
+        int ink = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                ink += qGray(shown.pixel(x, y)) < 100;
+        return ink;
+    };
+    EXPECT_EQ(inkIn(0), 0);
+    EXPECT_GT(inkIn(1), 0);
+    EXPECT_GT(inkIn(2), 0);
 }
 
 TEST_F(WindowDetailTest, OpensModallyAndReturnCloses)
