@@ -7,7 +7,9 @@
 #include "platform/services.h"
 #include "play/commands/table_events.h"
 #include "play/ports/ports.h"
+#include "play/table_state.h"
 #include "rules/rules_port.h"
+#include "rules/rules_state.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 #include "version.h"
@@ -76,6 +78,31 @@ private:
     play::ports::FilesPort& files_;
 };
 
+// With KELVANE_TRACE_STEPS set, the table's status and game are named on
+// standard error whenever the menus follow the table while no step runs:
+// after every key, click, tick and game switch. The end-to-end test waits
+// for these instead of guessing how long a step takes.
+class TracedWindow final : public play::ports::WindowPort {
+public:
+    explicit TracedWindow(play::ports::WindowPort& window) : window_(window) {}
+    void setCaption(play::MenuItem item, std::string_view caption) override { window_.setCaption(item, caption); }
+    void setChecked(play::MenuItem item, bool checked) override { window_.setChecked(item, checked); }
+    void setEnabled(play::MenuItem item, bool enabled) override { window_.setEnabled(item, enabled); }
+    void EnableMenuItems() override
+    {
+        window_.EnableMenuItems();
+        if (!Module1::table().F_Game_Busy)
+            std::cerr << "kelvane: ready, status " << Module1::statusNumber(Module1::table().GameStatus) << ", game "
+                      << Module1::rules().gamekind << '\n';
+    }
+    void setSelectButtonsEnabled(bool enabled) override { window_.setSelectButtonsEnabled(enabled); }
+    void showAboutWindow() override { window_.showAboutWindow(); }
+    void showMainWindow() override { window_.showMainWindow(); }
+
+private:
+    play::ports::WindowPort& window_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,14 +117,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvane");
     platform::qt::QtServices services;
-    platform::qt::quitOnTerminationSignals(app);
     // The picture files decode on their own threads while the window is made.
     display::tableResources().prefetch();
     display::installFontSubstitutions();
     stage("application", sinceStart);
 
+    // The traces outlive the program, which puts the ports they stand in
+    // for back as it goes.
+    std::optional<TracedFiles> tracedFiles;
+    std::optional<TracedWindow> tracedWindow;
     ui::Program program(display::tableResources());
     ui::Mainwindow& window = program.window();
+    // A signal that ends the session quits as the Quit command does: through
+    // the main window's close.
+    platform::qt::quitOnTerminationSignals(app, [&window] { window.close(); });
     stage("window", sinceStart);
     // Visible from its creation: the window system maps it while the
     // start-up runs, and the first paint, once the event loop runs, shows
@@ -106,10 +139,13 @@ int main(int argc, char** argv)
     window.show();
     const auto sounds = display::makeSoundPlayers();
     play::ports::ports().sound = sounds.get();
-    std::optional<TracedFiles> tracedFiles;
     if (std::getenv("KELVANE_TRACE_FILES")) {
         tracedFiles.emplace(play::ports::files());
         play::ports::ports().files = &*tracedFiles;
+    }
+    if (std::getenv("KELVANE_TRACE_STEPS")) {
+        tracedWindow.emplace(play::ports::window());
+        play::ports::ports().window = &*tracedWindow;
     }
 
     program.start();

@@ -46,6 +46,8 @@ Defaults& defaults()
     return d;
 }
 
+bool quittingNow = false;
+
 }  // namespace
 
 Services& services()
@@ -55,7 +57,12 @@ Services& services()
 }
 
 RandomSource& random() { return services().random ? *services().random : defaults().random; }
-MessageBox& messageBox() { return services().messageBox ? *services().messageBox : defaults().messageBox; }
+MessageBox& messageBox()
+{
+    if (quittingNow)
+        return defaults().messageBox;
+    return services().messageBox ? *services().messageBox : defaults().messageBox;
+}
 const DataFolder& dataFolder() { return services().dataFolder ? *services().dataFolder : defaults().dataFolder; }
 Clock& clock() { return services().clock ? *services().clock : defaults().clock; }
 EventPump& pump() { return services().pump ? *services().pump : defaults().pump; }
@@ -71,10 +78,14 @@ void waitTicks(std::int64_t n)
         return d < 0 ? -d : d;
     };
     pump().yield();
-    while (elapsed() < n) {
+    while (!quittingNow && elapsed() < n) {
         pump().rest();
         pump().yield();
     }
 }
+
+void setQuitting(bool quitting) { quittingNow = quitting; }
+
+bool quitting() { return quittingNow; }
 
 }  // namespace platform

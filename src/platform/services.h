@@ -30,6 +30,16 @@ EventPump& pump();
 KeyState& keys();
 
 // Waits n ticks of 1/60 s, letting events run on every pass (at least once).
+// While the program quits it returns after that one pass.
 void waitTicks(std::int64_t n);
+
+// The program has been asked to quit (its Quit command, the main window's
+// close box, the end of the session). Whatever runs then finishes without
+// waiting for the clock or for the player, so that the quit follows at
+// once: timed waits return at once, and a message goes to standard error
+// instead of a box that would wait for a click. Nothing clears it in the
+// program; tests that go on playing clear it.
+void setQuitting(bool quitting);
+bool quitting();
 
 }  // namespace platform

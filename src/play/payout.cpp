@@ -25,7 +25,8 @@ namespace play::detail {
 // read anew at every step. One step is shown per frame of 1/60 s, so the
 // meters can be watched counting. There is always a first step, and the
 // count stops before the step that would reach the win, or after the step
-// in which space or Ctrl is found down; then the whole win is in. Each pass
+// in which space or Ctrl is found down or the program is found quitting;
+// then the whole win is in. Each pass
 // adds its own step to the credits, so whatever else changes them meanwhile
 // is kept.
 void countUp()
@@ -58,7 +59,7 @@ void countUp()
         if (!(music && soundPlaying(ports::Sound::PayMusic)))
             playSound(ports::Sound::Puwa);
         wait(1);
-        if (keys.isDown(platform::Key::Space) || keys.command() || moved + step >= win)
+        if (keys.isDown(platform::Key::Space) || keys.command() || platform::quitting() || moved + step >= win)
             break;
     }
     t.N_Credits = addCredits(t.N_Credits, win - moved);

@@ -36,6 +36,7 @@ RunResult runShortSessions(const ShortSessionSettings& settings, SessionTable& t
     const std::int64_t startCredits = table.credits();
     for (int s = 1; s <= settings.samples; ++s) {
         const std::int64_t sessionStart = table.credits();
+        bool closing = false;
         for (int g = 1; g <= settings.sessionPeriod; ++g) {
             if (!table.playGame()) {
                 result.refused = true;
@@ -43,9 +44,19 @@ RunResult runShortSessions(const ShortSessionSettings& settings, SessionTable& t
             }
             ++result.games;
             observer.afterGame();
+            // A session may run a million games: a close does not wait for
+            // its end (the key does).
+            if (observer.stopRequest() == StopRequest::Close) {
+                closing = true;
+                break;
+            }
         }
         if (result.refused)
             break;
+        if (closing) {
+            result.broken = true;
+            break;
+        }
         const std::int64_t won = table.credits() - sessionStart;
         const double sample =
             static_cast<double>(won)

@@ -45,7 +45,9 @@ public:
     virtual ~RunObserver() = default;
     // After every game: lets the event loop run now and then.
     virtual void afterGame() = 0;
-    // Polled after every game of a bankruptcy sample: the current sample ends.
+    // Polled after every game of a bankruptcy sample: the current sample
+    // ends. Polled after every game of a short session too, where only a
+    // close ends the run there and then.
     virtual StopRequest stopRequest() = 0;
     // Polled after every sample: the run ends.
     virtual StopRequest stopRequestAfterSample() { return stopRequest(); }
@@ -84,7 +86,8 @@ std::string stoppedSamplesMessage(std::int64_t stopped, const BankruptcySettings
 
 // Sessions of settings.sessionPeriod games; each sample is the session's
 // return per credit bet (1.0: it paid back what it bet). The key is looked
-// at once per session, after the session is counted.
+// at once per session, after the session is counted; a close ends the run
+// after any game, leaving the unfinished session uncounted.
 RunResult runShortSessions(const ShortSessionSettings& settings, SessionTable& table, RunObserver& observer,
                            Histogram& histogram);
 

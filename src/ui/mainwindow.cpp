@@ -22,6 +22,7 @@
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -47,6 +48,10 @@ Qt::Alignment alignmentOf(Align align)
 }
 
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// How soon a close that waits is asked again: a step told that the program
+// quits ends within a few passes of the event loop.
+constexpr int kCloseAgainMs = 50;
 
 }  // namespace
 
@@ -152,6 +157,11 @@ void Mainwindow::createControls()
     timer1_->setInterval(kAutoPlayPeriodMs);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
     timer1_->start();
+
+    closeAgain_ = new QTimer(this);
+    closeAgain_->setSingleShot(true);
+    closeAgain_->setInterval(kCloseAgainMs);
+    connect(closeAgain_, &QTimer::timeout, this, [this] { close(); });
 }
 
 void Mainwindow::Layout(QMenuBar* menu) { setMenuBar(menu); }
@@ -356,10 +366,17 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
 void Mainwindow::closeEvent(QCloseEvent* event)
 {
     if (play::commands::Event_Close() == play::commands::CloseAnswer::Later) {
-        // A step or a run is under way and has been asked to end; the close
-        // comes back once it has.
+        // A step, a run or the start-up is under way and finishes at once,
+        // unless it waits on a message or a dialog: each closes as its close
+        // box would close it (a message as with OK, the tutor's warning as
+        // a retry, which draws nothing). The close comes back once nothing
+        // runs, and closes whatever was opened meanwhile.
         event->ignore();
-        QTimer::singleShot(50, this, [this] { close(); });
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && w->isModal())
+                w->close();
+        if (!closeAgain_->isActive())
+            closeAgain_->start();
         return;
     }
     event->accept();

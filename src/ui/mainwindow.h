@@ -92,8 +92,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Every way of quitting ends here: the hand is settled and the resume
-    // file written once. While a step or a run is under way the close waits
-    // for its end.
+    // file written once. While a step, a run or the start-up is under way
+    // the close waits for its end, which comes at once: nothing waits for
+    // the clock any more, and the messages and dialogs open are closed.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -111,6 +112,8 @@ private:
     QPushButton* pushButton1_ = nullptr;
     QPushButton* pushButton2_ = nullptr;
     QTimer* timer1_ = nullptr;
+    // Asks the close again while it waits for a step or a run to end.
+    QTimer* closeAgain_ = nullptr;
     std::unique_ptr<display::Table> table_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "play/commands/command_ports.h"
+#include "play/commands/mainwindow_state.h"
 #include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/startup.h"
@@ -60,9 +61,14 @@ Program::~Program()
 
 void Program::start()
 {
+    // A close asked while a message of the start-up is up waits for the
+    // start-up's end (the resume file is then read, and written once).
+    play::commands::MainwindowState& state = play::commands::mainwindowState();
+    state.startingUp = true;
     Module1::Main();
     tutor_->applyTextStyle();
     window_->Event_Open();
+    state.startingUp = false;
 }
 
 }  // namespace ui

@@ -10,6 +10,10 @@
 #   smoke_test.sh PROGRAM [SCREENSHOT_FOLDER]
 #
 # Exit status 77 (skipped) when Xvfb or xdotool is not installed.
+#
+# Every wait is for a condition (a window shown or gone, the table's state
+# as the program traces it, the pay table on the screen), with a limit no
+# loaded machine reaches: a step or the start may take many seconds there.
 set -uo pipefail
 
 program="$1"
@@ -44,6 +48,17 @@ fail() {
   exit 1
 }
 
+limit=300  # seconds
+# wait_for SECONDS COMMAND...: until the command succeeds; false if it never did.
+wait_for() {
+  local seconds="$1" start=$SECONDS
+  shift
+  until "$@"; do
+    ((SECONDS - start >= seconds)) && return 1
+    sleep 0.2
+  done
+}
+
 # The program writes its files beside itself: a copy in a folder of its own,
 # with the read-only files it needs.
 folder="$(cd "$(dirname "$program")" && pwd)"
@@ -59,10 +74,8 @@ done
 exec 3<> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.txt" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
+display_known() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+wait_for "$limit" display_known
 number="$(head -n1 "$work/display" | tr -dc 0-9)"
 [ -n "$number" ] || { echo "SKIP: Xvfb did not start"; cat "$work/xvfb.txt"; exit 77; }
 export DISPLAY=":$number"
@@ -78,30 +91,27 @@ mkdir "$work/home"
 # Qt's accessibility bridge has the bus library fork a launcher, and that
 # fork can hang in a sanitized, multi-threaded process: an address that
 # cannot connect makes the bridge give up at once.
-(cd "$work/run" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" KELVANE_TRACE_FILES=1 KELVANE_STARTUP_TIMING=1 \
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+(cd "$work/run" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" KELVANE_TRACE_FILES=1 KELVANE_TRACE_STEPS=1 \
+  KELVANE_STARTUP_TIMING=1 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^Kelvane$' 2>/dev/null | head -n1)"
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled Kelvane"
-palette=""
-for _ in $(seq 50); do
-  palette="$(xdotool search --onlyvisible --name '^Card Palette$' 2>/dev/null | head -n1)"
-  [ -n "$palette" ] && break
-  sleep 0.2
-done
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+# shown TITLE: the first visible window of that title, if any; fails if the
+# program has ended.
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_shown() {
+  alive || fail "the program ended before its $1 showed"
+  [ -n "$(window_of "$1")" ]
+}
+wait_for "$limit" window_shown "Kelvane" || fail "no window titled Kelvane"
+window="$(window_of "Kelvane")"
+# The palette opens once the start-up has read the files.
+wait_for "$limit" window_shown "Card Palette"
+palette="$(window_of "Card Palette")"
 xdotool keyup shift alt
 [ -n "$palette" ] || fail "no card palette with Shift and Alt held at the start"
-sleep 1
 
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended $1"; }
 press() {
   xdotool windowfocus --sync "$window" >/dev/null 2>&1
   xdotool key --delay 80 "$@"
@@ -113,44 +123,62 @@ shot() {
   fi
 }
 
+# The table's state as the program traces it when a step has ended:
+# "kelvane: ready, status S, game K".
+readies() { grep -c "^kelvane: ready" "$work/output.txt"; }
+last_ready() { grep "^kelvane: ready" "$work/output.txt" | tail -n1; }
+# ready_after COUNT PATTERN: a step has ended since COUNT were traced, and
+# the last trace matches the pattern.
+ready_after() {
+  alive || fail "the program ended"
+  [ "$(readies)" -gt "$1" ] && last_ready | grep -q -E "$2"
+}
+# step KEYS PATTERN WHAT: presses the keys and waits for the step's end.
+step() {
+  local before
+  before="$(readies)"
+  press $1
+  wait_for "$limit" ready_after "$before" "$2" || fail "$3 (last: $(last_ready))"
+}
+
 shot opened
 # The palette's Close button (its middle, 199 by 98 from the window's corner).
 xdotool mousemove --window "$palette" 199 98 click 1
-sleep 0.5
-xdotool search --onlyvisible --name '^Card Palette$' >/dev/null 2>&1 && fail "the card palette did not close"
-press Return           # bets the last wager and deals
-sleep 3
-alive "after the deal"
+palette_gone() { [ -z "$(window_of "Card Palette")" ]; }
+wait_for "$limit" palette_gone || fail "the card palette did not close"
+step Return "status 2," "no cards dealt after Return"
 press 1                # holds the first card
-sleep 0.5
 shot dealt
-press Return           # draws
-sleep 3
-alive "after the draw"
+# No win ends the hand (status 0), a win waits for its collection (3).
+step Return "status [03]," "no draw after Return"
 shot drawn
+game="$(last_ready | sed 's/.*game //')"
 
 # The Games menu by the keyboard: Alt to the menu bar, the third menu,
 # its second item.
 press alt
-sleep 0.3
+before="$(readies)"
 xdotool key --delay 150 Right Right Down Down Return
-sleep 2
-alive "after the game switch"
-shot switched
-if [ -f "$work/drawn.png" ] && [ -f "$work/switched.png" ] && command -v compare >/dev/null; then
-  # The pay table at the top of the window must have changed.
-  differ="$(compare -metric AE -crop 760x240+20+30 "$work/drawn.png" "$work/switched.png" null: 2>&1 | tr -dc 0-9)"
-  [ "${differ:-0}" -gt 1000 ] || fail "the pay table did not change with the game (${differ:-0} pixels)"
+wait_for "$limit" ready_after "$before" "status 0, game [0-9]" || fail "no game switch (last: $(last_ready))"
+last_ready | grep -q "game $game\$" && fail "the game did not change (last: $(last_ready))"
+if [ -f "$work/drawn.png" ] && command -v compare >/dev/null; then
+  # The pay table at the top of the window must change, once repainted.
+  differ=0
+  pay_table_changed() {
+    shot switched
+    differ="$(compare -metric AE -crop 760x240+20+30 "$work/drawn.png" "$work/switched.png" null: 2>&1 | tr -dc 0-9)"
+    [ "${differ:-0}" -gt 1000 ]
+  }
+  wait_for "$limit" pay_table_changed || fail "the pay table did not change with the game (${differ:-0} pixels)"
 fi
 
+# Ctrl+Q is heard once the close has written the resume file; the program
+# then ends by itself.
 press ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-  fail "the program did not end after Ctrl+Q"
-fi
+saved() { grep -q "kelvane: files Write_Resume" "$work/output.txt"; }
+wait_for "$limit" saved || fail "Ctrl+Q was not heard: no resume file written"
+ended() { ! alive; }
+wait_for "$limit" ended || fail "the program did not end after Ctrl+Q"
 wait "$app_pid"
 status=$?
 app_pid=""

@@ -50,3 +50,27 @@ TEST(Services, FakesAreInstalledAndRemoved)
     }
     EXPECT_EQ(platform::services().messageBox, nullptr);
 }
+
+TEST(Services, WhileTheProgramQuitsNothingWaitsForTheClockOrForAClick)
+{
+    FakePlatform fake;
+    // Asked in the middle of a wait, the quit ends it at the next pass.
+    fake.pump.hook = [&] {
+        if (fake.clock.now == 5)
+            platform::setQuitting(true);
+    };
+    platform::waitTicks(600);
+    EXPECT_EQ(fake.clock.now, 5);
+    platform::waitTicks(600);
+    EXPECT_EQ(fake.clock.now, 6);  // the one pass of the events, no more
+
+    testing::internal::CaptureStderr();
+    platform::messageBox().show("Paused by user.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Paused by user.\n");
+    EXPECT_TRUE(fake.messages.messages.empty());
+
+    fake.pump.hook = nullptr;
+    platform::setQuitting(false);
+    platform::waitTicks(30);
+    EXPECT_EQ(fake.clock.now, 36);
+}

@@ -5,6 +5,7 @@
 
 #include "commands_fixture.h"
 
+#include "platform/services.h"
 #include "play/animation_options.h"
 #include "play/commands/auto_play.h"
 #include "play/commands/menu_commands.h"
@@ -324,6 +325,17 @@ TEST_F(CommandsTest, AnUndealtWagerComesBackAtQuitAndACloseInsideAStepWaitsForIt
 
 namespace play_test {
 namespace {
+
+TEST_F(CommandsTest, ACloseDuringTheStartUpWaitsForItsEndAndFromThenOnNothingWaits)
+{
+    play::commands::mainwindowState().startingUp = true;
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Later);
+    EXPECT_FALSE(log.has("files Write_Resume"));  // the start-up has not read it yet
+    EXPECT_TRUE(platform::quitting());
+    play::commands::mainwindowState().startingUp = false;
+    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
+    EXPECT_EQ(log.count("files Write_Resume"), 1);
+}
 
 TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {

@@ -43,8 +43,13 @@ FakePlatform::FakePlatform(std::uint64_t seed)
     s.clock = &clock;
     s.pump = &pump;
     s.keys = &keys;
+    platform::setQuitting(false);
 }
 
-FakePlatform::~FakePlatform() { platform::services() = previous_; }
+FakePlatform::~FakePlatform()
+{
+    platform::services() = previous_;
+    platform::setQuitting(false);
+}
 
 }  // namespace testing_support

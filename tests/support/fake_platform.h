@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::int64_t now = 0;
 };
 
+// Moves the clock one tick per pass and runs a hook (not re-entered), so
+// that a test can act "during" a step.
 class FakePump final : public platform::EventPump {
 public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
@@ -31,11 +34,18 @@ public:
     {
         ++yields;
         ++clock_.now;
+        if (hook && !inHook_) {
+            inHook_ = true;
+            hook();
+            inHook_ = false;
+        }
     }
     long yields = 0;
+    std::function<void()> hook;
 
 private:
     FakeClock& clock_;
+    bool inHook_ = false;
 };
 
 class ScriptedKeys final : public platform::KeyState {
@@ -75,8 +85,9 @@ private:
 };
 
 // Installs fakes of every platform port for the lifetime of the object and
-// puts the previous services back afterwards. The data folder is a temporary
-// folder used both as the writable and the read-only folder.
+// puts the previous services back afterwards; a quit asked meanwhile is
+// forgotten at both ends. The data folder is a temporary folder used both as
+// the writable and the read-only folder.
 class FakePlatform {
 public:
     explicit FakePlatform(std::uint64_t seed = 12345);

@@ -85,8 +85,9 @@ TEST(ShortSessions, TheKeyStopsTheRunAfterTheSessionIsCounted)
 {
     ScriptedTable table;
     RecordingObserver observer;
-    observer.onSample = [&](const tools::Histogram& h) {
-        if (h.samples() == 3)
+    // Held from the middle of the third session.
+    table.afterGame = [&] {
+        if (table.played == 250)
             observer.stop = StopRequest::Key;
     };
     tools::Histogram h(tools::kSessionReturnScale);
@@ -98,15 +99,21 @@ TEST(ShortSessions, TheKeyStopsTheRunAfterTheSessionIsCounted)
     EXPECT_DOUBLE_EQ(*r.grandReturn, 0.0);
 }
 
-TEST(ShortSessions, ClosingTheWindowEndsTheRunQuietly)
+TEST(ShortSessions, ClosingTheWindowEndsTheRunQuietlyAfterTheGameUnderWay)
 {
     ScriptedTable table;
     RecordingObserver observer;
-    observer.stop = StopRequest::Close;
+    table.afterGame = [&] {
+        if (table.played == 15)
+            observer.stop = StopRequest::Close;
+    };
     tools::Histogram h(tools::kSessionReturnScale);
     const tools::RunResult r = tools::runShortSessions({10, 100}, table, observer, h);
     EXPECT_TRUE(r.broken);
     EXPECT_EQ(observer.breaks, 0);
+    // A session may last a million games: the close does not wait for its
+    // end, and the unfinished session is not counted.
+    EXPECT_EQ(r.games, 15);
     EXPECT_EQ(h.samples(), 1);
 }
 

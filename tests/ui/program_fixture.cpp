@@ -1,5 +1,6 @@
 #include "program_fixture.h"
 
+#include "platform/services.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/table_state.h"
 #include "rules/rules_test_support.h"
@@ -46,6 +47,7 @@ void ProgramFixture::stopProgram()
     program.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     play::commands::mainwindowState() = {};
+    platform::setQuitting(false);
 }
 
 void ProgramFixture::deal(std::string_view text)

@@ -27,7 +27,7 @@ public:
     // Starts the program, once the one running (if any) has gone.
     void startProgram();
     // The program gone, with the windows it left to be deleted and the
-    // statistics window.
+    // statistics window, and no quit asked any more.
     void stopProgram();
 
     ui::Mainwindow& window() { return program->window(); }

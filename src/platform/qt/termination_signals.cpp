@@ -23,17 +23,17 @@ void onSignal(int)
 
 }  // namespace
 
-void quitOnTerminationSignals(QCoreApplication& app)
+void quitOnTerminationSignals(QCoreApplication& app, std::function<void()> quit)
 {
     if (signalSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    // Not QCoreApplication::quit(), which does nothing before the
+    // application's own event loop runs.
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [quit = std::move(quit)] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalSockets[0], &byte, 1);
-        // Asks every window to close, as the Quit command does; a step under
-        // way finishes first.
-        QCoreApplication::quit();
+        quit();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -12,6 +12,10 @@ struct MainwindowState {
     // closing question let events run, and a tick arriving meanwhile does
     // nothing.
     bool autoPlayTickRunning = false;
+    // The start-up runs: it reads the files, and its messages let events
+    // run. A close meanwhile waits for its end, so that the resume file is
+    // written from what the start-up read.
+    bool startingUp = false;
     // The window was asked to close while a step or a run was under way:
     // runs end at their next look at the keys, and the close follows.
     bool closeRequested = false;

@@ -1,5 +1,6 @@
 #include "play/commands/table_events.h"
 
+#include "platform/services.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/hold_toggles.h"
 #include "play/ports/ports.h"
@@ -41,11 +42,12 @@ CloseAnswer Event_Close()
     MainwindowState& state = mainwindowState();
     if (state.closed)
         return CloseAnswer::Close;
-    if (Module1::table().F_Game_Busy || state.autoPlayTickRunning) {
-        state.closeRequested = true;
-        return CloseAnswer::Later;
-    }
     state.closeRequested = true;
+    // From here on nothing waits for the clock or for a click: whatever
+    // runs, and the payout below, finish at once.
+    platform::setQuitting(true);
+    if (state.startingUp || Module1::table().F_Game_Busy || state.autoPlayTickRunning)
+        return CloseAnswer::Later;
     // Nothing won or wagered is lost by quitting: the resume file keeps
     // only the credits.
     const Module1::GameStatusCode status = Module1::table().GameStatus;
@@ -63,6 +65,7 @@ void finalClose()
         return;
     const bool stepRunning = Module1::table().F_Game_Busy || state.autoPlayTickRunning;
     state.closeRequested = true;
+    platform::setQuitting(true);
     const Module1::GameStatusCode status = Module1::table().GameStatus;
     if (!stepRunning && (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending))
         play::Prepare_GameChange();

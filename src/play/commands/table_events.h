@@ -30,9 +30,11 @@ enum class CloseAnswer {
 };
 
 // A win pending is collected and a wager not yet dealt returned, then the
-// resume file is written, once for the whole run of the program. While a
-// step, a run or an Auto Play tick is under way the answer is Later: runs
-// end at their next look at the keys, and the caller closes again once
+// resume file is written, once for the whole run of the program. From the
+// first ask on the program quits (platform::quitting()): nothing waits for
+// the clock or for a click any more. While a step, a run, an Auto Play tick
+// or the start-up is under way the answer is Later: they finish at once
+// (runs after their current game), and the caller closes again once
 // nothing runs.
 CloseAnswer Event_Close();
 
