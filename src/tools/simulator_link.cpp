@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 #include "play/automatic_game.h"
-#include "play/ports/ports.h"
 #include "play/step_guard.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
@@ -90,12 +89,8 @@ SimulatorSession::~SimulatorSession()
         return;
     platform::services().pump = parts_->previousPump;
     play::tableDecisions().complete();  // the last analysis whole
-    play::ports::display().Draw_GameCounter();
-    play::ports::display().Show_Credits();
     Module1::table().VeryFast = false;
-    // The instruction line showed the fast mode's notice since the run's
-    // first hundred games; it would go on telling the player to press Ctrl.
-    play::ports::display().Draw_Instruction();
+    play::showTableAfterRun();
 }
 
 SimulatorSession::operator bool() const { return parts_ != nullptr; }

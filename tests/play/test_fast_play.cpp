@@ -11,6 +11,7 @@
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
 #include "play/commands/table_events.h"
+#include "play/hold_toggles.h"
 #include "play/settings.h"
 #include "play/state_machine.h"
 #include "play/step_guard.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace play_test {
@@ -155,6 +157,73 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
     EXPECT_EQ(Module1::table().N_Credits, 50);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
+}
+
+// A run shows few of its games (Very Fast) or each one only until the next
+// (Auto Fast); when it ends, the table shows the state the run left: the
+// pay table with the run's one-credit column and the row of its last hand,
+// the meters, the strip and the instruction line. The next hand's bet then
+// marks its own column alone.
+TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
+{
+    using testing_support::differencesFromTheGame;
+    using Differences = std::vector<std::string>;
+    struct Case {
+        FastMode mode;
+        const char* lastGame;  // the dealt five and the replacements
+        bool lastGameWins;
+        bool byMax;  // the hands by hand bet with Max, else five times Bet One and Return
+    };
+    const Case cases[] = {
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
+        {FastMode::VeryFast, "As Ah Ad 7c 2s Ac 9d", true, false},
+        {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode == FastMode::VeryFast ? "Very Fast" : "Auto Fast");
+        SCOPED_TRACE(c.lastGame);
+        SCOPED_TRACE(c.byMax ? "by Max" : "by Bet One");
+        resetPlayState();
+        setGame(1);
+        Module1::table().N_Credits = 1000;
+        ports.display.shown = {};
+        const int bet = c.byMax ? Module1::settings().N_MaxBet : 5;
+        const std::map<int, int> betColumn{{c.byMax ? 6 : 5, bet}};
+
+        // By hand: four jacks, collected.
+        dealNext("Js Jd Jc Jh 9s 2c");
+        if (c.byMax) {
+            ASSERT_TRUE(Module1::Ctrl_Ride());
+        } else {
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(Module1::Ctrl_1Bet());
+            ASSERT_TRUE(play::Return_Action());
+        }
+        for (int p = 0; p < 4; ++p)
+            Module_DoubleDown::B_SelectToggle(p);
+        ASSERT_TRUE(play::Return_Action());
+        ASSERT_TRUE(Module1::Ctrl_Collect());
+        ASSERT_EQ(Module1::table().N_Win, 25 * bet);
+        ASSERT_EQ(ports.display.shown.litRows.size(), 1u);
+        ASSERT_EQ(ports.display.shown.markedColumns, betColumn);
+
+        // A run of one game.
+        dealNext(c.lastGame);
+        keys.stopAt = Module1::table().N_GamePlayed + 1;
+        ASSERT_TRUE(runFastPlay(c.mode));
+        ASSERT_EQ(Module1::table().N_Wager, 1);
+        ASSERT_EQ(Module1::table().N_Win > 0, c.lastGameWins);
+        EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
+
+        // The next hand by hand bets as the one before the run.
+        dealNext("2s 3d 5c 7h 9s");
+        ASSERT_TRUE(c.byMax ? Module1::Ctrl_Ride() : play::Return_Action());
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
+        EXPECT_EQ(ports.display.shown.markedColumns, betColumn);
+        EXPECT_EQ(ports.display.shown.litRows, std::set<int>{});
+        EXPECT_EQ(ports.display.shown.bet, bet);
+    }
 }
 
 TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)

@@ -156,18 +156,7 @@ bool runFastPlay(FastMode mode, FastPacing pacing)
         playUntilStopped(pacing);
     }
 
-    play::ports::TableDisplay& d = play::ports::display();
-    d.Draw_GameCounter();
-    if (Module1::table().N_Win > 0)
-        d.setWinCaption("WON");
-    d.Show_Msg(Module1::statusNumber(Module1::table().GameStatus));
-    // Very Fast shows only the games it admits: the meters and the
-    // instruction line would otherwise keep the figures and the notice of
-    // some game long before the end of the run.
-    d.Show_Wager();
-    d.Show_Win();
-    d.Show_Credits();
-    d.Draw_Instruction();
+    play::showTableAfterRun();
     return true;
 }
 
