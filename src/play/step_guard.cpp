@@ -46,19 +46,13 @@ private:
 }  // namespace
 
 // The decision table open for the run, and the pump that completes its
-// decisions, installed over the one in force.
+// decisions, put in the place of the one in force.
 struct AutomaticSession::Decisions {
-    Decisions() : pump(platform::pump()), previous(platform::services().pump), scope(tableDecisions())
-    {
-        platform::services().pump = &pump;
-    }
-    ~Decisions() { platform::services().pump = previous; }
-    Decisions(const Decisions&) = delete;
-    Decisions& operator=(const Decisions&) = delete;
+    Decisions() : pump(platform::pump()), scope(tableDecisions()), installed(pump) {}
 
     CompletingPump pump;
-    platform::EventPump* previous;
     engine::CachedAnalysisScope scope;
+    platform::InstalledPump installed;
 };
 
 StepGuard::StepGuard() : owns_(!Module1::table().F_Game_Busy)

@@ -37,30 +37,19 @@ void takeHandAndModel(Module_Count::Engine& e)
     e.D_Cards = game.D_Cards;
 }
 
-// Made on first use; the accessors are asked several times in every game,
-// so the made objects are remembered where a test of a pointer finds them.
-Module_Count::Engine* madeEngine = nullptr;
-engine::AnalysisCache* madeDecisions = nullptr;
+}  // namespace
 
-[[gnu::noinline]] Module_Count::Engine& makeEngine()
+Module_Count::Engine& tableEngine()
 {
     static Module_Count::Engine engine;
-    madeEngine = &engine;
     return engine;
 }
 
-[[gnu::noinline]] engine::AnalysisCache& makeDecisions()
+engine::AnalysisCache& tableDecisions()
 {
     static engine::AnalysisCache decisions;
-    madeDecisions = &decisions;
     return decisions;
 }
-
-}  // namespace
-
-Module_Count::Engine& tableEngine() { return madeEngine ? *madeEngine : makeEngine(); }
-
-engine::AnalysisCache& tableDecisions() { return madeDecisions ? *madeDecisions : makeDecisions(); }
 
 void analyseOnTable()
 {

@@ -7,6 +7,8 @@
 #include "play/table_state.h"
 #include "tools/module_statics.h"
 
+#include <optional>
+
 namespace tools {
 
 bool LiveTable::playGame() { return Module1::Play_1Game(); }
@@ -18,34 +20,22 @@ bool canStartSimulator() { return play::canStartAutomaticPlay(); }
 
 namespace {
 
-// Passes a yield on to the event loop only now and then (the session's own
-// pump makes the engine's results whole before the events run); afterwards
-// Ctrl is noted.
+// Passes the games' yields on to the event loop when the throttle says the
+// events are due (the session's own pump makes the engine's results whole
+// before they run), and notes Ctrl afterwards.
 class PacedPump final : public platform::EventPump {
 public:
-    PacedPump(platform::EventPump& events, Pacing pacing) : events_(events), pacing_(pacing)
+    PacedPump(platform::EventPump& events, play::EventPacing pacing)
+        : events_(events), throttle_(pacing), command_(platform::keys().command())
     {
-        lastTick_ = platform::clock().ticks();
-        command_ = platform::keys().command();
     }
 
     void yield() override
     {
-        ++calls_;
-        if (calls_ < pacing_.mostCallsBetween) {
-            if (calls_ % pacing_.callsPerClockLook != 0)
-                return;
-            if (platform::clock().ticks() == lastTick_)
-                return;
-        }
-        runEvents();
-    }
-
-    void runEvents()
-    {
-        calls_ = 0;
+        if (!throttle_.due())
+            return;
         events_.yield();
-        lastTick_ = platform::clock().ticks();
+        throttle_.ran();
         command_ = platform::keys().command();
     }
 
@@ -54,22 +44,20 @@ public:
 
 private:
     platform::EventPump& events_;
-    Pacing pacing_;
-    long calls_ = 0;
-    std::int64_t lastTick_ = 0;
-    bool command_ = false;
+    play::EventThrottle throttle_;
+    bool command_;
 };
 
 }  // namespace
 
 struct SimulatorSession::Parts {
-    explicit Parts(Pacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
+    explicit Parts(play::EventPacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
     play::AutomaticSession session;
     PacedPump pump;
-    platform::EventPump* previousPump = nullptr;
+    std::optional<platform::InstalledPump> installed;
 };
 
-SimulatorSession::SimulatorSession(Pacing pacing)
+SimulatorSession::SimulatorSession(play::EventPacing pacing)
 {
     if (!canStartSimulator())
         return;
@@ -79,15 +67,14 @@ SimulatorSession::SimulatorSession(Pacing pacing)
         return;
     }
     Module1::table().VeryFast = true;
-    parts_->previousPump = platform::services().pump;
-    platform::services().pump = &parts_->pump;
+    parts_->installed.emplace(parts_->pump);
 }
 
 SimulatorSession::~SimulatorSession()
 {
     if (!parts_)
         return;
-    platform::services().pump = parts_->previousPump;
+    parts_->installed.reset();
     play::tableDecisions().complete();  // the last analysis whole
     Module1::table().VeryFast = false;
     play::showTableAfterRun();

@@ -101,9 +101,8 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
         looksVeryFast += Module1::table().VeryFast && !Module1::table().AutoFast ? 1 : 0;
     };
 
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(runFastPlay(FastMode::VeryFast), 400);
 
-    EXPECT_EQ(play::commands::lastRunGames(), 400);
     EXPECT_EQ(Module1::table().N_GamePlayed, 400);
     EXPECT_EQ(keys.looks, 400);
     EXPECT_EQ(looksBusy, keys.looks);
@@ -144,8 +143,7 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     enterStatus(Module1::game_status::WinPending);
     const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(play::commands::lastRunGames(), 0);
+    EXPECT_EQ(runFastPlay(FastMode::VeryFast), 0);
     EXPECT_EQ(Module1::table().N_Credits, withWin);
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_TRUE(log.has("caption WON"));  // the collected win is shown as won
@@ -280,7 +278,7 @@ TEST_F(FastPlayTest, AShortPressOfCtrlDuringAShownGameEndsTheRunAfterThatGame)
     platform::EventPump* before = platform::services().pump;
     platform::services().pump = &ctrl;
 
-    const bool ran = runFastPlay(FastMode::AutoFast);
+    const bool ran = runFastPlay(FastMode::AutoFast).has_value();
     platform::services().pump = before;
 
     ASSERT_TRUE(ran);
@@ -325,7 +323,7 @@ TEST_F(FastPlayTest, AShortPressOfAltDuringAShownGamePausesAfterThatGame)
     platform::MessageBox* boxBefore = platform::services().messageBox;
     platform::services().messageBox = &alt;
 
-    const bool ran = runFastPlay(FastMode::AutoFast);
+    const bool ran = runFastPlay(FastMode::AutoFast).has_value();
     platform::services().pump = pumpBefore;
     platform::services().messageBox = boxBefore;
 
@@ -362,7 +360,7 @@ TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
     clock.gamesPerTick = 1LL << 40;
     pump.yields = 0;
     keys.stopAt = Module1::table().N_GamePlayed + 1000;
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, play::commands::FastPacing{100}));
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, play::EventPacing{1, 100}));
     EXPECT_GE(pump.yields, 10);
     EXPECT_LE(pump.yields, 20);
 }
@@ -395,7 +393,7 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
         answers.push_back(play::commands::Control_Clear_Action());
         answers.push_back(play::commands::Tool_ChangePay_Action());
         answers.push_back(play::commands::Option_Auto_Action());
-        answers.push_back(runFastPlay(FastMode::AutoFast));
+        answers.push_back(runFastPlay(FastMode::AutoFast).has_value());
         answers.push_back(Module1::Ctrl_1Bet());
         answers.push_back(Module1::Ctrl_Ride());
         answers.push_back(play::Return_Action());

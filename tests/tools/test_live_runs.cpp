@@ -27,7 +27,7 @@ constexpr double kJacksReturn = 0.99543904;
 constexpr double kJacksDeviation = 4.42;
 
 // Every yield reaches the fake event loop, so that a scripted key is seen at once.
-constexpr tools::Pacing kEveryYield{1, 1};
+constexpr play::EventPacing kEveryYield{1, 1};
 
 class Observer final : public tools::LiveRunObserver {
 public:
