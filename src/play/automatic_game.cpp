@@ -324,7 +324,11 @@ bool Play_1Game()
         showGame(hand);
     }
 
-    // The statistics and the tutor's tallies.
+    // The statistics and the tutor's tallies, with the returns, chance and
+    // running sums of a decision from the decision table. They come at the
+    // end of the hand, not at the deal: by now the table's record of the
+    // deal has come from memory while the hand was played.
+    play::tableDecisions().settle();
     countFrequency();
     t.lastgameHRank = rs.HRank;
     if (ctl.handAnalysed)

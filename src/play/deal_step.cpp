@@ -74,13 +74,12 @@ void dealUntilHard(DealtEvaluation evaluation)
         ctl.handAnalysed = false;
         if (eligible) {
             analyseDealtOnTable();
-            // A decision from the decision table brings its returns, chance
-            // and running sums here, so that whoever reads the analysis
-            // after the deal reads it settled.
-            tableDecisions().settle();
             ctl.handAnalysed = e.C_Analysed;
-            if (ctl.handAnalysed && Module1::settings().F_DealMode)
+            if (ctl.handAnalysed && Module1::settings().F_DealMode) {
+                // The returns of a decision from the decision table.
+                tableDecisions().settle();
                 gap = e.C_EV[e.maxEVstrategy] - e.C_EV[e.max2EVstrategy];
+            }
         }
         yield();
     } while (Module1::settings().F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);

@@ -13,9 +13,9 @@
 
 namespace play {
 
-// The clock is read every `callsPerClockLook` yields; the events run when it
-// has moved on since they last ran, and at the latest after
-// `mostCallsBetween` yields, so that a clock that only moves with the
+// The clock is read every `callsPerClockLook` yields (a power of two); the
+// events run when it has moved on since they last ran, and at the latest
+// after `mostCallsBetween` yields, so that a clock that only moves with the
 // events still moves.
 struct EventPacing {
     int callsPerClockLook;
@@ -32,15 +32,11 @@ public:
     // starts again), false when this yield passes them over.
     bool due()
     {
-        if (++calls_ < pacing_.mostCallsBetween) {
-            if (--untilClockLook_ > 0)
-                return false;
-            untilClockLook_ = pacing_.callsPerClockLook;
-            if (clock_.ticks() == lastTick_)
+        if (++calls_ < mostCallsBetween_) {
+            if ((calls_ & lookMask_) != 0 || clock_.ticks() == lastTick_)
                 return false;
         }
         calls_ = 0;
-        untilClockLook_ = pacing_.callsPerClockLook;
         return true;
     }
 
@@ -48,10 +44,10 @@ public:
     void ran() { lastTick_ = clock_.ticks(); }
 
 private:
-    EventPacing pacing_;
+    long mostCallsBetween_;
+    long lookMask_;  // the clock is read when the count's bits under it are 0
     platform::Clock& clock_;
     long calls_ = 0;
-    int untilClockLook_;
     std::int64_t lastTick_;
 };
 

@@ -37,19 +37,18 @@ void takeHandAndModel(Module_Count::Engine& e)
     e.D_Cards = game.D_Cards;
 }
 
+// The table's engine and its decision table, for the whole run of the
+// program. Made before main() runs: the accessors are asked several times
+// in every game, and an object made on first use would be tested for every
+// time. Their constructors read no other object made before main().
+Module_Count::Engine theEngine;
+engine::AnalysisCache theDecisions;
+
 }  // namespace
 
-Module_Count::Engine& tableEngine()
-{
-    static Module_Count::Engine engine;
-    return engine;
-}
+Module_Count::Engine& tableEngine() { return theEngine; }
 
-engine::AnalysisCache& tableDecisions()
-{
-    static engine::AnalysisCache decisions;
-    return decisions;
-}
+engine::AnalysisCache& tableDecisions() { return theDecisions; }
 
 void analyseOnTable()
 {

@@ -308,9 +308,9 @@ void decodeAnyway(const std::array<int, 5>& cards, Evaluation& hand)
     }
 }
 
-}  // namespace
-
-Evaluation evaluate(const std::array<int, 5>& cards)
+// The evaluation, made where it is used, so that Description() writes its
+// fields to the module state without a copy of the whole result between.
+[[gnu::always_inline]] inline Evaluation classify(const std::array<int, 5>& cards)
 {
     Evaluation hand;
     std::uint64_t seen = 0;
@@ -375,12 +375,16 @@ Evaluation evaluate(const std::array<int, 5>& cards)
     return hand;
 }
 
+}  // namespace
+
+Evaluation evaluate(const std::array<int, 5>& cards) { return classify(cards); }
+
 HandCheck Description()
 {
     Rules& state = rules();
     Module_Count::Shared& shared = Module_Count::shared();
     const Evaluation hand =
-        evaluate({shared.D_Cards[1], shared.D_Cards[2], shared.D_Cards[3], shared.D_Cards[4], shared.D_Cards[5]});
+        classify({shared.D_Cards[1], shared.D_Cards[2], shared.D_Cards[3], shared.D_Cards[4], shared.D_Cards[5]});
     state.HRank = hand.rank;
     state.HN_Jokers = hand.wildCards;
     for (int i = 0; i < 5; ++i) {

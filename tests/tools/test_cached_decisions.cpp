@@ -158,12 +158,32 @@ TEST_F(CachedDecisions, ChangedPaysNeverLeaveAStaleDecision)
     EXPECT_LE(play::tableDecisions().counts().classes, classes);
 }
 
-// The tutor reads the analysis of the dealt hand while the automatic game
-// chooses its hold: what it reads is settled already, a decision from the
-// table as much as the full analysis, and reading it changes nothing.
+// The tutor reads the analysis while the automatic game chooses its hold
+// and when it records the decision at the hand's end: reading changes
+// nothing, the hold read is the full analysis's best one, and the returns
+// and chances recorded are the full analysis's, a decision from the table
+// as much as a hand analysed.
 class ReadingTutor final : public play::ports::TutorPort {
 public:
     void Auto_Hold() override
+    {
+        const tutor::HandAnalysis hand = read();
+        if (hand.usable())
+            holds.push_back(hand.best);
+        TutorPort::Auto_Hold();
+    }
+    void Record_Return() override
+    {
+        const tutor::HandAnalysis hand = read();
+        if (hand.usable())
+            recorded.emplace_back(hand.ev[hand.best], hand.hit[hand.best]);
+    }
+    bool unchanged = true;
+    std::vector<int> holds;
+    std::vector<std::pair<double, double>> recorded;
+
+private:
+    tutor::HandAnalysis read()
     {
         const Module_Count::Engine& e = play::tableEngine();
         const auto sums = e.F_Count;
@@ -172,12 +192,8 @@ public:
         const int rank = e.HRank;
         const tutor::HandAnalysis hand = tutor::currentAnalysis();
         unchanged = unchanged && e.F_Count == sums && e.C_EV == ev && e.C_Hit == hit && e.HRank == rank;
-        if (hand.usable())
-            read.emplace_back(hand.ev[hand.best], hand.hit[hand.best]);
-        TutorPort::Auto_Hold();
+        return hand;
     }
-    bool unchanged = true;
-    std::vector<std::pair<double, double>> read;
 };
 
 TEST_F(CachedDecisions, ReadingTheTutorsAnalysisChangesNothing)
@@ -193,12 +209,14 @@ TEST_F(CachedDecisions, ReadingTheTutorsAnalysisChangesNothing)
     play(600, true, 5, false);
     play::ports::ports() = before;
     EXPECT_GT(play::tableDecisions().counts().fromTable, 500);
-    ASSERT_EQ(full.read.size(), 600u);
-    EXPECT_EQ(cold.read, full.read);
-    EXPECT_EQ(warm.read, full.read);
+    ASSERT_EQ(full.holds.size(), 600u);
+    ASSERT_EQ(full.recorded.size(), 600u);
+    for (const ReadingTutor* run : {&cold, &warm}) {
+        EXPECT_EQ(run->holds, full.holds);
+        EXPECT_EQ(run->recorded, full.recorded);
+        EXPECT_TRUE(run->unchanged);
+    }
     EXPECT_TRUE(full.unchanged);
-    EXPECT_TRUE(cold.unchanged);
-    EXPECT_TRUE(warm.unchanged);
 }
 
 }  // namespace
