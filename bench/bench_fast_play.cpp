@@ -70,10 +70,10 @@ void veryFastRuns(benchmark::State& state, int kind, bool emptyTable)
     const int gamesPerRun = static_cast<int>(state.range(0));
     auto run = [&] {
         keys.stopAt = Module1::table().N_GamePlayed + gamesPerRun;
-        play::commands::runFastPlay(play::commands::FastMode::VeryFast);
+        const long games = play::commands::runFastPlay(play::commands::FastMode::VeryFast).value_or(0);
         if (Module1::table().N_GamePlayed > 1'000'000'000)
             Module1::table().N_GamePlayed = 0;
-        return play::commands::lastRunGames();
+        return games;
     };
     // A full table: a million games meet all but a few hundred classes.
     play::tableDecisions().clear();

@@ -533,19 +533,17 @@ void AnalysisCache::Table::complete()
         return;
     Engine& e = *pending_;
     pending_ = nullptr;
-    // The full analysis of the hand as dealt, leaving the cards in play,
-    // their decoding and the running sums as the game left them.
+    // The full analysis of the hand as dealt, leaving the cards in play and
+    // the running sums (which counted this hand already) as the game left
+    // them. The game's evaluator keeps its own decoding of the hand in play
+    // (Module_Count::shared()), which no engine touches.
     const auto cards = e.D_Cards;
-    const auto ranks = e.D;
-    const auto suits = e.E;
     const auto sums = e.F_Count;
     const auto jokerSums = e.F_Count_J;
     for (int p = 0; p < 5; ++p)
         e.D_Cards[p + 1] = pendingCards_[p];
     Module_Count::COUNT_HANDANALYSIS(e);
     e.D_Cards = cards;
-    e.D = ranks;
-    e.E = suits;
     e.F_Count = sums;
     e.F_Count_J = jokerSums;
 }

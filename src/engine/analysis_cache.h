@@ -71,8 +71,9 @@ public:
 
     // The full analysis of the last hand decided while a scope was open, on
     // the engine it was decided for, when its results are not complete yet
-    // (settled first); the engine's running sums and decoded cards
-    // (D_Cards, D, E) are left as they are. Does nothing otherwise.
+    // (settled first); the engine's running sums and cards in play
+    // (D_Cards) are left as they are, and its decoding (D, E) describes the
+    // hand as dealt, as its texts do. Does nothing otherwise.
     void complete();
 
     // Empties the table (and the counts) after completing the last decision;

@@ -1,12 +1,14 @@
 #include "platform/random_source.h"
 
 #include <bit>
+#include <random>
 
 namespace platform {
 
 namespace {
 
 // The parameters of std::mt19937_64.
+constexpr int kStateSize = 312;
 constexpr int kShift = 156;
 constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
 constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ULL;
@@ -45,6 +47,7 @@ inline double exactDouble(std::uint64_t x)
 
 SeededRandom::SeededRandom(std::uint64_t seed)
 {
+    static_assert(kBlockSize == kStateSize, "a block is one turn of the state");
     state_[0] = seed;
     for (int i = 1; i < kStateSize; ++i)
         state_[i] = 6364136223846793005ULL * (state_[i - 1] ^ (state_[i - 1] >> 62)) + static_cast<std::uint64_t>(i);
@@ -56,13 +59,19 @@ std::uint64_t SeededRandom::entropySeed()
     return (std::uint64_t(device()) << 32) ^ device();
 }
 
+int SeededRandom::refill(Block& block)
+{
+    makeBlock(block);
+    return kBlockSize;
+}
+
 // The block's arithmetic is all whole-number work on 64-bit lanes: with the
 // wider vector units of newer processors it takes a fraction of the time.
 // The numbers are the same bit for bit on every path.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void SeededRandom::refill()
+void SeededRandom::makeBlock(Block& block)
 {
     auto& mt = state_;
     int i = 0;
@@ -73,8 +82,7 @@ void SeededRandom::refill()
     mt[kStateSize - 1] = twist(mt[kStateSize - 1], mt[0], mt[kShift - 1]);
     // 53 random bits scaled into [0, 1): never 1.0.
     for (int k = 0; k < kStateSize; ++k)
-        block_[k] = exactDouble(temper(mt[k]) >> 11) * 0x1.0p-53;
-    taken_ = 0;
+        block[k] = exactDouble(temper(mt[k]) >> 11) * 0x1.0p-53;
 }
 
 }  // namespace platform

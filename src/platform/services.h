@@ -29,6 +29,21 @@ Clock& clock();
 EventPump& pump();
 KeyState& keys();
 
+// Puts `pump` in the place of the event pump in force for the lifetime of
+// the object, and the one before it back at its end. A pump that passes
+// yields on to the one in force takes platform::pump() before it is put in
+// its place.
+class InstalledPump {
+public:
+    explicit InstalledPump(EventPump& pump) : previous_(services().pump) { services().pump = &pump; }
+    ~InstalledPump() { services().pump = previous_; }
+    InstalledPump(const InstalledPump&) = delete;
+    InstalledPump& operator=(const InstalledPump&) = delete;
+
+private:
+    EventPump* previous_;
+};
+
 // Waits n ticks of 1/60 s, letting events run on every pass (at least once).
 // While the program quits it returns after that one pass.
 void waitTicks(std::int64_t n);

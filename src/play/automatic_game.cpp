@@ -32,6 +32,7 @@
 #include "rules/evaluator.h"
 #include "rules/hand_rank.h"
 #include "rules/rules_state.h"
+#include "rules/teasers.h"
 
 #include <algorithm>
 #include <array>
@@ -102,31 +103,28 @@ void showTableAtStart()
     }
 }
 
-// The code of the dealt hand (RowCards 0..4), for a game the table shows:
-// the automatic game evaluates the dealt hand only then. What the evaluator
-// leaves about the final hand (its cards in D_Cards, their ranks and suits,
-// code, wild cards and paired marks) stays as it was.
+// The dealt five (RowCards 0..4) and the final hand (H_cards 1..5), each in
+// reveal order.
+std::array<int, 5> dealtCards()
+{
+    const Module1::Rules& rs = Module1::rules();
+    return {rs.RowCards[0], rs.RowCards[1], rs.RowCards[2], rs.RowCards[3], rs.RowCards[4]};
+}
+
+std::array<int, 5> finalCards()
+{
+    const Module1::Rules& rs = Module1::rules();
+    return {rs.H_cards[1], rs.H_cards[2], rs.H_cards[3], rs.H_cards[4], rs.H_cards[5]};
+}
+
+// The code of the dealt hand, for a game the table shows: the automatic
+// game evaluates the dealt hand only then, and what the evaluation of the
+// final hand left stays as it is.
 int dealtHandRank()
 {
-    Module1::Rules& rs = Module1::rules();
-    Module_Count::Shared& sh = Module_Count::shared();
-    const auto finalCards = sh.D_Cards;
-    const auto ranks = sh.D;
-    const auto suits = sh.E;
-    const int finalRank = rs.HRank;
-    const int wildCards = rs.HN_Jokers;
-    const auto paired = rs.G;
-    for (int p = 0; p < 5; ++p)
-        sh.D_Cards[p + 1] = rs.RowCards[p];
-    Module1::Description_Or_Report();
-    const int dealtRank = rs.HRank;
-    sh.D_Cards = finalCards;
-    sh.D = ranks;
-    sh.E = suits;
-    rs.HRank = finalRank;
-    rs.HN_Jokers = wildCards;
-    rs.G = paired;
-    return dealtRank;
+    const Module1::Evaluation dealt = Module1::evaluate(dealtCards());
+    Module1::reportIfRefused(dealt.check);
+    return dealt.rank;
 }
 
 void dealHand()
@@ -163,17 +161,12 @@ void drawHand(AutomaticHand& hand)
 // shown never works it out.
 void classifyPartialHands(AutomaticHand& hand)
 {
-    Module1::Rules& rs = Module1::rules();
-    const std::array<int, 6> finalOrder = rs.H_cards;
-    for (int p = 0; p < 5; ++p)
-        rs.H_cards[p + 1] = rs.RowCards[p];
-    classifyPartials();
-    hand.dealt.rank3 = rs.HRank_3;
-    hand.dealt.rank4 = rs.HRank_4;
-    rs.H_cards = finalOrder;
-    classifyPartials();
-    hand.final.rank3 = rs.HRank_3;
-    hand.final.rank4 = rs.HRank_4;
+    const std::array<int, 5> dealt = dealtCards();
+    const std::array<int, 5> final = finalCards();
+    hand.dealt.rank3 = Module1::threeCardCode(dealt);
+    hand.dealt.rank4 = Module1::fourCardCode(dealt);
+    hand.final.rank3 = Module1::threeCardCode(final);
+    hand.final.rank4 = Module1::fourCardCode(final);
 }
 
 void showGame(AutomaticHand& hand)
@@ -188,9 +181,8 @@ void showGame(AutomaticHand& hand)
     classifyPartialHands(hand);
 
     d.Show_Wager();
-    std::array<int, 5> dealt{};
-    std::copy_n(rs.RowCards.begin(), 5, dealt.begin());
-    revealDealtHand({dealt, hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers}, Variant::Automatic);
+    revealDealtHand({dealtCards(), hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers},
+                    Variant::Automatic);
 
     // The hold phase with the automatic hold and the tutor's box.
     d.Draw_Instruction();
@@ -332,8 +324,10 @@ bool Play_1Game()
         showGame(hand);
     }
 
-    // The statistics and the tutor's tallies, with the engine's returns and
-    // running sums of a decision taken from the table.
+    // The statistics and the tutor's tallies, with the returns, chance and
+    // running sums of a decision from the decision table. They come at the
+    // end of the hand, not at the deal: by now the table's record of the
+    // deal has come from memory while the hand was played.
     play::tableDecisions().settle();
     countFrequency();
     t.lastgameHRank = rs.HRank;

@@ -36,6 +36,16 @@ namespace {
 constexpr int kMaxHardHandDeals = 100;
 constexpr double kHardHandGap = 0.1;
 
+// What the first three and four cards of H_cards promise, for the reveal's
+// teasers.
+void classifyPartials()
+{
+    Module1::Rules& rs = Module1::rules();
+    const std::array<int, 5> cards = {rs.H_cards[1], rs.H_cards[2], rs.H_cards[3], rs.H_cards[4], rs.H_cards[5]};
+    rs.HRank_3 = Module1::threeCardCode(cards);
+    rs.HRank_4 = Module1::fourCardCode(cards);
+}
+
 }  // namespace
 
 void dealUntilHard(DealtEvaluation evaluation)
@@ -66,21 +76,13 @@ void dealUntilHard(DealtEvaluation evaluation)
             analyseDealtOnTable();
             ctl.handAnalysed = e.C_Analysed;
             if (ctl.handAnalysed && Module1::settings().F_DealMode) {
+                // The returns of a decision from the decision table.
                 tableDecisions().settle();
                 gap = e.C_EV[e.maxEVstrategy] - e.C_EV[e.max2EVstrategy];
             }
         }
         yield();
     } while (Module1::settings().F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
-}
-
-void classifyPartials()
-{
-    Module1::Rules& rs = Module1::rules();
-    const int wildCards = rs.HN_Jokers;
-    Module1::Description_3();
-    Module1::Description_4();
-    rs.HN_Jokers = wildCards;
 }
 
 void revealDealtHand(const DealtHand& hand, Variant variant)

@@ -118,7 +118,10 @@ void wagerStep()
         dd.DD_TryLuck = 0;
         d.Draw_Instruction();
     }
-    if (t.lastgameHRank >= rules::hand_rank::TwoPair)
+    // The table is drawn afresh after a hit, and when it shows another
+    // wager's column than this bet's: the last hand was a ride, or a run of
+    // the automatic game left its one-credit column there.
+    if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.N_Wager != bet)
         d.Draw_HandsTable();
 
     t.N_Wager = bet;
@@ -295,12 +298,13 @@ bool Ctrl_Ride()
         ports::tutor().Clear_Return();
     } else if (t.GameStatus == game_status::Ready && coversBet(t.N_Credits, maximum)) {
         playSound(ports::Sound::Kotox);
+        const int shownWager = t.N_Wager;  // whose column the table marks
         t.N_Wager = 0;
         beginNewGame();
         ports::window().EnableMenuItems();
         leaveDoubleGame();
         wait(set.P_DealSpeed * 5LL);
-        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum)
+        if (t.lastgameHRank >= rules::hand_rank::TwoPair || t.LastWager < maximum || shownWager != maximum)
             d.Draw_HandsTable();
         d.Draw_Instruction();
         ports::tutor().Clear_Return();

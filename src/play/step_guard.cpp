@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/detail/controller_state.h"
+#include "play/detail/pays.h"
 #include "play/detail/state_machine.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
@@ -11,6 +12,7 @@
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
+#include "rules/rules_state.h"
 
 using namespace play::ports;
 
@@ -44,19 +46,13 @@ private:
 }  // namespace
 
 // The decision table open for the run, and the pump that completes its
-// decisions, installed over the one in force.
+// decisions, put in the place of the one in force.
 struct AutomaticSession::Decisions {
-    Decisions() : pump(platform::pump()), previous(platform::services().pump), scope(tableDecisions())
-    {
-        platform::services().pump = &pump;
-    }
-    ~Decisions() { platform::services().pump = previous; }
-    Decisions(const Decisions&) = delete;
-    Decisions& operator=(const Decisions&) = delete;
+    Decisions() : pump(platform::pump()), scope(tableDecisions()), installed(pump) {}
 
     CompletingPump pump;
-    platform::EventPump* previous;
     engine::CachedAnalysisScope scope;
+    platform::InstalledPump installed;
 };
 
 StepGuard::StepGuard() : owns_(!Module1::table().F_Game_Busy)
@@ -133,6 +129,23 @@ AutomaticSession::~AutomaticSession()
     if (quiet_)
         --detail::controller().quietSessions;
     Module1::table().F_Game_Busy = false;
+}
+
+void showTableAfterRun()
+{
+    const Module1::Table& t = Module1::table();
+    TableDisplay& d = display();
+    d.Draw_HandsTable();
+    d.Draw_OddsTable();
+    if (detail::payOf(Module1::rules().HRank) >= 1.0)
+        d.Draw_WinTable();
+    d.Draw_GameCounter();
+    d.setWinCaption(t.N_Win > 0 ? "WON" : "WIN");
+    d.Show_Msg(Module1::statusNumber(t.GameStatus));
+    d.Show_Wager();
+    d.Show_Win();
+    d.Show_Credits();
+    d.Draw_Instruction();
 }
 
 }  // namespace play

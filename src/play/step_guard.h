@@ -76,4 +76,14 @@ private:
     std::unique_ptr<Decisions> decisions_;
 };
 
+// The end of a run of Auto Fast, Very Fast or a simulator, once its session
+// has ended and the fast modes are off. Few of the run's games were shown
+// (Very Fast shows the rare big win, a simulator none), so the table would
+// keep the pay table, meters and texts of some game long before the end, or
+// of the hand played before the run: it shows the state the run left. The
+// pay table is drawn afresh with the column of the last game's wager and,
+// when that hand pays, its row lit; then the game counter, the meters (the
+// win "WON" when there is one), the message strip and the instruction line.
+void showTableAfterRun();
+
 }  // namespace play

@@ -37,30 +37,18 @@ void takeHandAndModel(Module_Count::Engine& e)
     e.D_Cards = game.D_Cards;
 }
 
-// Made on first use; the accessors are asked several times in every game,
-// so the made objects are remembered where a test of a pointer finds them.
-Module_Count::Engine* madeEngine = nullptr;
-engine::AnalysisCache* madeDecisions = nullptr;
-
-[[gnu::noinline]] Module_Count::Engine& makeEngine()
-{
-    static Module_Count::Engine engine;
-    madeEngine = &engine;
-    return engine;
-}
-
-[[gnu::noinline]] engine::AnalysisCache& makeDecisions()
-{
-    static engine::AnalysisCache decisions;
-    madeDecisions = &decisions;
-    return decisions;
-}
+// The table's engine and its decision table, for the whole run of the
+// program. Made before main() runs: the accessors are asked several times
+// in every game, and an object made on first use would be tested for every
+// time. Their constructors read no other object made before main().
+Module_Count::Engine theEngine;
+engine::AnalysisCache theDecisions;
 
 }  // namespace
 
-Module_Count::Engine& tableEngine() { return madeEngine ? *madeEngine : makeEngine(); }
+Module_Count::Engine& tableEngine() { return theEngine; }
 
-engine::AnalysisCache& tableDecisions() { return madeDecisions ? *madeDecisions : makeDecisions(); }
+engine::AnalysisCache& tableDecisions() { return theDecisions; }
 
 void analyseOnTable()
 {

@@ -28,7 +28,9 @@ engine::AnalysisCache& tableDecisions();
 // it is open. The engine takes the game's model and pays first, so the
 // table is checked against the pays in force at every deal. A decision
 // from the table brings the best hold at once, and its returns and chance
-// with tableDecisions().settle(), which the tutor's readers call.
+// with tableDecisions().settle(), which the automatic game calls at the end
+// of its hand (and the hard-hand deal at once); the rest of the analysis
+// comes with tableDecisions().complete().
 void analyseDealtOnTable();
 
 // Starts fetching the decision of the dealt hand (shared().D_Cards) while

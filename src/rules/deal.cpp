@@ -4,35 +4,30 @@
 #include "rules/rules_state.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
+#include <cstddef>
 
 namespace Module1 {
 
 namespace {
 
-// std::lround of a value in [0, 2^52): the whole part, and one more from a
-// half up. The whole part and the fraction are exact in a double, so this
-// is lround to the last bit, without its call into the maths library. Any
-// other value (a broken source's) gives -1, which no card has, as lround's
-// result would have none.
-long roundHalfUp(double x)
+// The code a number r of the random source (in [0, 1)) draws from codes
+// 0..top: r * top rounded half up, as std::lround rounds it, without its
+// call into the maths library (the whole part and the fraction of r * top
+// are exact in a double).
+long drawnCode(double r, int top)
 {
-    if (!(x >= 0.0 && x < 0x1.0p52))
-        return -1;
+    const double x = r * top;
     const long whole = static_cast<long>(x);
     return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
-// Draws RowCards(from..to - 1) with `random`, from a fresh deck or (freshDeck
-// false) from what the cards drawn before left of it. `random` has the
-// source's own type, so that the program's seeded source has its numbers
-// taken in the loop instead of by a call for each one.
-template <class Source>
-void deal(int from, int to, bool freshDeck, Source& random)
+// Draws RowCards(from..to - 1) from a fresh deck or (freshDeck false) from
+// what the cards drawn before left of it.
+void deal(int from, int to, bool freshDeck)
 {
     Rules& state = rules();
     auto& UsedMark = state.UsedMark;
+    platform::RandomSource& random = platform::random();
     // A deck never holds more than four wild cards (the deuces); clamping
     // keeps a damaged count from reaching past the marks.
     const int jokers = std::clamp(state.N_Jokers, 0, 4);
@@ -61,23 +56,10 @@ void deal(int from, int to, bool freshDeck, Source& random)
         // random source that keeps hitting used codes must not hang the
         // program: after many misses take the next free code instead.
         for (int attempt = 0; attempt < 100000; ++attempt) {
-            const double r = random.next();
-            if constexpr (std::is_same_v<Source, platform::SeededRandom>) {
-                // Its numbers lie in [0, 1): r * top rounds to 0..top, and
-                // needs no test of its range.
-                const double x = r * top;
-                const long whole = static_cast<long>(x);
-                const long c = whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
-                if (UsedMark[static_cast<std::size_t>(c)] == 0) {
-                    code = static_cast<int>(c);
-                    break;
-                }
-            } else {
-                const long c = roundHalfUp(r * top);
-                if (c >= 0 && c <= top && UsedMark[static_cast<std::size_t>(c)] == 0) {
-                    code = static_cast<int>(c);
-                    break;
-                }
+            const long c = drawnCode(random.next(), top);
+            if (UsedMark[static_cast<std::size_t>(c)] == 0) {
+                code = static_cast<int>(c);
+                break;
             }
         }
         if (code < 0)
@@ -89,15 +71,6 @@ void deal(int from, int to, bool freshDeck, Source& random)
         state.RowCards[i] = code;
         UsedMark[code] = 1;
     }
-}
-
-void deal(int from, int to, bool freshDeck)
-{
-    platform::RandomSource& random = platform::random();
-    if (typeid(random) == typeid(platform::SeededRandom))
-        deal(from, to, freshDeck, static_cast<platform::SeededRandom&>(random));
-    else
-        deal(from, to, freshDeck, random);
 }
 
 }  // namespace

@@ -298,63 +298,50 @@ int classifyWild(const InForce& game, const int* s, int n, int tally, bool flush
 }
 
 // Decodes any integer as the formulas do, for a hand that is refused.
-void decodeAnyway(const int* codes)
+void decodeAnyway(const std::array<int, 5>& cards, Evaluation& hand)
 {
-    for (int i = 1; i <= 5; ++i) {
-        const long long code = codes[i];
+    for (int i = 0; i < 5; ++i) {
+        const long long code = cards[i];
         const long long suit = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
-        Module_Count::shared().E[i] = static_cast<int>(suit);
-        Module_Count::shared().D[i] = static_cast<int>(code - 13 * (suit - 1));
+        hand.suits[i] = static_cast<int>(suit);
+        hand.ranks[i] = static_cast<int>(code - 13 * (suit - 1));
     }
 }
 
-}  // namespace
-
-HandCheck Description()
+// The evaluation, made where it is used, so that Description() writes its
+// fields to the module state without a copy of the whole result between.
+[[gnu::always_inline]] inline Evaluation classify(const std::array<int, 5>& cards)
 {
-    Rules& state = rules();
-    Module_Count::Shared& shared = Module_Count::shared();
-    const int* codes = shared.D_Cards.data();
-
-    HandCheck check = HandCheck::Valid;
+    Evaluation hand;
     std::uint64_t seen = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const int code = codes[i];
+    for (int i = 0; i < 5; ++i) {
+        const int code = cards[i];
         if (code < 1 || code > 56) {
-            check = HandCheck::CodeOutOfRange;
+            hand.check = HandCheck::CodeOutOfRange;
             break;
         }
         const std::uint64_t bit = std::uint64_t{1} << code;
         if (seen & bit)
-            check = HandCheck::RepeatedCode;
+            hand.check = HandCheck::RepeatedCode;
         seen |= bit;
     }
-    if (check != HandCheck::Valid) {
-        decodeAnyway(codes);
-        state.HRank = 0;
-        state.HN_Jokers = 0;
-        for (int i = 1; i <= 5; ++i)
-            state.G[i] = 1;
-        return check;
+    if (hand.check != HandCheck::Valid) {
+        decodeAnyway(cards, hand);
+        hand.paired.fill(1);
+        return hand;
     }
 
-    const InForce game(state, shared);
-    int rank[5];
-    int suit[5];
-    int g[5] = {0, 0, 0, 0, 0};
+    const InForce game(rules(), Module_Count::shared());
     int wild = 0;
     for (int i = 0; i < 5; ++i) {
-        const Card card = kDecode[codes[i + 1]];
-        rank[i] = card.rank;
-        suit[i] = card.suit;
-        shared.D[i + 1] = card.rank;
-        shared.E[i + 1] = card.suit;
-        wild += codes[i + 1] >= kFirstWild;
+        const Card card = kDecode[cards[i]];
+        hand.ranks[i] = card.rank;
+        hand.suits[i] = card.suit;
+        wild += cards[i] >= kFirstWild;
     }
 
-    int code;
     if (wild == 0) {
-        code = classifyNatural(game, rank, suit, g);
+        hand.rank = classifyNatural(game, hand.ranks.data(), hand.suits.data(), hand.paired.data());
     } else {
         // The natural cards in position order, with their positions.
         int n = 0;
@@ -362,9 +349,9 @@ HandCheck Description()
         int naturalSuit[5];
         int position[5];
         for (int i = 0; i < 5; ++i)
-            if (suit[i] != 5) {
-                naturalRank[n] = rank[i];
-                naturalSuit[n] = suit[i];
+            if (hand.suits[i] != 5) {
+                naturalRank[n] = hand.ranks[i];
+                naturalSuit[n] = hand.suits[i];
                 position[n] = i;
                 ++n;
             }
@@ -373,7 +360,7 @@ HandCheck Description()
             for (int j = i + 1; j < n; ++j)
                 if (naturalRank[i] == naturalRank[j]) {
                     ++tally;
-                    g[position[i]] = g[position[j]] = 1;
+                    hand.paired[position[i]] = hand.paired[position[j]] = 1;
                 }
         bool flush = true;
         for (int i = 1; i < n; ++i)
@@ -382,22 +369,40 @@ HandCheck Description()
         for (int i = 1; i < n; ++i)
             for (int j = i; j > 0 && naturalRank[j - 1] > naturalRank[j]; --j)
                 std::swap(naturalRank[j - 1], naturalRank[j]);
-        code = classifyWild(game, naturalRank, n, tally, flush);
+        hand.rank = classifyWild(game, naturalRank, n, tally, flush);
     }
-
-    state.HRank = code;
-    state.HN_Jokers = wild;
-    for (int i = 0; i < 5; ++i)
-        state.G[i + 1] = g[i];
-    return HandCheck::Valid;
+    hand.wildCards = wild;
+    return hand;
 }
 
-bool Description_Or_Report()
+}  // namespace
+
+Evaluation evaluate(const std::array<int, 5>& cards) { return classify(cards); }
+
+HandCheck Description()
 {
-    if (Description() == HandCheck::Valid)
+    Rules& state = rules();
+    Module_Count::Shared& shared = Module_Count::shared();
+    const Evaluation hand =
+        classify({shared.D_Cards[1], shared.D_Cards[2], shared.D_Cards[3], shared.D_Cards[4], shared.D_Cards[5]});
+    state.HRank = hand.rank;
+    state.HN_Jokers = hand.wildCards;
+    for (int i = 0; i < 5; ++i) {
+        state.G[i + 1] = hand.paired[i];
+        shared.D[i + 1] = hand.ranks[i];
+        shared.E[i + 1] = hand.suits[i];
+    }
+    return hand.check;
+}
+
+bool reportIfRefused(HandCheck check)
+{
+    if (check == HandCheck::Valid)
         return true;
     platform::messageBox().show("Error in Hand Description");
     return false;
 }
+
+bool Description_Or_Report() { return reportIfRefused(Description()); }
 
 }  // namespace Module1

@@ -14,7 +14,20 @@ namespace {
 
 constexpr bool isHigh(int rank) { return rank == 1 || rank > 10; }
 
-// The first n cards of H_cards, decoded, with what the decision tables ask.
+// Rank and suit of a card code: suit = ceiling(code / 13), rank = code -
+// 13 * (suit - 1), for any code a damaged H_cards may hold.
+struct Decoded {
+    int rank;
+    int suit;
+};
+
+Decoded decode(long long code)
+{
+    const long long s = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
+    return {static_cast<int>(code - 13 * (s - 1)), static_cast<int>(s)};
+}
+
+// The first cards of a hand, decoded, with what the decision tables ask.
 struct Partial {
     int wild = 0;        // w
     int naturals = 0;    // m
@@ -28,27 +41,21 @@ struct Partial {
     bool anyHigh() const { return std::any_of(sorted, sorted + naturals, isHigh); }
 };
 
-Partial prepare(int n)
+// The first n of `cards` (reveal order), n 3 or 4.
+Partial partialOf(const std::array<int, 5>& cards, int n)
 {
-    Rules& state = rules();
-    Module_Count::Shared& shared = Module_Count::shared();
     Partial hand;
     int suit[4] = {};
-    for (int i = 1; i <= n; ++i) {
-        const long long code = state.H_cards[i];
-        const long long s = static_cast<long long>(std::ceil(static_cast<double>(code) / 13.0));
-        const int r = static_cast<int>(code - 13 * (s - 1));
-        shared.D[i] = r;
-        shared.E[i] = static_cast<int>(s);
-        if (s == 5) {
+    for (int i = 0; i < n; ++i) {
+        const Decoded card = decode(cards[i]);
+        if (card.suit == 5) {
             ++hand.wild;
         } else {
-            suit[hand.naturals] = static_cast<int>(s);
-            hand.sorted[hand.naturals] = r;
+            suit[hand.naturals] = card.suit;
+            hand.sorted[hand.naturals] = card.rank;
             ++hand.naturals;
         }
     }
-    state.HN_Jokers = hand.wild;
 
     const int m = hand.naturals;
     for (int i = 0; i < m; ++i)
@@ -170,10 +177,44 @@ std::string classifyFour(const Partial& hand)
     }
 }
 
+std::array<int, 5> handInRevealOrder()
+{
+    const Rules& state = rules();
+    return {state.H_cards[1], state.H_cards[2], state.H_cards[3], state.H_cards[4], state.H_cards[5]};
+}
+
+// What the teasers' routines leave besides the code: the first n cards of
+// H_cards decoded into D and E (1..n), and their wild cards in HN_Jokers.
+void writeDecodedPartial(int n)
+{
+    Rules& state = rules();
+    Module_Count::Shared& shared = Module_Count::shared();
+    int wild = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Decoded card = decode(state.H_cards[i]);
+        shared.D[i] = card.rank;
+        shared.E[i] = card.suit;
+        wild += card.suit == 5;
+    }
+    state.HN_Jokers = wild;
+}
+
 }  // namespace
 
-void Description_3() { rules().HRank_3 = classifyThree(prepare(3)); }
+std::string threeCardCode(const std::array<int, 5>& cards) { return classifyThree(partialOf(cards, 3)); }
 
-void Description_4() { rules().HRank_4 = classifyFour(prepare(4)); }
+std::string fourCardCode(const std::array<int, 5>& cards) { return classifyFour(partialOf(cards, 4)); }
+
+void Description_3()
+{
+    rules().HRank_3 = threeCardCode(handInRevealOrder());
+    writeDecodedPartial(3);
+}
+
+void Description_4()
+{
+    rules().HRank_4 = fourCardCode(handInRevealOrder());
+    writeDecodedPartial(4);
+}
 
 }  // namespace Module1

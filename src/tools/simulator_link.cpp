@@ -2,11 +2,12 @@
 
 #include "platform/services.h"
 #include "play/automatic_game.h"
-#include "play/ports/ports.h"
 #include "play/step_guard.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "tools/automatic_return.h"
+
+#include <optional>
 
 namespace tools {
 
@@ -21,34 +22,22 @@ bool canStartSimulator() { return play::canStartAutomaticPlay(); }
 
 namespace {
 
-// Passes a yield on to the event loop only now and then (the session's own
-// pump makes the engine's results whole before the events run); afterwards
-// Ctrl is noted.
+// Passes the games' yields on to the event loop when the throttle says the
+// events are due (the session's own pump makes the engine's results whole
+// before they run), and notes Ctrl afterwards.
 class PacedPump final : public platform::EventPump {
 public:
-    PacedPump(platform::EventPump& events, Pacing pacing) : events_(events), pacing_(pacing)
+    PacedPump(platform::EventPump& events, play::EventPacing pacing)
+        : events_(events), throttle_(pacing), command_(platform::keys().command())
     {
-        lastTick_ = platform::clock().ticks();
-        command_ = platform::keys().command();
     }
 
     void yield() override
     {
-        ++calls_;
-        if (calls_ < pacing_.mostCallsBetween) {
-            if (calls_ % pacing_.callsPerClockLook != 0)
-                return;
-            if (platform::clock().ticks() == lastTick_)
-                return;
-        }
-        runEvents();
-    }
-
-    void runEvents()
-    {
-        calls_ = 0;
+        if (!throttle_.due())
+            return;
         events_.yield();
-        lastTick_ = platform::clock().ticks();
+        throttle_.ran();
         command_ = platform::keys().command();
     }
 
@@ -57,22 +46,20 @@ public:
 
 private:
     platform::EventPump& events_;
-    Pacing pacing_;
-    long calls_ = 0;
-    std::int64_t lastTick_ = 0;
-    bool command_ = false;
+    play::EventThrottle throttle_;
+    bool command_;
 };
 
 }  // namespace
 
 struct SimulatorSession::Parts {
-    explicit Parts(Pacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
+    explicit Parts(play::EventPacing pacing) : session(play::ShowGames::Never), pump(platform::pump(), pacing) {}
     play::AutomaticSession session;
     PacedPump pump;
-    platform::EventPump* previousPump = nullptr;
+    std::optional<platform::InstalledPump> installed;
 };
 
-SimulatorSession::SimulatorSession(Pacing pacing)
+SimulatorSession::SimulatorSession(play::EventPacing pacing)
 {
     if (!canStartSimulator())
         return;
@@ -82,22 +69,17 @@ SimulatorSession::SimulatorSession(Pacing pacing)
         return;
     }
     Module1::table().VeryFast = true;
-    parts_->previousPump = platform::services().pump;
-    platform::services().pump = &parts_->pump;
+    parts_->installed.emplace(parts_->pump);
 }
 
 SimulatorSession::~SimulatorSession()
 {
     if (!parts_)
         return;
-    platform::services().pump = parts_->previousPump;
+    parts_->installed.reset();
     play::tableDecisions().complete();  // the last analysis whole
-    play::ports::display().Draw_GameCounter();
-    play::ports::display().Show_Credits();
     Module1::table().VeryFast = false;
-    // The instruction line showed the fast mode's notice since the run's
-    // first hundred games; it would go on telling the player to press Ctrl.
-    play::ports::display().Draw_Instruction();
+    play::showTableAfterRun();
 }
 
 SimulatorSession::operator bool() const { return parts_ != nullptr; }

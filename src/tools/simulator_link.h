@@ -4,6 +4,7 @@
 // run holds for its whole length. This file and simulator_link.cpp are the
 // only places of the simulators that touch the game's module state.
 
+#include "play/event_pacing.h"
 #include "tools/session_runs.h"
 
 #include <memory>
@@ -21,14 +22,10 @@ public:
     double returnFigure() override;
 };
 
-// How often a run lets the event loop run: at most once per tick of the
-// platform clock (about every 16 ms), looking at the clock every
-// `callsPerClockLook` yields, and at the latest after `mostCallsBetween`
-// yields (so that a clock that only moves with the events still moves).
-struct Pacing {
-    int callsPerClockLook = 8;
-    int mostCallsBetween = 65536;
-};
+// A run reads the clock on every eighth yield of its games (at their pace a
+// reading costs more than once per game is worth), and lets the events run
+// at the latest after 65536 yields.
+inline constexpr play::EventPacing kSimulatorPacing{8, 65536};
 
 // Whether a simulator may start now: no step runs, no cards wait in the
 // hold phase or the double-up pick, and the game is one the engine analyses.
@@ -41,7 +38,7 @@ bool canStartSimulator();
 // was, and the game counter and the credits are redrawn.
 class SimulatorSession {
 public:
-    explicit SimulatorSession(Pacing pacing = {});
+    explicit SimulatorSession(play::EventPacing pacing = kSimulatorPacing);
     ~SimulatorSession();
     SimulatorSession(const SimulatorSession&) = delete;
     SimulatorSession& operator=(const SimulatorSession&) = delete;

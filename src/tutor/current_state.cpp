@@ -28,8 +28,6 @@ bool currentGameTutored() { return play::isTutorEligible(); }
 
 HandAnalysis currentAnalysis()
 {
-    // A decision from the engine's table brings its returns now.
-    play::tableDecisions().settle();
     const Module_Count::Engine& e = play::tableEngine();
     HandAnalysis hand;
     hand.analysed = play::currentHandAnalysed() && currentGameTutored();

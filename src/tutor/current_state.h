@@ -21,7 +21,10 @@ namespace tutor {
 bool currentGameTutored();
 
 // The engine's results, marked analysed only when they belong to the hand
-// on the table of a game the tutor analyses.
+// on the table of a game the tutor analyses; reading them changes nothing.
+// Inside the automatic game's hand a decision from the decision table has
+// brought its best hold, which the automatic hold reads, and brings the
+// returns and chances at the hand's end (play/table_engine.h).
 HandAnalysis currentAnalysis();
 
 // The hold flags of the five cards.

@@ -342,18 +342,17 @@ TEST_F(AnalysisCache, CompletingLeavesTheCardsInPlayAsTheyAre)
     deal(hand("Ah Ac 7s 8d 2h"));  // the same class, from the table
     cache.analyse(eng());
     EXPECT_EQ(cache.counts().fromTable, 1);
-    // The draw puts other cards in play and decodes them.
+    // The draw puts other cards in play.
     const auto drawn = hand("Ah Ac Kd Qd Js");
     deal(drawn);
     Module_Count::Textize_5Cards(eng());
-    const auto ranks = eng().D;
-    const auto suits = eng().E;
     cache.complete();
     for (int p = 0; p < 5; ++p)
         EXPECT_EQ(eng().D_Cards[p + 1], drawn[p]);
-    EXPECT_EQ(eng().D, ranks);
-    EXPECT_EQ(eng().E, suits);
-    EXPECT_EQ(eng().Dealthand_long.substr(0, 2), "Ah");
+    // The results, the texts and the decoding are those of the hand as dealt.
+    EXPECT_EQ(eng().Dealthand_long, "AhAc7s8d2h");
+    EXPECT_EQ(eng().D, (std::array<int, 6>{eng().D[0], 1, 1, 7, 8, 2}));
+    EXPECT_EQ(eng().E, (std::array<int, 6>{eng().E[0], 4, 3, 1, 2, 4}));
 }
 
 // The table is checked against the engine's pays at every decision: a pay

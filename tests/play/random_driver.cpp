@@ -709,7 +709,7 @@ bool RandomDriver::invoke(const Pick& p)
     case Action::FastPlay: {
         // Only a refused one: the run itself is runFastPlay().
         ++callDepth_;
-        const bool ran = play::commands::runFastPlay(play::commands::FastMode::VeryFast, {1});
+        const bool ran = play::commands::runFastPlay(play::commands::FastMode::VeryFast, {1, 1}).has_value();
         --callDepth_;
         return ran;
     }
@@ -885,7 +885,7 @@ void RandomDriver::runFastPlay()
     const State before = snapshot();
     const play::commands::FastMode mode =
         chance(0.5) ? play::commands::FastMode::AutoFast : play::commands::FastMode::VeryFast;
-    const play::commands::FastPacing pacing{1 + below(8)};
+    const play::EventPacing pacing{1, 1 + below(8)};
     note(std::string(mode == play::commands::FastMode::AutoFast ? "Auto Fast" : "Very Fast") + " from "
          + before.text());
     ports_.display.clearLabels();
@@ -898,7 +898,8 @@ void RandomDriver::runFastPlay()
 
     fastRunning_ = true;
     ++callDepth_;
-    const bool ran = play::commands::runFastPlay(mode, pacing);
+    const std::optional<long> played = play::commands::runFastPlay(mode, pacing);
+    const bool ran = played.has_value();
     --callDepth_;
     fastRunning_ = false;
     platform_.keys.commandHeld = false;
@@ -920,7 +921,7 @@ void RandomDriver::runFastPlay()
         return;
     }
 
-    const long games = play::commands::lastRunGames();
+    const long games = *played;
     Model m{before.book, before.credits, ledger_};
     m.settle();
     m.b.tryLuck = 0;

@@ -11,6 +11,7 @@
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
 #include "play/commands/table_events.h"
+#include "play/hold_toggles.h"
 #include "play/settings.h"
 #include "play/state_machine.h"
 #include "play/step_guard.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace play_test {
@@ -99,9 +101,8 @@ TEST_F(FastPlayTest, VeryFastHoldsTheGuardForTheWholeRunAndKeepsEveryCredit)
         looksVeryFast += Module1::table().VeryFast && !Module1::table().AutoFast ? 1 : 0;
     };
 
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
+    EXPECT_EQ(runFastPlay(FastMode::VeryFast), 400);
 
-    EXPECT_EQ(play::commands::lastRunGames(), 400);
     EXPECT_EQ(Module1::table().N_GamePlayed, 400);
     EXPECT_EQ(keys.looks, 400);
     EXPECT_EQ(looksBusy, keys.looks);
@@ -142,8 +143,7 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     enterStatus(Module1::game_status::WinPending);
     const int withWin = Module1::table().N_Credits + Module1::table().N_Win;
     keys.stopAt = 0;  // Ctrl already held: no game
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast));
-    EXPECT_EQ(play::commands::lastRunGames(), 0);
+    EXPECT_EQ(runFastPlay(FastMode::VeryFast), 0);
     EXPECT_EQ(Module1::table().N_Credits, withWin);
     EXPECT_FALSE(Module1::table().VeryFast);
     EXPECT_TRUE(log.has("caption WON"));  // the collected win is shown as won
@@ -155,6 +155,73 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
     ASSERT_TRUE(runFastPlay(FastMode::AutoFast));
     EXPECT_EQ(Module1::table().N_Credits, 50);
     EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
+}
+
+// A run shows few of its games (Very Fast) or each one only until the next
+// (Auto Fast); when it ends, the table shows the state the run left: the
+// pay table with the run's one-credit column and the row of its last hand,
+// the meters, the strip and the instruction line. The next hand's bet then
+// marks its own column alone.
+TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
+{
+    using testing_support::differencesFromTheGame;
+    using Differences = std::vector<std::string>;
+    struct Case {
+        FastMode mode;
+        const char* lastGame;  // the dealt five and the replacements
+        bool lastGameWins;
+        bool byMax;  // the hands by hand bet with Max, else five times Bet One and Return
+    };
+    const Case cases[] = {
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
+        {FastMode::VeryFast, "As Ah Ad 7c 2s Ac 9d", true, false},
+        {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode == FastMode::VeryFast ? "Very Fast" : "Auto Fast");
+        SCOPED_TRACE(c.lastGame);
+        SCOPED_TRACE(c.byMax ? "by Max" : "by Bet One");
+        resetPlayState();
+        setGame(1);
+        Module1::table().N_Credits = 1000;
+        ports.display.shown = {};
+        const int bet = c.byMax ? Module1::settings().N_MaxBet : 5;
+        const std::map<int, int> betColumn{{c.byMax ? 6 : 5, bet}};
+
+        // By hand: four jacks, collected.
+        dealNext("Js Jd Jc Jh 9s 2c");
+        if (c.byMax) {
+            ASSERT_TRUE(Module1::Ctrl_Ride());
+        } else {
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(Module1::Ctrl_1Bet());
+            ASSERT_TRUE(play::Return_Action());
+        }
+        for (int p = 0; p < 4; ++p)
+            Module_DoubleDown::B_SelectToggle(p);
+        ASSERT_TRUE(play::Return_Action());
+        ASSERT_TRUE(Module1::Ctrl_Collect());
+        ASSERT_EQ(Module1::table().N_Win, 25 * bet);
+        ASSERT_EQ(ports.display.shown.litRows.size(), 1u);
+        ASSERT_EQ(ports.display.shown.markedColumns, betColumn);
+
+        // A run of one game.
+        dealNext(c.lastGame);
+        keys.stopAt = Module1::table().N_GamePlayed + 1;
+        ASSERT_TRUE(runFastPlay(c.mode));
+        ASSERT_EQ(Module1::table().N_Wager, 1);
+        ASSERT_EQ(Module1::table().N_Win > 0, c.lastGameWins);
+        EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
+
+        // The next hand by hand bets as the one before the run.
+        dealNext("2s 3d 5c 7h 9s");
+        ASSERT_TRUE(c.byMax ? Module1::Ctrl_Ride() : play::Return_Action());
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
+        EXPECT_EQ(ports.display.shown.markedColumns, betColumn);
+        EXPECT_EQ(ports.display.shown.litRows, std::set<int>{});
+        EXPECT_EQ(ports.display.shown.bet, bet);
+    }
 }
 
 TEST_F(FastPlayTest, RefusedWithCardsOnTheTableWhileAStepRunsAndInGamesWithoutAnalysis)
@@ -211,7 +278,7 @@ TEST_F(FastPlayTest, AShortPressOfCtrlDuringAShownGameEndsTheRunAfterThatGame)
     platform::EventPump* before = platform::services().pump;
     platform::services().pump = &ctrl;
 
-    const bool ran = runFastPlay(FastMode::AutoFast);
+    const bool ran = runFastPlay(FastMode::AutoFast).has_value();
     platform::services().pump = before;
 
     ASSERT_TRUE(ran);
@@ -256,7 +323,7 @@ TEST_F(FastPlayTest, AShortPressOfAltDuringAShownGamePausesAfterThatGame)
     platform::MessageBox* boxBefore = platform::services().messageBox;
     platform::services().messageBox = &alt;
 
-    const bool ran = runFastPlay(FastMode::AutoFast);
+    const bool ran = runFastPlay(FastMode::AutoFast).has_value();
     platform::services().pump = pumpBefore;
     platform::services().messageBox = boxBefore;
 
@@ -293,7 +360,7 @@ TEST_F(FastPlayTest, EventsRunOncePerClockTickNotOncePerGame)
     clock.gamesPerTick = 1LL << 40;
     pump.yields = 0;
     keys.stopAt = Module1::table().N_GamePlayed + 1000;
-    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, play::commands::FastPacing{100}));
+    ASSERT_TRUE(runFastPlay(FastMode::VeryFast, play::EventPacing{1, 100}));
     EXPECT_GE(pump.yields, 10);
     EXPECT_LE(pump.yields, 20);
 }
@@ -326,7 +393,7 @@ TEST_F(FastPlayTest, NoCommandKeyOrClickActsInsideTheRun)
         answers.push_back(play::commands::Control_Clear_Action());
         answers.push_back(play::commands::Tool_ChangePay_Action());
         answers.push_back(play::commands::Option_Auto_Action());
-        answers.push_back(runFastPlay(FastMode::AutoFast));
+        answers.push_back(runFastPlay(FastMode::AutoFast).has_value());
         answers.push_back(Module1::Ctrl_1Bet());
         answers.push_back(Module1::Ctrl_Ride());
         answers.push_back(play::Return_Action());

@@ -46,15 +46,18 @@ std::array<int, 13> referenceDeal(std::mt19937_64& engine, int jokers, bool deuc
     return cards;
 }
 
-// The same numbers through another source: the deal takes them from the
-// program's seeded source in its own loop and from any other through calls,
-// and both ways must deal alike.
+// The same numbers through another source, which makes them one at a time
+// where the program's seeded source makes a block: both must deal alike.
 class ForwardingRandom final : public platform::RandomSource {
 public:
     explicit ForwardingRandom(std::uint64_t seed) : numbers_(seed) {}
-    double next() override { return numbers_.next(); }
 
 private:
+    int refill(Block& block) override
+    {
+        block[0] = numbers_.next();
+        return 1;
+    }
     platform::SeededRandom numbers_;
 };
 

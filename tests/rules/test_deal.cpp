@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 using rules_test::selectGame;
@@ -99,6 +100,19 @@ TEST_F(Deal, DrawsByRoundingAndRedrawsUsedCodes)
     EXPECT_EQ(Module1::rules().RowCards[3], 20) << "0.9999 * 53 rounds to 53, out of this deck";
 }
 
+// A source that passes on numbers from elsewhere holds them to [0, 1): a
+// number outside draws no card, and the deal goes on with the next one.
+TEST_F(Deal, NumbersOutsideTheUnitIntervalDrawNoCard)
+{
+    selectGame(8);  // 53 cards: r * 54 rounds to 0..54, the joker 53
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    fake.random.script = {nan, -0.25, -inf, 1.0, 1.5, inf, 1e300, 53.0 / 54.0};
+    Module1::Generate_5Cards();
+    EXPECT_EQ(Module1::rules().RowCards[0], 53);
+    EXPECT_TRUE(fake.random.script.empty());
+}
+
 TEST_F(Deal, FirstCardIsUniformOverTheDeck)
 {
     selectGame(8);
@@ -119,8 +133,11 @@ TEST_F(Deal, FirstCardIsUniformOverTheDeck)
 }
 
 class StuckRandom final : public platform::RandomSource {
-public:
-    double next() override { return 0.0; }
+    int refill(Block& block) override
+    {
+        block.fill(0.0);
+        return kBlockSize;
+    }
 };
 
 TEST_F(Deal, ABrokenRandomSourceCannotHangTheDeal)

@@ -8,14 +8,15 @@ namespace testing_support {
 
 bool ScriptedKeys::isDown(platform::Key key) { return std::find(down.begin(), down.end(), key) != down.end(); }
 
-double ScriptedRandom::next()
+int ScriptedRandom::refill(Block& block)
 {
-    if (!script.empty()) {
-        const double value = script.front();
+    if (script.empty()) {
+        block[0] = fallback_.next();
+    } else {
+        block[0] = inUnitInterval(script.front());
         script.pop_front();
-        return value;
     }
-    return fallback_.next();
+    return 1;
 }
 
 TempDir::TempDir()

@@ -60,14 +60,16 @@ public:
     std::vector<platform::Key> down;
 };
 
-// Returns the given values first, then falls back to a seeded generator.
+// Returns the given values first (a value outside [0, 1) as 0, as any
+// source must), then falls back to a seeded generator.
 class ScriptedRandom final : public platform::RandomSource {
 public:
     explicit ScriptedRandom(std::uint64_t seed = 12345) : fallback_(seed) {}
-    double next() override;
     std::deque<double> script;
 
 private:
+    // One number at a time, so that a value scripted later is the next one.
+    int refill(Block& block) override;
     platform::SeededRandom fallback_;
 };
 

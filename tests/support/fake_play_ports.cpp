@@ -11,6 +11,25 @@ namespace testing_support {
 
 namespace {
 
+std::string text(int value) { return std::to_string(value); }
+std::string text(bool value) { return value ? "yes" : "no"; }
+std::string text(const std::string& value) { return "\"" + value + "\""; }
+std::string text(const std::set<int>& rows)
+{
+    std::string out = "{";
+    for (int r : rows)
+        out += (out.size() > 1 ? " " : "") + std::to_string(r);
+    return out + "}";
+}
+std::string text(const std::map<int, int>& columns)
+{
+    std::string out = "{";
+    for (const auto& [column, wager] : columns)
+        out += (out.size() > 1 ? " " : "") + std::string("column ") + std::to_string(column) + ": BET "
+               + std::to_string(wager);
+    return out + "}";
+}
+
 std::string rgb(rules::Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 const char* controlName(play::ports::StyledControl c)
@@ -127,6 +146,97 @@ void RecordingDisplay::Show_Credits()
 {
     log_.add("Show_Credits");
     metersShown.emplace_back(Module1::table().N_Win, Module1::table().N_Credits);
+    shown.credits = Module1::table().N_Credits;
+}
+
+void RecordingDisplay::Show_Msg(int k)
+{
+    log_.add("Show_Msg " + std::to_string(k));
+    shown.strip = k;
+}
+
+void RecordingDisplay::Show_Wager()
+{
+    log_.add("Show_Wager");
+    shown.bet = Module1::table().N_Wager;
+}
+
+void RecordingDisplay::Show_Win()
+{
+    log_.add("Show_Win");
+    shown.win = Module1::table().N_Win;
+}
+
+void RecordingDisplay::setWinCaption(std::string_view caption)
+{
+    log_.add("caption " + std::string(caption));
+    shown.winCaption = caption;
+}
+
+void RecordingDisplay::Draw_Instruction()
+{
+    log_.add("Draw_Instruction");
+    shown.instructionStatus = Module1::statusNumber(Module1::table().GameStatus);
+    shown.instructionFast = Module1::table().AutoFast || Module1::table().VeryFast;
+}
+
+void RecordingDisplay::Draw_GameCounter()
+{
+    log_.add("Draw_GameCounter");
+    shown.counter = Module1::table().N_GamePlayed;
+}
+
+void RecordingDisplay::Draw_HandsTable()
+{
+    log_.add("Draw_HandsTable");
+    shown.litRows.clear();
+    shown.markedColumns.clear();
+}
+
+void RecordingDisplay::Draw_OddsTable()
+{
+    log_.add("Draw_OddsTable");
+    markWager();
+}
+
+void RecordingDisplay::markWager()
+{
+    // As the pay table marks a wager: bets 1 to 5 in their own column (the
+    // step before goes back to plain), higher bets in column 5, the maximum
+    // in the max-bet column.
+    const int w = Module1::table().N_Wager;
+    const int m = Module1::settings().N_MaxBet;
+    if (w >= 1 && w <= 5) {
+        shown.markedColumns.erase(w - 1);
+        shown.markedColumns[w] = w;
+    } else if (w >= 6 && w < m) {
+        shown.markedColumns[5] = w;
+    } else if (w >= m && w >= 1) {
+        shown.markedColumns[6] = w;
+    }
+}
+
+void RecordingDisplay::Draw_OddsTablewClear()
+{
+    log_.add("Draw_OddsTablewClear");
+    const int w = Module1::table().N_Wager;
+    const int m = Module1::settings().N_MaxBet;
+    if (w == m && w >= 6) {
+        shown.markedColumns.erase(5);
+        shown.markedColumns[6] = w;
+    } else {
+        markWager();
+    }
+}
+
+void RecordingDisplay::Draw_WinTable()
+{
+    log_.add("Draw_WinTable");
+    const Module1::Rules& rs = Module1::rules();
+    const int code = rs.HRank;
+    const int row = code >= 0 && code < static_cast<int>(rs.InvRH.size()) ? rs.InvRH[code] : 0;
+    if (row >= 1 && row < rs.N_HandswithReturn && rs.RHO[row] > 0.0)
+        shown.litRows.insert(row);
 }
 
 void RecordingDisplay::Show_Cardi(int i, int code)
@@ -163,6 +273,41 @@ void RecordingFiles::Read_Resume()
     if (resumeKind != 0)
         Module1::rules().gamekind = resumeKind;
     Module1::Set_Games();
+}
+
+std::vector<std::string> differencesFromTheGame(const ShownTable& shown)
+{
+    const Module1::Table& t = Module1::table();
+    const Module1::Rules& rs = Module1::rules();
+    std::vector<std::string> differences;
+    auto expect = [&](const char* what, const auto& seen, const auto& truth) {
+        if (!(seen == truth))
+            differences.push_back(std::string(what) + " shows " + text(seen) + ", the game has " + text(truth));
+    };
+    const int status = Module1::statusNumber(t.GameStatus);
+    expect("BET meter", shown.bet, t.N_Wager);
+    expect("WIN meter", shown.win, t.N_Win);
+    expect("WIN caption", shown.winCaption,
+           std::string(t.GameStatus == Module1::game_status::Ready && t.N_Win > 0 ? "WON" : "WIN"));
+    expect("CREDITS meter", shown.credits, t.N_Credits);
+    expect("game counter", shown.counter, t.N_GamePlayed);
+    expect("message strip", shown.strip, status);
+    expect("instruction line's status", shown.instructionStatus, status);
+    expect("instruction line in a fast mode", shown.instructionFast, false);
+
+    const int w = t.N_Wager;
+    const int m = Module1::settings().N_MaxBet;
+    std::map<int, int> marked;
+    if (w >= 1)
+        marked[w <= 5 ? w : w < m ? 5 : 6] = w;
+    expect("pay table's marked columns", shown.markedColumns, marked);
+
+    std::set<int> lit;
+    const int row = rs.HRank >= 0 && rs.HRank < static_cast<int>(rs.InvRH.size()) ? rs.InvRH[rs.HRank] : 0;
+    if (t.GameStatus != Module1::game_status::Wagered && row >= 1 && row < rs.N_HandswithReturn && rs.RHO[row] >= 1.0)
+        lit.insert(row);
+    expect("pay table's lit rows", shown.litRows, lit);
+    return differences;
 }
 
 FakePlayPorts::FakePlayPorts() : previous_(play::ports::ports())

@@ -53,6 +53,31 @@ private:
     std::string name_;
 };
 
+// What the table shows now, built up from the drawing calls as the display
+// draws them: each call reads the game's state at the moment it is made.
+struct ShownTable {
+    int bet = 0;
+    int win = 0;
+    std::string winCaption = "WIN";
+    int credits = 0;
+    int counter = 0;
+    int strip = 0;  // the message strip's number
+    // The pay table: the rows lit as won, and the bet columns marked (1 to
+    // 5, 6 the maximum bet's) with the wager whose pays each one shows.
+    std::set<int> litRows;
+    std::map<int, int> markedColumns;
+    // The game status and the fast modes the instruction line was drawn for.
+    int instructionStatus = 0;
+    bool instructionFast = false;
+};
+
+// How the table shown differs from the game as it stands between games
+// (status 0, 1 or 3): the meters, the game counter, the message strip and
+// the instruction line show the current figures and status; the pay table
+// marks the wager's column alone and lights the row of the hand's code when
+// it pays. Empty when they agree.
+std::vector<std::string> differencesFromTheGame(const ShownTable& shown);
+
 class RecordingDisplay final : public play::ports::TableDisplay {
 public:
     explicit RecordingDisplay(PlayLog& log);
@@ -66,17 +91,17 @@ public:
     void Deal_5BackCards() override { log_.add("Deal_5BackCards"); }
     void Show_SmallPipsi(int i, int code, int slot) override;
     void Show_JokerTimesi(int i, int label) override;
-    void Show_Msg(int k) override { log_.add("Show_Msg " + std::to_string(k)); }
-    void Show_Wager() override { log_.add("Show_Wager"); }
-    void Show_Win() override { log_.add("Show_Win"); }
+    void Show_Msg(int k) override;
+    void Show_Wager() override;
+    void Show_Win() override;
     void Show_Credits() override;
-    void setWinCaption(std::string_view caption) override { log_.add("caption " + std::string(caption)); }
-    void Draw_Instruction() override { log_.add("Draw_Instruction"); }
-    void Draw_GameCounter() override { log_.add("Draw_GameCounter"); }
-    void Draw_HandsTable() override { log_.add("Draw_HandsTable"); }
-    void Draw_OddsTable() override { log_.add("Draw_OddsTable"); }
-    void Draw_OddsTablewClear() override { log_.add("Draw_OddsTablewClear"); }
-    void Draw_WinTable() override { log_.add("Draw_WinTable"); }
+    void setWinCaption(std::string_view caption) override;
+    void Draw_Instruction() override;
+    void Draw_GameCounter() override;
+    void Draw_HandsTable() override;
+    void Draw_OddsTable() override;
+    void Draw_OddsTablewClear() override;
+    void Draw_WinTable() override;
     void A_iEraseCardCanvas(int i) override { log_.add("erase " + std::to_string(i)); }
     void A_iOpenCard(int i) override { log_.add("open " + std::to_string(i)); }
     void A_iRotateCard(int i) override { log_.add("spin " + std::to_string(i)); }
@@ -90,8 +115,10 @@ public:
     // The WIN and CREDITS meters' figures at every drawing of the CREDITS
     // meter, as {N_Win, N_Credits}.
     std::vector<std::pair<int, int>> metersShown;
+    ShownTable shown;
 
 private:
+    void markWager();
     PlayLog& log_;
 };
 

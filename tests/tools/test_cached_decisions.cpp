@@ -8,15 +8,18 @@
 #include "engine/analysis_cache.h"
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
+#include "play/ports/ports.h"
 #include "play/settings.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "tutor/current_state.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +156,67 @@ TEST_F(CachedDecisions, ChangedPaysNeverLeaveAStaleDecision)
     const Played cached = play(800, true, 9, false);
     EXPECT_TRUE(cached == full);
     EXPECT_LE(play::tableDecisions().counts().classes, classes);
+}
+
+// The tutor reads the analysis while the automatic game chooses its hold
+// and when it records the decision at the hand's end: reading changes
+// nothing, the hold read is the full analysis's best one, and the returns
+// and chances recorded are the full analysis's, a decision from the table
+// as much as a hand analysed.
+class ReadingTutor final : public play::ports::TutorPort {
+public:
+    void Auto_Hold() override
+    {
+        const tutor::HandAnalysis hand = read();
+        if (hand.usable())
+            holds.push_back(hand.best);
+        TutorPort::Auto_Hold();
+    }
+    void Record_Return() override
+    {
+        const tutor::HandAnalysis hand = read();
+        if (hand.usable())
+            recorded.emplace_back(hand.ev[hand.best], hand.hit[hand.best]);
+    }
+    bool unchanged = true;
+    std::vector<int> holds;
+    std::vector<std::pair<double, double>> recorded;
+
+private:
+    tutor::HandAnalysis read()
+    {
+        const Module_Count::Engine& e = play::tableEngine();
+        const auto sums = e.F_Count;
+        const auto ev = e.C_EV;
+        const auto hit = e.C_Hit;
+        const int rank = e.HRank;
+        const tutor::HandAnalysis hand = tutor::currentAnalysis();
+        unchanged = unchanged && e.F_Count == sums && e.C_EV == ev && e.C_Hit == hit && e.HRank == rank;
+        return hand;
+    }
+};
+
+TEST_F(CachedDecisions, ReadingTheTutorsAnalysisChangesNothing)
+{
+    setGame(1);
+    const play::ports::Ports before = play::ports::ports();
+    ReadingTutor full, cold, warm;
+    play::ports::ports().tutor = &full;
+    play(600, false, 5, true);
+    play::ports::ports().tutor = &cold;
+    play(600, true, 5, true);
+    play::ports::ports().tutor = &warm;
+    play(600, true, 5, false);
+    play::ports::ports() = before;
+    EXPECT_GT(play::tableDecisions().counts().fromTable, 500);
+    ASSERT_EQ(full.holds.size(), 600u);
+    ASSERT_EQ(full.recorded.size(), 600u);
+    for (const ReadingTutor* run : {&cold, &warm}) {
+        EXPECT_EQ(run->holds, full.holds);
+        EXPECT_EQ(run->recorded, full.recorded);
+        EXPECT_TRUE(run->unchanged);
+    }
+    EXPECT_TRUE(full.unchanged);
 }
 
 }  // namespace

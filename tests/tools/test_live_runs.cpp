@@ -6,6 +6,8 @@
 
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
+#include "play/hold_toggles.h"
+#include "play/state_machine.h"
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -24,7 +28,7 @@ constexpr double kJacksReturn = 0.99543904;
 constexpr double kJacksDeviation = 4.42;
 
 // Every yield reaches the fake event loop, so that a scripted key is seen at once.
-constexpr tools::Pacing kEveryYield{1, 1};
+constexpr play::EventPacing kEveryYield{1, 1};
 
 class Observer final : public tools::LiveRunObserver {
 public:
@@ -138,6 +142,65 @@ TEST_F(LiveRuns, TheEndOfARunTakesTheFastModesNoticeOffTheTable)
     EXPECT_FALSE(Module1::table().VeryFast);
     ASSERT_FALSE(ports.log.lines.empty());
     EXPECT_EQ(ports.log.lines.back(), "Draw_Instruction");
+}
+
+// Neither simulator shows its games; when a run ends the table shows the
+// state it left (the pay table with the one-credit column and the row of
+// the last hand, the meters, the strip, the instruction line), not the hand
+// played by hand before it, and the next bet marks its own column alone.
+TEST_F(LiveRuns, WhenARunEndsTheTableShowsTheStateItLeft)
+{
+    using testing_support::differencesFromTheGame;
+    using Differences = std::vector<std::string>;
+    const auto deal = [&](std::initializer_list<int> codes) {
+        for (int code : codes)
+            platform.random.script.push_back(code / 53.0);
+    };
+    for (const bool shortSession : {true, false}) {
+        SCOPED_TRACE(shortSession ? "Short Session" : "Bankruptcy");
+        tools_test::resetGameState();
+        setGame(1);
+        testing_support::FakePlayPorts ports;
+        Module1::table().N_Credits = 1000;
+
+        // By hand at five credits: four jacks (Js Jd Jc Jh 9s), collected.
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(Module1::Ctrl_1Bet());
+        deal({11, 24, 37, 50, 9});
+        ASSERT_TRUE(play::Return_Action());
+        for (int p = 0; p < 4; ++p)
+            Module_DoubleDown::B_SelectToggle(p);
+        ASSERT_TRUE(play::Return_Action());
+        ASSERT_TRUE(Module1::Ctrl_Collect());
+        ASSERT_EQ(Module1::table().N_Win, 125);
+        ASSERT_EQ(ports.display.shown.litRows.size(), 1u);
+
+        {
+            tools::SimulatorSession session;
+            ASSERT_TRUE(session);
+            Observer observer(session);
+            tools::LiveTable table;
+            if (shortSession) {
+                // One session of one game that loses: 2s 3d 5c 7h 9s, then Kd Qc 8h Ac 4d.
+                deal({2, 16, 31, 46, 9, 26, 38, 47, 27, 17});
+                tools::Histogram h(tools::kSessionReturnScale);
+                tools::runShortSessions({1, 1}, table, observer, h);
+            } else {
+                tools::Histogram h(tools::kBankrollScale);
+                tools::runBankruptcy({20, 2}, table, observer, h);
+            }
+        }
+        ASSERT_EQ(Module1::table().N_Wager, 1);
+        EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
+
+        // The next hand by hand bets five again (2s 3d 5c 7h 9s).
+        deal({2, 16, 31, 46, 9});
+        ASSERT_TRUE(play::Return_Action());
+        ASSERT_EQ(Module1::table().GameStatus, Module1::game_status::Dealt);
+        EXPECT_EQ(ports.display.shown.markedColumns, (std::map<int, int>{{5, 5}}));
+        EXPECT_EQ(ports.display.shown.litRows, std::set<int>{});
+        EXPECT_EQ(ports.display.shown.bet, 5);
+    }
 }
 
 TEST_F(LiveRuns, ShortSessionsReturnWhatTheGameReturns)

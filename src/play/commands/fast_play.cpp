@@ -11,8 +11,6 @@ namespace play::commands {
 
 namespace {
 
-long gamesOfLastRun = 0;
-
 // The mode's own flag is up for exactly the run, the other one down.
 class ModeFlags {
 public:
@@ -31,23 +29,18 @@ private:
 };
 
 // The run's event pump: the games yield as they always do (once per deal,
-// and on every pass of a wait), but the window's events run only when the
-// clock has moved on since they last ran, or after `mostCallsBetween`
-// yields, so that a clock that moves only with the events still moves.
+// and on every pass of a wait), and the window's events run when the
+// throttle says they are due.
 class RunPump final : public platform::EventPump {
 public:
-    RunPump(platform::EventPump& events, long mostCallsBetween)
-        : events_(events), clock_(platform::clock()), mostCallsBetween_(mostCallsBetween), lastTick_(clock_.ticks())
-    {
-    }
+    RunPump(platform::EventPump& events, EventPacing pacing) : events_(events), throttle_(pacing) {}
 
     void yield() override
     {
-        if (++calls_ < mostCallsBetween_ && clock_.ticks() == lastTick_)
+        if (!throttle_.due())
             return;
-        calls_ = 0;
         events_.yield();
-        lastTick_ = clock_.ticks();
+        throttle_.ran();
         eventsRan_ = true;
         // The run looks at the keys between games; a short press of Ctrl
         // while a shown game runs its reveals would fall between two looks,
@@ -85,40 +78,24 @@ public:
 
 private:
     platform::EventPump& events_;
-    platform::Clock& clock_;
-    long mostCallsBetween_;
-    long calls_ = 0;
-    std::int64_t lastTick_;
+    EventThrottle throttle_;
     bool eventsRan_ = false;
     bool ctrlPressed_ = false;
     bool inGame_ = false;
     bool altPressed_ = false;
 };
 
-// Installs the run's pump for the length of the run.
-class PumpScope {
-public:
-    explicit PumpScope(platform::EventPump* pump) : previous_(platform::services().pump)
-    {
-        platform::services().pump = pump;
-    }
-    ~PumpScope() { platform::services().pump = previous_; }
-    PumpScope(const PumpScope&) = delete;
-    PumpScope& operator=(const PumpScope&) = delete;
-
-private:
-    platform::EventPump* previous_;
-};
-
-void playUntilStopped(const FastPacing& pacing)
+// The games until Ctrl, or a request to close the main window, stops them.
+long playUntilStopped(EventPacing pacing)
 {
     platform::KeyState& keys = platform::keys();
     const MainwindowState& state = mainwindowState();
-    RunPump pump(platform::pump(), pacing.mostCallsBetween);
-    PumpScope installed(&pump);
+    RunPump pump(platform::pump(), pacing);
+    platform::InstalledPump installed(pump);
 
     // Ctrl is looked at before the first game, then whenever the events
     // have run; Alt after a game, at the same moments.
+    long games = 0;
     bool look = true;
     while (true) {
         if ((look && keys.command()) || pump.ctrlPressed())
@@ -130,7 +107,7 @@ void playUntilStopped(const FastPacing& pacing)
         pump.setInGame(false);
         if (!played)
             break;
-        ++gamesOfLastRun;
+        ++games;
         pump.yield();
         look = pump.takeEventsRan();
         if (pump.takeAltPressed() || (look && keys.option())) {
@@ -138,43 +115,30 @@ void playUntilStopped(const FastPacing& pacing)
             platform::messageBox().show("Paused by user.");
         }
     }
+    return games;
 }
 
 }  // namespace
 
-bool runFastPlay(FastMode mode, FastPacing pacing)
+std::optional<long> runFastPlay(FastMode mode, EventPacing pacing)
 {
     if (!play::canStartAutomaticPlay())
-        return false;
-    gamesOfLastRun = 0;
+        return std::nullopt;
+    long games = 0;
     {
         ModeFlags flags(mode);
         play::AutomaticSession session;
         if (!session)
-            return false;
+            return std::nullopt;
         platform::messageBox().show("Press Alt-key to pause and press Ctrl-key to stop auto fast play. ");
-        playUntilStopped(pacing);
+        games = playUntilStopped(pacing);
     }
-
-    play::ports::TableDisplay& d = play::ports::display();
-    d.Draw_GameCounter();
-    if (Module1::table().N_Win > 0)
-        d.setWinCaption("WON");
-    d.Show_Msg(Module1::statusNumber(Module1::table().GameStatus));
-    // Very Fast shows only the games it admits: the meters and the
-    // instruction line would otherwise keep the figures and the notice of
-    // some game long before the end of the run.
-    d.Show_Wager();
-    d.Show_Win();
-    d.Show_Credits();
-    d.Draw_Instruction();
-    return true;
+    play::showTableAfterRun();
+    return games;
 }
 
-bool Option_AutoFast_Action() { return runFastPlay(FastMode::AutoFast); }
+bool Option_AutoFast_Action() { return runFastPlay(FastMode::AutoFast).has_value(); }
 
-bool Option_VeryFast_Action() { return runFastPlay(FastMode::VeryFast); }
-
-long lastRunGames() { return gamesOfLastRun; }
+bool Option_VeryFast_Action() { return runFastPlay(FastMode::VeryFast).has_value(); }
 
 }  // namespace play::commands

@@ -14,27 +14,25 @@
 // looks at Ctrl and Alt at those moments; a press of either seen while a
 // game runs its reveals is kept and acts after that game.
 
+#include "play/event_pacing.h"
+
+#include <optional>
+
 namespace play::commands {
 
 enum class FastMode { AutoFast, VeryFast };
 
-// How often a run lets events run: at most once per tick of the platform
-// clock, and at the latest after `mostCallsBetween` of the games' own yields
-// (a game yields at least once), so that a clock that only moves with the
-// events still moves.
-struct FastPacing {
-    long mostCallsBetween = 4096;
-};
+// A run looks at the clock on every yield of its games, and lets the events
+// run at the latest after 4096 yields.
+inline constexpr EventPacing kFastPlayPacing{1, 4096};
 
-// Runs the mode until Ctrl is held (or the main window is asked to close).
-// Refused (false, nothing changed) while a step runs, with cards in the hold
-// phase or a double-up pick open, or in a game the engine does not analyse.
-bool runFastPlay(FastMode mode, FastPacing pacing = {});
+// Runs the mode until Ctrl is held (or the main window is asked to close)
+// and gives the number of games it played. Refused (nothing, and nothing
+// changed) while a step runs, with cards in the hold phase or a double-up
+// pick open, or in a game the engine does not analyse.
+std::optional<long> runFastPlay(FastMode mode, EventPacing pacing = kFastPlayPacing);
 
 bool Option_AutoFast_Action();
 bool Option_VeryFast_Action();
-
-// The games the last run played.
-long lastRunGames();
 
 }  // namespace play::commands

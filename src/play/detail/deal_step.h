@@ -22,9 +22,6 @@ enum class DealtEvaluation { Now, Later };
 // again, up to 100 deals, until the best hold beats the runner-up by 0.1 or
 // less.
 void dealUntilHard(DealtEvaluation evaluation = DealtEvaluation::Now);
-// What the first three and four cards of H_cards promise (HRank_3, HRank_4),
-// leaving the wild-card count of the five cards as it was.
-void classifyPartials();
 
 // What the reveal of the dealt cards shows and teases with: the cards, the
 // dealt hand's code, what its first three and four cards promise, and the
