@@ -6,7 +6,6 @@
 #include <QImageReader>
 
 #include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace storage::qt {
@@ -60,7 +59,7 @@ PictureRead readPicture(const std::filesystem::path& file)
     return result;
 }
 
-bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file)
+bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file, const storage::SystemCalls& calls)
 {
     if (picture.isNull())
         return false;
@@ -78,8 +77,8 @@ bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file)
     storage::Replacing replacing = storage::Replacing::FilesOnly;
     storage::KeptCopy kept;
     struct stat info {};
-    if (::stat(storage::writeTarget(file).c_str(), &info) == 0) {
-        if (S_ISREG(info.st_mode) && readPicture(file).picture.isNull() && storage::keepBackupCopy(file, kept))
+    if (calls.stat(storage::writeTarget(file, calls).c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode) && readPicture(file).picture.isNull() && storage::keepBackupCopy(file, kept, calls))
             return false;
         if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
             replacing = storage::Replacing::AnythingFound;
@@ -87,9 +86,9 @@ bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file)
         replacing = storage::Replacing::AnythingFound;
     }
     if (storage::writeFileAtomically(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
-                                     storage::SystemCalls(), replacing)) {
+                                     calls, replacing)) {
         if (kept.moved)
-            ::rename(kept.path.c_str(), storage::writeTarget(file).c_str());
+            calls.rename(kept.path.c_str(), storage::writeTarget(file, calls).c_str());
         return false;
     }
     return true;

@@ -36,7 +36,9 @@ PictureRead readPicture(const std::filesystem::path& file);
 // Saves the picture as "CurrentBack" (PNG, whole and atomically, as the
 // text files are written). A file of that name the program cannot read as
 // a picture is kept as "CurrentBack.bak" first; something that is not a
-// file at all (a named pipe) is replaced. False when it could not be saved.
-bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file);
+// file at all (a named pipe) is replaced. False when it could not be saved,
+// and then a file kept is back in its place.
+bool writeCurrentBack(const QImage& picture, const std::filesystem::path& file,
+                      const storage::SystemCalls& calls = storage::SystemCalls());
 
 }  // namespace storage::qt

@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
@@ -242,6 +244,33 @@ TEST_F(BackgroundDialogTest, ACurrentBackThatIsNoPictureIsKeptBeforeItIsReplaced
     ASSERT_TRUE(storage::qt::writeCurrentBack(solid(4, 4, Qt::red), file("CurrentBack")));
     EXPECT_EQ(readFile("CurrentBack.bak"), "not a picture");
     EXPECT_EQ(storage::qt::readPicture(file("CurrentBack")).picture.size(), QSize(4, 4));
+}
+
+// A file the program may neither link nor read is moved aside whole before
+// the save; when the disk is then full, it is put back in its place.
+TEST_F(BackgroundDialogTest, AFailedSaveLeavesTheFileItMovedAsideInPlace)
+{
+    writeFile("CurrentBack", "not a picture");
+    const std::string target = file("CurrentBack").string();
+    storage::SystemCalls calls;
+    calls.link = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+    calls.open = [target](const char* path, int flags) {
+        if (target == path) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::open(path, flags);
+    };
+    calls.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(storage::qt::writeCurrentBack(solid(4, 4, Qt::red), file("CurrentBack"), calls));
+    EXPECT_EQ(readFile("CurrentBack"), "not a picture");
+    EXPECT_FALSE(exists("CurrentBack.bak"));
 }
 
 TEST_F(BackgroundDialogTest, AFailedSaveOfThePictureIsReported)
