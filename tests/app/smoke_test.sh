@@ -48,16 +48,8 @@ fail() {
   exit 1
 }
 
-limit=300  # seconds
-# wait_for SECONDS COMMAND...: until the command succeeds; false if it never did.
-wait_for() {
-  local seconds="$1" start=$SECONDS
-  shift
-  until "$@"; do
-    ((SECONDS - start >= seconds)) && return 1
-    sleep 0.2
-  done
-}
+poll=0.2  # a look may take a screenshot
+source "$(dirname "$0")/waiting.sh"
 
 # The program writes its files beside itself: a copy in a folder of its own,
 # with the read-only files it needs.

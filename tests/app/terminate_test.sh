@@ -21,16 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-limit=300  # seconds
-# wait_for SECONDS COMMAND...: until the command succeeds; false if it never did.
-wait_for() {
-  local seconds="$1" start=$SECONDS
-  shift
-  until "$@"; do
-    ((SECONDS - start >= seconds)) && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/waiting.sh"
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 said() { grep -q "$1" "$run/output.txt" 2>/dev/null; }
 fail() {
