@@ -3,6 +3,7 @@
 
 #include "live_game.h"
 #include "support/fake_play_ports.h"
+#include "tools/run_observer.h"
 
 #include "play/automatic_game.h"
 #include "play/double/double_state.h"
@@ -30,25 +31,7 @@ constexpr double kJacksDeviation = 4.42;
 // Every yield reaches the fake event loop, so that a scripted key is seen at once.
 constexpr play::EventPacing kEveryYield{1, 1};
 
-class Observer final : public tools::LiveRunObserver {
-public:
-    using LiveRunObserver::LiveRunObserver;
-    void afterGame() override
-    {
-        LiveRunObserver::afterGame();
-        if (onGame)
-            onGame();
-    }
-    void sampleTaken(const tools::Histogram& h) override
-    {
-        ++samples;
-        if (onSample)
-            onSample(h);
-    }
-    int samples = 0;
-    std::function<void(const tools::Histogram&)> onSample;
-    std::function<void()> onGame;
-};
+using Observer = tools_test::RunObserver;
 
 class LiveRuns : public tools_test::LiveGameTest {};
 

@@ -16,6 +16,7 @@
 #include "rules/rules_state.h"
 #include "support/fake_platform.h"
 #include "tools/automatic_return.h"
+#include "tools/run_observer.h"
 #include "tools/simulator_link.h"
 
 #include <gtest/gtest.h>
@@ -27,24 +28,6 @@
 #include <vector>
 
 namespace {
-
-class Quiet final : public tools::LiveRunObserver {
-public:
-    using LiveRunObserver::LiveRunObserver;
-    void afterGame() override
-    {
-        LiveRunObserver::afterGame();
-        if (onGame)
-            onGame();
-    }
-    void sampleTaken(const tools::Histogram&) override
-    {
-        if (onSample)
-            onSample();
-    }
-    std::function<void()> onGame;
-    std::function<void()> onSample;
-};
 
 // A game as the simulators may find it: its kind, and what the player
 // changed before the run (the pays, the About window's switches).
@@ -156,7 +139,7 @@ TEST_P(BankruptcyGames, ADefaultRunEndsByItself)
     const double figure = table.returnFigure();
     tools::SimulatorSession session;
     ASSERT_TRUE(session);
-    Quiet observer(session);
+    tools_test::RunObserver observer(session);
     // Ctrl, should the run not end: far more games than any of these games'
     // runs plays.
     observer.onGame = [&] {
@@ -164,7 +147,7 @@ TEST_P(BankruptcyGames, ADefaultRunEndsByItself)
             platform.keys.commandHeld = true;
     };
     int sampleStart = 0;
-    observer.onSample = [&] {
+    observer.onSample = [&](const tools::Histogram&) {
         if (figure >= 1.0)
             EXPECT_GT(Module1::table().N_Credits, sampleStart);
         else
