@@ -5,11 +5,11 @@
 
 #include "engine/counters/subset_family.h"
 #include "engine/engine.h"
+#include "engine/holds_comparison.h"
 #include "engine_fixture.h"
 #include "hand_generator.h"
 #include "oracle_agreement.h"
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,59 +62,6 @@ TEST_F(SubsetFamilyTest, CountsEveryHoldAsTheOracleInEveryModel)
     }
 }
 
-// What the decision table reads of an analysis, bit for bit.
-struct Reading {
-    std::array<double, 33> ev, hit;
-    int best, second, handRank, jokers;
-    std::array<bool, 6> held;
-    std::array<int, 6> jokerAt;
-    std::array<double, 71> sums, jokerSums;
-    // The draws per pay category of the holds tied at the best: C_Count by
-    // the categories' columns (C_Count_T and C_Count_Multi).
-    std::vector<std::array<int, 31>> tiedRows;
-    bool analysed;
-};
-
-Reading read(bool oneJoker)
-{
-    const M::Engine& e = eng();
-    Reading r{e.C_EV,      e.C_Hit,           e.maxEVstrategy, e.max2EVstrategy, e.HRank,
-              e.HN_Jokers, e.Hold_EVstrategy, e.XJoker,        e.F_Count,        e.F_Count_J,
-              {},          e.C_Analysed};
-    for (int h = 0; h <= 31; ++h) {
-        if (e.C_EV[h] != e.C_EV[e.maxEVstrategy])
-            continue;
-        if (oneJoker) {
-            r.tiedRows.push_back(e.C_Count_T[h]);
-            r.tiedRows.push_back(e.C_Count_Multi[h]);
-        } else {
-            std::array<int, 31> byCategory{};
-            for (int k = 1; k <= e.C_N_HandswithReturn; ++k)
-                byCategory[k] = e.C_Count[h][e.Inv_C[k]];
-            r.tiedRows.push_back(byCategory);
-        }
-    }
-    return r;
-}
-
-void expectSame(const Reading& a, const Reading& b)
-{
-    for (int h = 0; h <= 31; ++h) {
-        EXPECT_EQ(std::memcmp(&a.ev[h], &b.ev[h], sizeof(double)), 0) << "return of hold " << h;
-        EXPECT_EQ(std::memcmp(&a.hit[h], &b.hit[h], sizeof(double)), 0) << "hit chance of hold " << h;
-    }
-    EXPECT_EQ(a.best, b.best);
-    EXPECT_EQ(a.second, b.second);
-    EXPECT_EQ(a.handRank, b.handRank);
-    EXPECT_EQ(a.jokers, b.jokers);
-    EXPECT_EQ(a.held, b.held);
-    EXPECT_EQ(a.jokerAt, b.jokerAt);
-    EXPECT_EQ(std::memcmp(a.sums.data(), b.sums.data(), sizeof a.sums), 0) << "running sums";
-    EXPECT_EQ(std::memcmp(a.jokerSums.data(), b.jokerSums.data(), sizeof a.jokerSums), 0) << "joker running sums";
-    EXPECT_EQ(a.tiedRows, b.tiedRows);
-    EXPECT_EQ(a.analysed, b.analysed);
-}
-
 // Pays a player may type: the lowest win paying 3, a paying category set to
 // 0, and "nothing" paying 1.
 void editedPays()
@@ -154,18 +101,15 @@ TEST_F(SubsetFamilyTest, WholeNumberAnalysisIsTheEnginesBitForBit)
                 }
             for (const auto& cards : list) {
                 deal(cards);
-                const auto sums = eng().F_Count;
-                const auto jokerSums = eng().F_Count_J;
+                spoilResults(eng());
                 M::analyseHolds(eng());
-                const Reading expected = read(isOneJoker(model));
-                eng().F_Count = sums;
-                eng().F_Count_J = jokerSums;
-                eng().C_EV.fill(-1.0);
+                const HoldsAnalysis expected = holdsAnalysis(eng());
+                spoilResults(eng());
                 ASSERT_TRUE(family.analyseHolds(eng()));
-                expectSame(read(isOneJoker(model)), expected);
+                EXPECT_EQ(firstDifference(eng(), expected, holdsAnalysis(eng()), Rows::TiedForTheBest), "")
+                    << "cards " << cards[0] << " " << cards[1] << " " << cards[2] << " " << cards[3] << " " << cards[4];
                 if (HasFailure())
-                    FAIL() << "cards " << cards[0] << " " << cards[1] << " " << cards[2] << " " << cards[3] << " "
-                           << cards[4];
+                    return;
             }
         }
     }
