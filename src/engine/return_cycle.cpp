@@ -42,7 +42,9 @@ bool analyseClasses(const Module_Count::Engine& chooser, const Module_Count::Eng
     for (std::size_t i = first; i < last && !failed.load(std::memory_order_relaxed); ++i) {
         for (int c = 1; c <= 5; ++c)
             e.D_Cards[c] = classes[i].cards[c - 1];
-        Module_Count::COUNT_HANDANALYSIS(e);
+        // The returns and the best hold are all a cycle reads: the analysis
+        // without the texts gives them as the whole one does.
+        Module_Count::analyseHolds(e);
         if (!e.C_Analysed)
             return false;
         if (!p) {
@@ -50,7 +52,7 @@ bool analyseClasses(const Module_Count::Engine& chooser, const Module_Count::Eng
             continue;
         }
         p->D_Cards = e.D_Cards;
-        Module_Count::COUNT_HANDANALYSIS(*p);
+        Module_Count::analyseHolds(*p);
         if (!p->C_Analysed)
             return false;
         best[i] = p->C_EV[e.maxEVstrategy];
