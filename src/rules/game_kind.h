@@ -42,6 +42,9 @@ enum Code : int {
 // a game; it stands for Jacks or Better. Not a game of the catalogue.
 inline constexpr int NoneChosenYet = 0;
 
+// The game a gamekind stands for: NoneChosenYet is Jacks or Better.
+constexpr int chosenOrDefault(int kind) { return kind == NoneChosenYet ? JacksOrBetter : kind; }
+
 }  // namespace game_kind
 
 using GameKind = game_kind::Code;

@@ -94,7 +94,7 @@ void copyPaysToEngine(const GameRecord& game)
 const GameRecord* currentGame()
 {
     const int kind = Module1::rules().gamekind;
-    return findGame(kind == game_kind::NoneChosenYet ? game_kind::JacksOrBetter : kind);
+    return findGame(game_kind::chosenOrDefault(kind));
 }
 
 bool inCurrentDeck(int code)
@@ -120,8 +120,7 @@ void install(rules::GameKind kind) { rules::installRules(*rules::findGame(kind))
 void Set_Games()
 {
     int& gamekind = rules().gamekind;
-    if (gamekind == rules::game_kind::NoneChosenYet)
-        gamekind = rules::game_kind::JacksOrBetter;
+    gamekind = rules::game_kind::chosenOrDefault(gamekind);
 
     for (const rules::GameRecord& game : rules::kCatalogue)
         rules::rulesPort().setGameChecked(game.kind, false);
@@ -151,8 +150,7 @@ void Set_C_RHO()
 void Resume_Rules()
 {
     int& gamekind = rules().gamekind;
-    if (gamekind == rules::game_kind::NoneChosenYet)
-        gamekind = rules::game_kind::JacksOrBetter;
+    gamekind = rules::game_kind::chosenOrDefault(gamekind);
     if (const rules::GameRecord* game = rules::findGame(gamekind))
         rules::restoreRules(*game);
 }

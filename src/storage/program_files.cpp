@@ -134,7 +134,7 @@ ResumeState currentResumeState()
     const int kind = Module1::rules().gamekind;
     ResumeState s;
     s.N_Credits = Module1::table().N_Credits;
-    s.gamekind = kind == rules::game_kind::NoneChosenYet ? rules::game_kind::JacksOrBetter : kind;
+    s.gamekind = rules::game_kind::chosenOrDefault(kind);
     s.Animation = animation.Animation;
     s.SoundPlay = settings.SoundPlay;
     s.F_PayMusic = settings.F_PayMusic;
