@@ -45,8 +45,7 @@ DefaultPayRead readDefaultPays(const FileLines& lines)
         std::vector<double> pays;
         for (std::size_t field = 2; field < fields.size(); ++field) {
             const int row = static_cast<int>(field) - 1;
-            const std::optional<double> pay =
-                row <= rows ? payOfRow(fields[field], row, rows) : payFromText(fields[field]);
+            const std::optional<double> pay = payOfRow(fields[field], row, rows);
             if (!pay)
                 break;
             pays.push_back(*pay);
