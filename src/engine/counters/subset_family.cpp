@@ -263,10 +263,10 @@ bool SubsetFamily::prepare(const Engine& e)
     haveKey_ = true;
     haveHand_ = false;
     ready_ = build(e);
-    if (!ready_)
-        lines_.clear();
     if (ready_)
         price(e);
+    else
+        lines_.clear();
     return ready_;
 }
 
