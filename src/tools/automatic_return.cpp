@@ -18,11 +18,13 @@ namespace tools {
 namespace {
 
 // What the automatic game pays for a final hand holding the joker, times
-// the pay of its row. The doubling joker's games double it as the table
-// does. The multi-times game shows no game of a simulator, so it draws no
-// multipliers: it pays J_PayMulti(1) in their place, while the engine
-// chooses the holds with such a hand valued at the multipliers' mean (the
-// record's C_RHOM, 2.7). Everything else pays its row.
+// the pay of its row, as play::detail::wildCardWin pays it there: the
+// games whose joker multiplies the win pay J_PayMulti(1). The multi-times
+// game shows no game of a simulator, so it draws no multipliers: it pays
+// J_PayMulti(1) in their place, while the engine chooses the holds with
+// such a hand valued at the multipliers' mean (the record's C_RHOM, 2.7).
+// Everything else, the first joker's doubling of a drawn hand included,
+// pays its row.
 int jokerWinFactor()
 {
     const rules::GameRecord* game = rules::currentGame();
