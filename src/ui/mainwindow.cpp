@@ -22,10 +22,12 @@
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -157,6 +159,10 @@ void Mainwindow::createControls()
     timer1_->setInterval(kAutoPlayPeriodMs);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
     timer1_->start();
+
+    // A dialog or a message holds the keyboard, and the table's menu keys
+    // wait while it is up; the Quit key still quits (eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
 
     closeAgain_ = new QTimer(this);
     closeAgain_->setSingleShot(true);
@@ -361,6 +367,22 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
     }
     if (!Event_KeyDown(event->text()))
         QMainWindow::keyPressEvent(event);
+}
+
+bool Mainwindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && QApplication::activeModalWidget() != nullptr) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QAction* quit = menuBar()->findChild<QAction*>(QStringLiteral("File_Quit"));
+        if (quit && !key->isAutoRepeat() && !quit->shortcut().isEmpty()
+            && quit->shortcut().matches(QKeySequence(key->keyCombination())) == QKeySequence::ExactMatch) {
+            // As any quit: the main window's close, which closes the dialog
+            // or the message once the key's handling has returned.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Mainwindow::closeEvent(QCloseEvent* event)

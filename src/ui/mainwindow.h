@@ -96,6 +96,8 @@ protected:
     // the close waits for its end, which comes at once: nothing waits for
     // the clock any more, and the messages and dialogs open are closed.
     void closeEvent(QCloseEvent* event) override;
+    // The Quit key while a dialog or a message has the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();

@@ -244,6 +244,29 @@ TEST_F(QuitTest, AMessageOpenAtTheQuitClosesAsWithOk)
     platform::services().messageBox = &platform.messages;
 }
 
+// The table's menu keys wait while a message has the keyboard; the Quit
+// key does not.
+TEST_F(QuitTest, TheQuitKeyIsHeardWhileAMessageHasTheKeyboard)
+{
+    platform::qt::QtMessageBox box;
+    platform::services().messageBox = &box;
+    Module1::table().OK_AutoPlay = true;
+    platform.keys.commandHeld = true;
+    bool typed = false;
+    QTimer::singleShot(0, &window(), [&] {
+        if (QWidget* message = QApplication::activeModalWidget()) {
+            QTest::keyClick(message, Qt::Key_Q, Qt::ControlModifier);
+            typed = true;
+        }
+    });
+    Watchdog watchdog;
+    window().Timer1_Action();
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(watchdog.fired);
+    expectClosedOnce();
+    platform::services().messageBox = &platform.messages;
+}
+
 TEST_F(QuitTest, AQuitDuringTheStartUpsMessageWaitsForTheStartUpAndKeepsTheResumeFile)
 {
     stopProgram();
