@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "play/analysis_gate.h"
 #include "play/detail/controller_state.h"
+#include "play/detail/double_round.h"
 #include "play/detail/pays.h"
 #include "play/detail/state_machine.h"
 #include "play/double/double_state.h"
@@ -83,6 +84,15 @@ bool Prepare_GameChange()
     StepGuard guard;
     detail::settlePendingHand();
     return true;
+}
+
+void settleHandForQuit()
+{
+    StepGuard guard;
+    if (!guard)
+        return;
+    Module_DoubleDown::DD_CallOff();
+    detail::settlePendingHand();
 }
 
 AutomaticSession::AutomaticSession(ShowGames show)

@@ -40,6 +40,13 @@ bool canStartAutomaticPlay();
 // done) when canChangeGame() is false.
 bool Prepare_GameChange();
 
+// When the program quits: the hand is settled so that nothing won or
+// wagered is lost. As before a game switch, a pending win is collected and
+// an undealt wager returned; a double-or-nothing round that waits for its
+// pick is called off and the win at stake collected, as Collect would have
+// paid it just before the round began. Nothing is done while a step runs.
+void settleHandForQuit();
+
 // The run of Auto Fast, Very Fast or a simulator. Constructed when the run
 // starts: when canStartAutomaticPlay() holds, it takes the busy flag for the
 // whole run, collects a pending win, returns an undealt wager and, when a

@@ -339,14 +339,22 @@ TEST_F(CommandsTest, ACloseDuringTheStartUpWaitsForItsEndAndFromThenOnNothingWai
 
 TEST_F(CommandsTest, AProgramEndWithoutTheCloseStillSettlesAndWritesOnce)
 {
-    enterStatus(Module1::game_status::WinPending);
-    const int credits = Module1::table().N_Credits;
-    play::commands::finalClose();
-    play::commands::finalClose();
-    EXPECT_EQ(Module1::table().N_Credits, credits + 3);
-    EXPECT_EQ(log.count("files Write_Resume"), 1);
-    EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
-    EXPECT_EQ(log.count("files Write_Resume"), 1);
+    // A win of 3 pending, or at stake in a double-up that waits for its
+    // pick: either is collected.
+    for (const Module1::GameStatusCode status : {Module1::game_status::WinPending, Module1::game_status::DoublePick}) {
+        SCOPED_TRACE(testing::PrintToString(status));
+        resetPlayState();
+        play::commands::mainwindowState() = {};
+        enterStatus(status);
+        const int credits = Module1::table().N_Credits;
+        play::commands::finalClose();
+        play::commands::finalClose();
+        EXPECT_EQ(Module1::table().N_Credits, credits + 3);
+        EXPECT_EQ(Module1::table().GameStatus, Module1::game_status::Ready);
+        EXPECT_EQ(log.count("files Write_Resume"), 1);
+        EXPECT_EQ(play::commands::Event_Close(), play::commands::CloseAnswer::Close);
+        EXPECT_EQ(log.count("files Write_Resume"), 1);
+    }
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include "platform/qt/qt_services.h"
 #include "play/animation_options.h"
 #include "play/commands/mainwindow_state.h"
+#include "play/double/double_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "storage/data_lines.h"
 #include "storage/resume_file.h"
 #include "tools/qt/simulator_window.h"
@@ -30,10 +33,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,11 +101,14 @@ protected:
     QuitTest() { restart(); }
 
     // A fresh program on the screen: Jacks or Better, 100 credits, the
-    // slowest deal, card turns and count-up.
+    // slowest deal, card turns and count-up, the tutor's modes as at a
+    // first start. None of it is left to the tests that ran before.
     void restart()
     {
+        ports.files.resumeKind = 1;
         startProgram();
         window().show();
+        Module_StatStrategy::modes() = {};
         Module1::settings().P_DealSpeed = 3;
         Module1::settings().P_FlipSpeed = 2;
         Module1::settings().P_PayoutSpeed = 3;
@@ -126,10 +135,10 @@ protected:
             quit();
         };
     }
-    void quitAtPass(long pass)
+    void quitAtPass(long pass, std::function<void()> quit = {})
     {
         const long at = platform.pump.yields + pass;
-        quitWhen([this, at] { return platform.pump.yields >= at; });
+        quitWhen([this, at] { return platform.pump.yields >= at; }, std::move(quit));
     }
     std::int64_t ticksSinceQuit() const { return platform.clock.now - askedAt; }
 
@@ -190,6 +199,81 @@ TEST_F(QuitTest, DuringACountUpTheRestOfTheWinIsPaidAtOnce)
         EXPECT_EQ(Module1::table().N_Credits, 100 + c.win);
         EXPECT_EQ(Module1::table().GameStatus, game_status::Ready);
         expectClosedOnce();
+    }
+}
+
+// Every moment of a double-or-nothing hand: four jacks won 25 credits at a
+// bet of one (99 credits left), and the win is doubled against the dealer's
+// nine. Whatever the moment of the quit, the credits saved are those the
+// hand had earned: a round that waits for its pick is called off and the
+// win at stake collected, as Collect would have paid it just before the
+// round began; a pick once made is played out and its win collected.
+TEST_F(QuitTest, AtEveryMomentOfADoubleUpTheWinEarnedIsCollected)
+{
+    struct Case {
+        const char* moment;
+        int pickBefore;     // the card picked in a round played before the quit (-1: none)
+        bool doubleAgain;   // and the win of that round doubled again
+        int pickAtTheQuit;  // the card whose pick the quit comes into (-1: none)
+        bool bySignal;
+        int credits;
+    };
+    // The player's five in every round: 2c Kd 4h 9c 6s; K beats the nine,
+    // 9 pushes, 2 loses.
+    const Case cases[] = {
+        {"waiting for the first pick, Quit", -1, false, -1, false, 124},
+        {"waiting for the first pick, a signal", -1, false, -1, true, 124},
+        {"during the reveal of a won pick", -1, false, 1, false, 149},
+        {"during the reveal of a lost pick", -1, false, 0, true, 99},
+        {"between rounds, after a won round", 1, false, -1, false, 149},
+        {"waiting for the second pick", 1, true, -1, true, 149},
+        {"after a push", 3, false, -1, true, 124},
+        {"after a lost round", 0, false, -1, false, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        restart();
+        deal("Js Jd Jc Jh 8s");
+        for (int p = 0; p < 4; ++p)
+            window().Canvas1_MouseDown(p);
+        window().PushButton1()->click();  // draws
+        ASSERT_EQ(Module1::table().GameStatus, game_status::WinPending);
+        ASSERT_EQ(Module1::table().N_Win, 25);
+        ASSERT_EQ(Module1::table().N_Credits, 99);
+
+        // A round, its cards put in place of those drawn as the card
+        // palette puts a hand: the dealer's nine and the player's five
+        // face down, which make no special hand.
+        const auto doubleUp = [&] {
+            window().Canvas6_MouseDown();  // the pay table doubles
+            ASSERT_EQ(Module1::table().GameStatus, game_status::DoublePick);
+            const std::vector<int> cards = rules_test::cards("9s 2c Kd 4h 9c 6s");
+            Module_DoubleDown::doubleDown().DD_DealerCard = cards[0];
+            std::copy(cards.begin() + 1, cards.end(), Module1::rules().RowCards.begin());
+            Module_DoubleDown::doubleDown().DD_HRank = 0;
+        };
+        doubleUp();
+        if (c.pickBefore >= 0) {
+            window().Canvas1_MouseDown(c.pickBefore);
+            ASSERT_NE(Module1::table().GameStatus, game_status::DoublePick);
+            if (c.doubleAgain)
+                doubleUp();
+        }
+
+        std::function<void()> signal = [this] { window().close(); };
+        if (c.pickAtTheQuit >= 0) {
+            quitAtPass(3, c.bySignal ? signal : nullptr);
+            window().Canvas1_MouseDown(c.pickAtTheQuit);
+            EXPECT_TRUE(asked);
+        } else if (c.bySignal) {
+            signal();
+        } else {
+            choose(M::File_Quit);
+        }
+        expectClosedOnce();
+        EXPECT_EQ(Module1::table().N_Credits, c.credits);
+        EXPECT_EQ(Module1::table().GameStatus, game_status::Ready);
+        EXPECT_EQ(Module1::table().N_Wager, 1);
     }
 }
 

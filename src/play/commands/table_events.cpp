@@ -50,9 +50,7 @@ CloseAnswer Event_Close()
         return CloseAnswer::Later;
     // Nothing won or wagered is lost by quitting: the resume file keeps
     // only the credits.
-    const Module1::GameStatusCode status = Module1::table().GameStatus;
-    if (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending)
-        play::Prepare_GameChange();
+    play::settleHandForQuit();
     play::ports::files().Write_Resume();
     state.closed = true;
     return CloseAnswer::Close;
@@ -66,9 +64,8 @@ void finalClose()
     const bool stepRunning = Module1::table().F_Game_Busy || state.autoPlayTickRunning;
     state.closeRequested = true;
     platform::setQuitting(true);
-    const Module1::GameStatusCode status = Module1::table().GameStatus;
-    if (!stepRunning && (status == Module1::game_status::Wagered || status == Module1::game_status::WinPending))
-        play::Prepare_GameChange();
+    if (!stepRunning)
+        play::settleHandForQuit();
     play::ports::files().Write_Resume();
     state.closed = true;
 }

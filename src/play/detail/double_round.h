@@ -13,6 +13,10 @@ namespace Module_DoubleDown {
 void DD_Main();
 // Settles the round after the pick is revealed. Run by the reveal step.
 void DD_Description();
+// Calls off a round that waits for its pick (status 4 -> 3): nothing was
+// staked yet, so the win is pending again as it was before the round
+// began. Run when the program quits, which settles the hand.
+void DD_CallOff();
 
 }  // namespace Module_DoubleDown
 

@@ -224,6 +224,21 @@ void DD_Description()
     d.Draw_Instruction();
 }
 
+void DD_CallOff()
+{
+    Module1::Table& t = Module1::table();
+    DoubleDown& dd = doubleDown();
+    if (t.GameStatus != Module1::game_status::DoublePick)
+        return;
+    // The round's stake is still the pending win: N_Win is rewritten only
+    // when the pick is settled.
+    B_SelectClear();
+    B_SelectDisable();
+    if (dd.DD_TryLuck > 0)
+        --dd.DD_TryLuck;
+    t.GameStatus = Module1::game_status::WinPending;
+}
+
 }  // namespace Module_DoubleDown
 
 namespace play::detail {
