@@ -318,11 +318,13 @@ bool Play_1Game()
     dealHand();
     drawHand(hand);
 
-    if (shownGame()) {
+    const bool shown = shownGame();
+    if (shown) {
         // The table shows the tutor's view of the whole analysis.
         play::tableDecisions().complete();
         showGame(hand);
     }
+    ctl.lastGameUnshown = !shown;
 
     // The statistics and the tutor's tallies, with the returns, chance and
     // running sums of a decision from the decision table. They come at the

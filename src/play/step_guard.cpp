@@ -9,9 +9,11 @@
 #include "play/detail/state_machine.h"
 #include "play/double/double_state.h"
 #include "play/double/double_view.h"
+#include "play/hold_toggles.h"
 #include "play/ports/ports.h"
 #include "play/table_engine.h"
 #include "play/table_state.h"
+#include "rules/count_shared.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
@@ -119,6 +121,8 @@ AutomaticSession::AutomaticSession(ShowGames show)
         tutor().Clear_Return();
     }
 
+    detail::controller().lastGameUnshown = false;
+
     // Only now may Play_1Game run under the session's busy flag: an event
     // handler that calls it while the pending win is still being counted up
     // would collect that win a second time.
@@ -141,10 +145,32 @@ AutomaticSession::~AutomaticSession()
     Module1::table().F_Game_Busy = false;
 }
 
+namespace {
+
+// The last hand of a run that the run did not show, as a shown game leaves
+// it: its five cards face up, "HELD" over the cards the engine held, and
+// the tutor's box and marks for it.
+void showLastHand()
+{
+    TableDisplay& d = display();
+    for (int i = 0; i < 5; ++i) {
+        d.A_iEraseCardCanvas(i);
+        d.Show_Cardi(i, Module_Count::shared().D_Cards[static_cast<std::size_t>(i + 1)]);
+    }
+    Module_DoubleDown::Draw_SelectIndex_All();
+    tutor().Draw_StatStrategy();
+}
+
+}  // namespace
+
 void showTableAfterRun()
 {
     const Module1::Table& t = Module1::table();
     TableDisplay& d = display();
+    if (detail::controller().lastGameUnshown) {
+        showLastHand();
+        detail::controller().lastGameUnshown = false;
+    }
     d.Draw_HandsTable();
     d.Draw_OddsTable();
     if (detail::payOf(Module1::rules().HRank) >= 1.0)

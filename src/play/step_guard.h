@@ -88,9 +88,12 @@ private:
 // (Very Fast shows the rare big win, a simulator none), so the table would
 // keep the pay table, meters and texts of some game long before the end, or
 // of the hand played before the run: it shows the state the run left. The
-// pay table is drawn afresh with the column of the last game's wager and,
-// when that hand pays, its row lit; then the game counter, the meters (the
-// win "WON" when there is one), the message strip and the instruction line.
+// run's last hand, when the run did not show it, is put on the table as a
+// shown game leaves it: its cards face up, "HELD" over the cards held, the
+// tutor's box and marks for it. The pay table is drawn afresh with the
+// column of the last game's wager and, when that hand pays, its row lit;
+// then the game counter, the meters (the win "WON" when there is one), the
+// message strip and the instruction line.
 void showTableAfterRun();
 
 }  // namespace play

@@ -159,12 +159,14 @@ TEST_F(FastPlayTest, APendingWinIsCollectedAndAnUndealtWagerReturnedBeforeTheFir
 
 // A run shows few of its games (Very Fast) or each one only until the next
 // (Auto Fast); when it ends, the table shows the state the run left: the
-// pay table with the run's one-credit column and the row of its last hand,
-// the meters, the strip and the instruction line. The next hand's bet then
+// last hand's cards face up with their HELD marks and the tutor's box, the
+// pay table with the run's one-credit column and the row of that hand, the
+// meters, the strip and the instruction line. The next hand's bet then
 // marks its own column alone.
 TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
 {
     using testing_support::differencesFromTheGame;
+    using testing_support::differencesFromTheLastHand;
     using Differences = std::vector<std::string>;
     struct Case {
         FastMode mode;
@@ -175,6 +177,8 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
     const Case cases[] = {
         {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
         {FastMode::VeryFast, "As Ah Ad 7c 2s Ac 9d", true, false},
+        // Jacks kept, nothing drawn to them: a win of exactly the credit bet.
+        {FastMode::VeryFast, "Js Jd 4c 7h 9s 2c 5d 8h", true, false},
         {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
         {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true},
     };
@@ -213,6 +217,7 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         ASSERT_EQ(Module1::table().N_Wager, 1);
         ASSERT_EQ(Module1::table().N_Win > 0, c.lastGameWins);
         EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
+        EXPECT_EQ(differencesFromTheLastHand(ports.display.shown), Differences{});
 
         // The next hand by hand bets as the one before the run.
         dealNext("2s 3d 5c 7h 9s");

@@ -1,9 +1,11 @@
 #include "support/fake_play_ports.h"
 
 #include "play/animation_options.h"
+#include "play/double/double_state.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
+#include "rules/count_shared.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
 
@@ -27,6 +29,15 @@ std::string text(const std::map<int, int>& columns)
     for (const auto& [column, wager] : columns)
         out += (out.size() > 1 ? " " : "") + std::string("column ") + std::to_string(column) + ": BET "
                + std::to_string(wager);
+    return out + "}";
+}
+
+template <typename T>
+std::string text(const std::array<T, 5>& five)
+{
+    std::string out = "{";
+    for (const T& v : five)
+        out += (out.size() > 1 ? " " : "") + text(v);
     return out + "}";
 }
 
@@ -109,6 +120,8 @@ void RecordingSurface::drawRect(int x, int y, int w, int h)
 
 void RecordingSurface::drawString(std::string_view text, int x, int y, int wrap)
 {
+    if (heldMark && text == "HELD")
+        *heldMark = true;
     add("text \"" + std::string(text) + "\" " + std::to_string(x) + "," + std::to_string(y) + " wrap "
         + std::to_string(wrap));
 }
@@ -124,6 +137,21 @@ RecordingDisplay::RecordingDisplay(PlayLog& log) : table(log, "table"), log_(log
 {
     for (int i = 0; i < 5; ++i)
         cards.emplace_back(log, "card" + std::to_string(i));
+    for (std::size_t i = 0; i < 5; ++i)
+        cards[i].heldMark = &shown.held[i];
+}
+
+void RecordingDisplay::Deal_5BackCards()
+{
+    log_.add("Deal_5BackCards");
+    shown.cards = {0, 0, 0, 0, 0};
+}
+
+void RecordingDisplay::A_iEraseCardCanvas(int i)
+{
+    log_.add("erase " + std::to_string(i));
+    if (i >= 0 && i < 5)
+        shown.held[static_cast<std::size_t>(i)] = false;
 }
 
 void RecordingDisplay::Set_TextFont()
@@ -242,6 +270,16 @@ void RecordingDisplay::Draw_WinTable()
 void RecordingDisplay::Show_Cardi(int i, int code)
 {
     log_.add("Show_Cardi " + std::to_string(i) + " " + std::to_string(code));
+    if (i >= 0 && i < 5)
+        shown.cards[static_cast<std::size_t>(i)] = code;
+}
+
+void RecordingTutor::drawBox(const char* call)
+{
+    log_.add(call);
+    if (shown)
+        for (std::size_t p = 0; p < 5; ++p)
+            shown->tutorBoxHand[p] = Module_Count::shared().D_Cards[p + 1];
 }
 
 void RecordingDisplay::Show_SmallPipsi(int i, int code, int slot)
@@ -310,8 +348,28 @@ std::vector<std::string> differencesFromTheGame(const ShownTable& shown)
     return differences;
 }
 
+std::vector<std::string> differencesFromTheLastHand(const ShownTable& shown)
+{
+    std::array<int, 5> hand{};
+    std::array<bool, 5> held{};
+    for (std::size_t p = 0; p < 5; ++p) {
+        hand[p] = Module_Count::shared().D_Cards[p + 1];
+        held[p] = Module_DoubleDown::doubleDown().Btn_Select[p];
+    }
+    std::vector<std::string> differences;
+    auto expect = [&](const char* what, const auto& seen, const auto& truth) {
+        if (seen != truth)
+            differences.push_back(std::string(what) + " shows " + text(seen) + ", the hand has " + text(truth));
+    };
+    expect("the cards", shown.cards, hand);
+    expect("the HELD marks", shown.held, held);
+    expect("the tutor's box", shown.tutorBoxHand, hand);
+    return differences;
+}
+
 FakePlayPorts::FakePlayPorts() : previous_(play::ports::ports())
 {
+    tutor.shown = &display.shown;
     play::ports::ports() = {&display, &sound, &tutor, &window, &files};
 }
 

@@ -9,6 +9,7 @@
 #include "support/menu_item_output.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,9 @@ public:
     void drawCard(int code, int x, int y) override;
     void eraseToBackground() override;
 
+    // Set while the card's "HELD" mark stands (a card surface only).
+    bool* heldMark = nullptr;
+
 private:
     void add(const std::string& what) { log_.add(name_ + " " + what); }
     PlayLog& log_;
@@ -69,6 +73,11 @@ struct ShownTable {
     // The game status and the fast modes the instruction line was drawn for.
     int instructionStatus = 0;
     bool instructionFast = false;
+    // The five cards (0 the back, -1 none drawn yet) and their "HELD" marks.
+    std::array<int, 5> cards{-1, -1, -1, -1, -1};
+    std::array<bool, 5> held{};
+    // The hand on the table (D_Cards) when the tutor's box was last drawn.
+    std::array<int, 5> tutorBoxHand{};
 };
 
 // How the table shown differs from the game as it stands between games
@@ -77,6 +86,11 @@ struct ShownTable {
 // marks the wager's column alone and lights the row of the hand's code when
 // it pays. Empty when they agree.
 std::vector<std::string> differencesFromTheGame(const ShownTable& shown);
+
+// How the cards shown differ from the hand last played, once it is over:
+// its five cards face up, "HELD" over the cards it held, and the tutor's box
+// drawn for it. Empty when they agree.
+std::vector<std::string> differencesFromTheLastHand(const ShownTable& shown);
 
 class RecordingDisplay final : public play::ports::TableDisplay {
 public:
@@ -88,7 +102,7 @@ public:
     void setItalic(play::ports::StyledControl c, bool on) override;
     void setBold(play::ports::StyledControl c, bool on) override;
     void Show_Cardi(int i, int code) override;
-    void Deal_5BackCards() override { log_.add("Deal_5BackCards"); }
+    void Deal_5BackCards() override;
     void Show_SmallPipsi(int i, int code, int slot) override;
     void Show_JokerTimesi(int i, int label) override;
     void Show_Msg(int k) override;
@@ -102,7 +116,7 @@ public:
     void Draw_OddsTable() override;
     void Draw_OddsTablewClear() override;
     void Draw_WinTable() override;
-    void A_iEraseCardCanvas(int i) override { log_.add("erase " + std::to_string(i)); }
+    void A_iEraseCardCanvas(int i) override;
     void A_iOpenCard(int i) override { log_.add("open " + std::to_string(i)); }
     void A_iRotateCard(int i) override { log_.add("spin " + std::to_string(i)); }
     void showCard53AsCard54() override { log_.add("showCard53AsCard54"); }
@@ -149,10 +163,10 @@ class RecordingTutor final : public play::ports::TutorPort {
 public:
     explicit RecordingTutor(PlayLog& log) : log_(log) {}
     void Draw_StatBox() override { log_.add("tutor Draw_StatBox"); }
-    void Draw_StatStrategy() override { log_.add("tutor Draw_StatStrategy"); }
-    void Clear_Return() override { log_.add("tutor Clear_Return"); }
-    void Show_Return() override { log_.add("tutor Show_Return"); }
-    void Show_TutorMsg() override { log_.add("tutor Show_TutorMsg"); }
+    void Draw_StatStrategy() override { drawBox("tutor Draw_StatStrategy"); }
+    void Clear_Return() override { drawBox("tutor Clear_Return"); }
+    void Show_Return() override { drawBox("tutor Show_Return"); }
+    void Show_TutorMsg() override { drawBox("tutor Show_TutorMsg"); }
     void Show_BestPlay() override { log_.add("tutor Show_BestPlay"); }
     void Auto_Hold() override
     {
@@ -169,8 +183,11 @@ public:
     void redrawStatisticsWindow() override { log_.add("tutor redrawStatisticsWindow"); }
 
     bool retry = false;  // the answer of the warning dialog
+    // Where the hand the box was drawn for is noted, when set.
+    ShownTable* shown = nullptr;
 
 private:
+    void drawBox(const char* call);
     PlayLog& log_;
 };
 

@@ -85,7 +85,8 @@ TEST_F(LiveRuns, APendingWinIsCollectedFirst)
 }
 
 // Very Fast shows a royal flush on the table with its reveals; a run of a
-// simulator, many times faster, shows none.
+// simulator, many times faster, shows none (only its end puts the last
+// hand on the table).
 TEST_F(LiveRuns, NoGameIsShownOnTheTableDuringARun)
 {
     testing_support::FakePlayPorts ports;
@@ -106,10 +107,11 @@ TEST_F(LiveRuns, NoGameIsShownOnTheTableDuringARun)
         ASSERT_TRUE(session);
         dealRoyalFlush();
         ASSERT_TRUE(Module1::Play_1Game());
+        EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 0);
     }
     EXPECT_EQ(Module1::rules().HRank, 10);
     EXPECT_EQ(Module1::table().N_Credits, credits - 1 + 800);
-    EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 0);
+    EXPECT_EQ(ports.log.countPrefix("Show_Cardi"), 5);
 }
 
 TEST_F(LiveRuns, TheEndOfARunTakesTheFastModesNoticeOffTheTable)
@@ -128,12 +130,14 @@ TEST_F(LiveRuns, TheEndOfARunTakesTheFastModesNoticeOffTheTable)
 }
 
 // Neither simulator shows its games; when a run ends the table shows the
-// state it left (the pay table with the one-credit column and the row of
-// the last hand, the meters, the strip, the instruction line), not the hand
+// state it left (the last hand's cards face up with their HELD marks and
+// the tutor's box, the pay table with the one-credit column and the row of
+// that hand, the meters, the strip, the instruction line), not the hand
 // played by hand before it, and the next bet marks its own column alone.
 TEST_F(LiveRuns, WhenARunEndsTheTableShowsTheStateItLeft)
 {
     using testing_support::differencesFromTheGame;
+    using testing_support::differencesFromTheLastHand;
     using Differences = std::vector<std::string>;
     const auto deal = [&](std::initializer_list<int> codes) {
         for (int code : codes)
@@ -175,6 +179,7 @@ TEST_F(LiveRuns, WhenARunEndsTheTableShowsTheStateItLeft)
         }
         ASSERT_EQ(Module1::table().N_Wager, 1);
         EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
+        EXPECT_EQ(differencesFromTheLastHand(ports.display.shown), Differences{});
 
         // The next hand by hand bets five again (2s 3d 5c 7h 9s).
         deal({2, 16, 31, 46, 9});

@@ -16,6 +16,9 @@ struct Controller {
     int quietSessions = 0;
     // Bonus draws made in the hand being played.
     int bonusDraws = 0;
+    // The last automatic game of the run under way was not shown: the
+    // cards on the table belong to another hand (or are backs).
+    bool lastGameUnshown = false;
 };
 
 // (The object itself; reach it through controller(), which inlines to it.)
