@@ -332,6 +332,25 @@ TEST_F(AnalysisCache, HoldsTiedForTheBestWithDifferentChancesAreAnalysedEveryTim
     EXPECT_EQ(cache.counts().fromTable, 0);
 }
 
+// Holds tied for the best with the same chance and number of draws may
+// still reach other final hands (of equal pay). In Joker Wild Deluxe, 7d 9d
+// and 4c 6c beside As return the same, as do W Ts 9h and W 5d 4s; the dealt
+// positions decide which of them is the best, so the same cards in another
+// order would take the other hold's running sums from the table.
+TEST_F(AnalysisCache, HoldsTiedForTheBestThatReachOtherHandsAreAnalysedEveryTime)
+{
+    install(15);
+    struct Case {
+        const char* first;
+        const char* reordered;
+    };
+    for (const Case& c : {Case{"As 4c 6c 7d 9d", "As 7d 9d 4c 6c"}, Case{"W 5d Ts 9h 4s", "W Ts 5d 9h 4s"}}) {
+        const auto before = cache.counts().fromTable;
+        expectSameDecisions({hand(c.first), hand(c.reordered)});
+        EXPECT_EQ(cache.counts().fromTable, before) << c.reordered;
+    }
+}
+
 TEST_F(AnalysisCache, CompletingLeavesTheCardsInPlayAsTheyAre)
 {
     install(1);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -98,6 +99,39 @@ TEST_F(Deal, DrawsByRoundingAndRedrawsUsedCodes)
     EXPECT_EQ(Module1::rules().RowCards[1], 52);
     EXPECT_EQ(Module1::rules().RowCards[2], 1);
     EXPECT_EQ(Module1::rules().RowCards[3], 20) << "0.9999 * 53 rounds to 53, out of this deck";
+}
+
+// An exact half rounds up, as std::lround rounds it; the largest number below
+// a half rounds down. Both decks: 53 codes without a joker, 54 with one.
+TEST_F(Deal, AnExactHalfRoundsUp)
+{
+    struct Case {
+        int kind;
+        int top;  // what the deal multiplies r by
+        double product;
+        bool justBelow;  // the double just under product / top
+        int code;
+    };
+    const Case cases[] = {
+        {1, 53, 1.5, false, 2},   {1, 53, 1.5, true, 1},    {1, 53, 2.5, false, 3},  {1, 53, 26.5, false, 27},
+        {1, 53, 26.5, true, 26},  {1, 53, 52.5, true, 52},  {8, 54, 1.5, false, 2},  {8, 54, 2.5, true, 2},
+        {8, 54, 26.5, false, 27}, {8, 54, 52.5, false, 53}, {8, 54, 52.5, true, 52},
+    };
+    for (const Case& c : cases) {
+        selectGame(c.kind);
+        double r = c.product / c.top;
+        if (c.justBelow)
+            r = std::nextafter(r, 0.0);
+        // The product the deal rounds is the half itself, or just below it.
+        if (c.justBelow)
+            ASSERT_LT(r * c.top, c.product) << c.product;
+        else
+            ASSERT_EQ(r * c.top, c.product) << c.product;
+        fake.random.script = {r};
+        Module1::Generate_5Cards();
+        EXPECT_EQ(Module1::rules().RowCards[0], c.code)
+            << "kind " << c.kind << ", r * " << c.top << (c.justBelow ? " just below " : " = ") << c.product;
+    }
 }
 
 // A source that passes on numbers from elsewhere holds them to [0, 1): a
