@@ -2,6 +2,7 @@
 
 #include "display/resource_files.h"
 #include "display/wav_length.h"
+#include "platform/regular_file.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -31,12 +31,12 @@ std::optional<QAudioFormat::SampleFormat> sampleFormatOf(const WavInfo& info)
     }
 }
 
-QByteArray readSamples(const std::filesystem::path& file, const WavInfo& info)
+QByteArray readSamples(const platform::RegularFile& file, const WavInfo& info)
 {
-    std::ifstream in(file, std::ios::binary);
     QByteArray samples(static_cast<qsizetype>(info.dataBytes), Qt::Uninitialized);
-    in.seekg(static_cast<std::streamoff>(info.dataOffset));
-    if (!in || !in.read(samples.data(), samples.size()))
+    if (file.readAt(static_cast<std::uint64_t>(info.dataOffset), samples.data(),
+                    static_cast<std::size_t>(samples.size()))
+        != samples.size())
         return {};
     return samples;
 }
@@ -85,8 +85,10 @@ qint64 PcmSource::readData(char* data, qint64 maxSize)
 
 // --- QtSoundClip -------------------------------------------------------------
 
-QtSoundClip::QtSoundClip(const std::filesystem::path& file)
+QtSoundClip::QtSoundClip(const std::filesystem::path& path)
 {
+    // Opened once, without waiting on a named pipe in the file's place.
+    const platform::RegularFile file(path);
     const auto info = readWavInfo(file);
     if (!info)
         return;

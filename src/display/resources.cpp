@@ -1,6 +1,8 @@
 #include "display/resources.h"
 
 #include "display/placeholder_pictures.h"
+#include "platform/qt/regular_file_device.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 
 #include <QImageReader>
@@ -9,12 +11,17 @@
 
 namespace display {
 
-QImage readPictureFile(const std::filesystem::path& file)
+QImage readPictureFile(const std::filesystem::path& file, std::string* notAFile)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (notAFile)
+        notAFile->clear();
+    platform::RegularFile opened(file);
+    if (opened.state() == platform::RegularFile::State::NotAFile && notAFile)
+        *notAFile = platform::notAFile(opened.instead());
+    QFile device;
+    if (!platform::qt::openDevice(opened, device))
         return {};
-    QImageReader reader(QString::fromStdString(file.string()));
+    QImageReader reader(&device);
     reader.setAllocationLimit(kMaxPictureMegabytes);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > 8192 || size.height() > 8192))
@@ -32,18 +39,22 @@ PictureRef Resources::picture(const resources::Sheet& sheet)
         return it->second;
 
     const std::filesystem::path file = folder_ / std::string(sheet.file);
-    QImage image;
+    Read read;
     if (const auto reading = reading_.find(sheet.file); reading != reading_.end()) {
-        image = reading->second.get();
+        read = reading->second.get();
         reading_.erase(reading);
     } else {
-        image = readPictureFile(file);
+        read.image = readPictureFile(file, &read.notAFile);
     }
-    if (!image.isNull())
-        return loaded_[std::string(sheet.file)] = std::make_shared<Picture>(std::move(image));
+    if (!read.image.isNull())
+        return loaded_[std::string(sheet.file)] = std::make_shared<Picture>(std::move(read.image));
 
-    if (warned_.insert(std::string(sheet.file)).second)
-        std::cerr << "kelvane: cannot read the picture " << file.string() << "; using a stand-in\n";
+    if (warned_.insert(std::string(sheet.file)).second) {
+        if (read.notAFile.empty())
+            std::cerr << "kelvane: cannot read the picture " << file.string() << "; using a stand-in\n";
+        else
+            std::cerr << "kelvane: the picture " << file.string() << ' ' << read.notAFile << "; using a stand-in\n";
+    }
     PictureRef& standIn = standIns_[std::string(sheet.file)];
     if (!standIn)
         standIn = std::make_shared<Picture>(placeholderSheet(sheet));
@@ -56,7 +67,11 @@ void Resources::prefetch()
         if (loaded_.count(sheet.file) || reading_.count(sheet.file))
             continue;
         reading_.emplace(std::string(sheet.file),
-                         std::async(std::launch::async, readPictureFile, folder_ / std::string(sheet.file)));
+                         std::async(std::launch::async, [file = folder_ / std::string(sheet.file)] {
+                             Read read;
+                             read.image = readPictureFile(file, &read.notAFile);
+                             return read;
+                         }));
     }
 }
 

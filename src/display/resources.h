@@ -13,9 +13,9 @@ namespace display {
 
 // The picture resources, each opened from the resources folder on first
 // use and from then on handed out as the same object. A file that is
-// missing or unreadable gets a stand-in of the sheet's size and one warning
-// on standard error; later calls look for the file again, so a picture put
-// back is found.
+// missing or unreadable, or something else in its place, gets a stand-in of
+// the sheet's size and one warning on standard error; later calls look for
+// the file again, so a picture put back is found.
 class Resources {
 public:
     // The folder "Resources" beside the program.
@@ -32,7 +32,11 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::map<std::string, std::future<QImage>, std::less<>> reading_;
+    struct Read {
+        QImage image;
+        std::string notAFile;  // see readPictureFile
+    };
+    std::map<std::string, std::future<Read>, std::less<>> reading_;
     std::map<std::string, PictureRef, std::less<>> loaded_;
     std::map<std::string, PictureRef, std::less<>> standIns_;
     std::set<std::string, std::less<>> warned_;
@@ -48,7 +52,10 @@ Resources& tableResources();
 inline constexpr int kMaxPictureMegabytes = 64;
 
 // Reads a picture file of any format Qt knows; a null image when the file
-// is missing, unreadable or larger than the limit.
-QImage readPictureFile(const std::filesystem::path& file);
+// is missing, unreadable or larger than the limit, or when something other
+// than a file stands at its name (never waiting on a named pipe there).
+// `notAFile`, when given, says why in that last case
+// (platform::notAFile), and is emptied otherwise.
+QImage readPictureFile(const std::filesystem::path& file, std::string* notAFile = nullptr);
 
 }  // namespace display

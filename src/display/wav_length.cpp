@@ -1,7 +1,8 @@
 #include "display/wav_length.h"
 
+#include "platform/regular_file.h"
+
 #include <array>
-#include <fstream>
 
 namespace display {
 
@@ -25,16 +26,27 @@ std::optional<WavInfo> fail(std::string* error, const char* why)
 
 std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::string* error)
 {
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    if (ec)
+    const platform::RegularFile opened(file);
+    return readWavInfo(opened, error);
+}
+
+std::optional<WavInfo> readWavInfo(const platform::RegularFile& file, std::string* error)
+{
+    if (file.state() == platform::RegularFile::State::NotAFile) {
+        if (error)
+            *error = platform::notAFile(file.instead());
+        return std::nullopt;
+    }
+    if (!file.isOpen())
         return fail(error, "cannot be read");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return fail(error, "cannot be read");
+    const std::uint64_t fileSize = file.size();
+    // Whether `size` bytes at `at` could be read whole.
+    const auto read = [&file](std::uint64_t at, unsigned char* into, std::size_t size) {
+        return file.readAt(at, reinterpret_cast<char*>(into), size) == static_cast<long long>(size);
+    };
 
     std::array<unsigned char, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()))
+    if (!read(0, riff.data(), riff.size()))
         return fail(error, "is too short for a WAV file");
     if (std::string_view(reinterpret_cast<const char*>(riff.data()), 4) != "RIFF"
         || std::string_view(reinterpret_cast<const char*>(riff.data() + 8), 4) != "WAVE")
@@ -48,15 +60,14 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
     // Chunks follow one another, each padded to an even length.
     while (pos + 8 <= fileSize) {
         std::array<unsigned char, 8> head{};
-        in.seekg(static_cast<std::streamoff>(pos));
-        if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+        if (!read(pos, head.data(), head.size()))
             break;
         const std::string_view id(reinterpret_cast<const char*>(head.data()), 4);
         const std::uint64_t size = le32(head.data() + 4);
         const std::uint64_t body = pos + 8;
         if (id == "fmt ") {
             std::array<unsigned char, 16> fmt{};
-            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
+            if (size < fmt.size() || !read(body, fmt.data(), fmt.size()))
                 return fail(error, "has a damaged format chunk");
             const int format = le16(fmt.data());
             if (format != 1 && format != 3 && format != 0xFFFE)
@@ -71,7 +82,7 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
                 // The extensible format names its sample kind in the first
                 // two bytes of its subformat.
                 std::array<unsigned char, 10> ext{};
-                if (size >= 26 && in.read(reinterpret_cast<char*>(ext.data()), ext.size()))
+                if (size >= 26 && read(body + fmt.size(), ext.data(), ext.size()))
                     info.floatSamples = le16(ext.data() + 8) == 3;
             }
             if (info.channels <= 0 || info.sampleRate <= 0 || byteRate == 0 || blockAlign <= 0

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class RegularFile;
+}
+
 namespace display {
 
 struct WavInfo {
@@ -24,8 +28,11 @@ struct WavInfo {
 
 // Reads a RIFF/WAVE file with PCM or float samples. None, with the reason in
 // `error` when given, for a file that is missing, not WAV, has no format or
-// data chunk, or whose format cannot be played. A data chunk that claims more
-// bytes than the file holds counts only the bytes present.
+// data chunk, or whose format cannot be played, and for something other
+// than a file at its name (a named pipe is never waited on). A data chunk
+// that claims more bytes than the file holds counts only the bytes present.
 std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::string* error = nullptr);
+// The same for a file already opened.
+std::optional<WavInfo> readWavInfo(const platform::RegularFile& file, std::string* error = nullptr);
 
 }  // namespace display

@@ -1,9 +1,10 @@
 #include "rules/hand_names.h"
 
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "rules/rules_state.h"
 
-#include <fstream>
+#include <istream>
 #include <string>
 
 namespace rules {
@@ -47,8 +48,12 @@ namespace Module1 {
 
 void Set_Hands()
 {
-    // A missing or unreadable file reads as no lines: every name stays empty.
-    std::ifstream in(platform::dataFolder().readOnlyFile("Hands"));
+    // A missing or unreadable file reads as no lines: every name stays
+    // empty. So does anything else at the name, a named pipe included,
+    // which is never waited on.
+    const platform::RegularFile file(platform::dataFolder().readOnlyFile("Hands"));
+    platform::RegularFileBuffer bytes(file);
+    std::istream in(&bytes);
     rules::readHandNames(in);
 }
 

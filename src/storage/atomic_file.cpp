@@ -1,5 +1,7 @@
 #include "storage/atomic_file.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -108,21 +110,6 @@ bool isLink(const fs::path& path, const SystemCalls& calls)
     return calls.lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// What stands at a name that is not a regular file, as the user would call it.
-const char* whatIsThere(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "something other than a file";
-}
-
-constexpr const char* kLinkLoop = "a loop of symbolic links";
 constexpr const char* kLinkIntoNowhere = "a symbolic link into a folder that does not exist";
 
 // As many links as the system itself follows before it calls it a loop.
@@ -227,7 +214,7 @@ WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes, const System
         result.error = errorOf(number);
         if (number == ELOOP) {
             result.state = FileState::NotAFile;
-            result.instead = kLinkLoop;
+            result.instead = platform::kLinkLoop;
         } else if ((number == ENOENT || number == ENOTDIR) && isLink(path, calls) && writeTarget(path, calls) == path) {
             // Nothing can be saved where the link leads: the link is what
             // stands in the file's place.
@@ -242,7 +229,7 @@ WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes, const System
     }
     if (!S_ISREG(info.st_mode)) {
         result.state = FileState::NotAFile;
-        result.instead = whatIsThere(info.st_mode);
+        result.instead = platform::whatStandsThere(info.st_mode);
         result.error =
             std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
         return result;
@@ -267,7 +254,7 @@ WholeFile readWholeFile(const fs::path& path, std::size_t maxBytes, const System
     }
     if (!S_ISREG(info.st_mode)) {
         result.state = FileState::NotAFile;
-        result.instead = whatIsThere(info.st_mode);
+        result.instead = platform::whatStandsThere(info.st_mode);
         result.error = std::make_error_code(std::errc::invalid_argument);
         return result;
     }

@@ -34,7 +34,8 @@ struct DefaultPayRead {
 };
 
 inline constexpr const char* kDefaultPayWrongMessage =
-    "DefaultPay file maybe wrong. The factory pays are used where it cannot be read.";
+    "DefaultPay file maybe wrong. A line that cannot be read is not used at all: its game takes its factory pays in "
+    "every row.";
 
 // Reads the table. An empty line is skipped. A line whose kind is not a
 // whole number 0..50, whose count is not a whole number 0..20, that holds

@@ -1,5 +1,6 @@
 #include "storage/program_file_store.h"
 
+#include "platform/regular_file.h"
 #include "platform/services.h"
 
 #include <sys/stat.h>
@@ -82,7 +83,7 @@ FileLines ProgramFileStore::read(const std::string& name, std::size_t room)
     } else if (file.state == FileState::NotAFile) {
         // Nothing to keep: no settings can be in it.
         memo.folder = file.error == std::errc::is_a_directory;
-        memo.problem = quoted(name) + " is not a file but " + file.instead + ", so it was not read.";
+        memo.problem = platform::notAFileMessage(name, file.instead);
     }
     return lines;
 }

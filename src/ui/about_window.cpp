@@ -3,6 +3,7 @@
 #include "display/fitting_text.h"
 #include "display/resource_files.h"
 #include "display/resource_layout.h"
+#include "display/resources.h"
 #include "display/window_fonts.h"
 #include "platform/services.h"
 #include "rules/rules_state.h"
@@ -33,7 +34,7 @@ QImage titlePictureFromResources()
 {
     static bool warned = false;
     const std::filesystem::path file = display::resourceFile(display::resources::kTitle.file);
-    QImage picture(QString::fromStdString(file.string()));
+    const QImage picture = display::readPictureFile(file);
     if (!picture.isNull())
         return picture;
     if (!warned) {

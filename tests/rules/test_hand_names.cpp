@@ -2,6 +2,7 @@
 
 #include "rules_test_support.h"
 #include "support/fake_platform.h"
+#include "support/named_pipe.h"
 
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
@@ -10,7 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +93,43 @@ TEST(HandNames, ReadsTheFileFromTheDataFolder)
     std::filesystem::create_directory(fake.dir.path() / "Hands");
     Module1::Set_Hands();
     EXPECT_EQ(Module1::rules().HS[0], "");
+}
+
+// Whatever stands in the file's place that is no file reads as an unreadable
+// file does: every name empty. A named pipe is never waited on, or the
+// start-up would hang there for ever.
+TEST(HandNames, SomethingOtherThanAFileGivesNoNamesAndNoWait)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> make;  // what stands at "Hands"
+        const char* pipe;                                  // the named pipe among it, if any
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& folder) { ::mkfifo((folder / "Hands").c_str(), 0600); }, "Hands"},
+        {"a link to a named pipe",
+         [](const fs::path& folder) {
+             ::mkfifo((folder / "pipe").c_str(), 0600);
+             fs::create_symlink("pipe", folder / "Hands");
+         },
+         "pipe"},
+        {"a loop of links", [](const fs::path& folder) { fs::create_symlink("Hands", folder / "Hands"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FakePlatform fake;
+        read("Nothing,NW\nOne Pair,1P\n");
+        c.make(fake.dir.path());
+        if (c.pipe)
+            EXPECT_TRUE(testing_support::returnsWithoutWaitingOn(fake.dir.path() / c.pipe, Module1::Set_Hands));
+        else
+            Module1::Set_Hands();
+        for (std::size_t index = 0; index < Module1::rules().HS.size(); ++index) {
+            EXPECT_EQ(Module1::rules().HS[index], "") << index;
+            EXPECT_EQ(Module1::rules().HSS[index], "") << index;
+        }
+    }
 }
 
 // The file shipped beside the program names every row of every game.

@@ -161,6 +161,18 @@ TEST_F(DefaultPayTest, DamagedFiles)
     std::cout << "[ DefaultPay ] " << run << " damaged files read and rewritten\n";
 }
 
+// A line with one pay the reader refuses is not used at all: the rows
+// before that pay take the factory pays as well, and the message says so.
+TEST_F(DefaultPayTest, ALineThatCannotBeReadGivesItsGameTheFactoryPaysInEveryRow)
+{
+    writeFile("DefaultPay", "1,20,4000,60,30,abc\n2,1,2000\n");
+    files.Read_DefaultPay();
+    expect(with([](DefaultPayTable& t) { t[2][1] = 2000; }))();
+    EXPECT_EQ(messages(), (std::vector<std::string>{reported(
+                              "DefaultPay", {"DefaultPay file maybe wrong. A line that cannot be read is not used at "
+                                             "all: its game takes its factory pays in every row."})}));
+}
+
 }  // namespace
 }  // namespace storage_test
 

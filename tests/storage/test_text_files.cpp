@@ -424,6 +424,42 @@ TEST_F(TextFileTest, AStartThatCouldNotRepairAFileKeepsNoSecondCopyOfTheSameByte
     }
 }
 
+// A kept copy that is only a symbolic link to the file holds none of its
+// bytes: once the file is replaced the link shows the new ones. So it does
+// not count as a copy already kept; the damaged bytes are kept in a file of
+// their own, and the link moves down with the older copies.
+TEST_F(TextFileTest, AKeptCopyThatLinksToTheFileIsNoCopyOfItsBytes)
+{
+    struct Copying {
+        const char* how;
+        storage::SystemCalls calls;
+    };
+    storage::SystemCalls withoutLinks;
+    withoutLinks.link = noHardLinks;
+    const Copying copyings[] = {{"by a second link", storage::SystemCalls()}, {"by reading", withoutLinks}};
+    const std::string damaged = "lots\n1\n201\n201\n";
+    int n = 0;
+    for (const Copying& c : copyings) {
+        SCOPED_TRACE(c.how);
+        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
+        fs::create_directories(folder);
+        platform.dataFolder = platform::DataFolder(folder, folder);
+        writeFile("Resume", damaged);
+        fs::create_symlink("Resume", file("Resume.bak"));
+        platform.messages.messages.clear();
+
+        storage::ProgramFiles files;
+        files.store().setSystemCalls(c.calls);
+        files.Read_Resume();
+        EXPECT_EQ(messages(), (std::vector<std::string>{reported("Resume", {"Resume file maybe wrong."})}));
+        EXPECT_NE(readFile("Resume"), damaged);
+        EXPECT_FALSE(fs::is_symlink(file("Resume.bak")));
+        EXPECT_EQ(readFile("Resume.bak"), damaged);
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(file("Resume.bak2"), noLink), "Resume");
+    }
+}
+
 TEST_F(TextFileTest, WithoutLinksTheCopyIsMadeByReading)
 {
     writeFile("Records", "hand,edited\n");

@@ -1,5 +1,7 @@
 #include "storage/qt/background_picture.h"
 
+#include "platform/qt/regular_file_device.h"
+#include "platform/regular_file.h"
 #include "storage/atomic_file.h"
 
 #include <QBuffer>
@@ -31,15 +33,21 @@ QString tooLargeMessage(QSize size)
 PictureRead readPicture(const std::filesystem::path& file)
 {
     PictureRead result;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    platform::RegularFile opened(file);
+    if (opened.state() == platform::RegularFile::State::Missing)
         return result;
-    const QString name = QString::fromStdString(file.filename().string());
-    if (!std::filesystem::is_regular_file(file, error)) {
-        result.problem = QStringLiteral("\"%1\" is not a picture file.").arg(name);
+    const std::string name = file.filename().string();
+    if (opened.state() == platform::RegularFile::State::NotAFile) {
+        result.problem = QString::fromStdString(platform::notAFileMessage(name, opened.instead()));
         return result;
     }
-    QImageReader reader(QString::fromStdString(file.string()));
+    const QString cannotRead = QStringLiteral("Cannot read \"%1\" as a picture.").arg(QString::fromStdString(name));
+    QFile device;
+    if (!platform::qt::openDevice(opened, device)) {
+        result.problem = cannotRead;
+        return result;
+    }
+    QImageReader reader(&device);
     reader.setAllocationLimit(kPictureAllocationLimitMB);
     const QSize claimed = reader.size();
     if (claimed.isValid() && tooLarge(claimed)) {
@@ -48,7 +56,7 @@ PictureRead readPicture(const std::filesystem::path& file)
     }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        result.problem = QStringLiteral("Cannot read \"%1\" as a picture.").arg(name);
+        result.problem = cannotRead;
         return result;
     }
     if (tooLarge(picture.size())) {

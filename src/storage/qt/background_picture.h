@@ -30,7 +30,9 @@ struct PictureRead {
     QString problem;  // what to tell the user then; empty for a missing file
 };
 
-// Reads a picture file within the limits above.
+// Reads a picture file within the limits above. Something other than a
+// file at its name (a named pipe, never waited on) is not read, with the
+// program files' message for it.
 PictureRead readPicture(const std::filesystem::path& file);
 
 // Saves the picture as "CurrentBack" (PNG, whole and atomically, as the

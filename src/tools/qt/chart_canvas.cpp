@@ -1,5 +1,6 @@
 #include "tools/qt/chart_canvas.h"
 
+#include "display/resources.h"
 #include "platform/services.h"
 #include "tools/qt/tool_layout.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool readCell(const char* file, CellPicture& cell)
 {
     const auto path = platform::dataFolder().readOnlyFile(std::string("Resources/") + file);
-    QImage picture(QString::fromStdString(path.string()));
+    QImage picture = display::readPictureFile(path);
     if (picture.width() < kCellWidth || picture.height() < kCellHeight) {
         std::cerr << "kelvane: cannot read " << path.string() << "; the chart draws its own cells\n";
         return false;

@@ -3,6 +3,7 @@
 #include "play/settings.h"
 #include "storage/qt/background_picture.h"
 #include "storage/qt/dialog_select_back.h"
+#include "support/named_pipe.h"
 
 #include <QCheckBox>
 
@@ -176,7 +177,7 @@ TEST_F(BackgroundDialogTest, PicturesThatCannotBeUsedChangeNothing)
          "The picture is too large (20000 x 20000 pixels). Pictures up to 8192 pixels a side are accepted."},
         {"long.ppm", "The picture is too large (9000 x 2 pixels). Pictures up to 8192 pixels a side are accepted."},
         {"empty.png", "Cannot read \"empty.png\" as a picture."},
-        {"folder.png", "\"folder.png\" is not a picture file."},
+        {"folder.png", "\"folder.png\" is not a file but a folder, so it was not read."},
         {"missing.png", "Cannot read this file as a picture."},
     };
     Dialog_SelectBack* dialog = openDialog();
@@ -192,6 +193,34 @@ TEST_F(BackgroundDialogTest, PicturesThatCannotBeUsedChangeNothing)
     nextFile.clear();
     click(dialog, "PushButton3");
     EXPECT_EQ(host.backPicture().size(), QSize(10, 10));
+}
+
+// A named pipe in place of a picture is never waited on. The factory
+// setting finds no "DefaultBack" then, as when it is missing; a pipe chosen
+// as the picture gets the program files' message and changes nothing.
+TEST_F(BackgroundDialogTest, ANamedPipeInPlaceOfAPictureIsNotWaitedOn)
+{
+    struct Case {
+        const char* name;
+        const char* button;
+        std::vector<std::string> messages;
+        bool pictureStays;
+    };
+    const Case cases[] = {
+        {"DefaultBack", "PushButton5", {}, false},
+        {"chosen.png", "PushButton3", {"\"chosen.png\" is not a file but a named pipe, so it was not read."}, true},
+    };
+    Dialog_SelectBack* dialog = openDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.backPicture() = solid(10, 10, Qt::red);
+        platform.messages.messages.clear();
+        ASSERT_EQ(::mkfifo(file(c.name).c_str(), 0600), 0);
+        nextFile = QString::fromStdString(file(c.name).string());
+        EXPECT_TRUE(testing_support::returnsWithoutWaitingOn(file(c.name), [&] { click(dialog, c.button); }));
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(host.backPicture().size(), c.pictureStays ? QSize(10, 10) : QSize(0, 0));
+    }
 }
 
 TEST_F(BackgroundDialogTest, FactorySettingThenApply)

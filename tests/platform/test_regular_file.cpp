@@ -1,0 +1,80 @@
+// The reader of the files the program only reads: a regular file is read,
+// whatever else stands at the name is named and never read, and a named
+// pipe is never waited on.
+
+#include "platform/regular_file.h"
+#include "support/fake_platform.h"
+#include "support/named_pipe.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::RegularFile;
+
+TEST(RegularFile, OnlyARegularFileIsOpenAndEverythingElseIsNamed)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> make;  // what stands at "file"
+        RegularFile::State state;
+        const char* instead;
+        const char* pipe;  // the named pipe among it, if any
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& f) { std::ofstream(f / "file") << "Nothing,NW\n"; }, RegularFile::State::Open, "",
+         nullptr},
+        {"a link to a file",
+         [](const fs::path& f) {
+             std::ofstream(f / "target") << "Nothing,NW\n";
+             fs::create_symlink("target", f / "file");
+         },
+         RegularFile::State::Open, "", nullptr},
+        {"nothing", [](const fs::path&) {}, RegularFile::State::Missing, "", nullptr},
+        {"a link into nowhere", [](const fs::path& f) { fs::create_symlink("gone", f / "file"); },
+         RegularFile::State::Missing, "", nullptr},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "file"); }, RegularFile::State::NotAFile,
+         "a folder", nullptr},
+        {"a loop of links", [](const fs::path& f) { fs::create_symlink("file", f / "file"); },
+         RegularFile::State::NotAFile, "a loop of symbolic links", nullptr},
+        {"a named pipe", [](const fs::path& f) { ::mkfifo((f / "file").c_str(), 0600); }, RegularFile::State::NotAFile,
+         "a named pipe", "file"},
+        {"a link to a named pipe",
+         [](const fs::path& f) {
+             ::mkfifo((f / "pipe").c_str(), 0600);
+             fs::create_symlink("pipe", f / "file");
+         },
+         RegularFile::State::NotAFile, "a named pipe", "pipe"},
+    };
+    testing_support::TempDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir.path() / std::to_string(n++);
+        fs::create_directory(folder);
+        c.make(folder);
+        std::string text;
+        const auto read = [&] {
+            const RegularFile file(folder / "file");
+            EXPECT_EQ(file.state(), c.state);
+            EXPECT_EQ(file.instead(), c.instead);
+            platform::RegularFileBuffer bytes(file);
+            std::istream in(&bytes);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        if (c.pipe)
+            EXPECT_TRUE(testing_support::returnsWithoutWaitingOn(folder / c.pipe, read));
+        else
+            read();
+        EXPECT_EQ(text, c.state == RegularFile::State::Open ? "Nothing,NW\n" : "");
+    }
+}
+
+}  // namespace
