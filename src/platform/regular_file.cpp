@@ -81,19 +81,9 @@ long long RegularFile::readAt(std::uint64_t offset, char* buffer, std::size_t si
 {
     if (fd_ < 0)
         return -1;
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd_, buffer + got, size - got, static_cast<off_t>(offset + got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<long long>(got);
+    return readUntilFull(buffer, size, [this, offset](char* into, std::size_t count, std::size_t got) {
+        return ::pread(fd_, into, count, static_cast<off_t>(offset + got));
+    });
 }
 
 int RegularFile::release()

@@ -8,6 +8,7 @@
 // opened is a regular file: the open file itself is looked at, since a look
 // at the name before the open would miss a pipe put there in between.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,28 @@
 #include <system_error>
 
 namespace platform {
+
+// Fills `buffer` by calls of `read(into, count, got)`, which reads up to
+// `count` bytes into `into` as ::read does (`got`: the bytes read before),
+// until `size` bytes are in or the file ends; a call cut short by a signal
+// is made again. The bytes read, or -1 when a call fails.
+template <class Read>
+long long readUntilFull(char* buffer, std::size_t size, Read read)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const auto n = read(buffer + got, size - got, got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(got);
+}
 
 // What stands at a name that is not a regular file, as the player would call
 // it: "a folder", "a named pipe", "a socket", "a device".

@@ -68,19 +68,10 @@ std::error_code writeAll(int fd, std::string_view content, const SystemCalls& ca
 // Reads until the buffer is full or the file ends; the bytes read, or -1.
 ssize_t readFull(int fd, char* buffer, std::size_t size, const SystemCalls& calls)
 {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = calls.read(fd, buffer + got, size - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
+    return static_cast<ssize_t>(
+        platform::readUntilFull(buffer, size, [fd, &calls](char* into, std::size_t count, std::size_t) {
+            return calls.read(fd, into, count);
+        }));
 }
 
 void syncFolder(const fs::path& folder, const SystemCalls& calls)

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <istream>
 #include <iterator>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -74,6 +78,45 @@ TEST(RegularFile, OnlyARegularFileIsOpenAndEverythingElseIsNamed)
         else
             read();
         EXPECT_EQ(text, c.state == RegularFile::State::Open ? "Nothing,NW\n" : "");
+    }
+}
+
+// A read is made again when a signal cut it short, goes on after a short
+// read, and stops at the end of the file; a failed read fails the whole.
+TEST(ReadUntilFull, MakesInterruptedAndShortReadsGoodAndStopsAtTheEnd)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> calls;  // bytes each call gives; -1 interrupted, -2 failed
+        long long result;
+        std::string bytes;
+    };
+    const std::string source = "abcdefgh";
+    const Case cases[] = {
+        {"one read", {8}, 8, "abcdefgh"},
+        {"short reads", {3, 2, 3}, 8, "abcdefgh"},
+        {"interrupted, then read", {-1, 5, -1, 3}, 8, "abcdefgh"},
+        {"the file ends first", {4, 0}, 4, "abcd"},
+        {"a read fails", {4, -2}, -1, "abcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string buffer(source.size(), '.');
+        std::size_t call = 0;
+        const long long result =
+            platform::readUntilFull(buffer.data(), buffer.size(), [&](char* into, std::size_t count, std::size_t got) {
+                const int give = c.calls.at(call++);
+                if (give < 0) {
+                    errno = give == -1 ? EINTR : EIO;
+                    return -1L;
+                }
+                const std::size_t n = std::min(count, static_cast<std::size_t>(give));
+                source.copy(into, n, got);
+                return static_cast<long>(n);
+            });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(buffer.substr(0, c.bytes.size()), c.bytes);
+        EXPECT_EQ(call, c.calls.size()) << "calls made";
     }
 }
 
