@@ -117,12 +117,10 @@ TEST_F(PipesInPlaceOfFilesTest, EveryFileReadAtStartUpReturnsAtOnceAsAnUnreadabl
         {"a sound on the audio layer", "clip.wav",
          [](const fs::path&, const fs::path& file) { EXPECT_FALSE(display::QtSoundClip(file).loaded()); }},
     };
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
+        const fs::path folder = platform.useNewFolder();
         fs::create_directories(folder / "Resources");
-        platform.dataFolder = platform::DataFolder(folder, folder);
         warnings.str("");
         clipsMade = 0;
         const fs::path file = folder / c.file;

@@ -231,12 +231,9 @@ TEST_F(RestartTest, ALosingHandPaysNothingWhateverAFileSays)
     storage::StoredDefaultPays defaults;
     const play::commands::CommandPorts previous = play::commands::commandPorts();
     play::commands::commandPorts().pays = &defaults;
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::filesystem::path folder = platform.dir.path() / ("case" + std::to_string(n++));
-        std::filesystem::create_directories(folder);
-        platform.dataFolder = platform::DataFolder(folder, folder);
+        platform.useNewFolder();
         writeFile("Resume", c.resume);
         if (!c.defaultPay.empty())
             writeFile("DefaultPay", c.defaultPay);

@@ -395,12 +395,9 @@ TEST_F(TextFileTest, AStartThatCouldNotRepairAFileKeepsNoSecondCopyOfTheSameByte
          }},
     };
     const std::string damaged = "lots\n1\n201\n201\n";
-    int n = 0;
     for (const Interruption& i : interruptions) {
         SCOPED_TRACE(i.what);
-        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
-        fs::create_directories(folder);
-        platform.dataFolder = platform::DataFolder(folder, folder);
+        platform.useNewFolder();
         // Four copies of earlier damage, each different.
         writeFile("Resume.bak", "older 1\n");
         for (int copy = 2; copy < storage::kKeptCopies; ++copy)
@@ -438,12 +435,9 @@ TEST_F(TextFileTest, AKeptCopyThatLinksToTheFileIsNoCopyOfItsBytes)
     withoutLinks.link = noHardLinks;
     const Copying copyings[] = {{"by a second link", storage::SystemCalls()}, {"by reading", withoutLinks}};
     const std::string damaged = "lots\n1\n201\n201\n";
-    int n = 0;
     for (const Copying& c : copyings) {
         SCOPED_TRACE(c.how);
-        const fs::path folder = platform.dir.path() / ("case" + std::to_string(n++));
-        fs::create_directories(folder);
-        platform.dataFolder = platform::DataFolder(folder, folder);
+        platform.useNewFolder();
         writeFile("Resume", damaged);
         fs::create_symlink("Resume", file("Resume.bak"));
         platform.messages.messages.clear();

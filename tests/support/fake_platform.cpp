@@ -47,6 +47,14 @@ FakePlatform::FakePlatform(std::uint64_t seed)
     platform::setQuitting(false);
 }
 
+std::filesystem::path FakePlatform::useNewFolder()
+{
+    const std::filesystem::path folder = dir.path() / ("case" + std::to_string(folders_++));
+    std::filesystem::create_directories(folder);
+    dataFolder = platform::DataFolder(folder, folder);
+    return folder;
+}
+
 FakePlatform::~FakePlatform()
 {
     platform::services() = previous_;

@@ -105,8 +105,13 @@ public:
     TempDir dir;
     platform::DataFolder dataFolder;
 
+    // A new empty folder in `dir`, made the data folder: each case of a
+    // table starts from no files at all. Returns the folder.
+    std::filesystem::path useNewFolder();
+
 private:
     platform::Services previous_;
+    int folders_ = 0;
 };
 
 }  // namespace testing_support

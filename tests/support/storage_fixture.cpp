@@ -151,12 +151,9 @@ int runDamagedFiles(StorageTest& test, const std::string& name, const std::vecto
                     const std::function<void(storage::ProgramFiles&)>& write)
 {
     int run = 0;
-    int n = 0;
     for (const DamagedFile& c : cases) {
         SCOPED_TRACE(name + ": " + c.what);
-        const fs::path folder = test.platform.dir.path() / ("case" + std::to_string(n++));
-        fs::create_directories(folder);
-        test.platform.dataFolder = platform::DataFolder(folder, folder);
+        const fs::path folder = test.platform.useNewFolder();
         const fs::path path = folder / name;
         storage::ProgramFiles files;
         switch (c.shape) {
