@@ -180,6 +180,16 @@ void showGame(AutomaticHand& hand)
     hand.dealt.rank = dealtHandRank();
     classifyPartialHands(hand);
 
+    // Very Fast shows a game now and then, and the table still holds the
+    // last one it showed: like a dealt hand, this one starts from a pay
+    // table with no row lit and cards without marks.
+    if (t.VeryFast) {
+        d.Draw_HandsTable();
+        d.Draw_OddsTable();
+        for (int i = 0; i < 5; ++i)
+            d.A_iEraseCardCanvas(i);
+    }
+
     d.Show_Wager();
     revealDealtHand({dealtCards(), hand.dealt.rank, hand.dealt.rank3, hand.dealt.rank4, rs.HN_Jokers},
                     Variant::Automatic);

@@ -11,6 +11,7 @@
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
 #include "play/commands/table_events.h"
+#include "play/double/double_state.h"
 #include "play/hold_toggles.h"
 #include "play/settings.h"
 #include "play/state_machine.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 namespace play_test {
 namespace {
@@ -172,7 +174,9 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         FastMode mode;
         const char* lastGame;  // the dealt five and the replacements
         bool lastGameWins;
-        bool byMax;  // the hands by hand bet with Max, else five times Bet One and Return
+        bool byMax;                       // the hands by hand bet with Max, else five times Bet One and Return
+        const char* firstGame = nullptr;  // a game of the run before the last one
+        int duringVeryFast = 0;           // the pay rows Very Fast shows: 1 to this + 1
     };
     const Case cases[] = {
         {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
@@ -181,13 +185,25 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         {FastMode::VeryFast, "Js Jd 4c 7h 9s 2c 5d 8h", true, false},
         {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
         {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true},
+        // Both games shown, four of a kind each: the jacks held in the first
+        // four places, then the queens in the middle three.
+        {FastMode::VeryFast, "4h Qs Qd Qc 9s Qh 2c", true, false, "Js Jd Jc 4h 9s Jh 2c", 2},
+        {FastMode::AutoFast, "4h Qs Qd Qc 9s Qh 2c", true, false, "Js Jd Jc 4h 9s Jh 2c"},
+        // Royal flushes alone shown: one dealt, then a straight dealt and
+        // broken up for the royal, whose Straight row lights while it is
+        // held. The first royal's row is no longer lit then.
+        {FastMode::VeryFast, "Ts Js Qs Ks Ad As", true, false, "As Ks Qs Js Ts", 0},
+        // A game shown, then the last one not.
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false, "Js Jd Jc 4h 9s Jh 2c", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode == FastMode::VeryFast ? "Very Fast" : "Auto Fast");
         SCOPED_TRACE(c.lastGame);
+        SCOPED_TRACE(c.firstGame ? c.firstGame : "a run of one game");
         SCOPED_TRACE(c.byMax ? "by Max" : "by Bet One");
         resetPlayState();
         setGame(1);
+        Module1::settings().P_DuringVFPlay = c.duringVeryFast;
         Module1::table().N_Credits = 1000;
         ports.display.shown = {};
         const int bet = c.byMax ? Module1::settings().N_MaxBet : 5;
@@ -210,12 +226,36 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         ASSERT_EQ(ports.display.shown.litRows.size(), 1u);
         ASSERT_EQ(ports.display.shown.markedColumns, betColumn);
 
-        // A run of one game.
+        // A run of one game or two. Every game it shows starts clean: in
+        // its hold phase the table lights the dealt hand's row alone, when
+        // it pays, and marks the held cards alone.
+        const int before = Module1::table().N_GamePlayed;
+        if (c.firstGame)
+            dealNext(c.firstGame);
         dealNext(c.lastGame);
-        keys.stopAt = Module1::table().N_GamePlayed + 1;
+        keys.stopAt = before + (c.firstGame ? 2 : 1);
+        std::set<int> holdPhasesSeen;
+        Differences holdPhases;
+        pump.hook = [&] {
+            const Module1::Table& t = Module1::table();
+            if (t.GameStatus != Module1::game_status::Dealt || !holdPhasesSeen.insert(t.N_GamePlayed).second)
+                return;
+            const Module1::Rules& rs = Module1::rules();
+            const std::set<int> lit =
+                t.F_pathand ? std::set<int>{rs.InvRH[static_cast<std::size_t>(rs.HRank)]} : std::set<int>{};
+            const std::string game = "game " + std::to_string(t.N_GamePlayed - before) + ": ";
+            if (ports.display.shown.litRows != lit)
+                holdPhases.push_back(game + "rows lit other than the dealt hand's");
+            for (std::size_t p = 0; p < 5; ++p)
+                if (ports.display.shown.held[p] != Module_DoubleDown::doubleDown().Btn_Select[p])
+                    holdPhases.push_back(game + "HELD mark of card " + std::to_string(p + 1));
+        };
         ASSERT_TRUE(runFastPlay(c.mode));
+        pump.hook = nullptr;
+        ASSERT_EQ(Module1::table().N_GamePlayed, keys.stopAt);
         ASSERT_EQ(Module1::table().N_Wager, 1);
         ASSERT_EQ(Module1::table().N_Win > 0, c.lastGameWins);
+        EXPECT_EQ(holdPhases, Differences{});
         EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
         EXPECT_EQ(differencesFromTheLastHand(ports.display.shown), Differences{});
 
