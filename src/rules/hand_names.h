@@ -7,7 +7,10 @@
 // a two-letter code ("Royal Flush,RF"). Lines starting with "//" are
 // comments and take no index. A line without a comma is a name without a
 // code. Data lines beyond index 90 are ignored. A UTF-8 byte-order mark
-// before the first line is skipped.
+// before the first line is skipped. A line of more than 1024 bytes, or more
+// than 64 KiB before the last name needed, makes the file a damaged one:
+// it gives no names, as an unreadable file does, and the rest of it is
+// never read.
 
 #include <istream>
 
@@ -22,7 +25,7 @@ void Set_Hands();
 namespace rules {
 
 // Reads hand names from a stream into Module1::rules().HS and HSS, clearing
-// every entry first.
+// every entry first; reads no more of the stream than the bounds above.
 void readHandNames(std::istream& in);
 
 }  // namespace rules

@@ -4,16 +4,22 @@
 #include "support/fake_platform.h"
 #include "support/named_pipe.h"
 
+#include "platform/regular_file.h"
+
 #include "rules/game_catalogue.h"
 #include "rules/rules_state.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <streambuf>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -130,6 +136,136 @@ TEST(HandNames, SomethingOtherThanAFileGivesNoNamesAndNoWait)
             EXPECT_EQ(Module1::rules().HSS[index], "") << index;
         }
     }
+}
+
+// The bytes a reader takes from another stream buffer, counted; an endless
+// one repeats `pattern` after `head` for ever.
+class CountedBytes final : public std::streambuf {
+public:
+    explicit CountedBytes(std::streambuf& from) : from_(&from) {}
+    CountedBytes(std::string head, std::string pattern) : head_(std::move(head)), pattern_(std::move(pattern)) {}
+    long long taken = 0;
+
+protected:
+    int_type underflow() override
+    {
+        if (from_)
+            return from_->sgetc();
+        return traits_type::to_int_type(byteAt(taken));
+    }
+    int_type uflow() override
+    {
+        const int_type c = from_ ? from_->sbumpc() : traits_type::to_int_type(byteAt(taken));
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            ++taken;
+        return c;
+    }
+
+private:
+    char byteAt(long long n) const
+    {
+        if (n < static_cast<long long>(head_.size()))
+            return head_[static_cast<std::size_t>(n)];
+        return pattern_[static_cast<std::size_t>(n - static_cast<long long>(head_.size())) % pattern_.size()];
+    }
+    std::streambuf* from_ = nullptr;
+    std::string head_;
+    std::string pattern_;
+};
+
+bool noNames()
+{
+    for (std::size_t index = 0; index < Module1::rules().HS.size(); ++index)
+        if (!Module1::rules().HS[index].empty() || !Module1::rules().HSS[index].empty())
+            return false;
+    return true;
+}
+
+// The file holds one short line per name. A line or a file beyond what
+// that can need is a damaged file, which gives no names, as an unreadable
+// one does, and is read no further however long it goes on.
+TEST(HandNames, AFileBeyondItsBoundsIsDamagedAndReadNoFurther)
+{
+    const std::string goodNames = "Nothing,NW\nOne Pair,1P\n";
+    struct Case {
+        const char* what;
+        std::string head;
+        std::string pattern;  // repeated for ever
+    };
+    const Case cases[] = {
+        {"one endless line", "", "x"},
+        {"good names, then an endless line", goodNames, "Two Pair,2P"},
+        {"an endless line of NUL bytes", "", std::string(1, '\0')},
+        {"endless comment lines", goodNames, "// a comment\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        read("Nothing,NW\n");
+        CountedBytes bytes(c.head, c.pattern);
+        std::istream in(&bytes);
+        rules::readHandNames(in);
+        EXPECT_TRUE(noNames());
+        EXPECT_LE(bytes.taken, 64 * 1024 + 1);
+    }
+
+    // Up to the bounds a file is read as it always was: a name of 1024
+    // bytes, after 60 KiB of comments.
+    std::string text;
+    while (text.size() < 60 * 1024)
+        text += "// a comment line of the kind a file may hold\n";
+    text += std::string(1024, 'n') + "\n" + "One Pair,1P\n";
+    read(text);
+    EXPECT_EQ(Module1::rules().HS[0], std::string(1024, 'n'));
+    EXPECT_EQ(Module1::rules().HS[1], "One Pair");
+    read(std::string(1025, 'n') + "\nOne Pair,1P\n");
+    EXPECT_TRUE(noNames());
+}
+
+// A file of gigabytes with no line break (a sparse one, so that the test
+// needs no disk for it) is not read beyond the bound; one whose names all
+// come first is read for its names and no further.
+TEST(HandNames, AHugeFileIsReadOnlyAsFarAsTheNamesNeed)
+{
+    namespace fs = std::filesystem;
+    testing_support::FakePlatform fake;
+    const fs::path hands = fake.dir.path() / "Hands";
+    constexpr std::uintmax_t kHuge = 3ull << 30;
+
+    std::ofstream(hands) << "Nothing,NW\nOne Pair,1P\n";
+    fs::resize_file(hands, kHuge);  // then 3 GiB of NUL bytes without a line break
+    {
+        const platform::RegularFile file(hands);
+        ASSERT_EQ(file.size(), kHuge);
+        platform::RegularFileBuffer from(file);
+        CountedBytes bytes(from);
+        std::istream in(&bytes);
+        rules::readHandNames(in);
+        EXPECT_TRUE(noNames());
+        EXPECT_LE(bytes.taken, 64 * 1024 + 1);
+    }
+    read("Nothing,NW\n");
+    Module1::Set_Hands();
+    EXPECT_TRUE(noNames());
+
+    // Every name first, 91 lines, then the gigabytes: the names are read.
+    {
+        std::ofstream out(hands, std::ios::trunc);
+        for (int i = 0; i <= 90; ++i)
+            out << "Hand " << i << ",H" << i % 10 << "\n";
+    }
+    fs::resize_file(hands, kHuge);
+    {
+        const platform::RegularFile file(hands);
+        platform::RegularFileBuffer from(file);
+        CountedBytes bytes(from);
+        std::istream in(&bytes);
+        rules::readHandNames(in);
+        EXPECT_EQ(Module1::rules().HS[90], "Hand 90");
+        EXPECT_LT(bytes.taken, 2 * 1024);
+    }
+    Module1::Set_Hands();
+    EXPECT_EQ(Module1::rules().HS[0], "Hand 0");
+    EXPECT_EQ(Module1::rules().HS[90], "Hand 90");
 }
 
 // The file shipped beside the program names every row of every game.
