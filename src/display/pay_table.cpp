@@ -92,6 +92,13 @@ PayTableGeometry PayTableGeometry::of(const PayTableState& state)
     return {16, 8, state.smallSize};
 }
 
+int payRowsHeight(int rows)
+{
+    PayTableState state;
+    state.rows = rows;
+    return PayTableGeometry::of(state).frameHeight(rows);
+}
+
 QRect PayTableGeometry::betCell(int k, int row) const
 {
     if (k <= 5)

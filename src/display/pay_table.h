@@ -38,6 +38,10 @@ struct PayTableGeometry {
 
 inline constexpr int kMaxBetColumn = 6;
 
+// How far down the pay table's canvas a table of `rows` rows (the header
+// among them) reaches, its frame included.
+int payRowsHeight(int rows);
+
 // The whole table from the current pay table, in one pass.
 void drawHandsTable(TableSurface& s, const PayTableState& state);
 // The mark of the wager's column over a freshly drawn table.

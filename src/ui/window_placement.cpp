@@ -1,14 +1,22 @@
 #include "ui/window_placement.h"
 
+#include "display/pay_table.h"
+#include "rules/rules_state.h"
+#include "ui/main_layout.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace ui {
 
@@ -101,7 +109,86 @@ private:
     bool shown_ = false;
 };
 
+// The pixels of `at` that lie over the rectangles, counted once per
+// rectangle, or as many times as its weight.
+long long hidden(const QRect& at, const std::vector<QRect>& rects, const std::vector<int>& weights = {})
+{
+    long long area = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const QRect over = at.intersected(rects[i]);
+        if (!over.isEmpty())
+            area += static_cast<long long>(over.width()) * over.height() * (i < weights.size() ? weights[i] : 1);
+    }
+    return area;
+}
+
+// The starts along one axis worth trying for a span of `length` inside
+// [low, low + room): the one wanted, the room's ends, and every start at
+// which the span's ends meet an edge of one of the spans given. How much
+// the span covers of the others changes only there, so the best start is
+// always among these.
+std::vector<int> startsToTry(int wanted, int length, int low, int room, const std::vector<std::pair<int, int>>& spans)
+{
+    std::vector<int> starts{wanted, low, low + room - length};
+    for (const auto& [begin, end] : spans)
+        for (int s : {begin - length, begin, end - length, end})
+            starts.push_back(s);
+    for (int& s : starts)
+        s = nearestStart(s, length, low, room);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+// The program's other windows on the screen, which a new one should not
+// hide either where it can help it.
+std::vector<QRect> otherWindows(const QWidget& window, const QWidget& table)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &window || w == &table || !w->isVisible() || w->isMinimized())
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            continue;
+        frames.push_back(w->frameGeometry());
+    }
+    return frames;
+}
+
+// The table window on its screen, with the parts of the table the current
+// game shows.
+TableOnScreen onScreen(const QWidget& table)
+{
+    TableOnScreen t;
+    t.frame = table.frameGeometry();
+    const auto* main = qobject_cast<const QMainWindow*>(&table);
+    const QWidget* area = main && main->centralWidget() ? main->centralWidget() : &table;
+    t.area = area->mapToGlobal(QPoint(0, 0));
+    t.parts = tablePartsInSight(Module1::rules().N_HandswithReturn);
+    return t;
+}
+
 }  // namespace
+
+std::vector<TablePart> tablePartsInSight(int payRows)
+{
+    QRect payTable, cards, meters;
+    for (const MainControl& c : kMainControls) {
+        const QRect r(c.left, c.top, c.width, c.height);
+        // Below the window (never seen), and the instruction line.
+        if (r.top() >= kTableHeight || c.name == "StaticText9")
+            continue;
+        if (c.name == "Canvas6")
+            payTable = r;
+        else if (c.name == "Canvas1")
+            cards |= r;
+        else
+            meters |= r;  // the meters with their captions, the message strip, the tutor's box
+    }
+    payTable.setHeight(std::min(payTable.height(), display::payRowsHeight(payRows)));
+    return {{payTable, 1}, {cards, 3}, {meters, 3}};
+}
 
 QPoint nearestInside(const QRect& wanted, const QRect& room)
 {
@@ -111,7 +198,7 @@ QPoint nearestInside(const QRect& wanted, const QRect& room)
             nearestStart(wanted.top(), wanted.height(), room.top(), room.height())};
 }
 
-QPoint besideTable(const QRect& table, QSize frame, BesideTable place, const QRect& room)
+std::optional<QPoint> besideTable(const QRect& table, QSize frame, BesideTable place, const QRect& room)
 {
     const int top = table.top() + place.down;
     const QRect right(QPoint(table.right() + place.right, top), frame);
@@ -124,12 +211,57 @@ QPoint besideTable(const QRect& table, QSize frame, BesideTable place, const QRe
         if (room.contains(moved))
             return moved.topLeft();
     }
-    return nearestInside(right, room);
+    return std::nullopt;
+}
+
+QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, const QRect& room,
+                    const std::vector<QRect>& others)
+{
+    if (const std::optional<QPoint> beside = besideTable(table.frame, frame, place, room))
+        return *beside;
+    const QPoint wanted =
+        nearestInside(QRect(QPoint(table.frame.right() + place.right, table.frame.top() + place.down), frame), room);
+
+    // What not to hide, on the screen: the title and menu bar, the table's
+    // parts, the other windows.
+    const std::vector<QRect> titleBar{
+        QRect(table.frame.left(), table.frame.top(), table.frame.width(), table.area.y() - table.frame.top())};
+    std::vector<QRect> parts;
+    std::vector<int> weights;
+    for (const TablePart& part : table.parts) {
+        parts.push_back(part.rect.translated(table.area));
+        weights.push_back(part.weight);
+    }
+
+    std::vector<std::pair<int, int>> across, down;
+    for (const std::vector<QRect>* rects : std::initializer_list<const std::vector<QRect>*>{&titleBar, &parts, &others})
+        for (const QRect& r : *rects) {
+            across.emplace_back(r.left(), r.right() + 1);
+            down.emplace_back(r.top(), r.bottom() + 1);
+        }
+    const std::vector<int> xs = startsToTry(wanted.x(), frame.width(), room.left(), room.width(), across);
+    const std::vector<int> ys = startsToTry(wanted.y(), frame.height(), room.top(), room.height(), down);
+
+    using Cost = std::tuple<long long, long long, long long, long long>;
+    Cost best{std::numeric_limits<long long>::max(), 0, 0, 0};
+    QPoint bestAt = wanted;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect at(QPoint(x, y), frame);
+            const long long dx = x - wanted.x(), dy = y - wanted.y();
+            const Cost cost{hidden(at, titleBar), hidden(at, parts, weights), hidden(at, others), dx * dx + dy * dy};
+            if (cost < best) {
+                best = cost;
+                bestAt = at.topLeft();
+            }
+        }
+    return bestAt;
 }
 
 void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place)
 {
-    window.move(besideTable(table.frameGeometry(), frameSize(window, table), place, freeArea(table)));
+    window.move(
+        openingPlace(onScreen(table), frameSize(window, table), place, freeArea(table), otherWindows(window, table)));
     if (tableNotYetShown(table) && table.windowHandle())
         new PlaceWhenTableShown(window, table, place);
 }
