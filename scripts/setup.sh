@@ -7,10 +7,10 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-linuxlibertine fonts-urw-base35 fonts-noto-cjk
-  xvfb xdotool imagemagick clang-format
+  xvfb xdotool x11-utils imagemagick clang-format
 )
 
 ensure_packages() {

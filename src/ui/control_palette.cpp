@@ -1,5 +1,6 @@
 #include "ui/control_palette.h"
 
+#include "platform/qt/window_frame.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/table_events.h"
 
@@ -25,6 +26,8 @@ Controlpalette::Controlpalette(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setWindowTitle("Control");
     setFixedSize(kWidth, kHeight);
+    // A floating window with a close box, and no other.
+    platform::qt::askForTitleAndCloseBoxOnly(*this);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0xEE, 0xEE, 0xEE));

@@ -5,6 +5,7 @@
 #include "display/table.h"
 #include "platform/qt/backdrop_widget.h"
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/window_frame.h"
 #include "play/commands/menu_commands.h"
 #include "play/table_state.h"
 
@@ -17,6 +18,8 @@ namespace ui {
 CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(owner, Qt::Tool), table_(table)
 {
     setWindowTitle("Game Counter");
+    // A floating window with a close box, and no other.
+    platform::qt::askForTitleAndCloseBoxOnly(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* area = new platform::qt::BackdropWidget(this, QSize(160, 75));
     area->setBackColor(Qt::white);

@@ -3,7 +3,7 @@
 # the keyboard: started with Shift and Alt held, which opens the card
 # palette, closed again with its Close button; then Return bets and deals,
 # "1" holds the first card, Return draws, the Games menu switches to Double
-# Bonus, Ctrl+Q quits. Passes when the program ran to its end without a
+# Bonus, Ctrl+6 opens the Control palette, Ctrl+Q quits. Passes when the program ran to its end without a
 # crash or a sanitizer report, the palette opened, the pay table changed with
 # the game, and the program's state was saved once.
 #
@@ -162,6 +162,17 @@ if [ -f "$work/drawn.png" ] && command -v compare >/dev/null; then
     [ "${differ:-0}" -gt 1000 ]
   }
   wait_for "$limit" pay_table_changed || fail "the pay table did not change with the game (${differ:-0} pixels)"
+fi
+
+# The small windows ask for a title bar with a close box alone: as a
+# toolbar first, the one type for which every window manager leaves the
+# minimise and maximise boxes off (and their own type after it).
+if command -v xprop >/dev/null; then
+  press ctrl+6
+  wait_for "$limit" window_shown "Control" || fail "no Control palette after Ctrl+6"
+  type="$(xprop -id "$(window_of "Control")" _NET_WM_WINDOW_TYPE)"
+  echo "$type" | grep -q "= _NET_WM_WINDOW_TYPE_TOOLBAR, _NET_WM_WINDOW_TYPE_UTILITY" \
+    || fail "the Control palette asks for another frame: $type"
 fi
 
 # Ctrl+Q is heard once the close has written the resume file; the program

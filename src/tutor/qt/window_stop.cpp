@@ -1,6 +1,7 @@
 #include "tutor/qt/window_stop.h"
 
 #include "display/fitting_text.h"
+#include "platform/qt/window_frame.h"
 #include "tutor/qt/image_canvas.h"
 #include "tutor/qt/tutor_pictures.h"
 
@@ -16,6 +17,10 @@ Window_Stop::Window_Stop(DecisionGrade grade, QWidget* parent)
     setWindowTitle("Statistical Warning");
     setFixedSize(220, 180);
     setModal(true);
+    // Movable modal with no box in its title bar. Where the window manager
+    // gives every title bar a close box, that is the only one, and it
+    // answers as "No" does: the hand is not drawn.
+    platform::qt::askForTitleAndCloseBoxOnly(*this);
     QFont system = font();
     system.setPixelSize(12);
     setFont(system);
