@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -337,25 +340,66 @@ TEST(WavInfo, LengthComesFromTheFormatAndTheSamplesPresent)
 
 TEST(WavInfo, FilesThatCannotPlayAreRefusedWithAReason)
 {
+    namespace fs = std::filesystem;
     testing_support::TempDir dir;
-    std::string why;
-    EXPECT_FALSE(display::readWavInfo(dir.path() / "missing.wav", &why));
-    EXPECT_FALSE(why.empty());
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // the file to read
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path&) {}, "cannot be read"},
+        {"three bytes", [](const fs::path& f) { std::ofstream(f) << "RIF"; }, "is too short for a WAV file"},
+        {"a text", [](const fs::path& f) { std::ofstream(f) << "This is no sound at all."; }, "is not a WAV file"},
+        {"text after a WAV's first bytes", [](const fs::path& f) { std::ofstream(f) << "RIFF....WAVEnothing here"; },
+         "has no format chunk"},
+        {"compressed samples", [](const fs::path& f) { writeWav(f, testing_support::WavShape().formatCode(2)); },
+         "is compressed, which cannot be played"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir.path() / (std::to_string(n++) + ".wav");
+        c.make(file);
+        std::string why;
+        EXPECT_FALSE(display::readWavInfo(file, &why));
+        EXPECT_EQ(why, c.reason);
+    }
+}
 
-    std::ofstream(dir.path() / "text.wav") << "RIFF....WAVEnothing here";
-    EXPECT_FALSE(display::readWavInfo(dir.path() / "text.wav", &why));
-
-    std::ofstream(dir.path() / "short.wav") << "RIF";
-    EXPECT_FALSE(display::readWavInfo(dir.path() / "short.wav", &why));
-
-    EXPECT_FALSE(
-        display::readWavInfo(writeWav(dir.path() / "adpcm.wav", testing_support::WavShape().formatCode(2)), &why));
-    EXPECT_NE(why.find("compressed"), std::string::npos);
-
-    // A header cut off inside the format chunk.
-    const auto whole = writeWav(dir.path() / "cut.wav");
-    std::filesystem::resize_file(whole, 30);
-    EXPECT_FALSE(display::readWavInfo(whole, &why));
+// A whole WAV cut short at every part of its 44-byte header: the RIFF
+// header (12 bytes), the format chunk's header (8) and body (16), and the
+// data chunk's header (8). Each cut says which part is missing.
+TEST(WavInfo, AHeaderCutShortIsRefusedForThePartItLacks)
+{
+    struct Cut {
+        std::uintmax_t size;
+        const char* reason;
+    };
+    const Cut cuts[] = {
+        {0, "is too short for a WAV file"},
+        {3, "is too short for a WAV file"},
+        {11, "is too short for a WAV file"},
+        {12, "has no format chunk"},
+        {16, "has no format chunk"},
+        {19, "has no format chunk"},
+        {20, "has a damaged format chunk"},
+        {30, "has a damaged format chunk"},
+        {35, "has a damaged format chunk"},
+        {36, "has no samples"},
+        {40, "has no samples"},
+        {43, "has no samples"},
+    };
+    testing_support::TempDir dir;
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE("cut at " + std::to_string(c.size) + " bytes");
+        const auto file = writeWav(dir.path() / "cut.wav");
+        ASSERT_GT(std::filesystem::file_size(file), 44u);
+        std::filesystem::resize_file(file, c.size);
+        std::string why;
+        EXPECT_FALSE(display::readWavInfo(file, &why));
+        EXPECT_EQ(why, c.reason);
+    }
 }
 
 }  // namespace

@@ -10,18 +10,36 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <istream>
 #include <iterator>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::RegularFile;
+
+// A Unix socket bound at `name`: the socket is closed at once, its name
+// stays. A socket's name holds at most 107 bytes.
+void bindSocket(const fs::path& name)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(name.native().size(), sizeof address.sun_path) << name << " is too long for a socket";
+    name.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(fd);
+}
 
 TEST(RegularFile, OnlyARegularFileIsOpenAndEverythingElseIsNamed)
 {
@@ -56,6 +74,15 @@ TEST(RegularFile, OnlyARegularFileIsOpenAndEverythingElseIsNamed)
              fs::create_symlink("pipe", f / "file");
          },
          RegularFile::State::NotAFile, "a named pipe", "pipe"},
+        // A socket cannot be opened at all; its name still tells what it is.
+        {"a socket", [](const fs::path& f) { bindSocket(f / "file"); }, RegularFile::State::NotAFile, "a socket",
+         nullptr},
+        {"a link to a socket",
+         [](const fs::path& f) {
+             bindSocket(f / "socket");
+             fs::create_symlink("socket", f / "file");
+         },
+         RegularFile::State::NotAFile, "a socket", nullptr},
     };
     testing_support::TempDir dir;
     int n = 0;

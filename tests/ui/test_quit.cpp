@@ -12,6 +12,7 @@
 #include "play/animation_options.h"
 #include "play/commands/mainwindow_state.h"
 #include "play/double/double_state.h"
+#include "play/records.h"
 #include "play/settings.h"
 #include "play/table_state.h"
 #include "play/tutor_modes.h"
@@ -207,7 +208,11 @@ TEST_F(QuitTest, DuringACountUpTheRestOfTheWinIsPaidAtOnce)
 // nine. Whatever the moment of the quit, the credits saved are those the
 // hand had earned: a round that waits for its pick is called off and the
 // win at stake collected, as Collect would have paid it just before the
-// round began; a pick once made is played out and its win collected.
+// round began; a pick once made is played out and its win collected. The
+// best records see the same: a round called off before its pick was never
+// played, so a quit at the first pick collects a win of the main game, and
+// one at a later pick a double-up's win, at the counter of the rounds
+// played out before it (two for each round won or pushed).
 TEST_F(QuitTest, AtEveryMomentOfADoubleUpTheWinEarnedIsCollected)
 {
     struct Case {
@@ -217,22 +222,32 @@ TEST_F(QuitTest, AtEveryMomentOfADoubleUpTheWinEarnedIsCollected)
         int pickAtTheQuit;  // the card whose pick the quit comes into (-1: none)
         bool bySignal;
         int credits;
+        // The best records then, from 0 each: the best win without a
+        // double-up, the best win after one, and its double-up counter.
+        int bestMainWin;
+        int bestDoubleWin;
+        int doubleCounter;
     };
     // The player's five in every round: 2c Kd 4h 9c 6s; K beats the nine,
     // 9 pushes, 2 loses.
     const Case cases[] = {
-        {"waiting for the first pick, Quit", -1, false, -1, false, 124},
-        {"waiting for the first pick, a signal", -1, false, -1, true, 124},
-        {"during the reveal of a won pick", -1, false, 1, false, 149},
-        {"during the reveal of a lost pick", -1, false, 0, true, 99},
-        {"between rounds, after a won round", 1, false, -1, false, 149},
-        {"waiting for the second pick", 1, true, -1, true, 149},
-        {"after a push", 3, false, -1, true, 124},
-        {"after a lost round", 0, false, -1, false, 99},
+        {"waiting for the first pick, Quit", -1, false, -1, false, 124, 25, 0, 0},
+        {"waiting for the first pick, a signal", -1, false, -1, true, 124, 25, 0, 0},
+        {"during the reveal of a won pick", -1, false, 1, false, 149, 0, 50, 2},
+        {"during the reveal of a lost pick", -1, false, 0, true, 99, 0, 0, 0},
+        {"between rounds, after a won round", 1, false, -1, false, 149, 0, 50, 2},
+        {"waiting for the second pick", 1, true, -1, true, 149, 0, 50, 2},
+        {"after a push", 3, false, -1, true, 124, 0, 25, 2},
+        {"after a lost round", 0, false, -1, false, 99, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
         restart();
+        Module_Records::Records& records = Module_Records::records();
+        records = {};
+        for (Module_Records::Record* r :
+             {&records.MaxWins_MainorFG, &records.MaxWins_Doublegame, &records.MaxSucceeds_Doublegame})
+            *r = {"0", "before the hand"};
         deal("Js Jd Jc Jh 8s");
         for (int p = 0; p < 4; ++p)
             window().Canvas1_MouseDown(p);
@@ -274,6 +289,9 @@ TEST_F(QuitTest, AtEveryMomentOfADoubleUpTheWinEarnedIsCollected)
         EXPECT_EQ(Module1::table().N_Credits, c.credits);
         EXPECT_EQ(Module1::table().GameStatus, game_status::Ready);
         EXPECT_EQ(Module1::table().N_Wager, 1);
+        EXPECT_EQ(records.MaxWins_MainorFG[0], std::to_string(c.bestMainWin));
+        EXPECT_EQ(records.MaxWins_Doublegame[0], std::to_string(c.bestDoubleWin));
+        EXPECT_EQ(records.MaxSucceeds_Doublegame[0], std::to_string(c.doubleCounter));
     }
 }
 

@@ -30,17 +30,20 @@ bool readCell(const char* file, CellPicture& cell)
 
 }  // namespace
 
+ChartCells readChartCells()
+{
+    ChartCells c{litCell(), unlitCell()};
+    CellPicture lit, unlit;
+    if (readCell("501.pict", lit) && readCell("500.pict", unlit)) {
+        c.lit = lit;
+        c.unlit = unlit;
+    }
+    return c;
+}
+
 ChartCells chartCells()
 {
-    static const ChartCells cells = [] {
-        ChartCells c{litCell(), unlitCell()};
-        CellPicture lit, unlit;
-        if (readCell("501.pict", lit) && readCell("500.pict", unlit)) {
-            c.lit = lit;
-            c.unlit = unlit;
-        }
-        return c;
-    }();
+    static const ChartCells cells = readChartCells();
     return cells;
 }
 

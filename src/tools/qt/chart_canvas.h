@@ -16,7 +16,10 @@ struct ChartCells {
     CellPicture lit;
     CellPicture unlit;
 };
+// Read once, on first use, and kept for the run.
 ChartCells chartCells();
+// Read from the files at every call.
+ChartCells readChartCells();
 
 class ChartCanvas final : public QWidget {
 public:
