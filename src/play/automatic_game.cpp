@@ -182,10 +182,13 @@ void showGame(AutomaticHand& hand)
 
     // Very Fast shows a game now and then, and the table still holds the
     // last one it showed: like a dealt hand, this one starts from a pay
-    // table with no row lit and cards without marks.
+    // table with no row lit, an empty tutor's box and the backs of the
+    // cards without marks.
     if (t.VeryFast) {
         d.Draw_HandsTable();
         d.Draw_OddsTable();
+        tutor().Clear_Return();
+        d.Deal_5BackCards();
         for (int i = 0; i < 5; ++i)
             d.A_iEraseCardCanvas(i);
     }

@@ -227,8 +227,8 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         ASSERT_EQ(ports.display.shown.markedColumns, betColumn);
 
         // A run of one game or two. Every game it shows starts clean: in
-        // its hold phase the table lights the dealt hand's row alone, when
-        // it pays, and marks the held cards alone.
+        // its hold phase the table shows the cards dealt, lights the dealt
+        // hand's row alone, when it pays, and marks the held cards alone.
         const int before = Module1::table().N_GamePlayed;
         if (c.firstGame)
             dealNext(c.firstGame);
@@ -236,6 +236,7 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         keys.stopAt = before + (c.firstGame ? 2 : 1);
         std::set<int> holdPhasesSeen;
         Differences holdPhases;
+        long gameStart = static_cast<long>(log.lines.size());
         pump.hook = [&] {
             const Module1::Table& t = Module1::table();
             if (t.GameStatus != Module1::game_status::Dealt || !holdPhasesSeen.insert(t.N_GamePlayed).second)
@@ -244,11 +245,19 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
             const std::set<int> lit =
                 t.F_pathand ? std::set<int>{rs.InvRH[static_cast<std::size_t>(rs.HRank)]} : std::set<int>{};
             const std::string game = "game " + std::to_string(t.N_GamePlayed - before) + ": ";
+            if (log.find("Deal_5BackCards", gameStart) < 0)
+                holdPhases.push_back(game + "dealt over the cards of the game before, not over backs");
+            gameStart = static_cast<long>(log.lines.size());
             if (ports.display.shown.litRows != lit)
                 holdPhases.push_back(game + "rows lit other than the dealt hand's");
-            for (std::size_t p = 0; p < 5; ++p)
+            for (std::size_t p = 0; p < 5; ++p) {
                 if (ports.display.shown.held[p] != Module_DoubleDown::doubleDown().Btn_Select[p])
                     holdPhases.push_back(game + "HELD mark of card " + std::to_string(p + 1));
+                // A discard may be face down already.
+                const int card = ports.display.shown.cards[p];
+                if (card != rs.RowCards[p] && !(card == 0 && !Module_DoubleDown::doubleDown().Btn_Select[p]))
+                    holdPhases.push_back(game + "card " + std::to_string(p + 1) + " not the one dealt");
+            }
         };
         ASSERT_TRUE(runFastPlay(c.mode));
         pump.hook = nullptr;
