@@ -90,11 +90,7 @@ void showTableAtStart()
         d.Show_Win();
         d.Show_Wager();
         d.Show_Credits();
-        d.Deal_5BackCards();
-        for (int i = 0; i < 5; ++i) {
-            d.A_iEraseCardCanvas(i);
-            yield();
-        }
+        showBacks();
         d.Show_Msg(1);
         d.Draw_Instruction();
     } else if (t.N_GamePlayed % 100 == 0) {
@@ -188,9 +184,7 @@ void showGame(AutomaticHand& hand)
         d.Draw_HandsTable();
         d.Draw_OddsTable();
         tutor().Clear_Return();
-        d.Deal_5BackCards();
-        for (int i = 0; i < 5; ++i)
-            d.A_iEraseCardCanvas(i);
+        showBacks();
     }
 
     d.Show_Wager();

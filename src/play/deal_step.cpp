@@ -85,6 +85,16 @@ void dealUntilHard(DealtEvaluation evaluation)
     } while (Module1::settings().F_DealMode && gap > kHardHandGap && deals < kMaxHardHandDeals);
 }
 
+void showBacks()
+{
+    TableDisplay& d = display();
+    d.Deal_5BackCards();
+    for (int i = 0; i < 5; ++i) {
+        d.A_iEraseCardCanvas(i);
+        yield();
+    }
+}
+
 void revealDealtHand(const DealtHand& hand, Variant variant)
 {
     Module1::Table& t = Module1::table();

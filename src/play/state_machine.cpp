@@ -32,17 +32,6 @@ namespace play::detail {
 
 namespace {
 
-// The backs of a new hand, with the strips of the last one cleared.
-void showBacks()
-{
-    ports::TableDisplay& d = ports::display();
-    d.Deal_5BackCards();
-    for (int i = 0; i < 5; ++i) {
-        d.A_iEraseCardCanvas(i);
-        yield();
-    }
-}
-
 // The part of a new game every way of starting one shares: the counter, the
 // WIN caption, the holds and the pat-hand mark.
 void countNewGame()

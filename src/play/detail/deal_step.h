@@ -23,6 +23,10 @@ enum class DealtEvaluation { Now, Later };
 // less.
 void dealUntilHard(DealtEvaluation evaluation = DealtEvaluation::Now);
 
+// The backs of a new hand, with the strips (and marks) of the last one
+// cleared.
+void showBacks();
+
 // What the reveal of the dealt cards shows and teases with: the cards, the
 // dealt hand's code, what its first three and four cards promise, and the
 // wild cards the notice before the reveal announces.
