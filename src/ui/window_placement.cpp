@@ -109,15 +109,15 @@ private:
     bool shown_ = false;
 };
 
-// The pixels of `at` that lie over the rectangles, counted once per
-// rectangle, or as many times as its weight.
-long long hidden(const QRect& at, const std::vector<QRect>& rects, const std::vector<int>& weights = {})
+// The pixels of `at` that lie over the rectangles, each counted as many
+// times as its rectangle's weight.
+long long hidden(const QRect& at, const std::vector<TablePart>& rects)
 {
     long long area = 0;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const QRect over = at.intersected(rects[i]);
+    for (const TablePart& r : rects) {
+        const QRect over = at.intersected(r.rect);
         if (!over.isEmpty())
-            area += static_cast<long long>(over.width()) * over.height() * (i < weights.size() ? weights[i] : 1);
+            area += static_cast<long long>(over.width()) * over.height() * r.weight;
     }
     return area;
 }
@@ -224,21 +224,25 @@ QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, 
 
     // What not to hide, on the screen: the title and menu bar, the table's
     // parts, the other windows.
-    const std::vector<QRect> titleBar{
-        QRect(table.frame.left(), table.frame.top(), table.frame.width(), table.area.y() - table.frame.top())};
-    std::vector<QRect> parts;
-    std::vector<int> weights;
-    for (const TablePart& part : table.parts) {
-        parts.push_back(part.rect.translated(table.area));
-        weights.push_back(part.weight);
-    }
+    const std::vector<TablePart> titleBar{
+        {QRect(table.frame.left(), table.frame.top(), table.frame.width(), table.area.y() - table.frame.top()), 1}};
+    std::vector<TablePart> parts;
+    for (const TablePart& part : table.parts)
+        parts.push_back({part.rect.translated(table.area), part.weight});
+    std::vector<TablePart> windows;
+    for (const QRect& other : others)
+        windows.push_back({other, 1});
 
     std::vector<std::pair<int, int>> across, down;
-    for (const std::vector<QRect>* rects : std::initializer_list<const std::vector<QRect>*>{&titleBar, &parts, &others})
-        for (const QRect& r : *rects) {
-            across.emplace_back(r.left(), r.right() + 1);
-            down.emplace_back(r.top(), r.bottom() + 1);
+    const auto edgesOf = [&](const std::vector<TablePart>& rects) {
+        for (const TablePart& r : rects) {
+            across.emplace_back(r.rect.left(), r.rect.right() + 1);
+            down.emplace_back(r.rect.top(), r.rect.bottom() + 1);
         }
+    };
+    edgesOf(titleBar);
+    edgesOf(parts);
+    edgesOf(windows);
     const std::vector<int> xs = startsToTry(wanted.x(), frame.width(), room.left(), room.width(), across);
     const std::vector<int> ys = startsToTry(wanted.y(), frame.height(), room.top(), room.height(), down);
 
@@ -249,7 +253,7 @@ QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, 
         for (int y : ys) {
             const QRect at(QPoint(x, y), frame);
             const long long dx = x - wanted.x(), dy = y - wanted.y();
-            const Cost cost{hidden(at, titleBar), hidden(at, parts, weights), hidden(at, others), dx * dx + dy * dy};
+            const Cost cost{hidden(at, titleBar), hidden(at, parts), hidden(at, windows), dx * dx + dy * dy};
             if (cost < best) {
                 best = cost;
                 bestAt = at.topLeft();
