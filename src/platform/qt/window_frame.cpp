@@ -1,81 +1,397 @@
 #include "platform/qt/window_frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef KELVANE_HAVE_XCB
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 #endif
 
 namespace platform::qt {
 
-namespace {
-
 #ifdef KELVANE_HAVE_XCB
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t found = reply->atom;
-    std::free(reply);
-    return found;
-}
+namespace {
 
-void typeAsToolbar(QWidget& window)
+// --- the X server ---------------------------------------------------------------------------
+
+struct Atoms {
+    xcb_atom_t frameExtents, allowedActions, windowType, wmState, supportingWmCheck, supported;
+    xcb_atom_t toolbar, utility, dialog, normal;
+    xcb_atom_t minimize, maximizeHorz, maximizeVert, close, move;
+};
+
+xcb_connection_t* connection()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    const char* own = window.windowType() == Qt::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_UTILITY";
-    std::vector<xcb_atom_t> types;
-    for (const char* name : {"_NET_WM_WINDOW_TYPE_TOOLBAR", own, "_NET_WM_WINDOW_TYPE_NORMAL"})
-        if (const xcb_atom_t a = atom(connection, name); a != XCB_ATOM_NONE)
-            types.push_back(a);
-    const xcb_atom_t property = atom(connection, "_NET_WM_WINDOW_TYPE");
-    if (property == XCB_ATOM_NONE || types.empty())
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), property,
-                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(types.size()), types.data());
-    xcb_flush(connection);
+    return x11 ? x11->connection() : nullptr;
 }
 
-#endif
+// Interned once, with one round trip for them all.
+const Atoms& atoms(xcb_connection_t* c)
+{
+    static const Atoms known = [c] {
+        const char* names[] = {"_NET_FRAME_EXTENTS",           "_NET_WM_ALLOWED_ACTIONS",
+                               "_NET_WM_WINDOW_TYPE",          "WM_STATE",
+                               "_NET_SUPPORTING_WM_CHECK",     "_NET_SUPPORTED",
+                               "_NET_WM_WINDOW_TYPE_TOOLBAR",  "_NET_WM_WINDOW_TYPE_UTILITY",
+                               "_NET_WM_WINDOW_TYPE_DIALOG",   "_NET_WM_WINDOW_TYPE_NORMAL",
+                               "_NET_WM_ACTION_MINIMIZE",      "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE",
+                               "_NET_WM_ACTION_MOVE"};
+        constexpr std::size_t n = sizeof names / sizeof names[0];
+        xcb_intern_atom_cookie_t cookies[n];
+        for (std::size_t i = 0; i < n; ++i)
+            cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+        xcb_atom_t got[n];
+        for (std::size_t i = 0; i < n; ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            got[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+        }
+        static_assert(sizeof(Atoms) == n * sizeof(xcb_atom_t));
+        Atoms a;
+        std::memcpy(&a, got, sizeof a);
+        return a;
+    }();
+    return known;
+}
 
-// Sets the type as the window is about to be shown: the show event comes
-// after the window exists and before it is mapped, and Qt writes its own
-// type again whenever it makes the window anew.
-class TitleAndCloseBoxOnly final : public QObject {
+xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+// A property of 32-bit values; none where the window does not have it.
+std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                                     xcb_atom_t type)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr), &std::free);
+    if (!reply || reply->type != type || reply->format != 32)
+        return std::nullopt;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool contains(const std::vector<std::uint32_t>& values, xcb_atom_t a)
+{
+    return std::find(values.begin(), values.end(), a) != values.end();
+}
+
+// A window manager that says so (EWMH) runs on the screen.
+bool windowManagerRuns(xcb_connection_t* c)
+{
+    return property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW).has_value();
+}
+
+void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_atom_t>& types)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms(c).windowType, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(types.size()), types.data());
+    xcb_flush(c);
+}
+
+// Takes a mapped window off the screen for good as far as the window
+// manager is concerned (a window manager reads a window's type only when it
+// takes the window on), so that it can be mapped again as a new window.
+void withdraw(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_unmap_window(c, window);
+    xcb_unmap_notify_event_t notify{};
+    notify.response_type = XCB_UNMAP_NOTIFY;
+    notify.event = rootOf(c);
+    notify.window = window;
+    xcb_send_event(c, 0, notify.event, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
+}
+
+// --- events of the program's windows --------------------------------------------------------
+
+class XcbListener {
 public:
-    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window) {}
+    virtual ~XcbListener();
+    // The native window the events are for; 0 while there is none.
+    virtual xcb_window_t window() const = 0;
+    virtual void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) = 0;
+};
+
+// Hands the events of a window to its listeners, and lets Qt have them too.
+class XcbEvents final : public QAbstractNativeEventFilter {
+public:
+    static XcbEvents& instance()
+    {
+        static XcbEvents* events = [] {
+            auto* e = new XcbEvents;
+            QCoreApplication::instance()->installNativeEventFilter(e);
+            return e;
+        }();
+        return *events;
+    }
+
+    void add(XcbListener* l) { listeners_.push_back(l); }
+    void remove(XcbListener* l)
+    {
+        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t type = event->response_type & 0x7f;
+        xcb_window_t window = 0;
+        switch (type) {
+        case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window; break;
+        case XCB_MAP_NOTIFY: window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window; break;
+        case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
+        default: return false;
+        }
+        // A listener may go while another is told (a copy of the list).
+        for (XcbListener* l : std::vector<XcbListener*>(listeners_))
+            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end() && l->window() == window)
+                l->xcbEvent(type, event);
+        return false;
+    }
+
+private:
+    std::vector<XcbListener*> listeners_;
+};
+
+XcbListener::~XcbListener() { XcbEvents::instance().remove(this); }
+
+// --- the frame reported ---------------------------------------------------------------------
+
+class FrameWatch final : public QObject, public XcbListener {
+public:
+    FrameWatch(QWidget& window, std::function<void()> changed)
+        : QObject(&window), window_(window), changed_(std::move(changed))
+    {
+        XcbEvents::instance().add(this);
+    }
+    xcb_window_t window() const override { return static_cast<xcb_window_t>(window_.internalWinId()); }
+    void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
+    {
+        xcb_connection_t* c = connection();
+        if (type == XCB_PROPERTY_NOTIFY && c
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atoms(c).frameExtents)
+            QTimer::singleShot(0, this, changed_);
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> changed_;
+};
+
+// --- the title bar with a close box alone -----------------------------------------------------
+
+// Whether a toolbar gets a title bar with a close box alone here, as the
+// run has learnt it.
+enum class ToolbarFrame { Unknown, Trying, Kept, Refused };
+ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
+
+class TitleAndCloseBoxOnly final : public QObject, public XcbListener {
+public:
+    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window)
+    {
+        XcbEvents::instance().add(this);
+        window_.installEventFilter(this);
+    }
+    xcb_window_t window() const override { return static_cast<xcb_window_t>(window_.internalWinId()); }
+
+    void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
+    {
+        xcb_connection_t* c = connection();
+        if (!c)
+            return;
+        const Atoms& a = atoms(c);
+        switch (stage_) {
+        case Stage::Idle: break;
+        case Stage::Judging:
+            // Taken on by the window manager: its verdict is in the
+            // actions it allows.
+            if (type == XCB_MAP_NOTIFY
+                || (type == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == a.allowedActions))
+                judgeOwnType(c);
+            break;
+        case Stage::Withdrawing:
+            // Let go of by the window manager: back to the root window, or
+            // its state taken away.
+            if ((type == XCB_REPARENT_NOTIFY
+                 && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c))
+                || (type == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == a.wmState))
+                mapAgain(c);
+            break;
+        case Stage::Remapped:
+            if (type == XCB_MAP_NOTIFY)
+                judgeToolbar(c);
+            break;
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Show) {
-#ifdef KELVANE_HAVE_XCB
-            if (QGuiApplication::platformName() == QLatin1String("xcb"))
-                typeAsToolbar(window_);
-#endif
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Show) {
+            // After the window exists and before it is mapped; Qt writes its
+            // own type again whenever it makes the window anew.
+            xcb_connection_t* c = connection();
+            if (c && toolbarFrame == ToolbarFrame::Kept) {
+                setTypes(c, window(), toolbarTypes(c));
+            } else if (c && toolbarFrame == ToolbarFrame::Unknown && windowManagerRuns(c)) {
+                stage_ = Stage::Judging;
+            }
+        } else if (event->type() == QEvent::Hide) {
+            if (stage_ != Stage::Idle && toolbarFrame == ToolbarFrame::Trying)
+                toolbarFrame = ToolbarFrame::Unknown;
+            stage_ = Stage::Idle;
         }
         return false;
     }
 
 private:
+    enum class Stage { Idle, Judging, Withdrawing, Remapped };
+
+    std::vector<xcb_atom_t> ownTypes(xcb_connection_t* c) const
+    {
+        const Atoms& a = atoms(c);
+        return {window_.windowType() == Qt::Dialog ? a.dialog : a.utility, a.normal};
+    }
+    std::vector<xcb_atom_t> toolbarTypes(xcb_connection_t* c) const
+    {
+        std::vector<xcb_atom_t> types{atoms(c).toolbar};
+        for (xcb_atom_t t : ownTypes(c))
+            types.push_back(t);
+        return types;
+    }
+
+    void judgeOwnType(xcb_connection_t* c)
+    {
+        if (toolbarFrame != ToolbarFrame::Unknown) {
+            stage_ = Stage::Idle;
+            return;
+        }
+        const Atoms& a = atoms(c);
+        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
+        if (!allowed) {
+            // Not yet said, or never: a window manager that does not tell
+            // the actions it allows is taken at its hints.
+            const auto supported = property32(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
+            if (!supported || !contains(*supported, a.allowedActions)) {
+                toolbarFrame = ToolbarFrame::Refused;
+                stage_ = Stage::Idle;
+            }
+            return;
+        }
+        if (!contains(*allowed, a.minimize) && !contains(*allowed, a.maximizeHorz)
+            && !contains(*allowed, a.maximizeVert)) {
+            toolbarFrame = ToolbarFrame::Refused;  // the hints were followed
+            stage_ = Stage::Idle;
+            return;
+        }
+        toolbarFrame = ToolbarFrame::Trying;
+        showAgainAs(c, toolbarTypes(c));
+    }
+
+    void judgeToolbar(xcb_connection_t* c)
+    {
+        stage_ = Stage::Idle;
+        const Atoms& a = atoms(c);
+        const auto frame = property32(c, window(), a.frameExtents, XCB_ATOM_CARDINAL);
+        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
+        const bool titled = frame && frame->size() == 4 && (*frame)[2] > 0;
+        if (titled && allowed && contains(*allowed, a.close) && contains(*allowed, a.move)) {
+            toolbarFrame = ToolbarFrame::Kept;
+            return;
+        }
+        // A frame with boxes to spare is better than none.
+        toolbarFrame = ToolbarFrame::Refused;
+        showAgainAs(c, ownTypes(c));
+    }
+
+    void showAgainAs(xcb_connection_t* c, const std::vector<xcb_atom_t>& types)
+    {
+        setTypes(c, window(), types);
+        stage_ = Stage::Withdrawing;
+        withdraw(c, window());
+        // A window manager that never says it has let go of the window.
+        QTimer::singleShot(kLetGoMs, this, [this] {
+            if (stage_ == Stage::Withdrawing)
+                if (xcb_connection_t* c = connection())
+                    mapAgain(c);
+        });
+    }
+
+    void mapAgain(xcb_connection_t* c)
+    {
+        // Closed meanwhile: it stays off the screen.
+        if (!window_.isVisible()) {
+            if (toolbarFrame == ToolbarFrame::Trying)
+                toolbarFrame = ToolbarFrame::Unknown;
+            stage_ = Stage::Idle;
+            return;
+        }
+        stage_ = toolbarFrame == ToolbarFrame::Trying ? Stage::Remapped : Stage::Idle;
+        xcb_map_window(c, window());
+        xcb_flush(c);
+    }
+
+    static constexpr int kLetGoMs = 500;
+
     QWidget& window_;
+    Stage stage_ = Stage::Idle;
 };
 
 }  // namespace
 
-void askForTitleAndCloseBoxOnly(QWidget& window) { window.installEventFilter(new TitleAndCloseBoxOnly(window)); }
+void askForTitleAndCloseBoxOnly(QWidget& window)
+{
+    if (connection())
+        new TitleAndCloseBoxOnly(window);
+}
+
+std::optional<QMargins> reportedFrame(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    if (!c || !id)
+        return std::nullopt;
+    const auto extents = property32(c, id, atoms(c).frameExtents, XCB_ATOM_CARDINAL);
+    if (!extents || extents->size() != 4)
+        return std::nullopt;
+    const auto& e = *extents;
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+}
+
+void onFrameReported(QWidget& window, std::function<void()> changed)
+{
+    if (connection())
+        new FrameWatch(window, std::move(changed));
+}
+
+#else
+
+void askForTitleAndCloseBoxOnly(QWidget&) {}
+std::optional<QMargins> reportedFrame(const QWidget&) { return std::nullopt; }
+void onFrameReported(QWidget&, std::function<void()>) {}
+
+#endif
 
 }  // namespace platform::qt

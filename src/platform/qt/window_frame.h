@@ -1,20 +1,40 @@
 #pragma once
 
-// The frame a small window asks the window manager for.
+// The frames a window manager puts around the program's windows: the frame
+// a small window asks for, the frame it got, and moving a window by it.
+
+#include <QMargins>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace platform::qt {
 
 // Asks for a frame with the title and a close box, and no minimise or
-// maximise box. Qt can only ask for that through hints that several window
-// managers (openbox among them) pass over: they give every framed window all
-// three boxes, and the boxes cut a short title down to a few letters. Every
-// one of them leaves the two boxes off a toolbar window, so the window is
-// typed as a toolbar first and as what it is after that, for a window
-// manager that does not know the first. On X11 only; elsewhere the window
-// keeps the frame Qt asks for. The type is set each time the window is
-// shown, before the window manager sees it.
+// maximise box. Qt asks through the window's hints, which most window
+// managers follow. Some (openbox among them) pass over them and give every
+// framed window all three boxes, which cut a short title down to a few
+// letters; those leave the two boxes off a toolbar window. A toolbar is
+// framed very differently elsewhere, though: metacity gives it no frame at
+// all, fluxbox a title bar without a close box. So the window is first
+// shown as what it is; should the window manager let it be minimised or
+// maximised all the same, it is shown again as a toolbar, and stays one only
+// if it then has a title bar and can be moved and closed. What is learnt
+// holds for the rest of the run: later windows get their type before they
+// are first shown. On X11 with a window manager only; elsewhere the window
+// keeps the frame Qt asks for.
 void askForTitleAndCloseBoxOnly(QWidget& window);
+
+// The frame around `window` as the window manager reports it
+// (_NET_FRAME_EXTENTS: left, top, right, bottom). None before it has, off
+// X11, and with no window manager.
+std::optional<QMargins> reportedFrame(const QWidget& window);
+
+// Runs `changed` from the event loop each time the window manager reports
+// another frame around `window`, for as long as `window` exists.
+void onFrameReported(QWidget& window, std::function<void()> changed);
 
 }  // namespace platform::qt
