@@ -57,6 +57,10 @@ bool Window_Stop::ask(DecisionGrade grade, QWidget* parent)
 {
     Window_Stop dialog(grade, parent);
     dialog.exec();
+    // The table takes the keyboard back. A window manager would hand it
+    // back itself; with none, it would stay with the screen's root window.
+    if (parent)
+        parent->window()->activateWindow();
     return dialog.F_RetryDraw();
 }
 
