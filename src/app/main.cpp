@@ -96,6 +96,7 @@ public:
                       << Module1::rules().gamekind << '\n';
     }
     void setSelectButtonsEnabled(bool enabled) override { window_.setSelectButtonsEnabled(enabled); }
+    void gameChanged() override { window_.gameChanged(); }
     void showAboutWindow() override { window_.showAboutWindow(); }
     void showMainWindow() override { window_.showMainWindow(); }
 

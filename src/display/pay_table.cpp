@@ -92,11 +92,19 @@ PayTableGeometry PayTableGeometry::of(const PayTableState& state)
     return {16, 8, state.smallSize};
 }
 
-int payRowsHeight(int rows)
+PayTableCells payTableCells(int rows)
 {
     PayTableState state;
     state.rows = rows;
-    return PayTableGeometry::of(state).frameHeight(rows);
+    const PayTableGeometry g = PayTableGeometry::of(state);
+    PayTableCells cells;
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            cells.names.push_back(g.nameCell(row));
+        for (int k = 1; k <= kMaxBetColumn; ++k)
+            cells.figures.push_back(g.betCell(k, row));
+    }
+    return cells;
 }
 
 QRect PayTableGeometry::betCell(int k, int row) const

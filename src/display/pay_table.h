@@ -8,6 +8,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 namespace display {
 
 class TableSurface;
@@ -38,9 +40,14 @@ struct PayTableGeometry {
 
 inline constexpr int kMaxBetColumn = 6;
 
-// How far down the pay table's canvas a table of `rows` rows (the header
-// among them) reaches, its frame included.
-int payRowsHeight(int rows);
+// Where a pay table of `rows` rows (the header among them) shows on its
+// canvas the name of each paying hand, and each of its figures: the
+// header's wager labels and the pays, six to a row.
+struct PayTableCells {
+    std::vector<QRect> names;
+    std::vector<QRect> figures;
+};
+PayTableCells payTableCells(int rows);
 
 // The whole table from the current pay table, in one pass.
 void drawHandsTable(TableSurface& s, const PayTableState& state);

@@ -110,7 +110,9 @@ Cardpalette* openCardPalette(QWidget* parent)
         palette = new Cardpalette(parent);
         // Beside the table, not over the cards it sets up.
         if (parent)
-            placeBesideTable(*palette, *parent, kCardPalettePlace);
+            placeBesideTable(*palette, *parent, kCardPalettePlace, WindowRole::Palette);
+    } else if (!palette->isVisible()) {
+        placeAgainUnlessMoved(*palette);
     }
     palette->show();
     palette->raise();

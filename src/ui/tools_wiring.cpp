@@ -75,7 +75,8 @@ void ToolsWiring::joinNewWindow(QWidget& window)
     // Each a step further than the one before, so that one opened from
     // another does not hide it.
     const int step = (opened_++ % kToolWindowSteps) * kToolWindowStep;
-    placeBesideTable(window, main_, {kFirstToolWindowPlace.right + step, kFirstToolWindowPlace.down + step});
+    placeBesideTable(window, main_, {kFirstToolWindowPlace.right + step, kFirstToolWindowPlace.down + step},
+                     WindowRole::ToolWindow);
 
     // Its commands' shortcuts work while it is in front.
     if (const auto* tool = dynamic_cast<const tools::qt::MenuTarget*>(&window))

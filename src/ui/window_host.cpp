@@ -86,13 +86,17 @@ void WindowHost::showMainWindow()
     main_.activateWindow();
 }
 
+void WindowHost::gameChanged() { placePalettesAgainUnlessMoved(); }
+
 // --- the commands' host ----------------------------------------------------------------
 
 void WindowHost::showControlPalette()
 {
     if (!control_) {
         control_ = new Controlpalette(&main_);
-        placeBesideTable(*control_, main_, kControlPalettePlace);
+        placeBesideTable(*control_, main_, kControlPalettePlace, WindowRole::Palette);
+    } else if (!control_->isVisible()) {
+        placeAgainUnlessMoved(*control_);
     }
     control_->show();
     control_->raise();
@@ -108,7 +112,9 @@ void WindowHost::showCounterPalette()
 {
     if (!counter_) {
         counter_ = new CounterPalette(&main_, main_.table());
-        placeBesideTable(*counter_, main_, kCounterPalettePlace);
+        placeBesideTable(*counter_, main_, kCounterPalettePlace, WindowRole::Palette);
+    } else if (!counter_->isVisible()) {
+        placeAgainUnlessMoved(*counter_);
     }
     counter_->setShown(true);
     counter_->raise();

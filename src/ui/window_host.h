@@ -36,6 +36,7 @@ public:
     // --- play's window port, beyond the menu items
     void setSelectButtonsEnabled(bool enabled) override;
     void showMainWindow() override;
+    void gameChanged() override;
 
     // --- the commands' host
     void showControlPalette() override;

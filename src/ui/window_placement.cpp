@@ -1,6 +1,7 @@
 #include "ui/window_placement.h"
 
 #include "display/pay_table.h"
+#include "platform/qt/window_frame.h"
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
 
@@ -9,14 +10,21 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
+#include <map>
 #include <tuple>
+#include <utility>
 
 namespace ui {
 
@@ -39,18 +47,45 @@ QRect freeArea(const QWidget& table)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The size of the window with its frame. A window not shown yet has no frame
-// to measure: the window system will frame it as it framed the table.
-QSize frameSize(QWidget& window, const QWidget& table)
+// The frame the window manager put around `w`: as it reports it, else as
+// Qt has measured it.
+QMargins frameOf(const QWidget& w)
 {
-    // A window laid out by its layout takes its size only then.
+    if (const std::optional<QMargins> reported = platform::qt::reportedFrame(w))
+        return *reported;
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frames the window manager has given the program's windows, by their
+// type: a window not framed yet will be framed as those of its type were.
+std::map<Qt::WindowType, QMargins>& framesSeen()
+{
+    static std::map<Qt::WindowType, QMargins> seen;
+    return seen;
+}
+
+// The frame `window` has, or will have once it is framed: as one of its
+// type got before, else as the table's.
+QMargins expectedFrame(const QWidget& window, const QWidget& table)
+{
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (const std::optional<QMargins> reported = platform::qt::reportedFrame(window)) {
+        framesSeen()[window.windowType()] = *reported;
+        return *reported;
+    }
+    const auto seen = framesSeen().find(window.windowType());
+    return seen != framesSeen().end() ? seen->second : frameOf(table);
+}
+
+// The window's own size: a window laid out by its layout takes it only then.
+QSize innerSize(QWidget& window)
+{
     if (QLayout* layout = window.layout())
         layout->activate();
-    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return window.size();
-    const QRect outer = table.frameGeometry();
-    const QRect inner = table.geometry();
-    return window.size() + QSize(outer.width() - inner.width(), outer.height() - inner.height());
+    return window.size();
 }
 
 // A table the window system has not put on the screen yet (a palette opened
@@ -66,8 +101,7 @@ bool tableNotYetShown(const QWidget& table)
 
 class PlaceWhenTableShown final : public QObject {
 public:
-    PlaceWhenTableShown(QWidget& window, const QWidget& table, BesideTable place)
-        : QObject(&window), window_(window), table_(table), place_(place)
+    PlaceWhenTableShown(QWidget& window, const QWidget& table) : QObject(&window), window_(window), table_(table)
     {
         table_.windowHandle()->installEventFilter(this);
     }
@@ -81,13 +115,13 @@ protected:
         // the event: the window follows it just after.
         if (event->type() == QEvent::Expose && !shown_) {
             shown_ = true;
-            QTimer::singleShot(0, this, [this] { placeBesideTable(window_, table_, place_); });
+            QTimer::singleShot(0, this, [this] { placeAgain(); });
             // A move later than this is the player's own.
             QTimer::singleShot(kSettlingMs, this, [this] { done(); });
         } else if (event->type() == QEvent::Move && shown_) {
             table_.windowHandle()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                placeBesideTable(window_, table_, place_);
+                placeAgain();
                 done();
             });
         }
@@ -103,35 +137,26 @@ private:
         deleteLater();
     }
 
+    void placeAgain();
+
     QWidget& window_;
     const QWidget& table_;
-    BesideTable place_;
     bool shown_ = false;
 };
 
-// The pixels of `at` that lie over the rectangles, each counted as many
-// times as its rectangle's weight.
-long long hidden(const QRect& at, const std::vector<TablePart>& rects)
-{
-    long long area = 0;
-    for (const TablePart& r : rects) {
-        const QRect over = at.intersected(r.rect);
-        if (!over.isEmpty())
-            area += static_cast<long long>(over.width()) * over.height() * r.weight;
-    }
-    return area;
-}
-
 // The starts along one axis worth trying for a span of `length` inside
-// [low, low + room): the one wanted, the room's ends, and every start at
-// which the span's ends meet an edge of one of the spans given. How much
-// the span covers of the others changes only there, so the best start is
-// always among these.
+// [low, low + room): the one wanted, the room's ends, and for every span
+// given the last start before the two meet, the first at which they do, the
+// same where they part, and the starts at which one of them begins to hold
+// the other. Which spans it meets, and how much of each it covers (evenly
+// with the start between two of these), change only there; so the best
+// start is always among these, as is the one nearest the wanted start
+// between two of them.
 std::vector<int> startsToTry(int wanted, int length, int low, int room, const std::vector<std::pair<int, int>>& spans)
 {
     std::vector<int> starts{wanted, low, low + room - length};
     for (const auto& [begin, end] : spans)
-        for (int s : {begin - length, begin, end - length, end})
+        for (int s : {begin - length, begin - length + 1, begin, end - length, end - 1, end})
             starts.push_back(s);
     for (int& s : starts)
         s = nearestStart(s, length, low, room);
@@ -140,54 +165,171 @@ std::vector<int> startsToTry(int wanted, int length, int low, int room, const st
     return starts;
 }
 
+// Which placed windows are palettes: the placement of each window placed
+// beside the table.
+class Placement;
+Placement* placementOf(const QWidget& window);
+bool isPalette(const QWidget& window);
+
 // The program's other windows on the screen, which a new one should not
 // hide either where it can help it.
-std::vector<QRect> otherWindows(const QWidget& window, const QWidget& table)
+std::vector<OpenWindow> otherWindows(const QWidget& window, const QWidget& table,
+                                     const std::vector<const QWidget*>& placedLater = {})
 {
-    std::vector<QRect> frames;
+    std::vector<OpenWindow> open;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w == &window || w == &table || !w->isVisible() || w->isMinimized())
+            continue;
+        if (std::find(placedLater.begin(), placedLater.end(), w) != placedLater.end())
             continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
             continue;
-        frames.push_back(w->frameGeometry());
+        open.push_back({w->geometry().marginsAdded(frameOf(*w)), w->geometry(), isPalette(*w)});
     }
-    return frames;
+    return open;
 }
 
-// The table window on its screen, with the parts of the table the current
-// game shows.
+// The table window on its screen, with the pay rows of the current game.
 TableOnScreen onScreen(const QWidget& table)
 {
     TableOnScreen t;
-    t.frame = table.frameGeometry();
+    t.frame = table.geometry().marginsAdded(frameOf(table));
     const auto* main = qobject_cast<const QMainWindow*>(&table);
     const QWidget* area = main && main->centralWidget() ? main->centralWidget() : &table;
     t.area = area->mapToGlobal(QPoint(0, 0));
-    t.parts = tablePartsInSight(Module1::rules().N_HandswithReturn);
+    t.payRows = Module1::rules().N_HandswithReturn;
     return t;
+}
+
+// Where a window is placed beside the table, and whether the player has
+// moved it since: it follows the frame the window manager gives it, the
+// game and its own showing again until then.
+class Placement final : public QObject {
+public:
+    Placement(QWidget& window, const QWidget& table, BesideTable place, WindowRole role)
+        : QObject(&window), window_(window), table_(table), place_(place), role_(role)
+    {
+        setObjectName(kName);
+        // Framed otherwise than expected: placed again with its own frame.
+        platform::qt::onFrameReported(window, [this] { placeAgainUnlessMoved(); });
+    }
+
+    WindowRole role() const { return role_; }
+    BesideTable besideTable() const { return place_; }
+    bool movedByPlayer() const { return placed_ && window_.geometry().topLeft() != *placed_; }
+
+    // Placed clear of the windows open, but for those `placedLater`.
+    void place(const std::vector<const QWidget*>& placedLater = {})
+    {
+        const QMargins frame = expectedFrame(window_, table_);
+        const QSize inner = innerSize(window_);
+        const QPoint corner = openingPlace(onScreen(table_), inner.grownBy(frame), place_, freeArea(table_),
+                                           otherWindows(window_, table_, placedLater));
+        // The window inside the frame is what is moved: where the frame's
+        // corner lands then does not hang on how the window manager reads
+        // a position.
+        placed_ = corner + QPoint(frame.left(), frame.top());
+        window_.setGeometry(QRect(*placed_, inner));
+        if (std::getenv("KELVANE_TRACE_WINDOWS"))
+            trace(QRect(corner, inner.grownBy(frame)));
+    }
+
+    void placeAgainUnlessMoved()
+    {
+        if (!movedByPlayer())
+            place();
+    }
+
+    static constexpr const char* kName = "kelvane-placement";
+
+private:
+    // For the end-to-end tests: where the frame goes, and what it hides.
+    void trace(const QRect& frame) const
+    {
+        const Loss loss = lost(frame, thingsOnScreen(onScreen(table_), otherWindows(window_, table_)));
+        std::cerr << "kelvane: placed " << window_.windowTitle().toStdString() << " frame " << frame.x() << ' '
+                  << frame.y() << ' ' << frame.width() << ' ' << frame.height() << " hides";
+        for (const int n : loss)
+            std::cerr << ' ' << n;
+        std::cerr << '\n';
+    }
+
+    QWidget& window_;
+    const QWidget& table_;
+    BesideTable place_;
+    WindowRole role_;
+    std::optional<QPoint> placed_;
+};
+
+Placement* placementOf(const QWidget& window)
+{
+    return window.findChild<Placement*>(Placement::kName, Qt::FindDirectChildrenOnly);
+}
+
+bool isPalette(const QWidget& window)
+{
+    const Placement* p = placementOf(window);
+    return p && p->role() == WindowRole::Palette;
+}
+
+void PlaceWhenTableShown::placeAgain()
+{
+    if (Placement* placement = placementOf(window_))
+        placement->place();
 }
 
 }  // namespace
 
-std::vector<TablePart> tablePartsInSight(int payRows)
+std::vector<Thing> thingsOfTheTable(int payRows)
 {
-    QRect payTable, cards, meters;
+    std::vector<Thing> things;
+    QPoint payTable;
     for (const MainControl& c : kMainControls) {
         const QRect r(c.left, c.top, c.width, c.height);
-        // Below the window (never seen), and the instruction line.
-        if (r.top() >= kTableHeight || c.name == "StaticText9")
+        // Below the window, never seen.
+        if (r.top() >= kTableHeight)
             continue;
         if (c.name == "Canvas6")
-            payTable = r;
-        else if (c.name == "Canvas1")
-            cards |= r;
+            payTable = r.topLeft();
+        else if (c.name == "Canvas3" || c.name == "Canvas4" || c.name == "Canvas5")
+            things.push_back({r, Keep::Meter});
+        else if (c.name == "Canvas1" || c.name == "Canvas2" || c.name == "Canvas7")
+            things.push_back({r, Keep::Play});  // the cards with their marks, the strip, the tutor's box
         else
-            meters |= r;  // the meters with their captions, the message strip, the tutor's box
+            things.push_back({r, Keep::Rest});  // the instruction line and the meters' captions
     }
-    payTable.setHeight(std::min(payTable.height(), display::payRowsHeight(payRows)));
-    return {{payTable, 1}, {cards, 3}, {meters, 3}};
+    const display::PayTableCells cells = display::payTableCells(payRows);
+    for (const QRect& figure : cells.figures)
+        things.push_back({figure.translated(payTable), Keep::PayFigure});
+    for (const QRect& name : cells.names)
+        things.push_back({name.translated(payTable), Keep::Rest});
+    return things;
+}
+
+std::vector<Thing> thingsOnScreen(const TableOnScreen& table, const std::vector<OpenWindow>& others)
+{
+    std::vector<Thing> things{
+        {QRect(table.frame.left(), table.frame.top(), table.frame.width(), table.area.y() - table.frame.top()),
+         Keep::TitleBar}};
+    for (const Thing& t : thingsOfTheTable(table.payRows))
+        things.push_back({t.rect.translated(table.area), t.keep});
+    for (const OpenWindow& w : others) {
+        const QRect title(w.frame.left(), w.frame.top(), w.frame.width(), w.inner.top() - w.frame.top());
+        if (!title.isEmpty())
+            things.push_back({title, Keep::TitleBar});
+        things.push_back({w.inner, w.palette ? Keep::Play : Keep::Rest, true});
+    }
+    return things;
+}
+
+Loss lost(const QRect& at, const std::vector<Thing>& things)
+{
+    Loss loss{};
+    for (const Thing& t : things)
+        if (at.intersects(t.rect))
+            ++loss[static_cast<std::size_t>(t.keep)];
+    return loss;
 }
 
 QPoint nearestInside(const QRect& wanted, const QRect& room)
@@ -215,45 +357,76 @@ std::optional<QPoint> besideTable(const QRect& table, QSize frame, BesideTable p
 }
 
 QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, const QRect& room,
-                    const std::vector<QRect>& others)
+                    const std::vector<OpenWindow>& others)
 {
-    if (const std::optional<QPoint> beside = besideTable(table.frame, frame, place, room))
+    const std::vector<Thing> things = thingsOnScreen(table, others);
+    const std::optional<QPoint> beside = besideTable(table.frame, frame, place, room);
+    if (beside && (!room.isValid() || lost(QRect(*beside, frame), things) == Loss{}))
         return *beside;
     const QPoint wanted =
         nearestInside(QRect(QPoint(table.frame.right() + place.right, table.frame.top() + place.down), frame), room);
 
-    // What not to hide, on the screen: the title and menu bar, the table's
-    // parts, the other windows.
-    const std::vector<TablePart> titleBar{
-        {QRect(table.frame.left(), table.frame.top(), table.frame.width(), table.area.y() - table.frame.top()), 1}};
-    std::vector<TablePart> parts;
-    for (const TablePart& part : table.parts)
-        parts.push_back({part.rect.translated(table.area), part.weight});
-    std::vector<TablePart> windows;
-    for (const QRect& other : others)
-        windows.push_back({other, 1});
-
     std::vector<std::pair<int, int>> across, down;
-    const auto edgesOf = [&](const std::vector<TablePart>& rects) {
-        for (const TablePart& r : rects) {
-            across.emplace_back(r.rect.left(), r.rect.right() + 1);
-            down.emplace_back(r.rect.top(), r.rect.bottom() + 1);
-        }
-    };
-    edgesOf(titleBar);
-    edgesOf(parts);
-    edgesOf(windows);
+    for (const Thing& t : things) {
+        across.emplace_back(t.rect.left(), t.rect.right() + 1);
+        down.emplace_back(t.rect.top(), t.rect.bottom() + 1);
+    }
     const std::vector<int> xs = startsToTry(wanted.x(), frame.width(), room.left(), room.width(), across);
     const std::vector<int> ys = startsToTry(wanted.y(), frame.height(), room.top(), room.height(), down);
 
-    using Cost = std::tuple<long long, long long, long long, long long>;
-    Cost best{std::numeric_limits<long long>::max(), 0, 0, 0};
+    // Which things each start meets along each axis, a bit for each: a
+    // thing is hidden where the window meets it along both.
+    using Bits = std::vector<std::uint64_t>;
+    const std::size_t words = (things.size() + 63) / 64;
+    const auto bit = [](Bits& bits, std::size_t t) { bits[t / 64] |= std::uint64_t{1} << (t % 64); };
+    const auto meets = [&](const std::vector<int>& starts, int length, const std::vector<std::pair<int, int>>& spans) {
+        std::vector<Bits> met(starts.size(), Bits(words));
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            for (std::size_t t = 0; t < spans.size(); ++t)
+                if (starts[i] < spans[t].second && starts[i] + length > spans[t].first)
+                    bit(met[i], t);
+        return met;
+    };
+    const std::vector<Bits> metAcross = meets(xs, frame.width(), across);
+    const std::vector<Bits> metDown = meets(ys, frame.height(), down);
+    std::array<Bits, kKeeps> ofKind;
+    ofKind.fill(Bits(words));
+    Bits counted(words);  // title bars and windows, whose pixels hidden count
+    for (std::size_t t = 0; t < things.size(); ++t) {
+        bit(ofKind[static_cast<std::size_t>(things[t].keep)], t);
+        if (things[t].keep == Keep::TitleBar || things[t].windowBody)
+            bit(counted, t);
+    }
+
+    // Where the loss is the same, the place that leaves the most of the
+    // title bars it must hide in sight, then the most of the other windows
+    // (windows that cascade show more of each other), then the nearest to
+    // the one wanted.
+    using Cost = std::tuple<Loss, long long, long long, long long>;
+    Cost best{Loss{}, 0, 0, 0};
+    std::get<0>(best).fill(std::numeric_limits<int>::max());
     QPoint bestAt = wanted;
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect at(QPoint(x, y), frame);
-            const long long dx = x - wanted.x(), dy = y - wanted.y();
-            const Cost cost{hidden(at, titleBar), hidden(at, parts), hidden(at, windows), dx * dx + dy * dy};
+    Bits hidden(words);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        for (std::size_t j = 0; j < ys.size(); ++j) {
+            for (std::size_t w = 0; w < words; ++w)
+                hidden[w] = metAcross[i][w] & metDown[j][w];
+            Loss loss{};
+            for (std::size_t k = 0; k < kKeeps; ++k)
+                for (std::size_t w = 0; w < words; ++w)
+                    loss[k] += std::popcount(hidden[w] & ofKind[k][w]);
+            if (loss > std::get<0>(best))
+                continue;
+            const QRect at(QPoint(xs[i], ys[j]), frame);
+            std::array<long long, 2> pixels{};  // of title bars, of the windows' bodies
+            for (std::size_t w = 0; w < words; ++w)
+                for (std::uint64_t left = hidden[w] & counted[w]; left != 0; left &= left - 1) {
+                    const Thing& t = things[w * 64 + static_cast<std::size_t>(std::countr_zero(left))];
+                    const QRect over = t.rect.intersected(at);
+                    pixels[t.windowBody ? 1 : 0] += static_cast<long long>(over.width()) * over.height();
+                }
+            const long long dx = xs[i] - wanted.x(), dy = ys[j] - wanted.y();
+            const Cost cost{loss, pixels[0], pixels[1], dx * dx + dy * dy};
             if (cost < best) {
                 best = cost;
                 bestAt = at.topLeft();
@@ -262,19 +435,49 @@ QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, 
     return bestAt;
 }
 
-void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place)
+void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place, WindowRole role)
 {
-    window.move(
-        openingPlace(onScreen(table), frameSize(window, table), place, freeArea(table), otherWindows(window, table)));
+    Placement* placement = placementOf(window);
+    if (!placement)
+        placement = new Placement(window, table, place, role);
+    placement->place();
     if (tableNotYetShown(table) && table.windowHandle())
-        new PlaceWhenTableShown(window, table, place);
+        new PlaceWhenTableShown(window, table);
+}
+
+void placeAgainUnlessMoved(QWidget& window)
+{
+    if (Placement* placement = placementOf(window))
+        placement->placeAgainUnlessMoved();
+}
+
+void placePalettesAgainUnlessMoved()
+{
+    std::vector<std::pair<Placement*, const QWidget*>> again;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (Placement* p = placementOf(*w);
+            p && p->role() == WindowRole::Palette && w->isVisible() && !p->movedByPlayer())
+            again.emplace_back(p, w);
+    // As if opened again one after the other, in their order down the
+    // table's side: each clear of those placed before it.
+    std::sort(again.begin(), again.end(),
+              [](const auto& a, const auto& b) { return a.first->besideTable().down < b.first->besideTable().down; });
+    std::vector<const QWidget*> placedLater;
+    for (const auto& [p, w] : again)
+        placedLater.push_back(w);
+    for (const auto& [p, w] : again) {
+        placedLater.erase(placedLater.begin());
+        p->place(placedLater);
+    }
 }
 
 void placeOverTable(QWidget& window, const QWidget& table)
 {
-    QRect wanted(QPoint(0, 0), frameSize(window, table));
+    const QMargins frame = expectedFrame(window, table);
+    const QSize inner = innerSize(window);
+    QRect wanted(QPoint(0, 0), inner.grownBy(frame));
     wanted.moveCenter(table.geometry().center());
-    window.move(nearestInside(wanted, freeArea(table)));
+    window.setGeometry(QRect(nearestInside(wanted, freeArea(table)) + QPoint(frame.left(), frame.top()), inner));
 }
 
 }  // namespace ui

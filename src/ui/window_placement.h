@@ -1,20 +1,20 @@
 #pragma once
 
 // Where the table's palettes and tool windows open: beside the table where
-// they fit, else over it where they hide none of what the player watches and
-// clicks (its title and menu bar, the pay rows, the cards with their marks,
-// the meters, the message strip and the tutor's box), and where no such
-// place exists, where they hide the least of it. Always wholly inside the
-// free area of the screen the table is on, so that no button of theirs is
-// ever out of reach. The rule works on rectangles alone (the table's frame
-// and parts, the window's frame, the screen's free area, the other windows
-// open), so any screen can be tried on it; the placing functions below apply
-// it to real windows.
+// they fit, else over it where they hide the least of what the player
+// works with, judged thing by thing, and always wholly inside the free area
+// of the screen the table is on, so that no button of theirs is ever out
+// of reach. The rule works on rectangles alone (the table's frame and its
+// things, the window's frame, the screen's free area, the other windows
+// open), so any screen and any window manager's frames can be tried on it;
+// the placing functions below apply it to real windows.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -45,32 +45,54 @@ inline constexpr BesideTable kFirstToolWindowPlace{8, 140};
 inline constexpr int kToolWindowStep = 28;
 inline constexpr int kToolWindowSteps = 4;
 
-// A part of the 800 x 600 table a window opened over it should leave in
-// sight, in the table's own coordinates, and what hiding one of its pixels
-// weighs.
-struct TablePart {
+// What a window opened over the table can hide, in the order of what the
+// player keeps first: the title bars (with their close boxes) of the table
+// and of the program's windows open, so that each can still be dragged and
+// closed (the table's menu bar with its title); the BET, WIN and CREDITS
+// figures; the cards with their marks, the message strip, the tutor's box
+// and the palettes the player works with; the pay figures (the wager labels
+// over them among them); the names of the rows, the instruction line, the
+// meters' captions and the body of a tool window opened before, over which
+// another may cascade.
+enum class Keep { TitleBar, Meter, Play, PayFigure, Rest };
+inline constexpr std::size_t kKeeps = 5;
+
+struct Thing {
     QRect rect;
-    int weight = 1;
+    Keep keep;
+    bool windowBody = false;  // the body of one of the program's windows
 };
 
-// The parts of the table: the pay rows of a pay table of `payRows` rows
-// (its header among them), the five cards with the strips of their marks,
-// and the band of the meters, the message strip and the tutor's box. The
-// instruction line below them may be hidden. Where something must be
-// hidden, a pixel of the cards or of that band weighs three of the pay
-// rows: a pay can be read in the columns and rows still in sight, a card or
-// a credit figure nowhere else.
-std::vector<TablePart> tablePartsInSight(int payRows);
+// The things of the table's 800 x 600 area, in its own coordinates, with a
+// pay table of `payRows` rows (its header among them).
+std::vector<Thing> thingsOfTheTable(int payRows);
 
 // The table on the screen: its frame (title bar, menu bar and border
-// included), where its 800 x 600 area starts, and the parts of that area
-// to leave in sight. Everything from the frame's top down to the area is
-// the title and menu bar, never to be hidden while another place exists.
+// included), where its 800 x 600 area starts, and the rows of the pay table
+// it shows. Everything from the frame's top down to the area is the title
+// and menu bar.
 struct TableOnScreen {
     QRect frame;
     QPoint area;
-    std::vector<TablePart> parts;
+    int payRows = 0;
 };
+
+// A window of the program open already: its frame, and the window inside
+// it (the band between their tops is its title bar); `palette` when the
+// player works with it as with the cards, else a tool window or dialog.
+struct OpenWindow {
+    QRect frame;
+    QRect inner;
+    bool palette = false;
+};
+
+// Everything on the screen a window opened now could hide.
+std::vector<Thing> thingsOnScreen(const TableOnScreen& table, const std::vector<OpenWindow>& others);
+
+// What a window at `at` hides: how many things of each kind, a thing
+// hidden even in part being lost. Compared kind by kind in the order above.
+using Loss = std::array<int, kKeeps>;
+Loss lost(const QRect& at, const std::vector<Thing>& things);
 
 // The top left of a window frame of `frame` size opened at `place` beside
 // the table's frame `table`, inside `room`: on the table's right as long as
@@ -78,25 +100,39 @@ struct TableOnScreen {
 // needs. None where neither side has the width.
 std::optional<QPoint> besideTable(const QRect& table, QSize frame, BesideTable place, const QRect& room);
 
-// The top left of a window frame of `frame` size opened for `place`: beside
-// the table where it fits (besideTable); else the place inside `room`
-// nearest the right-hand one that hides no part of the table, nor any of
-// the windows `others` open already; else, hiding none of the table, the one
-// that hides the least of the others; else the one that hides the least of
-// the table's title bar, then of its parts (by their weights), then of the
-// others. Nearest the right-hand place among equals.
+// The top left of a window frame of `frame` size opened for `place`:
+// beside the table (besideTable) where that hides nothing; else, of all the
+// places inside `room`, one where it loses the least (lost); of those, one
+// that hides the fewest pixels of title bars, then of the other windows'
+// bodies (so that windows cascade rather than cover one another), and then
+// the nearest to the right-hand place beside the table.
 QPoint openingPlace(const TableOnScreen& table, QSize frame, BesideTable place, const QRect& room,
-                    const std::vector<QRect>& others = {});
+                    const std::vector<OpenWindow>& others = {});
 
 // The top left of `wanted` moved the least distance that puts it wholly
 // inside `room`. A frame wider or taller than the room keeps its left or top
 // edge (with the title bar) inside it.
 QPoint nearestInside(const QRect& wanted, const QRect& room);
 
-// Moves `window`, before it is first shown, to its opening place for
-// `place` by the rule above, inside the free area of the table's screen,
-// clear of the program's other windows on the screen where it can be.
-void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place);
+enum class WindowRole { Palette, ToolWindow };
+
+// Moves `window` to its opening place for `place` by the rule above, inside
+// the free area of the table's screen, clear of the program's other windows
+// there where it can be. The window's frame, as the window manager reports
+// it, is taken for a frame like the ones it gave before until the window
+// is first framed; then the window is placed again with its own. With
+// KELVANE_TRACE_WINDOWS set, each placing is told on standard error: the
+// window's title, its frame and how many things of each kind it hides.
+void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place, WindowRole role);
+
+// Places a window placed beside the table again by the rule, with the
+// table and the windows as they are now, unless the player has moved it
+// since: when the game changes, and before it is shown again.
+void placeAgainUnlessMoved(QWidget& window);
+
+// After a change of game: the palettes shown placed again by the rule,
+// those the player has moved left where they are.
+void placePalettesAgainUnlessMoved();
 
 // Moves `window`, before it is first shown, to the middle of `table`, kept
 // wholly inside the free area of the table's screen.

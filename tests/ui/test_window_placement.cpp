@@ -1,10 +1,12 @@
 // Where the palettes and tool windows open: beside the table where they
-// fit, else over it where they hide none of its parts, else where they hide
-// the least; always wholly on the table's screen. Tried on the screens
-// people play on, and on the real windows.
+// fit, else over it where the player loses the least, thing by thing, and
+// always wholly on the table's screen. Tried on the screens people play on,
+// under frames of the window managers they use, and on the real windows.
 
 #include "program_fixture.h"
 
+#include "play/commands/game_switch.h"
+#include "rules/game_kind.h"
 #include "rules/rules_state.h"
 #include "tools/qt/tool_windows.h"
 #include "tools/qt/window_promotion.h"
@@ -18,13 +20,16 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMargins>
 #include <QScreen>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,24 +44,75 @@ QT_END_NAMESPACE
 namespace {
 
 using M = play::MenuItem;
+using ui::Keep;
 
-// The frames as openbox draws them: a border of 1 and a title bar of 20 (the
-// table's frame holds its menu bar of 19 too, above its 800 x 600 area).
-constexpr QSize kTable{802, 640};
-constexpr QPoint kTableArea{1, 39};
-constexpr QSize kControl{442, 82};
-constexpr QSize kCounter{162, 97};
-constexpr QSize kCardPalette{316, 142};
-constexpr QSize kToolWindow{322, 522};
+// --- what the table shows, as a player reads it --------------------------------------------
 
-// Pay tables of Jacks or Better (nine rows and the header) and of the games
-// with the most rows (sixteen and the header).
-constexpr int kJacksOrBetterRows = 10;
-constexpr int kLongestRows = 17;
+// A thing on the screen, named for the messages.
+struct Named {
+    std::string name;
+    QRect rect;
+    Keep keep;
+    bool windowBody = false;
+};
 
-ui::TableOnScreen tableAt(QPoint frame, int payRows)
+// The things of the 800 x 600 table area with a pay table of `rows` rows
+// (the header among them): written out here from the table's layout, apart
+// from the program's own list, which they check.
+std::vector<Named> tableThings(int rows)
 {
-    return {QRect(frame, kTable), frame + kTableArea, ui::tablePartsInSight(payRows)};
+    std::vector<Named> t{
+        {"BET", {10, 530, 64, 40}, Keep::Meter},
+        {"WIN", {78, 530, 96, 40}, Keep::Meter},
+        {"CREDITS", {662, 530, 128, 40}, Keep::Meter},
+        {"message strip", {178, 510, 320, 60}, Keep::Play},
+        {"tutor's box", {501, 510, 157, 60}, Keep::Play},
+        {"instruction line", {10, 572, 780, 18}, Keep::Rest},
+        {"BET caption", {22, 515, 40, 16}, Keep::Rest},
+        {"WIN caption", {106, 515, 40, 16}, Keep::Rest},
+        {"CREDITS caption", {686, 515, 80, 16}, Keep::Rest},
+    };
+    for (int card = 0; card < 5; ++card)
+        t.push_back({"card " + std::to_string(card + 1), {120 + 114 * card, 320, 104, 180}, Keep::Play});
+    // The pay table's canvas starts at (20, 4); longer tables have lower rows.
+    const int height = rows <= 15 ? 18 : 16;
+    const int columnLeft[] = {262, 342, 422, 502, 582, 662};
+    const char* column[] = {"BET 1", "BET 2", "BET 3", "BET 4", "BET 5", "max BET"};
+    for (int row = 0; row < rows; ++row) {
+        const int top = 4 + row * height + 2;
+        const std::string where = row == 0 ? " label" : " pay of row " + std::to_string(row);
+        if (row > 0)
+            t.push_back({"name of row " + std::to_string(row), {20, top, 240, height}, Keep::Rest});
+        for (int k = 0; k < 6; ++k)
+            t.push_back({column[k] + where, {columnLeft[k], top, k < 5 ? 78 : 118, height}, Keep::PayFigure});
+    }
+    return t;
+}
+
+// --- screens and window managers --------------------------------------------------------------
+
+// How a window manager frames windows: the table's and the small windows'
+// frames alike, the table's menu bar (19 high) inside it.
+struct Frames {
+    const char* name;
+    QMargins frame;
+};
+const Frames kFrames[] = {
+    {"title bar of 20", {1, 20, 1, 1}},  // openbox, fluxbox
+    {"title bar of 37", {0, 37, 0, 0}},  // metacity
+    {"no window manager", {0, 0, 0, 0}},
+};
+constexpr int kMenuBar = 19;
+constexpr QSize kArea{800, 600};
+
+QRect tableFrame(QPoint corner, const Frames& f)
+{
+    return QRect(corner, QSize(kArea.width(), kArea.height() + kMenuBar).grownBy(f.frame));
+}
+
+ui::TableOnScreen tableAt(QPoint corner, int rows, const Frames& f)
+{
+    return {tableFrame(corner, f), corner + QPoint(f.frame.left(), f.frame.top() + kMenuBar), rows};
 }
 
 struct Screen {
@@ -70,29 +126,180 @@ const Screen kScreens[] = {
     {"1920x1080", QRect(0, 0, 1920, 1080)},
 };
 
+// Pay tables of Jacks or Better (nine rows and the header) and of the games
+// with the most rows (sixteen and the header).
+constexpr int kJacksOrBetterRows = 10;
+constexpr int kLongestRows = 17;
+
+// The windows in the order a player opens them all: the three palettes, then
+// two tool windows (Short Session, then Bankruptcy, a step further).
 struct Window {
     const char* name;
-    QSize frame;
+    QSize inner;
     ui::BesideTable place;
+    bool palette;
 };
 const Window kWindows[] = {
-    {"Control", kControl, ui::kControlPalettePlace},
-    {"Game Counter", kCounter, ui::kCounterPalettePlace},
-    {"Card Palette", kCardPalette, ui::kCardPalettePlace},
-    {"tool window", kToolWindow, ui::kFirstToolWindowPlace},
+    {"Control", {440, 60}, ui::kControlPalettePlace, true},
+    {"Game Counter", {160, 75}, ui::kCounterPalettePlace, true},
+    {"Card Palette", {314, 120}, ui::kCardPalettePlace, true},
+    {"Short Session", {320, 500}, ui::kFirstToolWindowPlace, false},
+    {"Bankruptcy",
+     {320, 500},
+     {ui::kFirstToolWindowPlace.right + ui::kToolWindowStep, ui::kFirstToolWindowPlace.down + ui::kToolWindowStep},
+     false},
 };
 
-TEST(WindowPlacement, TheTablesPartsAreItsPayRowsItsCardsAndTheBandOfItsMeters)
+// Everything on the screen: the table's title and menu bar and its things,
+// and the title bar and body of each window open.
+std::vector<Named> onScreen(const ui::TableOnScreen& table, const std::vector<std::pair<Window, QRect>>& open,
+                            const Frames& f)
 {
-    const std::vector<ui::TablePart> jacks = ui::tablePartsInSight(kJacksOrBetterRows);
-    ASSERT_EQ(jacks.size(), 3u);
-    EXPECT_EQ(jacks[0].rect, QRect(20, 4, 760, 184));     // nine rows of 18 and the header, framed
-    EXPECT_EQ(jacks[1].rect, QRect(120, 320, 560, 180));  // the five cards with their strips
-    EXPECT_EQ(jacks[2].rect, QRect(10, 510, 780, 60));    // meters, captions, message strip, tutor's box
-    EXPECT_EQ(ui::tablePartsInSight(kLongestRows)[0].rect, QRect(20, 4, 760, 276));  // rows of 16
-    // Rather some of the pays hidden than a card or a meter.
-    EXPECT_LT(jacks[0].weight, jacks[1].weight);
-    EXPECT_EQ(jacks[1].weight, jacks[2].weight);
+    std::vector<Named> things{{"title and menu bar of the table",
+                               QRect(table.frame.topLeft(), QPoint(table.frame.right(), table.area.y() - 1)),
+                               Keep::TitleBar}};
+    for (Named& t : tableThings(table.payRows))
+        things.push_back({t.name, t.rect.translated(table.area), t.keep});
+    for (const auto& [w, frame] : open) {
+        if (f.frame.top() > 0)
+            things.push_back({std::string("title bar of ") + w.name,
+                              QRect(frame.topLeft(), QSize(frame.width(), f.frame.top())), Keep::TitleBar});
+        things.push_back({std::string("body of ") + w.name, frame.marginsRemoved(f.frame),
+                          w.palette ? Keep::Play : Keep::Rest, true});
+    }
+    return things;
+}
+
+std::vector<ui::OpenWindow> openWindows(const std::vector<std::pair<Window, QRect>>& open, const Frames& f)
+{
+    std::vector<ui::OpenWindow> windows;
+    for (const auto& [w, frame] : open)
+        windows.push_back({frame, frame.marginsRemoved(f.frame), w.palette});
+    return windows;
+}
+
+std::vector<std::string> hiddenBy(const QRect& at, const std::vector<Named>& things, Keep keep)
+{
+    std::vector<std::string> names;
+    for (const Named& t : things)
+        if (t.keep == keep && at.intersects(t.rect))
+            names.push_back(t.name);
+    return names;
+}
+
+// What every place of a window of `size` inside `room` loses, read in one
+// step from a table of sums over the places: each thing adds its weight to
+// every place that hides some of it (a rectangle of places), the weights
+// such that comparing the sums compares the losses kind by kind.
+class Losses {
+public:
+    Losses(const QRect& room, QSize size, const std::vector<Named>& things)
+        : room_(room), size_(size), things_(things), across_(room.width() - size.width() + 1),
+          down_(room.height() - size.height() + 1), sums_(static_cast<std::size_t>(across_ + 1) * (down_ + 1), 0)
+    {
+        for (const Named& t : things) {
+            // Places whose window meets the thing: starts from a window's
+            // width before it to its last column.
+            const int x0 = std::max(t.rect.left() - size.width() + 1 - room.left(), 0);
+            const int x1 = std::min(t.rect.right() - room.left(), across_ - 1);
+            const int y0 = std::max(t.rect.top() - size.height() + 1 - room.top(), 0);
+            const int y1 = std::min(t.rect.bottom() - room.top(), down_ - 1);
+            if (x0 > x1 || y0 > y1)
+                continue;
+            const std::int64_t w = weight(t.keep);
+            at(x0, y0) += w;
+            at(x1 + 1, y0) -= w;
+            at(x0, y1 + 1) -= w;
+            at(x1 + 1, y1 + 1) += w;
+        }
+        for (int y = 0; y < down_; ++y)
+            for (int x = 0; x < across_; ++x)
+                at(x, y) +=
+                    (x > 0 ? at(x - 1, y) : 0) + (y > 0 ? at(x, y - 1) : 0) - (x > 0 && y > 0 ? at(x - 1, y - 1) : 0);
+    }
+
+    // The loss, then the pixels of title bars and of other windows hidden,
+    // then how far from the wanted place.
+    using Cost = std::tuple<std::int64_t, std::int64_t, std::int64_t, long long>;
+    // The least cost of all places.
+    Cost least(QPoint wanted)
+    {
+        std::int64_t leastLoss = std::numeric_limits<std::int64_t>::max();
+        for (int y = 0; y < down_; ++y)
+            for (int x = 0; x < across_; ++x)
+                leastLoss = std::min(leastLoss, at(x, y));
+        Cost best{leastLoss, std::numeric_limits<std::int64_t>::max(), 0, 0};
+        for (int y = 0; y < down_; ++y)
+            for (int x = 0; x < across_; ++x)
+                if (at(x, y) == leastLoss)
+                    best = std::min(best, of(QPoint(x, y) + room_.topLeft(), wanted));
+        return best;
+    }
+    Cost of(QPoint place, QPoint wanted)
+    {
+        const QRect window(place, size_);
+        std::int64_t titles = 0, bodies = 0;
+        for (const Named& t : things_) {
+            const QRect over = window.intersected(t.rect);
+            const std::int64_t pixels = static_cast<std::int64_t>(over.width()) * over.height();
+            if (t.keep == Keep::TitleBar)
+                titles += pixels;
+            else if (t.windowBody)
+                bodies += pixels;
+        }
+        const QPoint d = place - wanted;
+        return {at(place.x() - room_.left(), place.y() - room_.top()), titles, bodies,
+                static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y()};
+    }
+
+    // Fewer than 256 things of a kind on any screen.
+    static std::int64_t weight(Keep keep) { return std::int64_t{1} << (8 * (4 - static_cast<int>(keep))); }
+
+private:
+    std::int64_t& at(int x, int y) { return sums_[static_cast<std::size_t>(y) * (across_ + 1) + x]; }
+    QRect room_;
+    QSize size_;
+    const std::vector<Named>& things_;
+    int across_, down_;
+    std::vector<std::int64_t> sums_;
+};
+
+std::string traceOf(const Screen& s, const Frames& f, int rows, QPoint corner, const Window& w)
+{
+    return std::string(s.name) + ", " + f.name + ", " + std::to_string(rows) + " rows, table at "
+           + std::to_string(corner.x()) + ", " + std::to_string(corner.y()) + ": " + w.name;
+}
+
+// --- the rule on rectangles ---------------------------------------------------------------------
+
+TEST(WindowPlacement, TheTablesThingsAreItsMetersCardsStripTutorsBoxPayFiguresNamesAndInstructionLine)
+{
+    for (const int rows : {kJacksOrBetterRows, 12, 15, 16, kLongestRows}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        using Key = std::tuple<int, int, int, int, int>;
+        const auto key = [](const QRect& r, Keep k) {
+            return Key{r.x(), r.y(), r.width(), r.height(), static_cast<int>(k)};
+        };
+        std::vector<Key> program, expected;
+        for (const ui::Thing& t : ui::thingsOfTheTable(rows))
+            program.push_back(key(t.rect, t.keep));
+        for (const Named& t : tableThings(rows))
+            expected.push_back(key(t.rect, t.keep));
+        std::sort(program.begin(), program.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(program, expected);
+    }
+}
+
+TEST(WindowPlacement, AThingHiddenEvenInPartIsLost)
+{
+    const std::vector<ui::Thing> things{{QRect(0, 0, 100, 20), Keep::TitleBar},
+                                        {QRect(0, 50, 10, 10), Keep::PayFigure},
+                                        {QRect(20, 50, 10, 10), Keep::PayFigure},
+                                        {QRect(0, 100, 50, 50), Keep::Play}};
+    EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), (ui::Loss{0, 0, 0, 0, 0}));  // touching, not over
+    EXPECT_EQ(ui::lost(QRect(9, 19, 12, 32), things), (ui::Loss{1, 0, 0, 2, 0}));   // a pixel of each
+    EXPECT_EQ(ui::lost(QRect(40, 140, 5, 5), things), (ui::Loss{0, 0, 1, 0, 0}));
 }
 
 TEST(WindowPlacement, BesideTheTableWhereItFits)
@@ -105,148 +312,154 @@ TEST(WindowPlacement, BesideTheTableWhereItFits)
         ui::BesideTable place;
         std::optional<QPoint> expected;
     };
+    const Frames& openbox = kFrames[0];
+    const QSize table = tableFrame({}, openbox).size();
+    const QSize control = kWindows[0].inner.grownBy(openbox.frame), counter = kWindows[1].inner.grownBy(openbox.frame);
+    const QSize cards = kWindows[2].inner.grownBy(openbox.frame), tool = kWindows[3].inner.grownBy(openbox.frame);
     const QRect small(0, 0, 1024, 768), tall(0, 0, 1280, 1024), wide(0, 0, 1366, 768);
     const Case cases[] = {
         // 1024 x 768, the table in the middle: neither side has room.
-        {"1024: Control", small, {111, 64}, kControl, ui::kControlPalettePlace, std::nullopt},
-        {"1024: Game Counter", small, {111, 64}, kCounter, ui::kCounterPalettePlace, std::nullopt},
+        {"1024: Control", small, {111, 64}, control, ui::kControlPalettePlace, std::nullopt},
+        {"1024: Game Counter", small, {111, 64}, counter, ui::kCounterPalettePlace, std::nullopt},
         // ... with the table at the left, the Game Counter fits beside it.
-        {"1024: Game Counter, table left", small, {0, 0}, kCounter, ui::kCounterPalettePlace, QPoint(809, 108)},
+        {"1024: Game Counter, table left", small, {0, 0}, counter, ui::kCounterPalettePlace, QPoint(809, 108)},
         // 1280 x 1024, the table in the middle: the Game Counter fits on the
         // right, the Control palette on neither side.
-        {"1280: Game Counter", tall, {239, 192}, kCounter, ui::kCounterPalettePlace, QPoint(1048, 300)},
-        {"1280: Control", tall, {239, 192}, kControl, ui::kControlPalettePlace, std::nullopt},
+        {"1280: Game Counter", tall, {239, 192}, counter, ui::kCounterPalettePlace, QPoint(1048, 300)},
+        {"1280: Control", tall, {239, 192}, control, ui::kControlPalettePlace, std::nullopt},
         // ... the table at the right edge: on its left.
-        {"1280: Control, table right", tall, {478, 0}, kControl, ui::kControlPalettePlace, QPoint(29, 0)},
+        {"1280: Control, table right", tall, {478, 0}, control, ui::kControlPalettePlace, QPoint(29, 0)},
         // 1366 x 768: with the table at the left every window fits beside
         // it, a tool window lower than the screen allows coming up.
-        {"1366: Control", wide, {0, 0}, kControl, ui::kControlPalettePlace, QPoint(809, 0)},
-        {"1366: Card Palette", wide, {0, 0}, kCardPalette, ui::kCardPalettePlace, QPoint(809, 231)},
-        {"1366: tool window", wide, {0, 0}, kToolWindow, ui::kFirstToolWindowPlace, QPoint(809, 140)},
-        {"1366: tool window, table low", wide, {0, 300}, kToolWindow, ui::kFirstToolWindowPlace, QPoint(809, 246)},
+        {"1366: Control", wide, {0, 0}, control, ui::kControlPalettePlace, QPoint(809, 0)},
+        {"1366: Card Palette", wide, {0, 0}, cards, ui::kCardPalettePlace, QPoint(809, 231)},
+        {"1366: tool window", wide, {0, 0}, tool, ui::kFirstToolWindowPlace, QPoint(809, 140)},
+        {"1366: tool window, table low", wide, {0, 300}, tool, ui::kFirstToolWindowPlace, QPoint(809, 247)},
         // A second screen to the right of the first, with a panel at its top.
-        {"second screen", QRect(1024, 30, 1280, 994), {1024, 30}, kControl, ui::kControlPalettePlace, QPoint(1833, 30)},
+        {"second screen", QRect(1024, 30, 1280, 994), {1024, 30}, control, ui::kControlPalettePlace, QPoint(1833, 30)},
         // ... and the table higher than its top, moved down as far as it
         // needs, still beside the table.
         {"second screen, table high",
          QRect(1024, 30, 1280, 994),
          {1024, 0},
-         kControl,
+         control,
          ui::kControlPalettePlace,
          QPoint(1833, 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ui::besideTable(QRect(c.table, kTable), c.frame, c.place, c.room), c.expected);
+        EXPECT_EQ(ui::besideTable(QRect(c.table, table), c.frame, c.place, c.room), c.expected);
         if (c.expected) {
-            EXPECT_EQ(ui::openingPlace(tableAt(c.table, kJacksOrBetterRows), c.frame, c.place, c.room), *c.expected);
+            EXPECT_EQ(ui::openingPlace(tableAt(c.table, kJacksOrBetterRows, openbox), c.frame, c.place, c.room),
+                      *c.expected);
         }
     }
 }
 
-// How many pixels of some rectangles any window rectangle covers, each as
-// many times as its rectangle's weight, read in one step from a table of
-// sums over the screen.
-class CoveredPixels {
-public:
-    CoveredPixels(const QRect& room, const std::vector<ui::TablePart>& rects)
-        : room_(room), width_(room.width() + 1), sums_(static_cast<std::size_t>(width_) * (room.height() + 1), 0)
-    {
-        std::vector<std::uint8_t> covered(static_cast<std::size_t>(room.width()) * room.height(), 0);
-        for (const ui::TablePart& r : rects) {
-            const QRect in = r.rect.intersected(room);
-            for (int y = in.top(); y <= in.bottom(); ++y)
-                for (int x = in.left(); x <= in.right(); ++x)
-                    covered[static_cast<std::size_t>(y - room.top()) * room.width() + (x - room.left())] =
-                        static_cast<std::uint8_t>(r.weight);
-        }
-        for (int y = 0; y < room.height(); ++y)
-            for (int x = 0; x < room.width(); ++x)
-                sum(x + 1, y + 1) =
-                    covered[static_cast<std::size_t>(y) * room.width() + x] + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
-    }
-    long long of(const QRect& r) const
-    {
-        const int x0 = r.left() - room_.left(), y0 = r.top() - room_.top();
-        const int x1 = x0 + r.width(), y1 = y0 + r.height();
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
-    }
-
-private:
-    std::int32_t& sum(int x, int y) { return sums_[static_cast<std::size_t>(y) * width_ + x]; }
-    long long at(int x, int y) const { return sums_[static_cast<std::size_t>(y) * width_ + x]; }
-    QRect room_;
-    int width_;
-    std::vector<std::int32_t> sums_;  // a screen's weighted pixels fit
-};
-
-// On every screen people play on, with the table in the middle (where the
-// window manager puts it) or at the top left, each window opens wholly on
-// the screen: beside the table where it fits; else hiding none of the
-// table's title and menu bar, pay rows, cards, meters, message strip and
-// tutor's box wherever such a place exists; else hiding as little of them
-// as any place would, by their weights. Every place on the screen is tried
-// to know.
-TEST(WindowPlacement, OverTheTableTheWindowsHideNoneOfItsPartsWhereAPlaceExistsElseTheLeast)
+// On every screen people play on, under frames with a short and a tall
+// title bar and with none, with the table in the middle (where the window
+// manager puts it) or at the top left, and pay tables of both heights, the
+// windows are opened one after the other: the two palettes a player keeps
+// open and two tool windows, and the same with the card palette among
+// them. Each opens wholly on the screen: beside the table where that hides
+// nothing; else where it loses the least of all places, thing by thing and
+// kind by kind, and of those places the nearest to its own beside the
+// table. Every place on the screen is tried to know. Without the card
+// palette, no window hides a title bar or a meter's figure.
+TEST(WindowPlacement, EachWindowOpensWhereThePlayerLosesTheLeast)
 {
     for (const Screen& screen : kScreens)
-        for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
-            const QRect room = screen.room;
-            const QPoint middle((room.width() - kTable.width()) / 2, (room.height() - kTable.height()) / 2);
-            for (const QPoint corner : {middle, QPoint(0, 0)}) {
-                const ui::TableOnScreen table = tableAt(corner, rows);
-                const QRect titleBar(table.frame.topLeft(), QSize(kTable.width(), kTableArea.y()));
-                std::vector<ui::TablePart> parts;
-                for (const ui::TablePart& part : table.parts)
-                    parts.push_back({part.rect.translated(table.area), part.weight});
-                const CoveredPixels titleCovered(room, {{titleBar, 1}});
-                const CoveredPixels partsCovered(room, parts);
-                for (const Window& w : kWindows) {
-                    SCOPED_TRACE(std::string(screen.name) + ", " + std::to_string(rows) + " rows, table at "
-                                 + std::to_string(corner.x()) + ", " + std::to_string(corner.y()) + ": " + w.name);
-                    const QRect at(ui::openingPlace(table, w.frame, w.place, room), w.frame);
-                    ASSERT_TRUE(room.contains(at));
-                    if (ui::besideTable(table.frame, w.frame, w.place, room)) {
-                        EXPECT_FALSE(at.intersects(table.frame));
-                        continue;
-                    }
-                    // The least any place hides: of the title bar first, then
-                    // of the parts.
-                    std::pair<long long, long long> least{titleBar.width() * titleBar.height(), 0};
-                    for (int y = room.top(); y + w.frame.height() <= room.top() + room.height(); ++y)
-                        for (int x = room.left(); x + w.frame.width() <= room.left() + room.width(); ++x) {
-                            const QRect r(QPoint(x, y), w.frame);
-                            least = std::min(least, {titleCovered.of(r), partsCovered.of(r)});
+        for (const Frames& frames : kFrames)
+            for (const int rows : {kJacksOrBetterRows, kLongestRows})
+                for (const bool withCardPalette : {false, true}) {
+                    const QRect room = screen.room;
+                    const QSize table = tableFrame({}, frames).size();
+                    const QPoint middle((room.width() - table.width()) / 2, (room.height() - table.height()) / 2);
+                    for (const QPoint corner : {middle, QPoint(0, 0)}) {
+                        const ui::TableOnScreen onTable = tableAt(corner, rows, frames);
+                        std::vector<std::pair<Window, QRect>> open;
+                        for (const Window& w : kWindows) {
+                            if (!withCardPalette && std::string(w.name) == "Card Palette")
+                                continue;
+                            SCOPED_TRACE(traceOf(screen, frames, rows, corner, w));
+                            const QSize size = w.inner.grownBy(frames.frame);
+                            const QRect at(ui::openingPlace(onTable, size, w.place, room, openWindows(open, frames)),
+                                           size);
+                            ASSERT_TRUE(room.contains(at));
+                            const std::vector<Named> things = onScreen(onTable, open, frames);
+                            open.emplace_back(w, at);
+                            std::vector<ui::Thing> plain;
+                            for (const Named& t : things)
+                                plain.push_back({t.rect, t.keep});
+                            const std::optional<QPoint> beside = ui::besideTable(onTable.frame, size, w.place, room);
+                            if (beside && ui::lost(QRect(*beside, size), plain) == ui::Loss{}) {
+                                EXPECT_EQ(at.topLeft(), *beside);
+                                continue;
+                            }
+                            Losses losses(room, size, things);
+                            const QPoint wanted = ui::nearestInside(
+                                QRect(QPoint(onTable.frame.right() + w.place.right, onTable.frame.top() + w.place.down),
+                                      size),
+                                room);
+                            EXPECT_EQ(losses.of(at.topLeft(), wanted), losses.least(wanted))
+                                << "hides " << ::testing::PrintToString(hiddenBy(at, things, Keep::TitleBar)) << ", "
+                                << ::testing::PrintToString(hiddenBy(at, things, Keep::Meter)) << ", "
+                                << ::testing::PrintToString(hiddenBy(at, things, Keep::Play)) << " and "
+                                << hiddenBy(at, things, Keep::PayFigure).size() << " pay figures";
                         }
-                    EXPECT_EQ(titleCovered.of(at), least.first);
-                    EXPECT_EQ(partsCovered.of(at), least.second);
+                    }
+                }
+}
+
+// What the player keeps on the screens where the windows cannot all open
+// beside the table, under short and tall title bars, when the two palettes
+// and two tool windows are opened one after the other. The palettes hide no
+// title bar, meter, card, message strip or tutor's box, and in Jacks or
+// Better nothing at all. There the tool windows hide no title bar of the
+// table or of a palette, no palette, and no pay of the maximum bet.
+TEST(WindowPlacement, ThePalettesAndTheToolWindowsKeepWhatThePlayerWorksWith)
+{
+    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2]})
+        for (const Frames& frames : {kFrames[0], kFrames[1]})
+            for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
+                const QSize table = tableFrame({}, frames).size();
+                const QPoint corner((screen.room.width() - table.width()) / 2,
+                                    (screen.room.height() - table.height()) / 2);
+                const ui::TableOnScreen onTable = tableAt(corner, rows, frames);
+                std::vector<std::pair<Window, QRect>> open;
+                for (const Window& w : kWindows) {
+                    if (std::string(w.name) == "Card Palette")
+                        continue;
+                    SCOPED_TRACE(traceOf(screen, frames, rows, corner, w));
+                    const QSize size = w.inner.grownBy(frames.frame);
+                    const QRect at(ui::openingPlace(onTable, size, w.place, screen.room, openWindows(open, frames)),
+                                   size);
+                    const std::vector<Named> things = onScreen(onTable, open, frames);
+                    open.emplace_back(w, at);
+                    const auto hidden = [&](std::initializer_list<Keep> keeps) {
+                        std::vector<std::string> names;
+                        for (const Keep keep : keeps)
+                            for (std::string& name : hiddenBy(at, things, keep))
+                                names.push_back(std::move(name));
+                        return names;
+                    };
+                    std::vector<std::string> lost;
+                    if (w.palette) {
+                        lost = rows == kJacksOrBetterRows
+                                   ? hidden({Keep::TitleBar, Keep::Meter, Keep::Play, Keep::PayFigure, Keep::Rest})
+                                   : hidden({Keep::TitleBar, Keep::Meter, Keep::Play});
+                    } else if (rows == kJacksOrBetterRows) {
+                        for (std::string& name : hidden({Keep::TitleBar, Keep::Play, Keep::PayFigure}))
+                            if (name == "title and menu bar of the table" || name.find("Control") != std::string::npos
+                                || name.find("Game Counter") != std::string::npos || name.rfind("max BET", 0) == 0)
+                                lost.push_back(std::move(name));
+                    }
+                    EXPECT_EQ(lost, std::vector<std::string>{});
                 }
             }
-        }
 }
 
-// In Jacks or Better the band between the pay rows and the cards holds the
-// Control palette, and the Game Counter opened after it goes where it hides
-// neither the table nor the palette; a second tool window opened where the
-// first would cover it stays clear of it.
-TEST(WindowPlacement, AWindowOpenedAfterAnotherLeavesItInSight)
-{
-    const QRect room(0, 0, 1024, 768);
-    const ui::TableOnScreen table = tableAt({111, 64}, kJacksOrBetterRows);
-    const QRect control(ui::openingPlace(table, kControl, ui::kControlPalettePlace, room), kControl);
-    const QRect band(table.frame.left(), table.area.y() + 188, table.frame.width(), 320 - 188);
-    EXPECT_TRUE(band.contains(control.intersected(table.frame)));
-    const QRect counter(ui::openingPlace(table, kCounter, ui::kCounterPalettePlace, room, {control}), kCounter);
-    EXPECT_FALSE(counter.intersects(control));
-    for (const ui::TablePart& part : table.parts)
-        EXPECT_FALSE(counter.intersects(part.rect.translated(table.area)));
-
-    const QRect first(ui::openingPlace(table, kToolWindow, ui::kFirstToolWindowPlace, room), kToolWindow);
-    const QRect second(ui::openingPlace(table, kToolWindow, ui::kFirstToolWindowPlace, room, {first}), kToolWindow);
-    EXPECT_TRUE(room.contains(second));
-    EXPECT_LT(second.intersected(first).width() * second.intersected(first).height(),
-              kToolWindow.width() * kToolWindow.height());
-}
+// --- the rule on the real windows -----------------------------------------------------------------
 
 class WindowPlacementInProgram : public ui_test::ProgramFixture {
 protected:
@@ -258,13 +471,19 @@ protected:
     ~WindowPlacementInProgram() override { stopProgram(); }
 
     QRect room() { return window().screen()->availableGeometry(); }
-    // Where the rule puts `w`, with the frame it has now that it is shown,
-    // clear of the windows opened before it.
-    QPoint ruled(const QWidget* w, ui::BesideTable place, const std::vector<QRect>& before)
+    ui::TableOnScreen table()
     {
-        const ui::TableOnScreen table{window().frameGeometry(), window().centralWidget()->mapToGlobal(QPoint(0, 0)),
-                                      ui::tablePartsInSight(Module1::rules().N_HandswithReturn)};
-        return ui::openingPlace(table, w->frameGeometry().size(), place, room(), before);
+        return {window().frameGeometry(), window().centralWidget()->mapToGlobal(QPoint(0, 0)),
+                Module1::rules().N_HandswithReturn};
+    }
+    // Where the rule puts `w`, clear of the windows opened before it.
+    QPoint ruled(const QWidget* w, ui::BesideTable place, const std::vector<ui::OpenWindow>& before)
+    {
+        return ui::openingPlace(table(), w->frameGeometry().size(), place, room(), before);
+    }
+    static ui::OpenWindow opened(const QWidget* w, bool palette)
+    {
+        return {w->frameGeometry(), w->geometry(), palette};
     }
 };
 
@@ -286,22 +505,68 @@ TEST_F(WindowPlacementInProgram, ThePalettesAndToolWindowsOpenByTheRule)
         const char* name;
         QWidget* window;
         ui::BesideTable place;
-    } opened[] = {
-        {"Control", control, ui::kControlPalettePlace},
-        {"Game Counter", counter, ui::kCounterPalettePlace},
-        {"Card Palette", cards, ui::kCardPalettePlace},
-        {"Promotions", tool, ui::kFirstToolWindowPlace},
+        bool palette;
+    } windows[] = {
+        {"Control", control, ui::kControlPalettePlace, true},
+        {"Game Counter", counter, ui::kCounterPalettePlace, true},
+        {"Card Palette", cards, ui::kCardPalettePlace, true},
+        {"Promotions", tool, ui::kFirstToolWindowPlace, false},
     };
-    std::vector<QRect> before;
-    for (const auto& o : opened) {
+    std::vector<ui::OpenWindow> before;
+    for (const auto& o : windows) {
         SCOPED_TRACE(o.name);
         ASSERT_NE(o.window, nullptr);
         ASSERT_TRUE(o.window->isVisible());
         EXPECT_TRUE(room().contains(o.window->frameGeometry()));
         EXPECT_EQ(o.window->frameGeometry().topLeft(), ruled(o.window, o.place, before));
-        before.push_back(o.window->frameGeometry());
+        before.push_back(opened(o.window, o.palette));
     }
     cards->close();
+}
+
+// A palette the player has not moved makes room for the pay rows of a game
+// switched to, and takes its place by the rule again when it is shown
+// again; one the player has moved stays where the player put it.
+TEST_F(WindowPlacementInProgram, APaletteNotMovedFollowsTheGameAndOneMovedStays)
+{
+    window().move(room().topLeft());
+    choose(M::Control_Palette);
+    choose(M::Option_Counter);
+    QWidget* control = program->windows().controlPalette();
+    QWidget* counter = program->windows().counterPalette();
+    ASSERT_TRUE(control && counter);
+    const auto bothByTheRule = [&] {
+        EXPECT_EQ(control->frameGeometry().topLeft(), ruled(control, ui::kControlPalettePlace, {}));
+        EXPECT_EQ(counter->frameGeometry().topLeft(),
+                  ruled(counter, ui::kCounterPalettePlace, {opened(control, true)}));
+    };
+    bothByTheRule();
+    const QPoint jacksPlace = control->frameGeometry().topLeft();
+    ASSERT_TRUE(room().contains(control->frameGeometry()));
+
+    ASSERT_TRUE(play::commands::Game_Action(rules::game_kind::DoubleDoubleQuadsBonus));
+    ASSERT_EQ(Module1::rules().N_HandswithReturn, kLongestRows);
+    bothByTheRule();
+    EXPECT_NE(control->frameGeometry().topLeft(), jacksPlace);
+
+    // Hidden and shown again in the other game: by the rule for that one,
+    // clear of the Game Counter, which has made room for its rows.
+    choose(M::Control_Palette);
+    ASSERT_FALSE(control->isVisible());
+    ASSERT_TRUE(play::commands::Game_Action(rules::game_kind::JacksOrBetter));
+    EXPECT_EQ(counter->frameGeometry().topLeft(), ruled(counter, ui::kCounterPalettePlace, {}));
+    choose(M::Control_Palette);
+    ASSERT_TRUE(control->isVisible());
+    EXPECT_EQ(control->frameGeometry().topLeft(), ruled(control, ui::kControlPalettePlace, {opened(counter, true)}));
+
+    // Moved by the player: it stays, through a switch and a hide and show.
+    const QPoint moved = room().topLeft() + QPoint(3, 5);
+    control->move(moved);
+    ASSERT_TRUE(play::commands::Game_Action(rules::game_kind::DoubleDoubleQuadsBonus));
+    EXPECT_EQ(control->frameGeometry().topLeft(), moved);
+    choose(M::Control_Palette);
+    choose(M::Control_Palette);
+    EXPECT_EQ(control->frameGeometry().topLeft(), moved);
 }
 
 }  // namespace

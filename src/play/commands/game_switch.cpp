@@ -77,6 +77,7 @@ bool ChangeGame()
             return false;
         play::StepGuard guard;
         switchTo(kind);
+        play::ports::window().gameChanged();
     }
     play::ports::window().EnableMenuItems();
     return true;

@@ -2,8 +2,8 @@
 
 // What the play controller asks of the main window and its menus: menu
 // items (caption, check mark, enabled state), the re-run of the menus'
-// enabling, the control palette's five select buttons, and showing the
-// About window and the main window. The default port does nothing.
+// enabling, the control palette's five select buttons, a change of game,
+// and showing the About window and the main window. The default port does nothing.
 //
 // The menus are told, never asked: every setting a check mark shows is held
 // in the program's state (play/option_marks.h).
@@ -27,6 +27,9 @@ public:
     // Enables or disables the palette's five "Select" buttons. Play calls it
     // only while the palette is shown (Module1::table().F_ShowControlPalette).
     virtual void setSelectButtonsEnabled(bool enabled) {}
+
+    // The game has changed: the palettes shown make room for its pay table.
+    virtual void gameChanged() {}
 
     virtual void showAboutWindow() {}
     virtual void showMainWindow() {}
