@@ -170,31 +170,35 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
     using testing_support::differencesFromTheGame;
     using testing_support::differencesFromTheLastHand;
     using Differences = std::vector<std::string>;
+    // The drawings of the tutor's box.
+    const std::set<std::string> tutorBox = {"tutor Clear_Return", "tutor Draw_StatStrategy", "tutor Show_Return",
+                                            "tutor Show_TutorMsg"};
     struct Case {
         FastMode mode;
         const char* lastGame;  // the dealt five and the replacements
         bool lastGameWins;
         bool byMax;                       // the hands by hand bet with Max, else five times Bet One and Return
+        int gamesShown;                   // the games played out on the table
         const char* firstGame = nullptr;  // a game of the run before the last one
         int duringVeryFast = 0;           // the pay rows Very Fast shows: 1 to this + 1
     };
     const Case cases[] = {
-        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
-        {FastMode::VeryFast, "As Ah Ad 7c 2s Ac 9d", true, false},
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false, 0},
+        {FastMode::VeryFast, "As Ah Ad 7c 2s Ac 9d", true, false, 0},
         // Jacks kept, nothing drawn to them: a win of exactly the credit bet.
-        {FastMode::VeryFast, "Js Jd 4c 7h 9s 2c 5d 8h", true, false},
-        {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false},
-        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true},
+        {FastMode::VeryFast, "Js Jd 4c 7h 9s 2c 5d 8h", true, false, 0},
+        {FastMode::AutoFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false, 0},
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, true, 0},
         // Both games shown, four of a kind each: the jacks held in the first
         // four places, then the queens in the middle three.
-        {FastMode::VeryFast, "4h Qs Qd Qc 9s Qh 2c", true, false, "Js Jd Jc 4h 9s Jh 2c", 2},
-        {FastMode::AutoFast, "4h Qs Qd Qc 9s Qh 2c", true, false, "Js Jd Jc 4h 9s Jh 2c"},
+        {FastMode::VeryFast, "4h Qs Qd Qc 9s Qh 2c", true, false, 2, "Js Jd Jc 4h 9s Jh 2c", 2},
+        {FastMode::AutoFast, "4h Qs Qd Qc 9s Qh 2c", true, false, 2, "Js Jd Jc 4h 9s Jh 2c"},
         // Royal flushes alone shown: one dealt, then a straight dealt and
         // broken up for the royal, whose Straight row lights while it is
         // held. The first royal's row is no longer lit then.
-        {FastMode::VeryFast, "Ts Js Qs Ks Ad As", true, false, "As Ks Qs Js Ts", 0},
+        {FastMode::VeryFast, "Ts Js Qs Ks Ad As", true, false, 2, "As Ks Qs Js Ts", 0},
         // A game shown, then the last one not.
-        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false, "Js Jd Jc 4h 9s Jh 2c", 2},
+        {FastMode::VeryFast, "2s 3d 5c 7h 9s Kd Qc 8h Ac 4d", false, false, 1, "Js Jd Jc 4h 9s Jh 2c", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode == FastMode::VeryFast ? "Very Fast" : "Auto Fast");
@@ -226,9 +230,11 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         ASSERT_EQ(ports.display.shown.litRows.size(), 1u);
         ASSERT_EQ(ports.display.shown.markedColumns, betColumn);
 
-        // A run of one game or two. Every game it shows starts clean: in
-        // its hold phase the table shows the cards dealt, lights the dealt
-        // hand's row alone, when it pays, and marks the held cards alone.
+        // A run of one game or two. Every game it shows starts clean: its
+        // cards are dealt with the tutor's box cleared, and in its hold
+        // phase the table shows the cards dealt, lights the dealt hand's
+        // row alone, when it pays, marks the run's one-credit column alone
+        // and the held cards alone.
         const int before = Module1::table().N_GamePlayed;
         if (c.firstGame)
             dealNext(c.firstGame);
@@ -245,11 +251,26 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
             const std::set<int> lit =
                 t.F_pathand ? std::set<int>{rs.InvRH[static_cast<std::size_t>(rs.HRank)]} : std::set<int>{};
             const std::string game = "game " + std::to_string(t.N_GamePlayed - before) + ": ";
-            if (log.find("Deal_5BackCards", gameStart) < 0)
+            const long backs = log.find("Deal_5BackCards", gameStart);
+            if (backs < 0)
                 holdPhases.push_back(game + "dealt over the cards of the game before, not over backs");
+            // The last drawing of the tutor's box before the first card is
+            // shown face up.
+            std::string boxAtDeal = "the game before's box";
+            for (long i = gameStart; i < static_cast<long>(log.lines.size()); ++i) {
+                const std::string& line = log.lines[static_cast<std::size_t>(i)];
+                if (i > backs && line.starts_with("Show_Cardi "))
+                    break;
+                if (tutorBox.count(line))
+                    boxAtDeal = line;
+            }
+            if (boxAtDeal != "tutor Clear_Return")
+                holdPhases.push_back(game + "dealt under " + boxAtDeal + ", not under a cleared tutor's box");
             gameStart = static_cast<long>(log.lines.size());
             if (ports.display.shown.litRows != lit)
                 holdPhases.push_back(game + "rows lit other than the dealt hand's");
+            if (ports.display.shown.markedColumns != std::map<int, int>{{1, 1}})
+                holdPhases.push_back(game + "bet columns marked other than the run's one credit");
             for (std::size_t p = 0; p < 5; ++p) {
                 if (ports.display.shown.held[p] != Module_DoubleDown::doubleDown().Btn_Select[p])
                     holdPhases.push_back(game + "HELD mark of card " + std::to_string(p + 1));
@@ -264,6 +285,7 @@ TEST_F(FastPlayTest, WhenARunEndsTheTableShowsTheStateItLeft)
         ASSERT_EQ(Module1::table().N_GamePlayed, keys.stopAt);
         ASSERT_EQ(Module1::table().N_Wager, 1);
         ASSERT_EQ(Module1::table().N_Win > 0, c.lastGameWins);
+        EXPECT_EQ(static_cast<int>(holdPhasesSeen.size()), c.gamesShown);
         EXPECT_EQ(holdPhases, Differences{});
         EXPECT_EQ(differencesFromTheGame(ports.display.shown), Differences{});
         EXPECT_EQ(differencesFromTheLastHand(ports.display.shown), Differences{});

@@ -208,17 +208,49 @@ TEST(HandNames, AFileBeyondItsBoundsIsDamagedAndReadNoFurther)
         EXPECT_LE(bytes.taken, 64 * 1024 + 1);
     }
 
-    // Up to the bounds a file is read as it always was: a name of 1024
-    // bytes, after 60 KiB of comments.
-    std::string text;
-    while (text.size() < 60 * 1024)
-        text += "// a comment line of the kind a file may hold\n";
-    text += std::string(1024, 'n') + "\n" + "One Pair,1P\n";
-    read(text);
-    EXPECT_EQ(Module1::rules().HS[0], std::string(1024, 'n'));
-    EXPECT_EQ(Module1::rules().HS[1], "One Pair");
-    read(std::string(1025, 'n') + "\nOne Pair,1P\n");
-    EXPECT_TRUE(noNames());
+    // Up to the bounds a file is read as it always was; a byte over either
+    // one damages it. A line's bound leaves out its line break; the file's
+    // counts every byte, comments and line breaks included, that is read
+    // before the file ends or the last name the reader holds is read.
+    constexpr std::size_t kLine = 1024;
+    constexpr std::size_t kFile = 64 * 1024;
+    // Comment lines, then `names`: `bytes` in all.
+    const auto commentsThen = [](const std::string& names, std::size_t bytes) {
+        std::string text;
+        while (text.size() + names.size() + kLine < bytes)
+            text += "// a comment line of the kind a file may hold\n";
+        text += "//" + std::string(bytes - text.size() - names.size() - 3, 'c') + "\n";
+        return text + names;
+    };
+    const std::string longName(kLine, 'n');
+    const std::string names = longName + "\nOne Pair,1P\n";
+    std::string everyName = names;
+    for (std::size_t i = 2; i < Module1::rules().HS.size(); ++i)
+        everyName += "Hand " + std::to_string(i) + "\n";
+    struct Edge {
+        const char* what;
+        std::string text;
+        bool read;  // else damaged
+    };
+    const Edge edges[] = {
+        {"a name of the longest line", names, true},
+        {"a name a byte longer", "n" + names, false},
+        {"the most bytes", commentsThen(names, kFile), true},
+        {"a byte more", commentsThen(names, kFile + 1), false},
+        {"the names, then a comment line a byte longer than a line", names + "//" + std::string(kLine - 1, 'c') + "\n",
+         false},
+        {"every name the reader holds in the most bytes, then more", commentsThen(everyName, kFile) + "x\n", true},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.what);
+        read(e.text);
+        if (e.read) {
+            EXPECT_EQ(Module1::rules().HS[0].size(), kLine);
+            EXPECT_EQ(Module1::rules().HS[1], "One Pair");
+        } else {
+            EXPECT_TRUE(noNames());
+        }
+    }
 }
 
 // A file of gigabytes with no line break (a sparse one, so that the test

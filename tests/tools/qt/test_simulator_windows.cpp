@@ -1,5 +1,8 @@
 #include "tool_window_fixture.h"
 
+#include "display/resource_layout.h"
+#include "display/resources.h"
+#include "platform/services.h"
 #include "play/table_state.h"
 #include "rules/rules_state.h"
 #include "support/menu_item_output.h"
@@ -17,6 +20,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace {
 
@@ -65,6 +70,40 @@ TEST_F(SimulatorWindows, ShortSessionWindowOpensWithItsDefaults)
     // Opening again shows the same window.
     tools::qt::Tool_Short_Action();
     EXPECT_EQ(tools::qt::shortSessionWindow(), w);
+}
+
+// The chart's cells are the top-left corners of the bar-cell pictures in
+// the resources folder: the lit cell of the lit picture, the unlit cell of
+// the unlit one.
+TEST_F(SimulatorWindows, TheChartsCellsComeFromTheirOwnPictures)
+{
+    namespace res = display::resources;
+    const std::filesystem::path folder = platform.useNewFolder() / std::string(res::kFolder);
+    std::filesystem::create_directories(folder);
+    const auto file = [](const res::Sheet& sheet) {
+        return platform::dataFolder().readOnlyFile(std::string(res::kFolder) + "/" + std::string(sheet.file));
+    };
+    // Pictures larger than a cell, each pixel of its own colour, the lit
+    // one blue and the unlit one not.
+    for (const res::Sheet& sheet : {res::kBarCellOn, res::kBarCellOff}) {
+        QImage picture(tools::kCellWidth + 3, tools::kCellHeight + 2, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(25 * x, 50 * y, sheet.file == res::kBarCellOn.file ? 255 : 0));
+        ASSERT_TRUE(picture.save(QString::fromStdString(file(sheet).string()), "PNG"));
+    }
+    const auto corner = [&](const res::Sheet& sheet) {
+        const QImage picture = display::readPictureFile(file(sheet)).convertToFormat(QImage::Format_RGB32);
+        tools::CellPicture cell{};
+        for (int y = 0; y < tools::kCellHeight; ++y)
+            for (int x = 0; x < tools::kCellWidth; ++x)
+                cell[static_cast<std::size_t>(y * tools::kCellWidth + x)] = picture.pixel(x, y);
+        return cell;
+    };
+
+    const tools::qt::ChartCells cells = tools::qt::readChartCells();
+    EXPECT_EQ(cells.lit, corner(res::kBarCellOn));
+    EXPECT_EQ(cells.unlit, corner(res::kBarCellOff));
 }
 
 TEST_F(SimulatorWindows, AShortSessionRunFillsTheChartAndTheResults)
