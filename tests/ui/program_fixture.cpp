@@ -25,7 +25,14 @@ ProgramFixture::ProgramFixture()
     std::filesystem::copy_file(std::filesystem::path(KELVANE_DATA_DIR) / "Hands", platform.dir.path() / "Hands");
 }
 
-ProgramFixture::~ProgramFixture() { stopProgram(); }
+ProgramFixture::~ProgramFixture()
+{
+    stopProgram();
+    // The game chosen stays in the rules state, which a start only fills in
+    // where its files say so: without a resume file the next test's program
+    // would open on this test's game. Back to what a fresh start finds.
+    rules_test::clearRuleState();
+}
 
 void ProgramFixture::startProgram()
 {

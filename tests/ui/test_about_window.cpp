@@ -4,6 +4,7 @@
 
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "support/fake_platform.h"
 #include "support/qt_test_app.h"
 #include "ui/about_window.h"
@@ -27,6 +28,8 @@ protected:
         testing_support::qtApp();
         setGame(1);
     }
+    // The game set here would be the next test's at its start.
+    ~AboutWindowTest() override { rules_test::clearRuleState(); }
 
     void setGame(int kind)
     {

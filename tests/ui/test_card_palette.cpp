@@ -12,6 +12,7 @@
 #include "rules/count_shared.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "support/qt_test_app.h"
@@ -44,6 +45,8 @@ protected:
         setGame(1);
         log.clear();
     }
+    // The game set here would be the next test's at its start.
+    ~CardPaletteTest() override { rules_test::clearRuleState(); }
 
     void setGame(int kind)
     {

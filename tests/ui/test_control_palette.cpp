@@ -11,6 +11,7 @@
 #include "play/table_state.h"
 #include "rules/game_rules.h"
 #include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "support/fake_platform.h"
 #include "support/fake_play_ports.h"
 #include "support/game_status_print.h"
@@ -52,6 +53,7 @@ protected:
         delete palette.data();
         Module1::table().F_ShowControlPalette = false;
         Module1::table().GameStatus = Module1::game_status::Ready;
+        rules_test::clearRuleState();
     }
 
     testing_support::FakePlatform platform;

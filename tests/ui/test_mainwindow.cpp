@@ -14,6 +14,7 @@
 #include "rules/count_shared.h"
 #include "rules/rules_port.h"
 #include "rules/rules_state.h"
+#include "rules/rules_test_support.h"
 #include "support/fake_platform.h"
 #include "support/game_status_print.h"
 #include "support/qt_test_app.h"
@@ -55,6 +56,7 @@ protected:
     {
         play::ports::ports() = play::ports::Ports{};
         rules::setRulesPort(nullptr);
+        rules_test::clearRuleState();
     }
 
     // What the table shows, composed as on screen.
