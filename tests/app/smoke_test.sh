@@ -164,16 +164,10 @@ if [ -f "$work/drawn.png" ] && command -v compare >/dev/null; then
   wait_for "$limit" pay_table_changed || fail "the pay table did not change with the game (${differ:-0} pixels)"
 fi
 
-# The small windows ask for a title bar with a close box alone: as a
-# toolbar first, the one type for which every window manager leaves the
-# minimise and maximise boxes off (and their own type after it).
-if command -v xprop >/dev/null; then
-  press ctrl+6
-  wait_for "$limit" window_shown "Control" || fail "no Control palette after Ctrl+6"
-  type="$(xprop -id "$(window_of "Control")" _NET_WM_WINDOW_TYPE)"
-  echo "$type" | grep -q "= _NET_WM_WINDOW_TYPE_TOOLBAR, _NET_WM_WINDOW_TYPE_UTILITY" \
-    || fail "the Control palette asks for another frame: $type"
-fi
+# The Control palette opens by its shortcut (its frame under window
+# managers is tried by frames_test.sh).
+press ctrl+6
+wait_for "$limit" window_shown "Control" || fail "no Control palette after Ctrl+6"
 
 # Ctrl+Q is heard once the close has written the resume file; the program
 # then ends by itself.
