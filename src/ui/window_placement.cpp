@@ -226,9 +226,10 @@ public:
         const QSize inner = innerSize(window_);
         const QPoint corner = openingPlace(onScreen(table_), inner.grownBy(frame), place_, freeArea(table_),
                                            otherWindows(window_, table_, placedLater));
-        // The window inside the frame is what is moved: where the frame's
-        // corner lands then does not hang on how the window manager reads
-        // a position.
+        // The window inside the frame is what is moved (Qt moves a window
+        // made already so, a frame corner only before that): the frame
+        // expected around it stands at the corner, and a frame of another
+        // size, once reported, has the window placed again.
         placed_ = corner + QPoint(frame.left(), frame.top());
         window_.setGeometry(QRect(*placed_, inner));
         if (std::getenv("KELVANE_TRACE_WINDOWS"))

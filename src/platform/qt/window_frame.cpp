@@ -96,6 +96,14 @@ bool windowManagerRuns(xcb_connection_t* c)
     return property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW).has_value();
 }
 
+// The window manager has taken the window on (ICCCM's WM_STATE, which it
+// takes away again when it lets go of the window).
+bool managed(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto state = property32(c, window, atoms(c).wmState, atoms(c).wmState);
+    return state && !state->empty() && (*state)[0] != 0;
+}
+
 void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_atom_t>& types)
 {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms(c).windowType, XCB_ATOM_ATOM, 32,
@@ -186,9 +194,18 @@ public:
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
         xcb_connection_t* c = connection();
-        if (type == XCB_PROPERTY_NOTIFY && c
-            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atoms(c).frameExtents)
-            QTimer::singleShot(0, this, changed_);
+        if (type != XCB_PROPERTY_NOTIFY || !c)
+            return;
+        const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+        if (changed != atoms(c).frameExtents && changed != atoms(c).wmState)
+            return;
+        // Told once the window manager has taken the window on: a frame
+        // reported while it lets go of the window (to take it on again as
+        // another type) is not the one the window will get.
+        QTimer::singleShot(0, this, [this] {
+            if (xcb_connection_t* c = connection(); c && managed(c, window()))
+                changed_();
+        });
     }
 
 private:
@@ -218,23 +235,25 @@ public:
         if (!c)
             return;
         const Atoms& a = atoms(c);
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         switch (stage_) {
         case Stage::Idle: break;
         case Stage::Judging:
-            // Taken on by the window manager: its verdict is in the
-            // actions it allows.
-            if (type == XCB_MAP_NOTIFY
-                || (type == XCB_PROPERTY_NOTIFY
-                    && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == a.allowedActions))
+            // Taken on and mapped by the window manager: its verdict is in
+            // the actions it allows, said by then or soon after.
+            if (type == XCB_MAP_NOTIFY) {
+                mapped_ = true;
                 judgeOwnType(c);
+            } else if (mapped_ && type == XCB_PROPERTY_NOTIFY && property->atom == a.allowedActions) {
+                judgeOwnType(c);
+            }
             break;
         case Stage::Withdrawing:
             // Let go of by the window manager: back to the root window, or
             // its state taken away.
             if ((type == XCB_REPARENT_NOTIFY
                  && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c))
-                || (type == XCB_PROPERTY_NOTIFY
-                    && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == a.wmState))
+                || (type == XCB_PROPERTY_NOTIFY && property->atom == a.wmState && !managed(c, window())))
                 mapAgain(c);
             break;
         case Stage::Remapped:
@@ -262,6 +281,7 @@ protected:
             if (stage_ != Stage::Idle && toolbarFrame == ToolbarFrame::Trying)
                 toolbarFrame = ToolbarFrame::Unknown;
             stage_ = Stage::Idle;
+            mapped_ = false;
         }
         return false;
     }
@@ -357,6 +377,7 @@ private:
 
     QWidget& window_;
     Stage stage_ = Stage::Idle;
+    bool mapped_ = false;
 };
 
 }  // namespace
@@ -371,7 +392,9 @@ std::optional<QMargins> reportedFrame(const QWidget& window)
 {
     xcb_connection_t* c = connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (!c || !id)
+    // A window the window manager has let go of (hidden) may keep the
+    // extents of its last frame, or have them cleared.
+    if (!c || !id || !managed(c, id))
         return std::nullopt;
     const auto extents = property32(c, id, atoms(c).frameExtents, XCB_ATOM_CARDINAL);
     if (!extents || extents->size() != 4)

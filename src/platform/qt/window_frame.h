@@ -29,8 +29,9 @@ namespace platform::qt {
 void askForTitleAndCloseBoxOnly(QWidget& window);
 
 // The frame around `window` as the window manager reports it
-// (_NET_FRAME_EXTENTS: left, top, right, bottom). None before it has, off
-// X11, and with no window manager.
+// (_NET_FRAME_EXTENTS: left, top, right, bottom) while it manages the
+// window. None before it has, while the window is hidden, off X11, and with
+// no window manager.
 std::optional<QMargins> reportedFrame(const QWidget& window);
 
 // Runs `changed` from the event loop each time the window manager reports
