@@ -87,28 +87,12 @@ xdotool keydown shift alt
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-window_shown() {
-  alive || fail "the program ended before its $1 showed"
-  [ -n "$(window_of "$1")" ]
-}
-readies() { grep -c "^kelvane: ready" "$work/output.txt"; }
-last_ready() { grep "^kelvane: ready" "$work/output.txt" | tail -n1; }
-ready_after() {
-  alive || fail "the program ended"
-  [ "$(readies)" -gt "$1" ] && last_ready | grep -q -E "$2"
-}
+source "$(dirname "$0")/driving.sh"
 
 wait_for "$limit" window_shown "Kelvane" || fail "no window titled Kelvane"
 table="$(window_of "Kelvane")"
 wait_for "$limit" window_shown "Card Palette" || fail "no card palette with Shift and Alt held at the start"
 xdotool keyup shift alt
-
-press() {
-  xdotool windowfocus --sync "$table" >/dev/null 2>&1
-  xdotool key --delay 80 "$@"
-}
 
 # framed TITLE: the window manager frames the window with a title bar, and
 # lets it be moved, and closed unless it is the warning.

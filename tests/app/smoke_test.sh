@@ -88,26 +88,15 @@ mkdir "$work/home"
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-# shown TITLE: the first visible window of that title, if any; fails if the
-# program has ended.
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-window_shown() {
-  alive || fail "the program ended before its $1 showed"
-  [ -n "$(window_of "$1")" ]
-}
+source "$(dirname "$0")/driving.sh"
 wait_for "$limit" window_shown "Kelvane" || fail "no window titled Kelvane"
-window="$(window_of "Kelvane")"
+table="$(window_of "Kelvane")"
 # The palette opens once the start-up has read the files.
 wait_for "$limit" window_shown "Card Palette"
 palette="$(window_of "Card Palette")"
 xdotool keyup shift alt
 [ -n "$palette" ] || fail "no card palette with Shift and Alt held at the start"
 
-press() {
-  xdotool windowfocus --sync "$window" >/dev/null 2>&1
-  xdotool key --delay 80 "$@"
-}
 shot() {
   if command -v import >/dev/null; then
     import -window root "$work/$1.png" 2>/dev/null
@@ -115,16 +104,6 @@ shot() {
   fi
 }
 
-# The table's state as the program traces it when a step has ended:
-# "kelvane: ready, status S, game K".
-readies() { grep -c "^kelvane: ready" "$work/output.txt"; }
-last_ready() { grep "^kelvane: ready" "$work/output.txt" | tail -n1; }
-# ready_after COUNT PATTERN: a step has ended since COUNT were traced, and
-# the last trace matches the pattern.
-ready_after() {
-  alive || fail "the program ended"
-  [ "$(readies)" -gt "$1" ] && last_ready | grep -q -E "$2"
-}
 # step KEYS PATTERN WHAT: presses the keys and waits for the step's end.
 step() {
   local before

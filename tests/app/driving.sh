@@ -1,0 +1,29 @@
+# Driving the real program as the test scripts beside it do: its windows
+# found by their titles, the keys typed to the table, and the table's state
+# as the program traces it (KELVANE_TRACE_STEPS). Sourced after waiting.sh
+# by a script that has started the program as $app_pid with its output in
+# $work/output.txt, found the table's window as $table and defines fail.
+
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+# window_of TITLE: the first visible window of that title, if any.
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+# window_shown TITLE: it is shown; fails the test if the program has ended.
+window_shown() {
+  alive || fail "the program ended before its $1 showed"
+  [ -n "$(window_of "$1")" ]
+}
+# press KEYS: typed to the table, as to the window in front.
+press() {
+  xdotool windowfocus --sync "$table" >/dev/null 2>&1
+  xdotool key --delay 80 "$@"
+}
+
+# The table's state when a step has ended: "kelvane: ready, status S, game K".
+readies() { grep -c "^kelvane: ready" "$work/output.txt"; }
+last_ready() { grep "^kelvane: ready" "$work/output.txt" | tail -n1; }
+# ready_after COUNT PATTERN: a step has ended since COUNT were traced, and
+# the last trace matches the pattern.
+ready_after() {
+  alive || fail "the program ended"
+  [ "$(readies)" -gt "$1" ] && last_ready | grep -q -E "$2"
+}
