@@ -1,10 +1,21 @@
 # Driving the real program as the test scripts beside it do: its windows
 # found by their titles, the keys typed to the table, and the table's state
 # as the program traces it (KELVANE_TRACE_STEPS). Sourced after waiting.sh
-# by a script that has started the program as $app_pid with its output in
+# by a script that starts the program as $app_pid with its output in
 # $work/output.txt, found the table's window as $table and defines fail.
 
 alive() { kill -0 "$app_pid" 2>/dev/null; }
+# stop_program: the program, if it still runs, ended as a session's end
+# ends it (it settles its hand on SIGTERM); one that hangs is killed.
+stop_program() {
+  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
+    for _ in $(seq 20); do
+      alive || break
+      sleep 0.1
+    done
+    kill -KILL "$app_pid" 2>/dev/null
+  fi
+}
 # window_of TITLE: the first visible window of that title, if any.
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 # window_shown TITLE: it is shown; fails the test if the program has ended.

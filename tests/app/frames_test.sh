@@ -30,17 +30,13 @@ if [ "$wm" != none ] && ! command -v "$wm" >/dev/null; then
   exit 77
 fi
 
+source "$(dirname "$0")/driving.sh"
+
 work="$(mktemp -d)"
 pids=()
 app_pid=""
 cleanup() {
-  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
-    for _ in $(seq 20); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$app_pid" 2>/dev/null
-  fi
+  stop_program
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
@@ -87,7 +83,6 @@ xdotool keydown shift alt
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
-source "$(dirname "$0")/driving.sh"
 
 wait_for "$limit" window_shown "Kelvane" || fail "no window titled Kelvane"
 table="$(window_of "Kelvane")"

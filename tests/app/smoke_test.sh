@@ -25,18 +25,13 @@ for tool in Xvfb xdotool; do
   fi
 done
 
+source "$(dirname "$0")/driving.sh"
+
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
 cleanup() {
-  # The program settles its hand on SIGTERM; one that hangs is killed.
-  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
-    for _ in $(seq 20); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$app_pid" 2>/dev/null
-  fi
+  stop_program
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -88,7 +83,6 @@ mkdir "$work/home"
   exec ./kelvane >"$work/output.txt" 2>&1) &
 app_pid=$!
 
-source "$(dirname "$0")/driving.sh"
 wait_for "$limit" window_shown "Kelvane" || fail "no window titled Kelvane"
 table="$(window_of "Kelvane")"
 # The palette opens once the start-up has read the files.
