@@ -38,3 +38,17 @@ ready_after() {
   alive || fail "the program ended"
   [ "$(readies)" -gt "$1" ] && last_ready | grep -q -E "$2"
 }
+
+# ended_cleanly WHEN: the program ends by itself (WHEN says after what),
+# with status 0 and no sanitizer or crash report.
+ended_cleanly() {
+  ended() { ! alive; }
+  wait_for "$limit" ended || fail "the program did not end $1"
+  wait "$app_pid"
+  local status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  if grep -q -E "AddressSanitizer|runtime error|LeakSanitizer|Segmentation" "$work/output.txt"; then
+    fail "a sanitizer or crash report"
+  fi
+}

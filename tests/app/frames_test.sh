@@ -180,13 +180,5 @@ keys_heard() { ready_after "$before" "status 2,"; }
 wait_for "$limit" keys_heard || fail "the table does not take the keys after the warning closed (last: $(last_ready))"
 
 press ctrl+q
-ended() { ! alive; }
-wait_for "$limit" ended || fail "the program did not end after Ctrl+Q"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-if grep -q -E "AddressSanitizer|runtime error|LeakSanitizer|Segmentation" "$work/output.txt"; then
-  fail "a sanitizer or crash report"
-fi
+ended_cleanly "after Ctrl+Q"
 echo "PASS ($wm)"

@@ -147,15 +147,7 @@ wait_for "$limit" window_shown "Control" || fail "no Control palette after Ctrl+
 press ctrl+q
 saved() { grep -q "kelvane: files Write_Resume" "$work/output.txt"; }
 wait_for "$limit" saved || fail "Ctrl+Q was not heard: no resume file written"
-ended() { ! alive; }
-wait_for "$limit" ended || fail "the program did not end after Ctrl+Q"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-if grep -q -E "AddressSanitizer|runtime error|LeakSanitizer|Segmentation" "$work/output.txt"; then
-  fail "a sanitizer or crash report"
-fi
+ended_cleanly "after Ctrl+Q"
 saves="$(grep -c "kelvane: files Write_Resume" "$work/output.txt")"
 [ "$saves" -eq 1 ] || fail "the resume file was written $saves times, not once"
 [ -s "$work/run/Resume" ] || fail "no resume file beside the program"
