@@ -213,11 +213,13 @@ public:
         setObjectName(kName);
         // Framed otherwise than expected: placed again with its own frame.
         platform::qt::onFrameReported(window, [this] { placeAgainUnlessMoved(); });
+        window_.installEventFilter(this);
     }
 
     WindowRole role() const { return role_; }
     BesideTable besideTable() const { return place_; }
-    bool movedByPlayer() const { return placed_ && window_.geometry().topLeft() != *placed_; }
+    // Hidden, the window is judged where it stood when the program hid it.
+    bool movedByPlayer() const { return placed_ && standsAt() != *placed_; }
 
     // Placed clear of the windows open, but for those `placedLater`.
     void place(const std::vector<const QWidget*>& placedLater = {})
@@ -240,11 +242,28 @@ public:
     {
         if (!movedByPlayer())
             place();
+        else if (hiddenAt_ && !window_.isVisible() && window_.geometry().topLeft() != *hiddenAt_)
+            window_.setGeometry(QRect(*hiddenAt_, window_.size()));  // back where the player put it
     }
 
     static constexpr const char* kName = "kelvane-placement";
 
+protected:
+    // Some window managers (metacity) let go of a hidden window with its
+    // corner where its frame's was, and Qt takes that for its place: shown
+    // there again, the window would climb by its title bar at every
+    // showing, and pass for one the player moved. So where it stood as the
+    // program hid it is kept.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous())
+            hiddenAt_ = window_.geometry().topLeft();
+        return false;
+    }
+
 private:
+    QPoint standsAt() const { return hiddenAt_ && !window_.isVisible() ? *hiddenAt_ : window_.geometry().topLeft(); }
+
     // For the end-to-end tests: where the frame goes, and what it hides.
     void trace(const QRect& frame) const
     {
@@ -261,6 +280,7 @@ private:
     BesideTable place_;
     WindowRole role_;
     std::optional<QPoint> placed_;
+    std::optional<QPoint> hiddenAt_;
 };
 
 Placement* placementOf(const QWidget& window)

@@ -5,10 +5,11 @@
 # each get a frame with a title bar that the window manager lets the player
 # drag, as it says itself (_NET_FRAME_EXTENTS, _NET_WM_ALLOWED_ACTIONS), and
 # the palettes a close box (the warning asks for none, and is answered with
-# its buttons); the palettes' frames stand where the program put them; and
+# its buttons); the palettes' frames stand where the program put them, and
+# a palette hidden and shown again where it stood, placed or moved; and
 # once the warning is closed with Escape, the table takes the keys again
-# without a click. With "none" for the window manager only the
-# last is tried: there is no frame to ask for.
+# without a click. With "none" for the window manager only the last two
+# are tried: there is no frame to ask for.
 #
 #   frames_test.sh PROGRAM WINDOW_MANAGER
 #
@@ -137,6 +138,40 @@ before="$(readies)"
 press ctrl+6
 wait_for "$limit" window_shown "Control" || fail "no Control palette after Ctrl+6"
 check_window "Control"
+
+# Hidden and shown again, the palette stands where it stood: where the
+# program placed it, and once the player has moved it, where the player put
+# it. (Some window managers let go of a hidden window at its frame's
+# corner, and a program that takes that for its place shows it a title bar
+# higher each time.)
+hide_and_show_control() {
+  local id
+  id="$(window_of "Control")"
+  press ctrl+6
+  # Hidden, and let go of by the window manager: the root window's child
+  # again, standing where the window manager left it. (X tells the program
+  # of that before it tells it of the next key.)
+  let_go() {
+    [ -z "$(window_of "Control")" ] && xwininfo -id "$id" -tree 2>/dev/null | grep -q "Parent window id: .*(the root window)"
+  }
+  wait_for "$limit" let_go || fail "Ctrl+6 did not hide the Control palette"
+  press ctrl+6
+  wait_for "$limit" window_shown "Control" || fail "Ctrl+6 did not show the Control palette again"
+}
+# stands_at TITLE "X Y": framed (when a window manager runs), its frame's corner there.
+stands_at() { { [ "$wm" = none ] || [ -n "$(frame_of "$1")" ]; } && [ "$(frame_corner "$1")" = "$2" ]; }
+placed_at="$(frame_corner "Control")"
+hide_and_show_control
+wait_for "$limit" stands_at "Control" "$placed_at" \
+  || fail "the Control palette placed at $placed_at came back at $(frame_corner "Control")"
+xdotool windowmove "$(window_of "Control")" 300 700
+moved() { stands_at "Control" "$placed_at" && return 1; [ -n "$(window_of "Control")" ]; }
+wait_for "$limit" moved || fail "the Control palette could not be moved"
+moved_to="$(frame_corner "Control")"
+hide_and_show_control
+wait_for "$limit" stands_at "Control" "$moved_to" \
+  || fail "the Control palette moved to $moved_to came back at $(frame_corner "Control")"
+
 press ctrl+k
 wait_for "$limit" window_shown "Game Counter" || fail "no Game Counter after Ctrl+K"
 check_window "Game Counter"

@@ -569,4 +569,33 @@ TEST_F(WindowPlacementInProgram, APaletteNotMovedFollowsTheGameAndOneMovedStays)
     EXPECT_EQ(control->frameGeometry().topLeft(), moved);
 }
 
+// Some window managers let go of a hidden window with its corner where its
+// frame's was, and the window then reads as standing there: shown again,
+// it stands where it stood when it was hidden, placed by the rule or moved
+// by the player, not a title bar higher at each showing.
+TEST_F(WindowPlacementInProgram, AHiddenPaletteIsShownAgainWhereItStoodWhereverTheWindowManagerLeftIt)
+{
+    window().move(room().topLeft());
+    choose(M::Control_Palette);
+    QWidget* control = program->windows().controlPalette();
+    ASSERT_TRUE(control && control->isVisible());
+    const auto hiddenLetGoAtAndShown = [&](QPoint letGoAt) {
+        choose(M::Control_Palette);
+        ASSERT_FALSE(control->isVisible());
+        control->setGeometry(QRect(letGoAt, control->size()));
+        choose(M::Control_Palette);
+        ASSERT_TRUE(control->isVisible());
+    };
+    const QPoint placed = control->geometry().topLeft();
+    hiddenLetGoAtAndShown(placed - QPoint(0, 20));
+    EXPECT_EQ(control->geometry().topLeft(), placed);
+    hiddenLetGoAtAndShown(placed - QPoint(0, 20));
+    EXPECT_EQ(control->geometry().topLeft(), placed);
+
+    control->move(room().topLeft() + QPoint(3, 40));
+    const QPoint moved = control->geometry().topLeft();
+    hiddenLetGoAtAndShown(moved - QPoint(0, 20));
+    EXPECT_EQ(control->geometry().topLeft(), moved);
+}
+
 }  // namespace
