@@ -106,14 +106,11 @@ void Cardpalette::PushButton3_Action()
 Cardpalette* openCardPalette(QWidget* parent)
 {
     static QPointer<Cardpalette> palette;
-    if (!palette) {
+    if (!palette)
         palette = new Cardpalette(parent);
-        // Beside the table, not over the cards it sets up.
-        if (parent)
-            placeBesideTable(*palette, *parent, kCardPalettePlace, WindowRole::Palette);
-    } else if (!palette->isVisible()) {
-        placeAgainUnlessMoved(*palette);
-    }
+    // Beside the table, not over the cards it sets up.
+    if (parent)
+        placePaletteBeforeShowing(*palette, *parent, kCardPalettePlace);
     palette->show();
     palette->raise();
     return palette;

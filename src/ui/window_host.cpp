@@ -92,12 +92,9 @@ void WindowHost::gameChanged() { placePalettesAgainUnlessMoved(); }
 
 void WindowHost::showControlPalette()
 {
-    if (!control_) {
+    if (!control_)
         control_ = new Controlpalette(&main_);
-        placeBesideTable(*control_, main_, kControlPalettePlace, WindowRole::Palette);
-    } else if (!control_->isVisible()) {
-        placeAgainUnlessMoved(*control_);
-    }
+    placePaletteBeforeShowing(*control_, main_, kControlPalettePlace);
     control_->show();
     control_->raise();
 }
@@ -110,12 +107,9 @@ void WindowHost::hideControlPalette()
 
 void WindowHost::showCounterPalette()
 {
-    if (!counter_) {
+    if (!counter_)
         counter_ = new CounterPalette(&main_, main_.table());
-        placeBesideTable(*counter_, main_, kCounterPalettePlace, WindowRole::Palette);
-    } else if (!counter_->isVisible()) {
-        placeAgainUnlessMoved(*counter_);
-    }
+    placePaletteBeforeShowing(*counter_, main_, kCounterPalettePlace);
     counter_->setShown(true);
     counter_->raise();
 }

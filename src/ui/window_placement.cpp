@@ -466,10 +466,14 @@ void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place, 
         new PlaceWhenTableShown(window, table);
 }
 
-void placeAgainUnlessMoved(QWidget& window)
+void placePaletteBeforeShowing(QWidget& window, const QWidget& table, BesideTable place)
 {
-    if (Placement* placement = placementOf(window))
-        placement->placeAgainUnlessMoved();
+    if (Placement* placement = placementOf(window)) {
+        if (!window.isVisible())
+            placement->placeAgainUnlessMoved();
+    } else {
+        placeBesideTable(window, table, place, WindowRole::Palette);
+    }
 }
 
 void placePalettesAgainUnlessMoved()

@@ -125,10 +125,11 @@ enum class WindowRole { Palette, ToolWindow };
 // window's title, its frame and how many things of each kind it hides.
 void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place, WindowRole role);
 
-// Places a window placed beside the table again by the rule, with the
+// Before a palette is shown: placed beside the table by the rule the first
+// time; shown again after it was hidden, placed again by the rule, with the
 // table and the windows as they are now, unless the player has moved it
-// since: when the game changes, and before it is shown again.
-void placeAgainUnlessMoved(QWidget& window);
+// (then it stands where the player put it); while it is shown, left alone.
+void placePaletteBeforeShowing(QWidget& window, const QWidget& table, BesideTable place);
 
 // After a change of game: the palettes shown placed again by the rule,
 // those the player has moved left where they are.

@@ -1,10 +1,9 @@
 #pragma once
 
 // The frames a window manager puts around the program's windows: the frame
-// a small window asks for, the frame it got, and moving a window by it.
+// a small window asks for, and the frame it got.
 
 #include <QMargins>
-#include <QPoint>
 
 #include <functional>
 #include <optional>
