@@ -2,6 +2,7 @@
 #include "display/qt_sound_clip.h"
 #include "display/resources.h"
 #include "platform/qt/backdrop_widget.h"
+#include "platform/qt/keyboard_focus.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/services.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     // A signal that ends the session quits as the Quit command does: through
     // the main window's close.
     platform::qt::quitOnTerminationSignals(app, [&window] { window.close(); });
+    platform::qt::keepKeyboardFocusInStep();
     stage("window", sinceStart);
     // Visible from its creation: the window system maps it while the
     // start-up runs, and the first paint, once the event loop runs, shows
