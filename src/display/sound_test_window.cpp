@@ -2,6 +2,7 @@
 
 #include "display/sound_switch.h"
 #include "display/window_fonts.h"
+#include "platform/qt/window_owner.h"
 #include "play/ports/ports.h"
 
 #include <QCheckBox>
@@ -49,6 +50,8 @@ Window_SoundTest::Window_SoundTest(QWidget* parent)
 {
     setWindowTitle("Sound Test");
     setFixedSize(220, 120);
+    // Above the table, and one of its windows while in front.
+    platform::qt::keepAboveOwner(*this);
     setFont(display::systemFont(12));
 
     popup_ = new QComboBox(this);

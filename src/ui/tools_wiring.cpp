@@ -1,5 +1,6 @@
 #include "ui/tools_wiring.h"
 
+#include "platform/qt/window_owner.h"
 #include "play/commands/command_ports.h"
 #include "play/startup.h"
 #include "tools/qt/simulator_window.h"
@@ -71,6 +72,9 @@ void ToolsWiring::enableFrontToolItems(MenuBar& bar)
 void ToolsWiring::joinNewWindow(QWidget& window)
 {
     window.setParent(&main_, window.windowFlags());
+    // Above the table, even over it on a small screen when the table is
+    // clicked, and one of its windows while in front.
+    platform::qt::keepAboveOwner(window);
 
     // Each a step further than the one before, so that one opened from
     // another does not hide it.

@@ -1,6 +1,7 @@
 #include "tutor/qt/window_freq.h"
 
 #include "display/fitting_text.h"
+#include "platform/qt/window_owner.h"
 #include "play/ports/ports.h"
 #include "play/statistics_reset.h"
 #include "tutor/current_state.h"
@@ -66,6 +67,8 @@ Window_Freq::Window_Freq(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Above the table, and one of its windows while in front.
+    platform::qt::keepAboveOwner(*this);
     setWindowTitle("Statics");
     setFixedSize(600, 520);
     QFont system = font();
