@@ -5,18 +5,28 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-PACKAGES=(
+# What the program needs to be built and to run: the compiler, Qt and the
+# fonts its windows are drawn with.
+PROGRAM_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-linuxlibertine fonts-urw-base35 fonts-noto-cjk
-  xvfb xdotool x11-utils imagemagick clang-format
-  openbox metacity icewm
+)
+# What only the tests need: the test and benchmark libraries, the format
+# check, and the virtual display, the tools that drive and read it and the
+# window managers the end-to-end tests run the program under (KWin with its
+# Breeze frames, mutter, xfwm4, openbox, metacity, icewm), each in a D-Bus
+# session of its own as a desktop starts it.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  xvfb xdotool x11-utils imagemagick dbus-x11
+  kwin-x11 kwin-style-breeze mutter xfwm4 openbox metacity icewm
 )
 
+# ensure_packages PACKAGE...: installs those not installed yet.
 ensure_packages() {
   local missing=()
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi
