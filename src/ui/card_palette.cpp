@@ -1,6 +1,7 @@
 #include "ui/card_palette.h"
 
 #include "display/window_fonts.h"
+#include "platform/qt/window_showing.h"
 #include "platform/services.h"
 #include "ui/window_placement.h"
 
@@ -94,7 +95,11 @@ bool Cardpalette::PushButton1_Action()
     return true;
 }
 
-void Cardpalette::PushButton2_Action() { hide(); }
+void Cardpalette::PushButton2_Action()
+{
+    platform::qt::dropWaitingShow(*this);
+    hide();
+}
 
 void Cardpalette::PushButton3_Action()
 {
@@ -108,11 +113,16 @@ Cardpalette* openCardPalette(QWidget* parent)
     static QPointer<Cardpalette> palette;
     if (!palette)
         palette = new Cardpalette(parent);
-    // Beside the table, not over the cards it sets up.
-    if (parent)
-        placePaletteBeforeShowing(*palette, *parent, kCardPalettePlace);
-    palette->show();
-    palette->raise();
+    // Beside the table, not over the cards it sets up; shown again once the
+    // window manager has let go of it, should it have been closed a moment
+    // ago.
+    Cardpalette* shown = palette;
+    platform::qt::showOnceLetGo(*shown, [shown, parent] {
+        if (parent)
+            placePaletteBeforeShowing(*shown, *parent, kCardPalettePlace);
+        shown->show();
+        shown->raise();
+    });
     return palette;
 }
 

@@ -28,6 +28,11 @@ Controlpalette::Controlpalette(QWidget* owner) : QWidget(owner, Qt::Tool)
     setFixedSize(kWidth, kHeight);
     // A floating window with a close box, and no other.
     platform::qt::askForTitleAndCloseBoxOnly(*this);
+    // The keyboard stays with the table, shown or clicked: a palette that
+    // took it would swallow the table's keys pressed next, its own Ctrl+6
+    // and Ctrl+K among them.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0xEE, 0xEE, 0xEE));

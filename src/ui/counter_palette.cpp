@@ -20,6 +20,11 @@ CounterPalette::CounterPalette(QWidget* owner, display::Table& table) : QWidget(
     setWindowTitle("Game Counter");
     // A floating window with a close box, and no other.
     platform::qt::askForTitleAndCloseBoxOnly(*this);
+    // The keyboard stays with the table, shown or clicked: a palette that
+    // took it would swallow the table's keys pressed next, its own Ctrl+6
+    // and Ctrl+K among them.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* area = new platform::qt::BackdropWidget(this, QSize(160, 75));
     area->setBackColor(Qt::white);

@@ -2,6 +2,7 @@
 
 #include "display/sound_switch.h"
 #include "display/sound_test_window.h"
+#include "platform/qt/window_showing.h"
 #include "play/commands/command_ports.h"
 #include "play/commands/menu_commands.h"
 #include "play/commands/menu_enabling.h"
@@ -90,34 +91,44 @@ void WindowHost::gameChanged() { placePalettesAgainUnlessMoved(); }
 
 // --- the commands' host ----------------------------------------------------------------
 
+// A palette hidden a moment ago is shown again once the window manager has
+// let go of it (platform/qt/window_showing.h); its place is chosen then.
 void WindowHost::showControlPalette()
 {
     if (!control_)
         control_ = new Controlpalette(&main_);
-    placePaletteBeforeShowing(*control_, main_, kControlPalettePlace);
-    control_->show();
-    control_->raise();
+    platform::qt::showOnceLetGo(*control_, [this] {
+        placePaletteBeforeShowing(*control_, main_, kControlPalettePlace);
+        control_->show();
+        control_->raise();
+    });
 }
 
 void WindowHost::hideControlPalette()
 {
-    if (control_)
-        control_->hide();
+    if (!control_)
+        return;
+    platform::qt::dropWaitingShow(*control_);
+    control_->hide();
 }
 
 void WindowHost::showCounterPalette()
 {
     if (!counter_)
         counter_ = new CounterPalette(&main_, main_.table());
-    placePaletteBeforeShowing(*counter_, main_, kCounterPalettePlace);
-    counter_->setShown(true);
-    counter_->raise();
+    platform::qt::showOnceLetGo(*counter_, [this] {
+        placePaletteBeforeShowing(*counter_, main_, kCounterPalettePlace);
+        counter_->setShown(true);
+        counter_->raise();
+    });
 }
 
 void WindowHost::hideCounterPalette()
 {
-    if (counter_)
-        counter_->setShown(false);
+    if (!counter_)
+        return;
+    platform::qt::dropWaitingShow(*counter_);
+    counter_->setShown(false);
 }
 
 void WindowHost::flipSound()

@@ -1,6 +1,7 @@
 #include "ui/window_placement.h"
 
 #include "display/pay_table.h"
+#include "platform/qt/framed_place.h"
 #include "platform/qt/window_frame.h"
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
@@ -11,6 +12,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -47,11 +49,35 @@ QRect freeArea(const QWidget& table)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+WindowManagerView& view()
+{
+    static WindowManagerView current;
+    return current;
+}
+
+// The frame the window manager reports around `w`, if it has framed it.
+std::optional<QMargins> reportedFrame(const QWidget& w)
+{
+    return view().frame ? view().frame(w) : platform::qt::reportedFrame(w);
+}
+
+// Where `w` stands in its frame, if a window manager has it framed. With no
+// window system that frames windows (offscreen), a shown window stands
+// where Qt has it.
+std::optional<platform::qt::FramedPlace> placeWhileFramed(const QWidget& w)
+{
+    if (view().placeWhileFramed)
+        return view().placeWhileFramed(w);
+    if (!platform::qt::framesAreTold())
+        return w.isVisible() ? std::optional(platform::qt::FramedPlace{w.geometry().topLeft(), 1}) : std::nullopt;
+    return platform::qt::placeWhileFramed(w);
+}
+
 // The frame the window manager put around `w`: as it reports it, else as
 // Qt has measured it.
 QMargins frameOf(const QWidget& w)
 {
-    if (const std::optional<QMargins> reported = platform::qt::reportedFrame(w))
+    if (const std::optional<QMargins> reported = reportedFrame(w))
         return *reported;
     const QRect outer = w.frameGeometry(), inner = w.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -72,7 +98,7 @@ QMargins expectedFrame(const QWidget& window, const QWidget& table)
 {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
-    if (const std::optional<QMargins> reported = platform::qt::reportedFrame(window)) {
+    if (const std::optional<QMargins> reported = reportedFrame(window)) {
         framesSeen()[window.windowType()] = *reported;
         return *reported;
     }
@@ -203,25 +229,34 @@ TableOnScreen onScreen(const QWidget& table)
 }
 
 // Where a window is placed beside the table, and whether the player has
-// moved it since: it follows the frame the window manager gives it, the
-// game and its own showing again until then.
+// moved it since. Until the player moves it, it follows the frame the
+// window manager gives it, the game, and its own showing again; once moved,
+// it stays where the player put it.
+//
+// Only a move the player made counts as the player's. Qt's record of the
+// window's place follows what the window manager sends, and while it frames
+// the window or lets go of it (a hiding, a showing, a window manager that
+// quits or takes over) that can be a passing place: the corner of the
+// screen, the frame's corner. So the window is judged only where the X
+// server has it in a window manager's frame, and only once it has been
+// found standing where the program last put it in that frame: until then
+// the place is the program's and the window manager's doing. A place found
+// after that is the player's.
 class Placement final : public QObject {
 public:
     Placement(QWidget& window, const QWidget& table, BesideTable place, WindowRole role)
         : QObject(&window), window_(window), table_(table), place_(place), role_(role)
     {
         setObjectName(kName);
-        // Framed otherwise than expected: placed again with its own frame.
-        platform::qt::onFrameReported(window, [this] { placeAgainUnlessMoved(); });
+        platform::qt::onFrameReported(window, [this] { frameReported(); });
         window_.installEventFilter(this);
     }
 
     WindowRole role() const { return role_; }
     BesideTable besideTable() const { return place_; }
-    // Hidden, the window is judged where it stood when the program hid it.
-    bool movedByPlayer() const { return placed_ && standsAt() != *placed_; }
+    bool movedByPlayer() const { return playerAt_.has_value(); }
 
-    // Placed clear of the windows open, but for those `placedLater`.
+    // Placed by the rule, clear of the windows open but those `placedLater`.
     void place(const std::vector<const QWidget*>& placedLater = {})
     {
         const QMargins frame = expectedFrame(window_, table_);
@@ -232,37 +267,104 @@ public:
         // made already so, a frame corner only before that): the frame
         // expected around it stands at the corner, and a frame of another
         // size, once reported, has the window placed again.
+        placedWith_ = frame;
         placed_ = corner + QPoint(frame.left(), frame.top());
-        window_.setGeometry(QRect(*placed_, inner));
+        moveTo(*placed_, inner);
         if (std::getenv("KELVANE_TRACE_WINDOWS"))
             trace(QRect(corner, inner.grownBy(frame)));
     }
 
+    // Before it is shown again, and after a change of game: by the rule,
+    // unless the player has moved it; then where the player put it, kept
+    // wholly on the screen with its frame.
     void placeAgainUnlessMoved()
     {
-        if (!movedByPlayer())
+        if (!playerAt_) {
             place();
-        else if (hiddenAt_ && !window_.isVisible() && window_.geometry().topLeft() != *hiddenAt_)
-            window_.setGeometry(QRect(*hiddenAt_, window_.size()));  // back where the player put it
+            return;
+        }
+        const QMargins frame = expectedFrame(window_, table_);
+        const QSize inner = innerSize(window_);
+        const QPoint topLeft(frame.left(), frame.top());
+        playerAt_ = nearestInside(QRect(*playerAt_ - topLeft, inner.grownBy(frame)), freeArea(table_)) + topLeft;
+        moveTo(*playerAt_, inner);
     }
 
     static constexpr const char* kName = "kelvane-placement";
 
 protected:
-    // Some window managers (metacity) let go of a hidden window with its
-    // corner where its frame's was, and Qt takes that for its place: shown
-    // there again, the window would climb by its title bar at every
-    // showing, and pass for one the player moved. So where it stood as the
-    // program hid it is kept.
+    // Looked at where it may have come to stand: moved, shown, and mapped on
+    // the screen (the window manager maps a window once it has framed it).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous())
-            hiddenAt_ = window_.geometry().topLeft();
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != handle_) {
+            handle_ = window_.windowHandle();
+            handle_->installEventFilter(this);
+        }
+        if ((watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Show))
+            || (watched == handle_ && event->type() == QEvent::Expose))
+            lookWhereItStands();
         return false;
     }
 
 private:
-    QPoint standsAt() const { return hiddenAt_ && !window_.isVisible() ? *hiddenAt_ : window_.geometry().topLeft(); }
+    // Where the window should stand: where the player put it, else where
+    // the rule did.
+    std::optional<QPoint> standsAt() const { return playerAt_ ? playerAt_ : placed_; }
+
+    void moveTo(QPoint at, QSize inner)
+    {
+        settling_ = true;
+        asked_ = 0;
+        window_.setGeometry(QRect(at, inner));
+        lookWhereItStands();
+    }
+
+    // A frame reported: the window placed again by the rule if the frame is
+    // not the one it was placed with.
+    void frameReported()
+    {
+        if (!playerAt_ && placed_ && reportedFrame(window_) != placedWith_)
+            place();
+        else
+            lookWhereItStands();
+    }
+
+    void lookWhereItStands()
+    {
+        if (looking_)
+            return;
+        const std::optional<platform::qt::FramedPlace> now = placeWhileFramed(window_);
+        const std::optional<QPoint> wanted = standsAt();
+        if (!now || !wanted)
+            return;
+        // In a frame it was not found in before: the window manager's
+        // doing, until it stands where it was put.
+        if (now->frame != frame_) {
+            frame_ = now->frame;
+            settling_ = true;
+            asked_ = 0;
+        }
+        if (!settling_) {
+            if (now->at != *wanted)
+                playerAt_ = now->at;
+            return;
+        }
+        if (now->at == *wanted) {
+            settling_ = false;
+            return;
+        }
+        // Framed elsewhere (a window manager that takes a window shown again
+        // in haste, or takes over the screen, may frame it where it likes):
+        // asked again, a few times at most, so that one that insists is
+        // not asked forever.
+        if (asked_ < kAsks) {
+            ++asked_;
+            looking_ = true;
+            window_.setGeometry(QRect(*wanted, window_.size()));
+            looking_ = false;
+        }
+    }
 
     // For the end-to-end tests: where the frame goes, and what it hides.
     void trace(const QRect& frame) const
@@ -280,7 +382,16 @@ private:
     BesideTable place_;
     WindowRole role_;
     std::optional<QPoint> placed_;
-    std::optional<QPoint> hiddenAt_;
+    std::optional<QMargins> placedWith_;
+    std::optional<QPoint> playerAt_;
+    // The frame the window was last found in, and whether it has yet been
+    // found there where it was put.
+    std::uintptr_t frame_ = 0;
+    bool settling_ = true;
+    int asked_ = 0;
+    bool looking_ = false;
+    QPointer<QWindow> handle_;
+    static constexpr int kAsks = 3;
 };
 
 Placement* placementOf(const QWidget& window)
@@ -495,6 +606,8 @@ void placePalettesAgainUnlessMoved()
         p->place(placedLater);
     }
 }
+
+void setWindowManagerView(WindowManagerView v) { view() = std::move(v); }
 
 void placeOverTable(QWidget& window, const QWidget& table)
 {

@@ -13,8 +13,13 @@
 #include <QRect>
 #include <QSize>
 
+#include "platform/qt/framed_place.h"
+
+#include <QMargins>
+
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -128,12 +133,26 @@ void placeBesideTable(QWidget& window, const QWidget& table, BesideTable place, 
 // Before a palette is shown: placed beside the table by the rule the first
 // time; shown again after it was hidden, placed again by the rule, with the
 // table and the windows as they are now, unless the player has moved it
-// (then it stands where the player put it); while it is shown, left alone.
+// (then it stands where the player put it, pulled wholly onto the screen
+// should it stand partly off it); while it is shown, left alone. Only a
+// move the player made counts: a place the window takes while a window
+// manager frames it, lets go of it or takes over the screen is not one.
 void placePaletteBeforeShowing(QWidget& window, const QWidget& table, BesideTable place);
 
 // After a change of game: the palettes shown placed again by the rule,
 // those the player has moved left where they are.
 void placePalettesAgainUnlessMoved();
+
+// What the window manager tells of the windows it frames, as placing hears
+// it: the frame around a window, and where a window stands in its frame
+// (none while it is not framed). From the window system unless set; tests
+// set their own to play a window manager. An empty member: the window
+// system's again.
+struct WindowManagerView {
+    std::function<std::optional<QMargins>(const QWidget&)> frame;
+    std::function<std::optional<platform::qt::FramedPlace>(const QWidget&)> placeWhileFramed;
+};
+void setWindowManagerView(WindowManagerView view);
 
 // Moves `window`, before it is first shown, to the middle of `table`, kept
 // wholly inside the free area of the table's screen.
