@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #ifdef KELVANE_HAVE_XCB
+#include "platform/qt/frame_trial.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -73,16 +75,28 @@ const Atoms& atoms(xcb_connection_t* c)
 
 xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// A property of 32-bit values; none where the window does not have it.
-std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    return xcb_get_property(c, 0, window, name, type, 0, 1024);
+}
+
+// A property of 32-bit values asked for; none where the window does not
+// have it (or is gone).
+std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie,
                                                      xcb_atom_t type)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr), &std::free);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
+                                                                          &std::free);
     if (!reply || reply->type != type || reply->format != 32)
         return std::nullopt;
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                                     xcb_atom_t type)
+{
+    return property32(c, askProperty(c, window, name, type), type);
 }
 
 bool contains(const std::vector<std::uint32_t>& values, xcb_atom_t a)
@@ -104,6 +118,26 @@ bool managed(xcb_connection_t* c, xcb_window_t window)
     return state && !state->empty() && (*state)[0] != 0;
 }
 
+// What the trial looks at, asked all at once.
+TrialFacts trialFacts(xcb_connection_t* c, xcb_window_t window)
+{
+    const Atoms& a = atoms(c);
+    const auto allowed = askProperty(c, window, a.allowedActions, XCB_ATOM_ATOM);
+    const auto supported = askProperty(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
+    const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
+
+    TrialFacts facts;
+    if (const auto actions = property32(c, allowed, XCB_ATOM_ATOM))
+        facts.allowed = AllowedActions{contains(*actions, a.minimize),
+                                       contains(*actions, a.maximizeHorz) || contains(*actions, a.maximizeVert),
+                                       contains(*actions, a.move), contains(*actions, a.close)};
+    const auto told = property32(c, supported, XCB_ATOM_ATOM);
+    facts.allowedActionsTold = told && contains(*told, a.allowedActions);
+    if (const auto e = property32(c, extents, XCB_ATOM_CARDINAL); e && e->size() == 4)
+        facts.frameTop = static_cast<int>((*e)[2]);
+    return facts;
+}
+
 void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_atom_t>& types)
 {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms(c).windowType, XCB_ATOM_ATOM, 32,
@@ -112,8 +146,8 @@ void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_at
 }
 
 // Takes a mapped window off the screen for good as far as the window
-// manager is concerned (a window manager reads a window's type only when it
-// takes the window on), so that it can be mapped again as a new window.
+// manager is concerned (ICCCM's withdrawal: unmapped, and the root window
+// told so), so that it can be mapped again as a new window.
 void withdraw(xcb_connection_t* c, xcb_window_t window)
 {
     xcb_unmap_window(c, window);
@@ -135,6 +169,9 @@ public:
     virtual xcb_window_t window() const = 0;
     virtual void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) = 0;
 };
+
+// How a toolbar is framed here, as the run has learnt it (frame_trial.h).
+ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
 
 // Hands the events of a window to its listeners, and lets Qt have them too.
 class XcbEvents final : public QAbstractNativeEventFilter {
@@ -170,12 +207,17 @@ public:
         }
         // A listener may go while another is told (a copy of the list).
         for (XcbListener* l : std::vector<XcbListener*>(listeners_))
-            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end() && l->window() == window)
+            if (listening(l) && l->window() == window)
                 l->xcbEvent(type, event);
         return false;
     }
 
 private:
+    bool listening(XcbListener* l) const
+    {
+        return std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end();
+    }
+
     std::vector<XcbListener*> listeners_;
 };
 
@@ -215,51 +257,38 @@ private:
 
 // --- the title bar with a close box alone -----------------------------------------------------
 
-// Whether a toolbar gets a title bar with a close box alone here, as the
-// run has learnt it.
-enum class ToolbarFrame { Unknown, Trying, Kept, Refused };
-ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
-
+// Takes the steps of the window's trial (frame_trial.h) on the X server, and
+// tells the trial what the X server says.
 class TitleAndCloseBoxOnly final : public QObject, public XcbListener {
 public:
-    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window)
+    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window), trial_(toolbarFrame)
     {
         XcbEvents::instance().add(this);
         window_.installEventFilter(this);
+        // A window manager that never says it has let go of a window.
+        letGo_.setSingleShot(true);
+        letGo_.setInterval(kLetGoMs);
+        connect(&letGo_, &QTimer::timeout, this, [this] { take(trial_.letGo()); });
     }
     xcb_window_t window() const override { return static_cast<xcb_window_t>(window_.internalWinId()); }
 
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
         xcb_connection_t* c = connection();
-        if (!c)
+        if (!c || !trial_.listening())
             return;
         const Atoms& a = atoms(c);
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        switch (stage_) {
-        case Stage::Idle: break;
-        case Stage::Judging:
-            // Taken on and mapped by the window manager: its verdict is in
-            // the actions it allows, said by then or soon after.
-            if (type == XCB_MAP_NOTIFY) {
-                mapped_ = true;
-                judgeOwnType(c);
-            } else if (mapped_ && type == XCB_PROPERTY_NOTIFY && property->atom == a.allowedActions) {
-                judgeOwnType(c);
-            }
-            break;
-        case Stage::Withdrawing:
-            // Let go of by the window manager: back to the root window, or
-            // its state taken away.
-            if ((type == XCB_REPARENT_NOTIFY
-                 && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c))
-                || (type == XCB_PROPERTY_NOTIFY && property->atom == a.wmState && !managed(c, window())))
-                mapAgain(c);
-            break;
-        case Stage::Remapped:
-            if (type == XCB_MAP_NOTIFY)
-                judgeToolbar(c);
-            break;
+        if (type == XCB_MAP_NOTIFY) {
+            take(trial_.mapped(trialFacts(c, window())));
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+            if (changed == a.allowedActions)
+                take(trial_.allowedActionsChanged(trialFacts(c, window())));
+            else if (changed == a.wmState && !managed(c, window()))
+                take(trial_.letGo());
+        } else if (type == XCB_REPARENT_NOTIFY
+                   && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c)) {
+            take(trial_.letGo());
         }
     }
 
@@ -271,24 +300,16 @@ protected:
         if (event->type() == QEvent::Show) {
             // After the window exists and before it is mapped; Qt writes its
             // own type again whenever it makes the window anew.
-            xcb_connection_t* c = connection();
-            if (c && toolbarFrame == ToolbarFrame::Kept) {
-                setTypes(c, window(), toolbarTypes(c));
-            } else if (c && toolbarFrame == ToolbarFrame::Unknown && windowManagerRuns(c)) {
-                stage_ = Stage::Judging;
-            }
+            if (xcb_connection_t* c = connection())
+                take(trial_.showing(windowManagerRuns(c)));
         } else if (event->type() == QEvent::Hide) {
-            if (stage_ != Stage::Idle && toolbarFrame == ToolbarFrame::Trying)
-                toolbarFrame = ToolbarFrame::Unknown;
-            stage_ = Stage::Idle;
-            mapped_ = false;
+            trial_.hidden();
+            letGo_.stop();
         }
         return false;
     }
 
 private:
-    enum class Stage { Idle, Judging, Withdrawing, Remapped };
-
     std::vector<xcb_atom_t> ownTypes(xcb_connection_t* c) const
     {
         const Atoms& a = atoms(c);
@@ -302,82 +323,36 @@ private:
         return types;
     }
 
-    void judgeOwnType(xcb_connection_t* c)
+    void take(const std::vector<TrialStep>& steps)
     {
-        if (toolbarFrame != ToolbarFrame::Unknown) {
-            stage_ = Stage::Idle;
+        xcb_connection_t* c = connection();
+        if (!c || !window())
             return;
-        }
-        const Atoms& a = atoms(c);
-        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
-        if (!allowed) {
-            // Not yet said, or never: a window manager that does not tell
-            // the actions it allows is taken at its hints.
-            const auto supported = property32(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
-            if (!supported || !contains(*supported, a.allowedActions)) {
-                toolbarFrame = ToolbarFrame::Refused;
-                stage_ = Stage::Idle;
+        for (const TrialStep step : steps) {
+            switch (step) {
+            case TrialStep::SetOwnTypes: setTypes(c, window(), ownTypes(c)); break;
+            case TrialStep::SetToolbarTypes: setTypes(c, window(), toolbarTypes(c)); break;
+            case TrialStep::Withdraw:
+                withdraw(c, window());
+                letGo_.start();
+                break;
+            case TrialStep::Map:
+                letGo_.stop();
+                // Closed meanwhile: it stays off the screen.
+                if (window_.isVisible()) {
+                    xcb_map_window(c, window());
+                    xcb_flush(c);
+                }
+                break;
             }
-            return;
         }
-        if (!contains(*allowed, a.minimize) && !contains(*allowed, a.maximizeHorz)
-            && !contains(*allowed, a.maximizeVert)) {
-            toolbarFrame = ToolbarFrame::Refused;  // the hints were followed
-            stage_ = Stage::Idle;
-            return;
-        }
-        toolbarFrame = ToolbarFrame::Trying;
-        showAgainAs(c, toolbarTypes(c));
-    }
-
-    void judgeToolbar(xcb_connection_t* c)
-    {
-        stage_ = Stage::Idle;
-        const Atoms& a = atoms(c);
-        const auto frame = property32(c, window(), a.frameExtents, XCB_ATOM_CARDINAL);
-        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
-        const bool titled = frame && frame->size() == 4 && (*frame)[2] > 0;
-        if (titled && allowed && contains(*allowed, a.close) && contains(*allowed, a.move)) {
-            toolbarFrame = ToolbarFrame::Kept;
-            return;
-        }
-        // A frame with boxes to spare is better than none.
-        toolbarFrame = ToolbarFrame::Refused;
-        showAgainAs(c, ownTypes(c));
-    }
-
-    void showAgainAs(xcb_connection_t* c, const std::vector<xcb_atom_t>& types)
-    {
-        setTypes(c, window(), types);
-        stage_ = Stage::Withdrawing;
-        withdraw(c, window());
-        // A window manager that never says it has let go of the window.
-        QTimer::singleShot(kLetGoMs, this, [this] {
-            if (stage_ == Stage::Withdrawing)
-                if (xcb_connection_t* c = connection())
-                    mapAgain(c);
-        });
-    }
-
-    void mapAgain(xcb_connection_t* c)
-    {
-        // Closed meanwhile: it stays off the screen.
-        if (!window_.isVisible()) {
-            if (toolbarFrame == ToolbarFrame::Trying)
-                toolbarFrame = ToolbarFrame::Unknown;
-            stage_ = Stage::Idle;
-            return;
-        }
-        stage_ = toolbarFrame == ToolbarFrame::Trying ? Stage::Remapped : Stage::Idle;
-        xcb_map_window(c, window());
-        xcb_flush(c);
     }
 
     static constexpr int kLetGoMs = 500;
 
     QWidget& window_;
-    Stage stage_ = Stage::Idle;
-    bool mapped_ = false;
+    FrameTrial trial_;
+    QTimer letGo_;
 };
 
 }  // namespace

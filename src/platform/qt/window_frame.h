@@ -24,7 +24,7 @@ namespace platform::qt {
 // if it then has a title bar and can be moved and closed. What is learnt
 // holds for the rest of the run: later windows get their type before they
 // are first shown. On X11 with a window manager only; elsewhere the window
-// keeps the frame Qt asks for.
+// keeps the frame Qt asks for. (The trial's decisions: frame_trial.h.)
 void askForTitleAndCloseBoxOnly(QWidget& window);
 
 // The frame around `window` as the window manager reports it
