@@ -4,9 +4,10 @@ namespace platform::qt {
 
 std::vector<TrialStep> FrameTrial::showing(bool windowManagerRuns)
 {
+    shown_ = true;
     mapped_ = false;
     // The type is written at every showing: the window may still be a
-    // toolbar from a trial cut short.
+    // toolbar from a trial cut short, or from a window manager gone since.
     std::vector<TrialStep> steps = setTypes(learnt_ == ToolbarFrame::Kept);
     stage_ = learnt_ == ToolbarFrame::Unknown && windowManagerRuns ? Stage::Judging : Stage::Idle;
     return steps;
@@ -47,7 +48,25 @@ void FrameTrial::hidden()
     if ((stage_ == Stage::LeavingForToolbar || stage_ == Stage::ShownAsToolbar) && learnt_ == ToolbarFrame::Trying)
         learnt_ = ToolbarFrame::Unknown;
     stage_ = Stage::Idle;
+    shown_ = false;
     mapped_ = false;
+}
+
+std::vector<TrialStep> FrameTrial::windowManagerChanged()
+{
+    learnt_ = ToolbarFrame::Unknown;
+    if (!shown_)
+        return {};  // typed afresh when it is shown again
+    // A toolbar is framed very differently from one window manager to the
+    // next (some give it no frame at all): the window becomes itself again,
+    // as a new window to the window manager, which reads a window's type
+    // when it takes the window on.
+    switch (stage_) {
+    case Stage::LeavingForToolbar: stage_ = Stage::LeavingForOwnType; return setTypes(false);
+    case Stage::ShownAsToolbar: return showAgainAs(false, Stage::LeavingForOwnType);
+    case Stage::Idle: return toolbar_ ? showAgainAs(false, Stage::LeavingForOwnType) : std::vector<TrialStep>{};
+    default: return {};
+    }
 }
 
 std::vector<TrialStep> FrameTrial::judgeOwnType(const TrialFacts& facts)
@@ -87,8 +106,9 @@ std::vector<TrialStep> FrameTrial::judgeToolbar(const TrialFacts& facts)
     return showAgainAs(false, Stage::LeavingForOwnType);
 }
 
-std::vector<TrialStep> FrameTrial::setTypes(bool toolbar) const
+std::vector<TrialStep> FrameTrial::setTypes(bool toolbar)
 {
+    toolbar_ = toolbar;
     return {toolbar ? TrialStep::SetToolbarTypes : TrialStep::SetOwnTypes};
 }
 

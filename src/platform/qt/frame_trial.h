@@ -15,7 +15,7 @@ namespace platform::qt {
 // How a toolbar window is framed under the window manager that runs, as
 // the run has learnt it; one for all the windows of the run.
 enum class ToolbarFrame {
-    Unknown,  // not learnt yet
+    Unknown,  // not learnt yet, or learnt of a window manager that has gone
     Trying,   // a window is shown as a toolbar to see
     Kept,     // a toolbar gets a title bar that moves and closes it: ask for one
     Refused,  // the window's own type serves best
@@ -66,9 +66,14 @@ public:
     std::vector<TrialStep> letGo();
     // The program has hidden the window.
     void hidden();
+    // Another window manager has taken the screen, or the last one has
+    // gone: what was learnt of the last is learnt again.
+    std::vector<TrialStep> windowManagerChanged();
 
     // Whether what the window manager says of the window matters now.
     bool listening() const { return stage_ != Stage::Idle; }
+    // Whether the window's type is a toolbar's now.
+    bool shownAsToolbar() const { return toolbar_; }
 
 private:
     enum class Stage {
@@ -81,12 +86,14 @@ private:
 
     std::vector<TrialStep> judgeOwnType(const TrialFacts& facts);
     std::vector<TrialStep> judgeToolbar(const TrialFacts& facts);
-    std::vector<TrialStep> setTypes(bool toolbar) const;
+    std::vector<TrialStep> setTypes(bool toolbar);
     std::vector<TrialStep> showAgainAs(bool toolbar, Stage leaving);
 
     ToolbarFrame& learnt_;
     Stage stage_ = Stage::Idle;
+    bool shown_ = false;
     bool mapped_ = false;
+    bool toolbar_ = false;
 };
 
 }  // namespace platform::qt

@@ -104,10 +104,39 @@ bool contains(const std::vector<std::uint32_t>& values, xcb_atom_t a)
     return std::find(values.begin(), values.end(), a) != values.end();
 }
 
-// A window manager that says so (EWMH) runs on the screen.
-bool windowManagerRuns(xcb_connection_t* c)
+// The window through which the running window manager says it runs
+// (EWMH's _NET_SUPPORTING_WM_CHECK, named on the root window and by the
+// window itself); 0 with none. A window manager that quit, or was killed,
+// may leave the root window naming a window that is gone or another's.
+xcb_window_t windowManagerWindow(xcb_connection_t* c, std::optional<std::vector<std::uint32_t>> named)
 {
-    return property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW).has_value();
+    if (!named || named->empty() || (*named)[0] == 0)
+        return 0;
+    const xcb_window_t check = (*named)[0];
+    const auto itself = property32(c, check, atoms(c).supportingWmCheck, XCB_ATOM_WINDOW);
+    return itself && !itself->empty() && (*itself)[0] == check ? check : 0;
+}
+
+xcb_window_t windowManagerWindow(xcb_connection_t* c)
+{
+    return windowManagerWindow(c, property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW));
+}
+
+// The same, watched so that the program hears when that window manager
+// goes: one that quits or is killed may leave the root window naming its
+// window, and then no property changes.
+xcb_window_t watchedWindowManagerWindow(xcb_connection_t* c)
+{
+    const xcb_window_t check = windowManagerWindow(c);
+    if (!check)
+        return 0;
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (xcb_generic_error_t* error =
+            xcb_request_check(c, xcb_change_window_attributes_checked(c, check, XCB_CW_EVENT_MASK, &mask))) {
+        std::free(error);
+        return 0;  // gone meanwhile
+    }
+    return check;
 }
 
 // The window manager has taken the window on (ICCCM's WM_STATE, which it
@@ -168,12 +197,17 @@ public:
     // The native window the events are for; 0 while there is none.
     virtual xcb_window_t window() const = 0;
     virtual void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) = 0;
+    // Another window manager runs now, or none does.
+    virtual void windowManagerChanged() {}
 };
 
 // How a toolbar is framed here, as the run has learnt it (frame_trial.h).
 ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
 
-// Hands the events of a window to its listeners, and lets Qt have them too.
+// Hands the events of a window to its listeners, and lets Qt have them too;
+// and tells them all when another window manager takes the screen, or the
+// last one goes (Qt has the root window's property changes sent to the
+// program).
 class XcbEvents final : public QAbstractNativeEventFilter {
 public:
     static XcbEvents& instance()
@@ -203,7 +237,16 @@ public:
         case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window; break;
         case XCB_MAP_NOTIFY: window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window; break;
         case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
+        case XCB_DESTROY_NOTIFY:
+            if (windowManager_ && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == windowManager_)
+                checkWindowManager();
+            return false;
         default: return false;
+        }
+        if (type == XCB_PROPERTY_NOTIFY && window == root_
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atoms(c_).supportingWmCheck) {
+            checkWindowManager();
+            return false;
         }
         // A listener may go while another is told (a copy of the list).
         for (XcbListener* l : std::vector<XcbListener*>(listeners_))
@@ -213,11 +256,30 @@ public:
     }
 
 private:
+    XcbEvents() : c_(connection()), root_(rootOf(c_)), windowManager_(watchedWindowManagerWindow(c_)) {}
+
     bool listening(XcbListener* l) const
     {
         return std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end();
     }
 
+    void checkWindowManager()
+    {
+        const xcb_window_t now = watchedWindowManagerWindow(c_);
+        if (now == windowManager_)
+            return;
+        windowManager_ = now;
+        // Forgotten also with no window left to tell (the warning comes and
+        // goes).
+        toolbarFrame = ToolbarFrame::Unknown;
+        for (XcbListener* l : std::vector<XcbListener*>(listeners_))
+            if (listening(l))
+                l->windowManagerChanged();
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_window_t windowManager_;
     std::vector<XcbListener*> listeners_;
 };
 
@@ -292,6 +354,8 @@ public:
         }
     }
 
+    void windowManagerChanged() override { take(trial_.windowManagerChanged()); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -301,7 +365,7 @@ protected:
             // After the window exists and before it is mapped; Qt writes its
             // own type again whenever it makes the window anew.
             if (xcb_connection_t* c = connection())
-                take(trial_.showing(windowManagerRuns(c)));
+                take(trial_.showing(windowManagerWindow(c) != 0));
         } else if (event->type() == QEvent::Hide) {
             trial_.hidden();
             letGo_.stop();

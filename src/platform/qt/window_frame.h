@@ -22,9 +22,11 @@ namespace platform::qt {
 // shown as what it is; should the window manager let it be minimised or
 // maximised all the same, it is shown again as a toolbar, and stays one only
 // if it then has a title bar and can be moved and closed. What is learnt
-// holds for the rest of the run: later windows get their type before they
-// are first shown. On X11 with a window manager only; elsewhere the window
-// keeps the frame Qt asks for. (The trial's decisions: frame_trial.h.)
+// holds while that window manager runs: later windows get their type before
+// they are first shown. Should another take the screen, it is learnt again,
+// and a window shown as a toolbar becomes what it is again at once. On X11
+// with a window manager only; elsewhere the window keeps the frame Qt asks
+// for. (The trial's decisions: frame_trial.h.)
 void askForTitleAndCloseBoxOnly(QWidget& window);
 
 // The frame around `window` as the window manager reports it

@@ -38,7 +38,7 @@ TrialFacts says(AllowedActions allowed, int frameTop = kTitleBar) { return {allo
 TrialFacts saysNothingYet(int frameTop = kTitleBar) { return {std::nullopt, true, frameTop}; }
 TrialFacts neverTells() { return {std::nullopt, false, kTitleBar}; }
 
-enum class Told { Showing, ShowingWithNoWindowManager, Mapped, AllowedActionsChanged, LetGo, Hidden };
+enum class Told { Showing, ShowingWithNoWindowManager, Mapped, AllowedActionsChanged, LetGo, Hidden, NewWindowManager };
 
 struct Line {
     Told told;
@@ -63,6 +63,7 @@ std::vector<TrialStep> tell(FrameTrial& trial, const Line& line)
     case Told::AllowedActionsChanged: return trial.allowedActionsChanged(line.facts);
     case Told::LetGo: return trial.letGo();
     case Told::Hidden: trial.hidden(); return {};
+    case Told::NewWindowManager: return trial.windowManagerChanged();
     }
     return {};
 }
@@ -196,6 +197,43 @@ const Case kCases[] = {
       {Told::LetGo, {}, {}},
       {Told::Showing, {}, {Own}},
       {Told::Mapped, says(kEveryBox), {Toolbar, Withdraw}}},
+     ToolbarFrame::Trying},
+    {"ANewWindowManagerHasAToolbarShownBecomeItselfAndIsLearntAgain",
+     ToolbarFrame::Kept,
+     {{Told::Showing, {}, {Toolbar}},
+      {Told::NewWindowManager, {}, {Own, Withdraw}},
+      {Told::LetGo, {}, {Map}},
+      {Told::Mapped, says(kEveryBox), {}},
+      {Told::Hidden, {}, {}},
+      {Told::Showing, {}, {Own}},
+      {Told::Mapped, says(kHintsFollowed), {}}},
+     ToolbarFrame::Refused},
+    {"ANewWindowManagerDuringTheTrialHasTheWindowMappedAsItself",
+     ToolbarFrame::Unknown,
+     {{Told::Showing, {}, {Own}},
+      {Told::Mapped, says(kEveryBox), {Toolbar, Withdraw}},
+      {Told::NewWindowManager, {}, {Own}},
+      {Told::LetGo, {}, {Map}},
+      {Told::Mapped, says(kHintsFollowed), {}}},
+     ToolbarFrame::Unknown},
+    {"ANewWindowManagerBeforeTheToolbarIsJudgedHasItBecomeItself",
+     ToolbarFrame::Unknown,
+     {{Told::Showing, {}, {Own}},
+      {Told::Mapped, says(kEveryBox), {Toolbar, Withdraw}},
+      {Told::LetGo, {}, {Map}},
+      {Told::NewWindowManager, {}, {Own, Withdraw}},
+      {Told::Mapped, says(kHintsFollowed), {}},
+      {Told::LetGo, {}, {Map}}},
+     ToolbarFrame::Unknown},
+    {"ANewWindowManagerLeavesHiddenWindowsAndOwnTypesAlone",
+     ToolbarFrame::Kept,
+     {{Told::Showing, {}, {Toolbar}, 0},
+      {Told::Hidden, {}, {}, 0},
+      {Told::NewWindowManager, {}, {}, 0},
+      {Told::Showing, {}, {Own}, 1},
+      {Told::NewWindowManager, {}, {}, 1},
+      {Told::Showing, {}, {Own}, 0},
+      {Told::Mapped, says(kEveryBox), {Toolbar, Withdraw}, 0}},
      ToolbarFrame::Trying},
 };
 
