@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #ifdef KELVANE_HAVE_XCB
+#include "platform/qt/frame_facts.h"
 #include "platform/qt/frame_trial.h"
 
 #include <xcb/xcb.h>
@@ -139,12 +140,42 @@ xcb_window_t watchedWindowManagerWindow(xcb_connection_t* c)
     return check;
 }
 
-// The window manager has taken the window on (ICCCM's WM_STATE, which it
-// takes away again when it lets go of the window).
-bool managed(xcb_connection_t* c, xcb_window_t window)
+WmState wmStateOf(const std::optional<std::vector<std::uint32_t>>& state)
 {
-    const auto state = property32(c, window, atoms(c).wmState, atoms(c).wmState);
-    return state && !state->empty() && (*state)[0] != 0;
+    if (!state || state->empty())
+        return WmState::Absent;
+    switch ((*state)[0]) {
+    case 0: return WmState::Withdrawn;
+    case 3: return WmState::Iconic;
+    default: return WmState::Normal;
+    }
+}
+
+// What the X server says of the window's frame, asked all at once.
+FrameFacts frameFacts(xcb_connection_t* c, xcb_window_t window)
+{
+    const Atoms& a = atoms(c);
+    const auto check = askProperty(c, rootOf(c), a.supportingWmCheck, XCB_ATOM_WINDOW);
+    const auto state = askProperty(c, window, a.wmState, a.wmState);
+    const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
+    const auto tree = xcb_query_tree(c, window);
+    const auto attributes = xcb_get_window_attributes(c, window);
+
+    FrameFacts facts;
+    facts.state = wmStateOf(property32(c, state, a.wmState));
+    if (const auto e = property32(c, extents, XCB_ATOM_CARDINAL); e && e->size() == 4)
+        facts.extents = FrameExtents{static_cast<int>((*e)[0]), static_cast<int>((*e)[1]), static_cast<int>((*e)[2]),
+                                     static_cast<int>((*e)[3])};
+    if (auto* t = xcb_query_tree_reply(c, tree, nullptr)) {
+        facts.reparented = t->parent != t->root;
+        std::free(t);
+    }
+    if (auto* w = xcb_get_window_attributes_reply(c, attributes, nullptr)) {
+        facts.mapped = w->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(w);
+    }
+    facts.windowManagerRuns = windowManagerWindow(c, property32(c, check, XCB_ATOM_WINDOW)) != 0;
+    return facts;
 }
 
 // What the trial looks at, asked all at once.
@@ -298,16 +329,20 @@ public:
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
         xcb_connection_t* c = connection();
-        if (type != XCB_PROPERTY_NOTIFY || !c)
+        if (!c)
             return;
-        const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
-        if (changed != atoms(c).frameExtents && changed != atoms(c).wmState)
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+            if (changed != atoms(c).frameExtents && changed != atoms(c).wmState)
+                return;
+        } else if (type != XCB_REPARENT_NOTIFY) {
             return;
-        // Told once the window manager has taken the window on: a frame
-        // reported while it lets go of the window (to take it on again as
-        // another type) is not the one the window will get.
+        }
+        // Told once the window manager holds the window in its frame: a
+        // frame reported while it lets go of the window (to take it on again
+        // as another type) is not the one the window will get.
         QTimer::singleShot(0, this, [this] {
-            if (xcb_connection_t* c = connection(); c && managed(c, window()))
+            if (xcb_connection_t* c = connection(); c && window() && heldInFrame(frameFacts(c, window())))
                 changed_();
         });
     }
@@ -346,7 +381,7 @@ public:
             const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
             if (changed == a.allowedActions)
                 take(trial_.allowedActionsChanged(trialFacts(c, window())));
-            else if (changed == a.wmState && !managed(c, window()))
+            else if (changed == a.wmState && !managed(frameFacts(c, window())))
                 take(trial_.letGo());
         } else if (type == XCB_REPARENT_NOTIFY
                    && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c)) {
@@ -431,15 +466,19 @@ std::optional<QMargins> reportedFrame(const QWidget& window)
 {
     xcb_connection_t* c = connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    // A window the window manager has let go of (hidden) may keep the
-    // extents of its last frame, or have them cleared.
-    if (!c || !id || !managed(c, id))
+    if (!c || !id)
         return std::nullopt;
-    const auto extents = property32(c, id, atoms(c).frameExtents, XCB_ATOM_CARDINAL);
-    if (!extents || extents->size() != 4)
+    const std::optional<FrameExtents> e = frameToReport(frameFacts(c, id));
+    if (!e)
         return std::nullopt;
-    const auto& e = *extents;
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+    return QMargins(e->left, e->top, e->right, e->bottom);
+}
+
+bool framedNow(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    return c && id && mappedInFrame(frameFacts(c, id));
 }
 
 void onFrameReported(QWidget& window, std::function<void()> changed)
@@ -452,6 +491,7 @@ void onFrameReported(QWidget& window, std::function<void()> changed)
 
 void askForTitleAndCloseBoxOnly(QWidget&) {}
 std::optional<QMargins> reportedFrame(const QWidget&) { return std::nullopt; }
+bool framedNow(const QWidget&) { return false; }
 void onFrameReported(QWidget&, std::function<void()>) {}
 
 #endif

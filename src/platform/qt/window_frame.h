@@ -30,13 +30,18 @@ namespace platform::qt {
 void askForTitleAndCloseBoxOnly(QWidget& window);
 
 // The frame around `window` as the window manager reports it
-// (_NET_FRAME_EXTENTS: left, top, right, bottom) while it manages the
-// window. None before it has, while the window is hidden, off X11, and with
-// no window manager.
+// (_NET_FRAME_EXTENTS: left, top, right, bottom) while it holds the window in
+// that frame. None before it has, while the window is hidden, after the
+// window manager has quit, off X11, and with no window manager.
 std::optional<QMargins> reportedFrame(const QWidget& window);
 
+// Whether a running window manager has `window` mapped in its frame now: a
+// place read now is one a window manager framed.
+bool framedNow(const QWidget& window);
+
 // Runs `changed` from the event loop each time the window manager reports
-// another frame around `window`, for as long as `window` exists.
+// another frame around `window`, or takes it into a frame, for as long as
+// `window` exists.
 void onFrameReported(QWidget& window, std::function<void()> changed);
 
 }  // namespace platform::qt
