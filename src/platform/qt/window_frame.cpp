@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #ifdef KELVANE_HAVE_XCB
+#include "platform/qt/frame_facts.h"
+#include "platform/qt/frame_trial.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -73,16 +76,28 @@ const Atoms& atoms(xcb_connection_t* c)
 
 xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// A property of 32-bit values; none where the window does not have it.
-std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    return xcb_get_property(c, 0, window, name, type, 0, 1024);
+}
+
+// A property of 32-bit values asked for; none where the window does not
+// have it (or is gone).
+std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie,
                                                      xcb_atom_t type)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr), &std::free);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
+                                                                          &std::free);
     if (!reply || reply->type != type || reply->format != 32)
         return std::nullopt;
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::optional<std::vector<std::uint32_t>> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                                     xcb_atom_t type)
+{
+    return property32(c, askProperty(c, window, name, type), type);
 }
 
 bool contains(const std::vector<std::uint32_t>& values, xcb_atom_t a)
@@ -90,18 +105,97 @@ bool contains(const std::vector<std::uint32_t>& values, xcb_atom_t a)
     return std::find(values.begin(), values.end(), a) != values.end();
 }
 
-// A window manager that says so (EWMH) runs on the screen.
-bool windowManagerRuns(xcb_connection_t* c)
+// The window through which the running window manager says it runs
+// (EWMH's _NET_SUPPORTING_WM_CHECK, named on the root window and by the
+// window itself); 0 with none. A window manager that quit, or was killed,
+// may leave the root window naming a window that is gone or another's.
+xcb_window_t windowManagerWindow(xcb_connection_t* c, std::optional<std::vector<std::uint32_t>> named)
 {
-    return property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW).has_value();
+    if (!named || named->empty() || (*named)[0] == 0)
+        return 0;
+    const xcb_window_t check = (*named)[0];
+    const auto itself = property32(c, check, atoms(c).supportingWmCheck, XCB_ATOM_WINDOW);
+    return itself && !itself->empty() && (*itself)[0] == check ? check : 0;
 }
 
-// The window manager has taken the window on (ICCCM's WM_STATE, which it
-// takes away again when it lets go of the window).
-bool managed(xcb_connection_t* c, xcb_window_t window)
+xcb_window_t windowManagerWindow(xcb_connection_t* c)
 {
-    const auto state = property32(c, window, atoms(c).wmState, atoms(c).wmState);
-    return state && !state->empty() && (*state)[0] != 0;
+    return windowManagerWindow(c, property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW));
+}
+
+// The same, watched so that the program hears when that window manager
+// goes: one that quits or is killed may leave the root window naming its
+// window, and then no property changes.
+xcb_window_t watchedWindowManagerWindow(xcb_connection_t* c)
+{
+    const xcb_window_t check = windowManagerWindow(c);
+    if (!check)
+        return 0;
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (xcb_generic_error_t* error =
+            xcb_request_check(c, xcb_change_window_attributes_checked(c, check, XCB_CW_EVENT_MASK, &mask))) {
+        std::free(error);
+        return 0;  // gone meanwhile
+    }
+    return check;
+}
+
+WmState wmStateOf(const std::optional<std::vector<std::uint32_t>>& state)
+{
+    if (!state || state->empty())
+        return WmState::Absent;
+    switch ((*state)[0]) {
+    case 0: return WmState::Withdrawn;
+    case 3: return WmState::Iconic;
+    default: return WmState::Normal;
+    }
+}
+
+// What the X server says of the window's frame, asked all at once.
+FrameFacts frameFacts(xcb_connection_t* c, xcb_window_t window)
+{
+    const Atoms& a = atoms(c);
+    const auto check = askProperty(c, rootOf(c), a.supportingWmCheck, XCB_ATOM_WINDOW);
+    const auto state = askProperty(c, window, a.wmState, a.wmState);
+    const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
+    const auto tree = xcb_query_tree(c, window);
+    const auto attributes = xcb_get_window_attributes(c, window);
+
+    FrameFacts facts;
+    facts.state = wmStateOf(property32(c, state, a.wmState));
+    if (const auto e = property32(c, extents, XCB_ATOM_CARDINAL); e && e->size() == 4)
+        facts.extents = FrameExtents{static_cast<int>((*e)[0]), static_cast<int>((*e)[1]), static_cast<int>((*e)[2]),
+                                     static_cast<int>((*e)[3])};
+    if (auto* t = xcb_query_tree_reply(c, tree, nullptr)) {
+        facts.reparented = t->parent != t->root;
+        std::free(t);
+    }
+    if (auto* w = xcb_get_window_attributes_reply(c, attributes, nullptr)) {
+        facts.mapped = w->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(w);
+    }
+    facts.windowManagerRuns = windowManagerWindow(c, property32(c, check, XCB_ATOM_WINDOW)) != 0;
+    return facts;
+}
+
+// What the trial looks at, asked all at once.
+TrialFacts trialFacts(xcb_connection_t* c, xcb_window_t window)
+{
+    const Atoms& a = atoms(c);
+    const auto allowed = askProperty(c, window, a.allowedActions, XCB_ATOM_ATOM);
+    const auto supported = askProperty(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
+    const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
+
+    TrialFacts facts;
+    if (const auto actions = property32(c, allowed, XCB_ATOM_ATOM))
+        facts.allowed = AllowedActions{contains(*actions, a.minimize),
+                                       contains(*actions, a.maximizeHorz) || contains(*actions, a.maximizeVert),
+                                       contains(*actions, a.move), contains(*actions, a.close)};
+    const auto told = property32(c, supported, XCB_ATOM_ATOM);
+    facts.allowedActionsTold = told && contains(*told, a.allowedActions);
+    if (const auto e = property32(c, extents, XCB_ATOM_CARDINAL); e && e->size() == 4)
+        facts.frameTop = static_cast<int>((*e)[2]);
+    return facts;
 }
 
 void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_atom_t>& types)
@@ -112,8 +206,8 @@ void setTypes(xcb_connection_t* c, xcb_window_t window, const std::vector<xcb_at
 }
 
 // Takes a mapped window off the screen for good as far as the window
-// manager is concerned (a window manager reads a window's type only when it
-// takes the window on), so that it can be mapped again as a new window.
+// manager is concerned (ICCCM's withdrawal: unmapped, and the root window
+// told so), so that it can be mapped again as a new window.
 void withdraw(xcb_connection_t* c, xcb_window_t window)
 {
     xcb_unmap_window(c, window);
@@ -134,9 +228,17 @@ public:
     // The native window the events are for; 0 while there is none.
     virtual xcb_window_t window() const = 0;
     virtual void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) = 0;
+    // Another window manager runs now, or none does.
+    virtual void windowManagerChanged() {}
 };
 
-// Hands the events of a window to its listeners, and lets Qt have them too.
+// How a toolbar is framed here, as the run has learnt it (frame_trial.h).
+ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
+
+// Hands the events of a window to its listeners, and lets Qt have them too;
+// and tells them all when another window manager takes the screen, or the
+// last one goes (Qt has the root window's property changes sent to the
+// program).
 class XcbEvents final : public QAbstractNativeEventFilter {
 public:
     static XcbEvents& instance()
@@ -166,16 +268,49 @@ public:
         case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window; break;
         case XCB_MAP_NOTIFY: window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window; break;
         case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
+        case XCB_DESTROY_NOTIFY:
+            if (windowManager_ && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == windowManager_)
+                checkWindowManager();
+            return false;
         default: return false;
+        }
+        if (type == XCB_PROPERTY_NOTIFY && window == root_
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atoms(c_).supportingWmCheck) {
+            checkWindowManager();
+            return false;
         }
         // A listener may go while another is told (a copy of the list).
         for (XcbListener* l : std::vector<XcbListener*>(listeners_))
-            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end() && l->window() == window)
+            if (listening(l) && l->window() == window)
                 l->xcbEvent(type, event);
         return false;
     }
 
 private:
+    XcbEvents() : c_(connection()), root_(rootOf(c_)), windowManager_(watchedWindowManagerWindow(c_)) {}
+
+    bool listening(XcbListener* l) const
+    {
+        return std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end();
+    }
+
+    void checkWindowManager()
+    {
+        const xcb_window_t now = watchedWindowManagerWindow(c_);
+        if (now == windowManager_)
+            return;
+        windowManager_ = now;
+        // Forgotten also with no window left to tell (the warning comes and
+        // goes).
+        toolbarFrame = ToolbarFrame::Unknown;
+        for (XcbListener* l : std::vector<XcbListener*>(listeners_))
+            if (listening(l))
+                l->windowManagerChanged();
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_window_t windowManager_;
     std::vector<XcbListener*> listeners_;
 };
 
@@ -194,16 +329,20 @@ public:
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
         xcb_connection_t* c = connection();
-        if (type != XCB_PROPERTY_NOTIFY || !c)
+        if (!c)
             return;
-        const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
-        if (changed != atoms(c).frameExtents && changed != atoms(c).wmState)
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+            if (changed != atoms(c).frameExtents && changed != atoms(c).wmState)
+                return;
+        } else if (type != XCB_REPARENT_NOTIFY) {
             return;
-        // Told once the window manager has taken the window on: a frame
-        // reported while it lets go of the window (to take it on again as
-        // another type) is not the one the window will get.
+        }
+        // Told once the window manager holds the window in its frame: a
+        // frame reported while it lets go of the window (to take it on again
+        // as another type) is not the one the window will get.
         QTimer::singleShot(0, this, [this] {
-            if (xcb_connection_t* c = connection(); c && managed(c, window()))
+            if (xcb_connection_t* c = connection(); c && window() && heldInFrame(frameFacts(c, window())))
                 changed_();
         });
     }
@@ -215,53 +354,42 @@ private:
 
 // --- the title bar with a close box alone -----------------------------------------------------
 
-// Whether a toolbar gets a title bar with a close box alone here, as the
-// run has learnt it.
-enum class ToolbarFrame { Unknown, Trying, Kept, Refused };
-ToolbarFrame toolbarFrame = ToolbarFrame::Unknown;
-
+// Takes the steps of the window's trial (frame_trial.h) on the X server, and
+// tells the trial what the X server says.
 class TitleAndCloseBoxOnly final : public QObject, public XcbListener {
 public:
-    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window)
+    explicit TitleAndCloseBoxOnly(QWidget& window) : QObject(&window), window_(window), trial_(toolbarFrame)
     {
         XcbEvents::instance().add(this);
         window_.installEventFilter(this);
+        // A window manager that never says it has let go of a window.
+        letGo_.setSingleShot(true);
+        letGo_.setInterval(kLetGoMs);
+        connect(&letGo_, &QTimer::timeout, this, [this] { take(trial_.letGo()); });
     }
     xcb_window_t window() const override { return static_cast<xcb_window_t>(window_.internalWinId()); }
 
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
         xcb_connection_t* c = connection();
-        if (!c)
+        if (!c || !trial_.listening())
             return;
         const Atoms& a = atoms(c);
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        switch (stage_) {
-        case Stage::Idle: break;
-        case Stage::Judging:
-            // Taken on and mapped by the window manager: its verdict is in
-            // the actions it allows, said by then or soon after.
-            if (type == XCB_MAP_NOTIFY) {
-                mapped_ = true;
-                judgeOwnType(c);
-            } else if (mapped_ && type == XCB_PROPERTY_NOTIFY && property->atom == a.allowedActions) {
-                judgeOwnType(c);
-            }
-            break;
-        case Stage::Withdrawing:
-            // Let go of by the window manager: back to the root window, or
-            // its state taken away.
-            if ((type == XCB_REPARENT_NOTIFY
-                 && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c))
-                || (type == XCB_PROPERTY_NOTIFY && property->atom == a.wmState && !managed(c, window())))
-                mapAgain(c);
-            break;
-        case Stage::Remapped:
-            if (type == XCB_MAP_NOTIFY)
-                judgeToolbar(c);
-            break;
+        if (type == XCB_MAP_NOTIFY) {
+            take(trial_.mapped(trialFacts(c, window())));
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+            if (changed == a.allowedActions)
+                take(trial_.allowedActionsChanged(trialFacts(c, window())));
+            else if (changed == a.wmState && !managed(frameFacts(c, window())))
+                take(trial_.letGo());
+        } else if (type == XCB_REPARENT_NOTIFY
+                   && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c)) {
+            take(trial_.letGo());
         }
     }
+
+    void windowManagerChanged() override { take(trial_.windowManagerChanged()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -271,24 +399,16 @@ protected:
         if (event->type() == QEvent::Show) {
             // After the window exists and before it is mapped; Qt writes its
             // own type again whenever it makes the window anew.
-            xcb_connection_t* c = connection();
-            if (c && toolbarFrame == ToolbarFrame::Kept) {
-                setTypes(c, window(), toolbarTypes(c));
-            } else if (c && toolbarFrame == ToolbarFrame::Unknown && windowManagerRuns(c)) {
-                stage_ = Stage::Judging;
-            }
+            if (xcb_connection_t* c = connection())
+                take(trial_.showing(windowManagerWindow(c) != 0));
         } else if (event->type() == QEvent::Hide) {
-            if (stage_ != Stage::Idle && toolbarFrame == ToolbarFrame::Trying)
-                toolbarFrame = ToolbarFrame::Unknown;
-            stage_ = Stage::Idle;
-            mapped_ = false;
+            trial_.hidden();
+            letGo_.stop();
         }
         return false;
     }
 
 private:
-    enum class Stage { Idle, Judging, Withdrawing, Remapped };
-
     std::vector<xcb_atom_t> ownTypes(xcb_connection_t* c) const
     {
         const Atoms& a = atoms(c);
@@ -302,82 +422,36 @@ private:
         return types;
     }
 
-    void judgeOwnType(xcb_connection_t* c)
+    void take(const std::vector<TrialStep>& steps)
     {
-        if (toolbarFrame != ToolbarFrame::Unknown) {
-            stage_ = Stage::Idle;
+        xcb_connection_t* c = connection();
+        if (!c || !window())
             return;
-        }
-        const Atoms& a = atoms(c);
-        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
-        if (!allowed) {
-            // Not yet said, or never: a window manager that does not tell
-            // the actions it allows is taken at its hints.
-            const auto supported = property32(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
-            if (!supported || !contains(*supported, a.allowedActions)) {
-                toolbarFrame = ToolbarFrame::Refused;
-                stage_ = Stage::Idle;
+        for (const TrialStep step : steps) {
+            switch (step) {
+            case TrialStep::SetOwnTypes: setTypes(c, window(), ownTypes(c)); break;
+            case TrialStep::SetToolbarTypes: setTypes(c, window(), toolbarTypes(c)); break;
+            case TrialStep::Withdraw:
+                withdraw(c, window());
+                letGo_.start();
+                break;
+            case TrialStep::Map:
+                letGo_.stop();
+                // Closed meanwhile: it stays off the screen.
+                if (window_.isVisible()) {
+                    xcb_map_window(c, window());
+                    xcb_flush(c);
+                }
+                break;
             }
-            return;
         }
-        if (!contains(*allowed, a.minimize) && !contains(*allowed, a.maximizeHorz)
-            && !contains(*allowed, a.maximizeVert)) {
-            toolbarFrame = ToolbarFrame::Refused;  // the hints were followed
-            stage_ = Stage::Idle;
-            return;
-        }
-        toolbarFrame = ToolbarFrame::Trying;
-        showAgainAs(c, toolbarTypes(c));
-    }
-
-    void judgeToolbar(xcb_connection_t* c)
-    {
-        stage_ = Stage::Idle;
-        const Atoms& a = atoms(c);
-        const auto frame = property32(c, window(), a.frameExtents, XCB_ATOM_CARDINAL);
-        const auto allowed = property32(c, window(), a.allowedActions, XCB_ATOM_ATOM);
-        const bool titled = frame && frame->size() == 4 && (*frame)[2] > 0;
-        if (titled && allowed && contains(*allowed, a.close) && contains(*allowed, a.move)) {
-            toolbarFrame = ToolbarFrame::Kept;
-            return;
-        }
-        // A frame with boxes to spare is better than none.
-        toolbarFrame = ToolbarFrame::Refused;
-        showAgainAs(c, ownTypes(c));
-    }
-
-    void showAgainAs(xcb_connection_t* c, const std::vector<xcb_atom_t>& types)
-    {
-        setTypes(c, window(), types);
-        stage_ = Stage::Withdrawing;
-        withdraw(c, window());
-        // A window manager that never says it has let go of the window.
-        QTimer::singleShot(kLetGoMs, this, [this] {
-            if (stage_ == Stage::Withdrawing)
-                if (xcb_connection_t* c = connection())
-                    mapAgain(c);
-        });
-    }
-
-    void mapAgain(xcb_connection_t* c)
-    {
-        // Closed meanwhile: it stays off the screen.
-        if (!window_.isVisible()) {
-            if (toolbarFrame == ToolbarFrame::Trying)
-                toolbarFrame = ToolbarFrame::Unknown;
-            stage_ = Stage::Idle;
-            return;
-        }
-        stage_ = toolbarFrame == ToolbarFrame::Trying ? Stage::Remapped : Stage::Idle;
-        xcb_map_window(c, window());
-        xcb_flush(c);
     }
 
     static constexpr int kLetGoMs = 500;
 
     QWidget& window_;
-    Stage stage_ = Stage::Idle;
-    bool mapped_ = false;
+    FrameTrial trial_;
+    QTimer letGo_;
 };
 
 }  // namespace
@@ -392,15 +466,19 @@ std::optional<QMargins> reportedFrame(const QWidget& window)
 {
     xcb_connection_t* c = connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    // A window the window manager has let go of (hidden) may keep the
-    // extents of its last frame, or have them cleared.
-    if (!c || !id || !managed(c, id))
+    if (!c || !id)
         return std::nullopt;
-    const auto extents = property32(c, id, atoms(c).frameExtents, XCB_ATOM_CARDINAL);
-    if (!extents || extents->size() != 4)
+    const std::optional<FrameExtents> e = frameToReport(frameFacts(c, id));
+    if (!e)
         return std::nullopt;
-    const auto& e = *extents;
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+    return QMargins(e->left, e->top, e->right, e->bottom);
+}
+
+bool framedNow(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    return c && id && mappedInFrame(frameFacts(c, id));
 }
 
 void onFrameReported(QWidget& window, std::function<void()> changed)
@@ -413,6 +491,7 @@ void onFrameReported(QWidget& window, std::function<void()> changed)
 
 void askForTitleAndCloseBoxOnly(QWidget&) {}
 std::optional<QMargins> reportedFrame(const QWidget&) { return std::nullopt; }
+bool framedNow(const QWidget&) { return false; }
 void onFrameReported(QWidget&, std::function<void()>) {}
 
 #endif

@@ -22,19 +22,26 @@ namespace platform::qt {
 // shown as what it is; should the window manager let it be minimised or
 // maximised all the same, it is shown again as a toolbar, and stays one only
 // if it then has a title bar and can be moved and closed. What is learnt
-// holds for the rest of the run: later windows get their type before they
-// are first shown. On X11 with a window manager only; elsewhere the window
-// keeps the frame Qt asks for.
+// holds while that window manager runs: later windows get their type before
+// they are first shown. Should another take the screen, it is learnt again,
+// and a window shown as a toolbar becomes what it is again at once. On X11
+// with a window manager only; elsewhere the window keeps the frame Qt asks
+// for. (The trial's decisions: frame_trial.h.)
 void askForTitleAndCloseBoxOnly(QWidget& window);
 
 // The frame around `window` as the window manager reports it
-// (_NET_FRAME_EXTENTS: left, top, right, bottom) while it manages the
-// window. None before it has, while the window is hidden, off X11, and with
-// no window manager.
+// (_NET_FRAME_EXTENTS: left, top, right, bottom) while it holds the window in
+// that frame. None before it has, while the window is hidden, after the
+// window manager has quit, off X11, and with no window manager.
 std::optional<QMargins> reportedFrame(const QWidget& window);
 
+// Whether a running window manager has `window` mapped in its frame now: a
+// place read now is one a window manager framed.
+bool framedNow(const QWidget& window);
+
 // Runs `changed` from the event loop each time the window manager reports
-// another frame around `window`, for as long as `window` exists.
+// another frame around `window`, or takes it into a frame, for as long as
+// `window` exists.
 void onFrameReported(QWidget& window, std::function<void()> changed);
 
 }  // namespace platform::qt
