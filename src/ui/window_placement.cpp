@@ -1,7 +1,6 @@
 #include "ui/window_placement.h"
 
 #include "display/pay_table.h"
-#include "platform/qt/framed_place.h"
 #include "platform/qt/window_frame.h"
 #include "rules/rules_state.h"
 #include "ui/main_layout.h"
@@ -68,7 +67,7 @@ std::optional<platform::qt::FramedPlace> placeWhileFramed(const QWidget& w)
 {
     if (view().placeWhileFramed)
         return view().placeWhileFramed(w);
-    if (!platform::qt::framesAreTold())
+    if (!platform::qt::placesComeFromX11())
         return w.isVisible() ? std::optional(platform::qt::FramedPlace{w.geometry().topLeft(), 1}) : std::nullopt;
     return platform::qt::placeWhileFramed(w);
 }

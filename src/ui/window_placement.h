@@ -13,7 +13,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "platform/qt/framed_place.h"
+#include "platform/qt/window_frame.h"
 
 #include <QMargins>
 

@@ -164,13 +164,16 @@ placed_at="$(frame_corner "Control")"
 hide_and_show_control
 wait_for "$limit" stands_at "Control" "$placed_at" \
   || fail "the Control palette placed at $placed_at came back at $(frame_corner "Control")"
-xdotool windowmove "$(window_of "Control")" 300 700
-moved() { stands_at "Control" "$placed_at" && return 1; [ -n "$(window_of "Control")" ]; }
-wait_for "$limit" moved || fail "the Control palette could not be moved"
-moved_to="$(frame_corner "Control")"
-hide_and_show_control
-wait_for "$limit" stands_at "Control" "$moved_to" \
-  || fail "the Control palette moved to $moved_to came back at $(frame_corner "Control")"
+# Moved by the player: only a window manager lets the player move a window.
+if [ "$wm" != none ]; then
+  xdotool windowmove "$(window_of "Control")" 300 700
+  moved() { stands_at "Control" "$placed_at" && return 1; [ -n "$(window_of "Control")" ]; }
+  wait_for "$limit" moved || fail "the Control palette could not be moved"
+  moved_to="$(frame_corner "Control")"
+  hide_and_show_control
+  wait_for "$limit" stands_at "Control" "$moved_to" \
+    || fail "the Control palette moved to $moved_to came back at $(frame_corner "Control")"
+fi
 
 press ctrl+k
 wait_for "$limit" window_shown "Game Counter" || fail "no Game Counter after Ctrl+K"

@@ -11,6 +11,7 @@
 #ifdef KELVANE_HAVE_XCB
 #include "platform/qt/frame_facts.h"
 #include "platform/qt/frame_trial.h"
+#include "platform/qt/x11_connection.h"
 
 #include <xcb/xcb.h>
 
@@ -36,13 +37,7 @@ struct Atoms {
     xcb_atom_t minimize, maximizeHorz, maximizeVert, close, move;
 };
 
-xcb_connection_t* connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* connection() { return x11Connection(); }
 
 // Interned once, with one round trip for them all.
 const Atoms& atoms(xcb_connection_t* c)
@@ -74,7 +69,7 @@ const Atoms& atoms(xcb_connection_t* c)
     return known;
 }
 
-xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+xcb_window_t rootOf(xcb_connection_t* c) { return x11Root(c); }
 
 xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
@@ -474,11 +469,30 @@ std::optional<QMargins> reportedFrame(const QWidget& window)
     return QMargins(e->left, e->top, e->right, e->bottom);
 }
 
-bool framedNow(const QWidget& window)
+std::optional<FramedPlace> placeWhileFramed(const QWidget& window)
 {
     xcb_connection_t* c = connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    return c && id && mappedInFrame(frameFacts(c, id));
+    if (!c || !id || !window.isVisible() || !mappedInFrame(frameFacts(c, id)))
+        return std::nullopt;
+    const auto treeAsked = xcb_query_tree(c, id);
+    const auto placeAsked = xcb_translate_coordinates(c, id, rootOf(c), 0, 0);
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(xcb_query_tree_reply(c, treeAsked, nullptr),
+                                                                       &std::free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+        xcb_translate_coordinates_reply(c, placeAsked, nullptr), &std::free);
+    if (!tree || !place)
+        return std::nullopt;
+    return FramedPlace{QPoint(place->dst_x, place->dst_y), tree->parent};
+}
+
+bool placesComeFromX11() { return connection() != nullptr; }
+
+bool heldByWindowManager(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    return c && id && !window.isVisible() && heldInFrame(frameFacts(c, id));
 }
 
 void onFrameReported(QWidget& window, std::function<void()> changed)
@@ -491,7 +505,9 @@ void onFrameReported(QWidget& window, std::function<void()> changed)
 
 void askForTitleAndCloseBoxOnly(QWidget&) {}
 std::optional<QMargins> reportedFrame(const QWidget&) { return std::nullopt; }
-bool framedNow(const QWidget&) { return false; }
+std::optional<FramedPlace> placeWhileFramed(const QWidget&) { return std::nullopt; }
+bool placesComeFromX11() { return false; }
+bool heldByWindowManager(const QWidget&) { return false; }
 void onFrameReported(QWidget&, std::function<void()>) {}
 
 #endif

@@ -4,7 +4,9 @@
 // a small window asks for, and the frame it got.
 
 #include <QMargins>
+#include <QPoint>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -35,9 +37,32 @@ void askForTitleAndCloseBoxOnly(QWidget& window);
 // window manager has quit, off X11, and with no window manager.
 std::optional<QMargins> reportedFrame(const QWidget& window);
 
-// Whether a running window manager has `window` mapped in its frame now: a
-// place read now is one a window manager framed.
-bool framedNow(const QWidget& window);
+// A window in its frame: its top left on the screen (inside the frame), and
+// which frame holds it (a window shown again, or taken on by another window
+// manager, is in a new frame).
+struct FramedPlace {
+    QPoint at;
+    std::uintptr_t frame = 0;
+    bool operator==(const FramedPlace&) const = default;
+};
+
+// Where `window` stands, as the X server says at the moment of asking,
+// while it is shown and a running window manager has it mapped in its
+// frame. None otherwise: hidden, not yet framed or let go of, with no window
+// manager, and off X11. Qt's own record of a window's place follows the
+// events the window manager sends, and while it frames a window or lets go
+// of one these can name passing places (the corner of a frame just made,
+// the screen's corner): a place read then is nobody's choice.
+std::optional<FramedPlace> placeWhileFramed(const QWidget& window);
+
+// Whether the program's windows are framed by an X11 window manager, whose
+// word placeWhileFramed passes on. Elsewhere (offscreen) a window stands
+// where Qt puts it.
+bool placesComeFromX11();
+
+// Whether the window manager still holds the hidden `window` in its frame:
+// it takes a hidden window out of its frame on its own time.
+bool heldByWindowManager(const QWidget& window);
 
 // Runs `changed` from the event loop each time the window manager reports
 // another frame around `window`, or takes it into a frame, for as long as
