@@ -313,10 +313,16 @@ private:
 
     void moveTo(QPoint at, QSize inner)
     {
-        settling_ = true;
-        asked_ = 0;
+        startSettling();
         window_.setGeometry(QRect(at, inner));
         lookWhereItStands();
+    }
+
+    void startSettling()
+    {
+        settling_ = true;
+        asked_ = 0;
+        askedFrom_.reset();
     }
 
     // A frame reported: the window placed again by the rule if the frame is
@@ -331,8 +337,6 @@ private:
 
     void lookWhereItStands()
     {
-        if (looking_)
-            return;
         const std::optional<platform::qt::FramedPlace> now = placeWhileFramed(window_);
         const std::optional<QPoint> wanted = standsAt();
         if (!now || !wanted)
@@ -341,8 +345,7 @@ private:
         // doing, until it stands where it was put.
         if (now->frame != frame_) {
             frame_ = now->frame;
-            settling_ = true;
-            asked_ = 0;
+            startSettling();
         }
         if (!settling_) {
             if (now->at != *wanted)
@@ -355,13 +358,12 @@ private:
         }
         // Framed elsewhere (a window manager that takes a window shown again
         // in haste, or takes over the screen, may frame it where it likes):
-        // asked again, a few times at most, so that one that insists is
-        // not asked forever.
-        if (asked_ < kAsks) {
+        // asked again, once for each place it is found at and a few times
+        // at most, so that one that insists is not asked forever.
+        if (now->at != askedFrom_ && asked_ < kAsks) {
+            askedFrom_ = now->at;
             ++asked_;
-            looking_ = true;
             window_.setGeometry(QRect(*wanted, window_.size()));
-            looking_ = false;
         }
     }
 
@@ -388,7 +390,7 @@ private:
     std::uintptr_t frame_ = 0;
     bool settling_ = true;
     int asked_ = 0;
-    bool looking_ = false;
+    std::optional<QPoint> askedFrom_;
     QPointer<QWindow> handle_;
     static constexpr int kAsks = 3;
 };
@@ -606,7 +608,12 @@ void placePalettesAgainUnlessMoved()
     }
 }
 
-void setWindowManagerView(WindowManagerView v) { view() = std::move(v); }
+void setWindowManagerView(WindowManagerView v)
+{
+    // Another window manager: the frames learnt of the last one go.
+    view() = std::move(v);
+    framesSeen().clear();
+}
 
 void placeOverTable(QWidget& window, const QWidget& table)
 {

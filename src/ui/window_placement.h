@@ -147,7 +147,7 @@ void placePalettesAgainUnlessMoved();
 // it: the frame around a window, and where a window stands in its frame
 // (none while it is not framed). From the window system unless set; tests
 // set their own to play a window manager. An empty member: the window
-// system's again.
+// system's again. Frames learnt before are forgotten.
 struct WindowManagerView {
     std::function<std::optional<QMargins>(const QWidget&)> frame;
     std::function<std::optional<platform::qt::FramedPlace>(const QWidget&)> placeWhileFramed;
