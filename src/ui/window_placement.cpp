@@ -336,10 +336,16 @@ std::vector<Thing> thingsOnScreen(const TableOnScreen& table, const std::vector<
     for (const Thing& t : thingsOfTheTable(table.payRows))
         things.push_back({t.rect.translated(table.area), t.keep});
     for (const OpenWindow& w : others) {
-        const QRect title(w.frame.left(), w.frame.top(), w.frame.width(), w.inner.top() - w.frame.top());
+        // The title bar across the frame's width; the rest of the frame,
+        // the window inside with its borders, is the body: a window over a
+        // border would cover the edge of the one it belongs to.
+        const int bodyTop = std::clamp(w.inner.top(), w.frame.top(), w.frame.bottom() + 1);
+        const QRect title(w.frame.left(), w.frame.top(), w.frame.width(), bodyTop - w.frame.top());
         if (!title.isEmpty())
             things.push_back({title, Keep::TitleBar});
-        things.push_back({w.inner, w.palette ? Keep::Play : Keep::Rest, true});
+        const QRect body(QPoint(w.frame.left(), bodyTop), w.frame.bottomRight());
+        if (!body.isEmpty())
+            things.push_back({body, w.palette ? Keep::Play : Keep::Rest, true});
     }
     return things;
 }

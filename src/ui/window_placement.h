@@ -78,8 +78,9 @@ struct TableOnScreen {
 };
 
 // A window of the program open already: its frame, and the window inside
-// it (the band between their tops is its title bar); `palette` when the
-// player works with it as with the cards, else a tool window or dialog.
+// it (the band between their tops is its title bar, the rest of the frame,
+// borders included, its body); `palette` when the player works with it as
+// with the cards, else a tool window or dialog.
 struct OpenWindow {
     QRect frame;
     QRect inner;

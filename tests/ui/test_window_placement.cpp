@@ -101,6 +101,7 @@ const Frames kFrames[] = {
     {"title bar of 20", {1, 20, 1, 1}},  // openbox, fluxbox
     {"title bar of 37", {0, 37, 0, 0}},  // metacity
     {"no window manager", {0, 0, 0, 0}},
+    {"borders of 5", {5, 29, 5, 5}},  // xfwm4
 };
 constexpr int kMenuBar = 19;
 constexpr QSize kArea{800, 600};
@@ -151,7 +152,8 @@ const Window kWindows[] = {
 };
 
 // Everything on the screen: the table's title and menu bar and its things,
-// and the title bar and body of each window open.
+// and the title bar and body of each window open, its body the rest of its
+// frame, borders included.
 std::vector<Named> onScreen(const ui::TableOnScreen& table, const std::vector<std::pair<Window, QRect>>& open,
                             const Frames& f)
 {
@@ -164,7 +166,7 @@ std::vector<Named> onScreen(const ui::TableOnScreen& table, const std::vector<st
         if (f.frame.top() > 0)
             things.push_back({std::string("title bar of ") + w.name,
                               QRect(frame.topLeft(), QSize(frame.width(), f.frame.top())), Keep::TitleBar});
-        things.push_back({std::string("body of ") + w.name, frame.marginsRemoved(f.frame),
+        things.push_back({std::string("body of ") + w.name, frame.adjusted(0, f.frame.top(), 0, 0),
                           w.palette ? Keep::Play : Keep::Rest, true});
     }
     return things;
@@ -194,10 +196,12 @@ std::vector<std::string> hiddenBy(const QRect& at, const std::vector<Named>& thi
 class Losses {
 public:
     Losses(const QRect& room, QSize size, const std::vector<Named>& things)
-        : room_(room), size_(size), things_(things), across_(room.width() - size.width() + 1),
-          down_(room.height() - size.height() + 1), sums_(static_cast<std::size_t>(across_ + 1) * (down_ + 1), 0)
+        : room_(room), size_(size), across_(room.width() - size.width() + 1), down_(room.height() - size.height() + 1),
+          sums_(static_cast<std::size_t>(across_ + 1) * (down_ + 1), 0)
     {
         for (const Named& t : things) {
+            if (t.keep == Keep::TitleBar || t.windowBody)
+                counted_.push_back(t);
             // Places whose window meets the thing: starts from a window's
             // width before it to its last column.
             const int x0 = std::max(t.rect.left() - size.width() + 1 - room.left(), 0);
@@ -239,7 +243,7 @@ public:
     {
         const QRect window(place, size_);
         std::int64_t titles = 0, bodies = 0;
-        for (const Named& t : things_) {
+        for (const Named& t : counted_) {
             const QRect over = window.intersected(t.rect);
             const std::int64_t pixels = static_cast<std::int64_t>(over.width()) * over.height();
             if (t.keep == Keep::TitleBar)
@@ -259,7 +263,7 @@ private:
     std::int64_t& at(int x, int y) { return sums_[static_cast<std::size_t>(y) * (across_ + 1) + x]; }
     QRect room_;
     QSize size_;
-    const std::vector<Named>& things_;
+    std::vector<Named> counted_;  // title bars and windows' bodies, whose pixels hidden count
     int across_, down_;
     std::vector<std::int64_t> sums_;
 };
@@ -300,6 +304,48 @@ TEST(WindowPlacement, AThingHiddenEvenInPartIsLost)
     EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), (ui::Loss{0, 0, 0, 0, 0}));  // touching, not over
     EXPECT_EQ(ui::lost(QRect(9, 19, 12, 32), things), (ui::Loss{1, 0, 0, 2, 0}));   // a pixel of each
     EXPECT_EQ(ui::lost(QRect(40, 140, 5, 5), things), (ui::Loss{0, 0, 1, 0, 0}));
+}
+
+// A table off the room, above it and to its left (or right): a window
+// opens among the other windows alone, wanted at the room's top left (or
+// top right).
+ui::TableOnScreen tableAway(bool right)
+{
+    return tableAt(right ? QPoint(5000, -3000) : QPoint(-3000, -3000), kJacksOrBetterRows, kFrames[0]);
+}
+
+ui::OpenWindow framed(const QRect& frame, const QMargins& borders, bool palette)
+{
+    return {frame, frame.marginsRemoved(borders), palette};
+}
+
+// A window opens clear of the whole frame of another, its left, right and
+// bottom borders too (xfwm4 draws them 5 wide), where the room allows.
+TEST(WindowPlacement, AWindowOpensClearOfEveryBorderOfAnother)
+{
+    const QMargins xfwm4 = kFrames[3].frame;
+    struct Case {
+        const char* what;
+        bool wantedRight;
+        QRect room, other;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        // Wanted where the other stands: under its bottom border.
+        {"below", false, QRect(0, 0, 200, 200), QRect(0, 0, 200, 100), QSize(200, 50), QPoint(0, 100)},
+        // Past its right border level with its title bar, which is nearer
+        // the place wanted than over the border below the title bar.
+        {"right", false, QRect(0, 0, 400, 100), QRect(0, 0, 200, 100), QSize(150, 60), QPoint(200, 0)},
+        {"left", true, QRect(0, 0, 400, 100), QRect(200, 0, 200, 100), QSize(150, 60), QPoint(50, 0)},
+    };
+    for (const Case& c : cases)
+        for (const bool palette : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (palette ? ", a palette" : ", a tool window"));
+            EXPECT_EQ(ui::openingPlace(tableAway(c.wantedRight), c.frame, ui::kControlPalettePlace, c.room,
+                                       {framed(c.other, xfwm4, palette)}),
+                      c.expected);
+        }
 }
 
 TEST(WindowPlacement, BesideTheTableWhereItFits)
@@ -356,16 +402,16 @@ TEST(WindowPlacement, BesideTheTableWhereItFits)
     }
 }
 
-// On every screen people play on, under frames with a short and a tall
-// title bar and with none, with the table in the middle (where the window
-// manager puts it) or at the top left, and pay tables of both heights, the
-// windows are opened one after the other: the two palettes a player keeps
-// open and two tool windows, and the same with the card palette among
-// them. Each opens wholly on the screen: beside the table where that hides
-// nothing; else where it loses the least of all places, thing by thing and
-// kind by kind, and of those places the nearest to its own beside the
-// table. Every place on the screen is tried to know. Without the card
-// palette, no window hides a title bar or a meter's figure.
+// On every screen people play on, under frames with a short and a tall title
+// bar, with wide borders and with none, with the table in the middle (where
+// the window manager puts it) or at the top left, and pay tables of both
+// heights, the windows are opened one after the other: the two palettes a
+// player keeps open and two tool windows, and the same with the card palette
+// among them. Each opens wholly on the screen: beside the table where that
+// hides nothing; else where it loses the least of all places, thing by thing
+// and kind by kind, and of those places the nearest to its own beside the
+// table. Every place on the screen is tried to know. Without the card palette,
+// no window hides a title bar or a meter's figure.
 TEST(WindowPlacement, EachWindowOpensWhereThePlayerLosesTheLeast)
 {
     for (const Screen& screen : kScreens)
@@ -412,15 +458,15 @@ TEST(WindowPlacement, EachWindowOpensWhereThePlayerLosesTheLeast)
 }
 
 // What the player keeps on the screens where the windows cannot all open
-// beside the table, under short and tall title bars, when the two palettes
-// and two tool windows are opened one after the other. The palettes hide no
-// title bar, meter, card, message strip or tutor's box, and in Jacks or
-// Better nothing at all. There the tool windows hide no title bar of the
-// table or of a palette, no palette, and no pay of the maximum bet.
+// beside the table, under short and tall title bars and wide borders, when the
+// two palettes and two tool windows are opened one after the other. The
+// palettes hide no title bar, meter, card, message strip or tutor's box, and
+// in Jacks or Better nothing at all. There the tool windows hide no title bar
+// of the table or of a palette, no palette, and no pay of the maximum bet.
 TEST(WindowPlacement, ThePalettesAndTheToolWindowsKeepWhatThePlayerWorksWith)
 {
     for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2]})
-        for (const Frames& frames : {kFrames[0], kFrames[1]})
+        for (const Frames& frames : {kFrames[0], kFrames[1], kFrames[3]})
             for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
                 const QSize table = tableFrame({}, frames).size();
                 const QPoint corner((screen.room.width() - table.width()) / 2,
