@@ -320,11 +320,33 @@ std::vector<Thing> thingsOfTheTable(int payRows)
         else
             things.push_back({r, Keep::Rest});  // the instruction line and the meters' captions
     }
+    // The box round the pay rows is drawn inside its rectangle, two pixels
+    // beyond the cells of the outer rows: a window over the box's border
+    // hides the cells it runs along, so those count out to the box's edge.
+    display::PayTableState state;
+    state.rows = payRows;
+    const QRect box(0, 0, display::PayTableGeometry::kTableWidth,
+                    display::PayTableGeometry::of(state).frameHeight(payRows));
     const display::PayTableCells cells = display::payTableCells(payRows);
+    QRect reach;
+    for (const auto* list : {&cells.figures, &cells.names})
+        for (const QRect& cell : *list)
+            reach |= cell;
+    const auto toTheBox = [&](QRect cell) {
+        if (cell.left() == reach.left())
+            cell.setLeft(box.left());
+        if (cell.top() == reach.top())
+            cell.setTop(box.top());
+        if (cell.right() == reach.right())
+            cell.setRight(box.right());
+        if (cell.bottom() == reach.bottom())
+            cell.setBottom(box.bottom());
+        return cell.translated(payTable);
+    };
     for (const QRect& figure : cells.figures)
-        things.push_back({figure.translated(payTable), Keep::PayFigure});
+        things.push_back({toTheBox(figure), Keep::PayFigure});
     for (const QRect& name : cells.names)
-        things.push_back({name.translated(payTable), Keep::Rest});
+        things.push_back({toTheBox(name), Keep::Rest});
     return things;
 }
 

@@ -64,7 +64,9 @@ struct Thing {
 };
 
 // The things of the table's 800 x 600 area, in its own coordinates, with a
-// pay table of `payRows` rows (its header among them).
+// pay table of `payRows` rows (its header among them), the cells of its
+// outer rows and columns reaching out to the edge of the box drawn round
+// them.
 std::vector<Thing> thingsOfTheTable(int payRows);
 
 // The table on the screen: its frame (title bar, menu bar and border

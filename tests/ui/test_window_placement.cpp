@@ -5,6 +5,7 @@
 
 #include "program_fixture.h"
 
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/game_switch.h"
 #include "rules/game_kind.h"
 #include "rules/rules_state.h"
@@ -46,6 +47,16 @@ namespace {
 using M = play::MenuItem;
 using ui::Keep;
 
+// A rectangle in a message.
+std::string shown(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + " x "
+           + std::to_string(r.height());
+}
+
+// How many things of a kind a loss counts.
+int count(const ui::Loss& loss, Keep keep) { return loss.at(static_cast<std::size_t>(keep)); }
+
 // --- what the table shows, as a player reads it --------------------------------------------
 
 // A thing on the screen, named for the messages.
@@ -74,17 +85,21 @@ std::vector<Named> tableThings(int rows)
     };
     for (int card = 0; card < 5; ++card)
         t.push_back({"card " + std::to_string(card + 1), {120 + 114 * card, 320, 104, 180}, Keep::Play});
-    // The pay table's canvas starts at (20, 4); longer tables have lower rows.
+    // The pay table's canvas starts at (20, 4); longer tables have lower
+    // rows. The rows start 2 pixels into the box drawn round them, which
+    // ends 2 pixels below the last: the first and last rows reach its top
+    // and bottom edge, the names its left, the max-bet pays its right.
     const int height = rows <= 15 ? 18 : 16;
     const int columnLeft[] = {262, 342, 422, 502, 582, 662};
     const char* column[] = {"BET 1", "BET 2", "BET 3", "BET 4", "BET 5", "max BET"};
     for (int row = 0; row < rows; ++row) {
-        const int top = 4 + row * height + 2;
+        const int top = row == 0 ? 4 : 4 + row * height + 2;
+        const int bottom = row == rows - 1 ? 4 + rows * height + 4 : 4 + row * height + 2 + height;  // past the row
         const std::string where = row == 0 ? " label" : " pay of row " + std::to_string(row);
         if (row > 0)
-            t.push_back({"name of row " + std::to_string(row), {20, top, 240, height}, Keep::Rest});
+            t.push_back({"name of row " + std::to_string(row), {20, top, 240, bottom - top}, Keep::Rest});
         for (int k = 0; k < 6; ++k)
-            t.push_back({column[k] + where, {columnLeft[k], top, k < 5 ? 78 : 118, height}, Keep::PayFigure});
+            t.push_back({column[k] + where, {columnLeft[k], top, k < 5 ? 78 : 118, bottom - top}, Keep::PayFigure});
     }
     return t;
 }
@@ -304,6 +319,38 @@ TEST(WindowPlacement, AThingHiddenEvenInPartIsLost)
     EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), (ui::Loss{0, 0, 0, 0, 0}));  // touching, not over
     EXPECT_EQ(ui::lost(QRect(9, 19, 12, 32), things), (ui::Loss{1, 0, 0, 2, 0}));   // a pixel of each
     EXPECT_EQ(ui::lost(QRect(40, 140, 5, 5), things), (ui::Loss{0, 0, 1, 0, 0}));
+}
+
+// The box drawn round the pay rows counts with them: a window over its
+// border line hides the cells along it, and below the box nothing of the
+// pay table.
+TEST(WindowPlacement, ThePayTablesBoxCountsWithItsOuterRowsAndColumns)
+{
+    for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        const std::vector<ui::Thing> things = ui::thingsOfTheTable(rows);
+        // The box from the canvas's top (4) to 2 pixels below the last row,
+        // 760 wide from 20.
+        const int boxEnd = 4 + rows * (rows <= 15 ? 18 : 16) + 4;
+        struct Case {
+            const char* what;
+            QRect at;
+            int figures, names;
+        };
+        const Case cases[] = {
+            {"bottom border line", QRect(20, boxEnd - 2, 760, 2), 6, 1},
+            {"top border line", QRect(20, 4, 760, 2), 6, 0},
+            {"left border line", QRect(20, 4, 2, boxEnd - 4), 0, rows - 1},
+            {"right border line", QRect(778, 4, 2, boxEnd - 4), rows, 0},
+            {"below the box", QRect(20, boxEnd, 760, 2), 0, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const ui::Loss loss = ui::lost(c.at, things);
+            EXPECT_EQ(count(loss, Keep::PayFigure), c.figures);
+            EXPECT_EQ(count(loss, Keep::Rest), c.names);
+        }
+    }
 }
 
 // A table off the room, above it and to its left (or right): a window
@@ -568,6 +615,33 @@ TEST_F(WindowPlacementInProgram, ThePalettesAndToolWindowsOpenByTheRule)
         before.push_back(opened(o.window, o.palette));
     }
     cards->close();
+}
+
+// The pay table's things reach the box round the pay rows as the table
+// draws it, in games of both row heights.
+TEST_F(WindowPlacementInProgram, ThePayTablesThingsReachTheBoxAsDrawn)
+{
+    for (const int kind : {rules::game_kind::DoubleDoubleQuadsBonus, rules::game_kind::JacksOrBetter}) {
+        ASSERT_TRUE(play::commands::Game_Action(kind));
+        const int rows = Module1::rules().N_HandswithReturn;
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        platform::qt::CanvasWidget* canvas = window().canvas("Canvas6");
+        const QImage image = canvas->image();
+        // The box's border from its top left corner along its top and down
+        // its left side.
+        const QRgb border = image.pixel(0, 0);
+        QPoint end(0, 0);
+        while (end.x() + 1 < image.width() && image.pixel(end.x() + 1, 0) == border)
+            end.rx()++;
+        while (end.y() + 1 < image.height() && image.pixel(0, end.y() + 1) == border)
+            end.ry()++;
+        const QRect drawn = QRect(QPoint(0, 0), end).translated(canvas->pos());
+        QRect reach;
+        for (const ui::Thing& t : ui::thingsOfTheTable(rows))
+            if (t.rect.intersects(canvas->geometry()))
+                reach |= t.rect;
+        EXPECT_EQ(reach, drawn) << "the things reach " << shown(reach) << ", the box drawn " << shown(drawn);
+    }
 }
 
 // A palette the player has not moved makes room for the pay rows of a game
