@@ -10,7 +10,9 @@
 #include "rules/game_kind.h"
 #include "rules/rules_state.h"
 #include "tools/qt/tool_windows.h"
+#include "tools/qt/window_bankrupt.h"
 #include "tools/qt/window_promotion.h"
+#include "tools/qt/window_short.h"
 #include "ui/card_palette.h"
 #include "ui/control_palette.h"
 #include "ui/counter_palette.h"
@@ -46,6 +48,15 @@ namespace {
 
 using M = play::MenuItem;
 using ui::Keep;
+
+// What the player keeps first, stated here rather than read from the
+// program's own order of its kinds, which these tests check.
+const Keep kKeptFirst[] = {Keep::TitleBar, Keep::Meter, Keep::Play, Keep::PayFigure, Keep::Rest};
+
+int rank(Keep keep)
+{
+    return static_cast<int>(std::find(std::begin(kKeptFirst), std::end(kKeptFirst), keep) - kKeptFirst);
+}
 
 // A rectangle in a message.
 std::string shown(const QRect& r)
@@ -272,7 +283,7 @@ public:
     }
 
     // Fewer than 256 things of a kind on any screen.
-    static std::int64_t weight(Keep keep) { return std::int64_t{1} << (8 * (4 - static_cast<int>(keep))); }
+    static std::int64_t weight(Keep keep) { return std::int64_t{1} << (8 * (4 - rank(keep))); }
 
 private:
     std::int64_t& at(int x, int y) { return sums_[static_cast<std::size_t>(y) * (across_ + 1) + x]; }
@@ -310,15 +321,29 @@ TEST(WindowPlacement, TheTablesThingsAreItsMetersCardsStripTutorsBoxPayFiguresNa
     }
 }
 
-TEST(WindowPlacement, AThingHiddenEvenInPartIsLost)
+// A thing hidden even in part is lost; one thing the player keeps before
+// another outweighs any number of the later kind.
+TEST(WindowPlacement, AThingHiddenEvenInPartIsLostAndKindsWeighInTheOrderThePlayerKeepsThem)
 {
     const std::vector<ui::Thing> things{{QRect(0, 0, 100, 20), Keep::TitleBar},
                                         {QRect(0, 50, 10, 10), Keep::PayFigure},
                                         {QRect(20, 50, 10, 10), Keep::PayFigure},
                                         {QRect(0, 100, 50, 50), Keep::Play}};
-    EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), (ui::Loss{0, 0, 0, 0, 0}));  // touching, not over
-    EXPECT_EQ(ui::lost(QRect(9, 19, 12, 32), things), (ui::Loss{1, 0, 0, 2, 0}));   // a pixel of each
-    EXPECT_EQ(ui::lost(QRect(40, 140, 5, 5), things), (ui::Loss{0, 0, 1, 0, 0}));
+    EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), ui::Loss{});   // touching, not over
+    const ui::Loss corners = ui::lost(QRect(9, 19, 12, 32), things);  // a pixel of each
+    EXPECT_EQ(count(corners, Keep::TitleBar), 1);
+    EXPECT_EQ(count(corners, Keep::PayFigure), 2);
+    EXPECT_EQ(count(corners, Keep::Play), 0);
+    EXPECT_EQ(count(ui::lost(QRect(40, 140, 5, 5), things), Keep::Play), 1);
+
+    for (std::size_t first = 0; first < std::size(kKeptFirst); ++first)
+        for (std::size_t later = first + 1; later < std::size(kKeptFirst); ++later) {
+            SCOPED_TRACE("kept " + std::to_string(first) + " before " + std::to_string(later));
+            std::vector<ui::Thing> scene{{QRect(0, 0, 10, 10), kKeptFirst[first]}};
+            for (int n = 0; n < 3; ++n)
+                scene.push_back({QRect(100 + 20 * n, 0, 10, 10), kKeptFirst[later]});
+            EXPECT_LT(ui::lost(QRect(100, 0, 50, 10), scene), ui::lost(QRect(0, 0, 10, 10), scene));
+        }
 }
 
 // The box drawn round the pay rows counts with them: a window over its
@@ -393,6 +418,40 @@ TEST(WindowPlacement, AWindowOpensClearOfEveryBorderOfAnother)
                                        {framed(c.other, xfwm4, palette)}),
                       c.expected);
         }
+}
+
+// Of the places that lose the least, the one that hides the fewest pixels
+// of title bars, though it hides more of a window's body; then the one
+// that hides the fewest pixels of the windows' bodies (windows cascade),
+// though another is nearer the place wanted.
+TEST(WindowPlacement, OfThePlacesThatLoseTheLeastTheOneHidingTheLeastOfTitleBarsThenOfWindows)
+{
+    const QRect room(0, 0, 100, 100);
+    const QSize frame(100, 60);
+    // Two tool windows one above the other, title bars of 10 and 20: a
+    // window 60 high loses the least over the lower one alone (at 30 to
+    // 40), hiding 20 rows of its title bar and 40 of its body at 30, 10 and
+    // 50 at 40.
+    const std::vector<ui::OpenWindow> stacked{framed(QRect(0, 0, 100, 30), {0, 10, 0, 0}, false),
+                                              framed(QRect(0, 30, 100, 70), {0, 20, 0, 0}, false)};
+    EXPECT_EQ(ui::openingPlace(tableAway(false), frame, ui::kFirstToolWindowPlace, room, stacked), QPoint(0, 40));
+    // One in the top half without a title bar: every place hides some of
+    // it, the least at the bottom.
+    const std::vector<ui::OpenWindow> untitled{framed(QRect(0, 0, 100, 50), {}, false)};
+    EXPECT_EQ(ui::openingPlace(tableAway(false), frame, ui::kFirstToolWindowPlace, room, untitled), QPoint(0, 40));
+}
+
+// A window that must hide the body of a palette or of a tool window hides
+// the tool window's: the player works with the palette.
+TEST(WindowPlacement, AWindowThatMustHideAPaletteOrAToolWindowHidesTheToolWindow)
+{
+    const QRect room(0, 0, 200, 100), left(0, 0, 100, 100), right(100, 0, 100, 100);
+    for (const bool paletteLeft : {true, false}) {
+        SCOPED_TRACE(paletteLeft ? "the palette at the left, where the window is wanted" : "the palette at the right");
+        const std::vector<ui::OpenWindow> others{framed(left, {}, paletteLeft), framed(right, {}, !paletteLeft)};
+        EXPECT_EQ(ui::openingPlace(tableAway(false), QSize(100, 100), ui::kFirstToolWindowPlace, room, others),
+                  QPoint(paletteLeft ? 100 : 0, 0));
+    }
 }
 
 TEST(WindowPlacement, BesideTheTableWhereItFits)
@@ -615,6 +674,40 @@ TEST_F(WindowPlacementInProgram, ThePalettesAndToolWindowsOpenByTheRule)
         before.push_back(opened(o.window, o.palette));
     }
     cards->close();
+}
+
+// A second tool window opened cascades over the first one rather than
+// over a palette, which the player works with: here, with the table moved
+// off the screen, the Control palette moved to the left and the first tool
+// window to its right, each below where a window as tall as a tool window
+// can start, it cannot open clear of both.
+TEST_F(WindowPlacementInProgram, ASecondToolWindowCascadesOverTheFirstRatherThanOverAPalette)
+{
+    choose(M::Control_Palette);
+    tools::qt::Tool_Short_Action();
+    QWidget* control = program->windows().controlPalette();
+    QWidget* first = tools::qt::shortSessionWindow();
+    ASSERT_TRUE(control && first);
+    const QRect r = room();
+    const QSize tool = first->frameGeometry().size();
+    ASSERT_GE(r.width() - tool.width(), control->frameGeometry().width());
+    window().move(r.topLeft() - QPoint(3000, 3000));
+    const auto moveFrame = [](QWidget* w, QPoint to) { w->move(to - w->frameGeometry().topLeft() + w->pos()); };
+    moveFrame(control, r.topLeft() + QPoint(0, r.height() - tool.height() - 20));
+    moveFrame(first, r.topLeft() + QPoint(control->frameGeometry().width(), r.height() - tool.height() - 40));
+
+    tools::qt::Tool_Bankruptcy_Action();
+    QWidget* second = tools::qt::bankruptcyWindow();
+    ASSERT_TRUE(second && second->isVisible());
+    ASSERT_EQ(second->frameGeometry().size(), tool);
+    const QRect at = second->frameGeometry();
+    EXPECT_TRUE(at.intersects(first->frameGeometry()));
+    EXPECT_FALSE(at.intersects(control->frameGeometry()));
+    const ui::BesideTable place{ui::kFirstToolWindowPlace.right + ui::kToolWindowStep,
+                                ui::kFirstToolWindowPlace.down + ui::kToolWindowStep};
+    EXPECT_EQ(at.topLeft(), ruled(second, place, {opened(control, true), opened(first, false)}));
+    // Taken for a palette, the first would be spared.
+    EXPECT_NE(at.topLeft(), ruled(second, place, {opened(control, true), opened(first, true)}));
 }
 
 // The pay table's things reach the box round the pay rows as the table
