@@ -432,11 +432,33 @@ std::vector<Thing> thingsOfTheTable(int payRows)
         else
             things.push_back({r, Keep::Rest});  // the instruction line and the meters' captions
     }
+    // The box round the pay rows is drawn inside its rectangle, two pixels
+    // beyond the cells of the outer rows: a window over the box's border
+    // hides the cells it runs along, so those count out to the box's edge.
+    display::PayTableState state;
+    state.rows = payRows;
+    const QRect box(0, 0, display::PayTableGeometry::kTableWidth,
+                    display::PayTableGeometry::of(state).frameHeight(payRows));
     const display::PayTableCells cells = display::payTableCells(payRows);
+    QRect reach;
+    for (const auto* list : {&cells.figures, &cells.names})
+        for (const QRect& cell : *list)
+            reach |= cell;
+    const auto toTheBox = [&](QRect cell) {
+        if (cell.left() == reach.left())
+            cell.setLeft(box.left());
+        if (cell.top() == reach.top())
+            cell.setTop(box.top());
+        if (cell.right() == reach.right())
+            cell.setRight(box.right());
+        if (cell.bottom() == reach.bottom())
+            cell.setBottom(box.bottom());
+        return cell.translated(payTable);
+    };
     for (const QRect& figure : cells.figures)
-        things.push_back({figure.translated(payTable), Keep::PayFigure});
+        things.push_back({toTheBox(figure), Keep::PayFigure});
     for (const QRect& name : cells.names)
-        things.push_back({name.translated(payTable), Keep::Rest});
+        things.push_back({toTheBox(name), Keep::Rest});
     return things;
 }
 
@@ -448,10 +470,16 @@ std::vector<Thing> thingsOnScreen(const TableOnScreen& table, const std::vector<
     for (const Thing& t : thingsOfTheTable(table.payRows))
         things.push_back({t.rect.translated(table.area), t.keep});
     for (const OpenWindow& w : others) {
-        const QRect title(w.frame.left(), w.frame.top(), w.frame.width(), w.inner.top() - w.frame.top());
+        // The title bar across the frame's width; the rest of the frame,
+        // the window inside with its borders, is the body: a window over a
+        // border would cover the edge of the one it belongs to.
+        const int bodyTop = std::clamp(w.inner.top(), w.frame.top(), w.frame.bottom() + 1);
+        const QRect title(w.frame.left(), w.frame.top(), w.frame.width(), bodyTop - w.frame.top());
         if (!title.isEmpty())
             things.push_back({title, Keep::TitleBar});
-        things.push_back({w.inner, w.palette ? Keep::Play : Keep::Rest, true});
+        const QRect body(QPoint(w.frame.left(), bodyTop), w.frame.bottomRight());
+        if (!body.isEmpty())
+            things.push_back({body, w.palette ? Keep::Play : Keep::Rest, true});
     }
     return things;
 }

@@ -69,7 +69,9 @@ struct Thing {
 };
 
 // The things of the table's 800 x 600 area, in its own coordinates, with a
-// pay table of `payRows` rows (its header among them).
+// pay table of `payRows` rows (its header among them), the cells of its
+// outer rows and columns reaching out to the edge of the box drawn round
+// them.
 std::vector<Thing> thingsOfTheTable(int payRows);
 
 // The table on the screen: its frame (title bar, menu bar and border
@@ -83,8 +85,9 @@ struct TableOnScreen {
 };
 
 // A window of the program open already: its frame, and the window inside
-// it (the band between their tops is its title bar); `palette` when the
-// player works with it as with the cards, else a tool window or dialog.
+// it (the band between their tops is its title bar, the rest of the frame,
+// borders included, its body); `palette` when the player works with it as
+// with the cards, else a tool window or dialog.
 struct OpenWindow {
     QRect frame;
     QRect inner;

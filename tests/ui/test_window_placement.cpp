@@ -5,11 +5,14 @@
 
 #include "program_fixture.h"
 
+#include "platform/qt/canvas_widget.h"
 #include "play/commands/game_switch.h"
 #include "rules/game_kind.h"
 #include "rules/rules_state.h"
 #include "tools/qt/tool_windows.h"
+#include "tools/qt/window_bankrupt.h"
 #include "tools/qt/window_promotion.h"
+#include "tools/qt/window_short.h"
 #include "ui/card_palette.h"
 #include "ui/control_palette.h"
 #include "ui/counter_palette.h"
@@ -46,6 +49,25 @@ namespace {
 using M = play::MenuItem;
 using ui::Keep;
 
+// What the player keeps first, stated here rather than read from the
+// program's own order of its kinds, which these tests check.
+const Keep kKeptFirst[] = {Keep::TitleBar, Keep::Meter, Keep::Play, Keep::PayFigure, Keep::Rest};
+
+int rank(Keep keep)
+{
+    return static_cast<int>(std::find(std::begin(kKeptFirst), std::end(kKeptFirst), keep) - kKeptFirst);
+}
+
+// A rectangle in a message.
+std::string shown(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + " x "
+           + std::to_string(r.height());
+}
+
+// How many things of a kind a loss counts.
+int count(const ui::Loss& loss, Keep keep) { return loss.at(static_cast<std::size_t>(keep)); }
+
 // --- what the table shows, as a player reads it --------------------------------------------
 
 // A thing on the screen, named for the messages.
@@ -74,17 +96,21 @@ std::vector<Named> tableThings(int rows)
     };
     for (int card = 0; card < 5; ++card)
         t.push_back({"card " + std::to_string(card + 1), {120 + 114 * card, 320, 104, 180}, Keep::Play});
-    // The pay table's canvas starts at (20, 4); longer tables have lower rows.
+    // The pay table's canvas starts at (20, 4); longer tables have lower
+    // rows. The rows start 2 pixels into the box drawn round them, which
+    // ends 2 pixels below the last: the first and last rows reach its top
+    // and bottom edge, the names its left, the max-bet pays its right.
     const int height = rows <= 15 ? 18 : 16;
     const int columnLeft[] = {262, 342, 422, 502, 582, 662};
     const char* column[] = {"BET 1", "BET 2", "BET 3", "BET 4", "BET 5", "max BET"};
     for (int row = 0; row < rows; ++row) {
-        const int top = 4 + row * height + 2;
+        const int top = row == 0 ? 4 : 4 + row * height + 2;
+        const int bottom = row == rows - 1 ? 4 + rows * height + 4 : 4 + row * height + 2 + height;  // past the row
         const std::string where = row == 0 ? " label" : " pay of row " + std::to_string(row);
         if (row > 0)
-            t.push_back({"name of row " + std::to_string(row), {20, top, 240, height}, Keep::Rest});
+            t.push_back({"name of row " + std::to_string(row), {20, top, 240, bottom - top}, Keep::Rest});
         for (int k = 0; k < 6; ++k)
-            t.push_back({column[k] + where, {columnLeft[k], top, k < 5 ? 78 : 118, height}, Keep::PayFigure});
+            t.push_back({column[k] + where, {columnLeft[k], top, k < 5 ? 78 : 118, bottom - top}, Keep::PayFigure});
     }
     return t;
 }
@@ -101,6 +127,7 @@ const Frames kFrames[] = {
     {"title bar of 20", {1, 20, 1, 1}},  // openbox, fluxbox
     {"title bar of 37", {0, 37, 0, 0}},  // metacity
     {"no window manager", {0, 0, 0, 0}},
+    {"borders of 5", {5, 29, 5, 5}},  // xfwm4
 };
 constexpr int kMenuBar = 19;
 constexpr QSize kArea{800, 600};
@@ -151,7 +178,8 @@ const Window kWindows[] = {
 };
 
 // Everything on the screen: the table's title and menu bar and its things,
-// and the title bar and body of each window open.
+// and the title bar and body of each window open, its body the rest of its
+// frame, borders included.
 std::vector<Named> onScreen(const ui::TableOnScreen& table, const std::vector<std::pair<Window, QRect>>& open,
                             const Frames& f)
 {
@@ -164,7 +192,7 @@ std::vector<Named> onScreen(const ui::TableOnScreen& table, const std::vector<st
         if (f.frame.top() > 0)
             things.push_back({std::string("title bar of ") + w.name,
                               QRect(frame.topLeft(), QSize(frame.width(), f.frame.top())), Keep::TitleBar});
-        things.push_back({std::string("body of ") + w.name, frame.marginsRemoved(f.frame),
+        things.push_back({std::string("body of ") + w.name, frame.adjusted(0, f.frame.top(), 0, 0),
                           w.palette ? Keep::Play : Keep::Rest, true});
     }
     return things;
@@ -194,10 +222,12 @@ std::vector<std::string> hiddenBy(const QRect& at, const std::vector<Named>& thi
 class Losses {
 public:
     Losses(const QRect& room, QSize size, const std::vector<Named>& things)
-        : room_(room), size_(size), things_(things), across_(room.width() - size.width() + 1),
-          down_(room.height() - size.height() + 1), sums_(static_cast<std::size_t>(across_ + 1) * (down_ + 1), 0)
+        : room_(room), size_(size), across_(room.width() - size.width() + 1), down_(room.height() - size.height() + 1),
+          sums_(static_cast<std::size_t>(across_ + 1) * (down_ + 1), 0)
     {
         for (const Named& t : things) {
+            if (t.keep == Keep::TitleBar || t.windowBody)
+                counted_.push_back(t);
             // Places whose window meets the thing: starts from a window's
             // width before it to its last column.
             const int x0 = std::max(t.rect.left() - size.width() + 1 - room.left(), 0);
@@ -239,7 +269,7 @@ public:
     {
         const QRect window(place, size_);
         std::int64_t titles = 0, bodies = 0;
-        for (const Named& t : things_) {
+        for (const Named& t : counted_) {
             const QRect over = window.intersected(t.rect);
             const std::int64_t pixels = static_cast<std::int64_t>(over.width()) * over.height();
             if (t.keep == Keep::TitleBar)
@@ -253,13 +283,13 @@ public:
     }
 
     // Fewer than 256 things of a kind on any screen.
-    static std::int64_t weight(Keep keep) { return std::int64_t{1} << (8 * (4 - static_cast<int>(keep))); }
+    static std::int64_t weight(Keep keep) { return std::int64_t{1} << (8 * (4 - rank(keep))); }
 
 private:
     std::int64_t& at(int x, int y) { return sums_[static_cast<std::size_t>(y) * (across_ + 1) + x]; }
     QRect room_;
     QSize size_;
-    const std::vector<Named>& things_;
+    std::vector<Named> counted_;  // title bars and windows' bodies, whose pixels hidden count
     int across_, down_;
     std::vector<std::int64_t> sums_;
 };
@@ -291,15 +321,137 @@ TEST(WindowPlacement, TheTablesThingsAreItsMetersCardsStripTutorsBoxPayFiguresNa
     }
 }
 
-TEST(WindowPlacement, AThingHiddenEvenInPartIsLost)
+// A thing hidden even in part is lost; one thing the player keeps before
+// another outweighs any number of the later kind.
+TEST(WindowPlacement, AThingHiddenEvenInPartIsLostAndKindsWeighInTheOrderThePlayerKeepsThem)
 {
     const std::vector<ui::Thing> things{{QRect(0, 0, 100, 20), Keep::TitleBar},
                                         {QRect(0, 50, 10, 10), Keep::PayFigure},
                                         {QRect(20, 50, 10, 10), Keep::PayFigure},
                                         {QRect(0, 100, 50, 50), Keep::Play}};
-    EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), (ui::Loss{0, 0, 0, 0, 0}));  // touching, not over
-    EXPECT_EQ(ui::lost(QRect(9, 19, 12, 32), things), (ui::Loss{1, 0, 0, 2, 0}));   // a pixel of each
-    EXPECT_EQ(ui::lost(QRect(40, 140, 5, 5), things), (ui::Loss{0, 0, 1, 0, 0}));
+    EXPECT_EQ(ui::lost(QRect(0, 20, 100, 30), things), ui::Loss{});   // touching, not over
+    const ui::Loss corners = ui::lost(QRect(9, 19, 12, 32), things);  // a pixel of each
+    EXPECT_EQ(count(corners, Keep::TitleBar), 1);
+    EXPECT_EQ(count(corners, Keep::PayFigure), 2);
+    EXPECT_EQ(count(corners, Keep::Play), 0);
+    EXPECT_EQ(count(ui::lost(QRect(40, 140, 5, 5), things), Keep::Play), 1);
+
+    for (std::size_t first = 0; first < std::size(kKeptFirst); ++first)
+        for (std::size_t later = first + 1; later < std::size(kKeptFirst); ++later) {
+            SCOPED_TRACE("kept " + std::to_string(first) + " before " + std::to_string(later));
+            std::vector<ui::Thing> scene{{QRect(0, 0, 10, 10), kKeptFirst[first]}};
+            for (int n = 0; n < 3; ++n)
+                scene.push_back({QRect(100 + 20 * n, 0, 10, 10), kKeptFirst[later]});
+            EXPECT_LT(ui::lost(QRect(100, 0, 50, 10), scene), ui::lost(QRect(0, 0, 10, 10), scene));
+        }
+}
+
+// The box drawn round the pay rows counts with them: a window over its
+// border line hides the cells along it, and below the box nothing of the
+// pay table.
+TEST(WindowPlacement, ThePayTablesBoxCountsWithItsOuterRowsAndColumns)
+{
+    for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        const std::vector<ui::Thing> things = ui::thingsOfTheTable(rows);
+        // The box from the canvas's top (4) to 2 pixels below the last row,
+        // 760 wide from 20.
+        const int boxEnd = 4 + rows * (rows <= 15 ? 18 : 16) + 4;
+        struct Case {
+            const char* what;
+            QRect at;
+            int figures, names;
+        };
+        const Case cases[] = {
+            {"bottom border line", QRect(20, boxEnd - 2, 760, 2), 6, 1},
+            {"top border line", QRect(20, 4, 760, 2), 6, 0},
+            {"left border line", QRect(20, 4, 2, boxEnd - 4), 0, rows - 1},
+            {"right border line", QRect(778, 4, 2, boxEnd - 4), rows, 0},
+            {"below the box", QRect(20, boxEnd, 760, 2), 0, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const ui::Loss loss = ui::lost(c.at, things);
+            EXPECT_EQ(count(loss, Keep::PayFigure), c.figures);
+            EXPECT_EQ(count(loss, Keep::Rest), c.names);
+        }
+    }
+}
+
+// A table off the room, above it and to its left (or right): a window
+// opens among the other windows alone, wanted at the room's top left (or
+// top right).
+ui::TableOnScreen tableAway(bool right)
+{
+    return tableAt(right ? QPoint(5000, -3000) : QPoint(-3000, -3000), kJacksOrBetterRows, kFrames[0]);
+}
+
+ui::OpenWindow framed(const QRect& frame, const QMargins& borders, bool palette)
+{
+    return {frame, frame.marginsRemoved(borders), palette};
+}
+
+// A window opens clear of the whole frame of another, its left, right and
+// bottom borders too (xfwm4 draws them 5 wide), where the room allows.
+TEST(WindowPlacement, AWindowOpensClearOfEveryBorderOfAnother)
+{
+    const QMargins xfwm4 = kFrames[3].frame;
+    struct Case {
+        const char* what;
+        bool wantedRight;
+        QRect room, other;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        // Wanted where the other stands: under its bottom border.
+        {"below", false, QRect(0, 0, 200, 200), QRect(0, 0, 200, 100), QSize(200, 50), QPoint(0, 100)},
+        // Past its right border level with its title bar, which is nearer
+        // the place wanted than over the border below the title bar.
+        {"right", false, QRect(0, 0, 400, 100), QRect(0, 0, 200, 100), QSize(150, 60), QPoint(200, 0)},
+        {"left", true, QRect(0, 0, 400, 100), QRect(200, 0, 200, 100), QSize(150, 60), QPoint(50, 0)},
+    };
+    for (const Case& c : cases)
+        for (const bool palette : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (palette ? ", a palette" : ", a tool window"));
+            EXPECT_EQ(ui::openingPlace(tableAway(c.wantedRight), c.frame, ui::kControlPalettePlace, c.room,
+                                       {framed(c.other, xfwm4, palette)}),
+                      c.expected);
+        }
+}
+
+// Of the places that lose the least, the one that hides the fewest pixels
+// of title bars, though it hides more of a window's body; then the one
+// that hides the fewest pixels of the windows' bodies (windows cascade),
+// though another is nearer the place wanted.
+TEST(WindowPlacement, OfThePlacesThatLoseTheLeastTheOneHidingTheLeastOfTitleBarsThenOfWindows)
+{
+    const QRect room(0, 0, 100, 100);
+    const QSize frame(100, 60);
+    // Two tool windows one above the other, title bars of 10 and 20: a
+    // window 60 high loses the least over the lower one alone (at 30 to
+    // 40), hiding 20 rows of its title bar and 40 of its body at 30, 10 and
+    // 50 at 40.
+    const std::vector<ui::OpenWindow> stacked{framed(QRect(0, 0, 100, 30), {0, 10, 0, 0}, false),
+                                              framed(QRect(0, 30, 100, 70), {0, 20, 0, 0}, false)};
+    EXPECT_EQ(ui::openingPlace(tableAway(false), frame, ui::kFirstToolWindowPlace, room, stacked), QPoint(0, 40));
+    // One in the top half without a title bar: every place hides some of
+    // it, the least at the bottom.
+    const std::vector<ui::OpenWindow> untitled{framed(QRect(0, 0, 100, 50), {}, false)};
+    EXPECT_EQ(ui::openingPlace(tableAway(false), frame, ui::kFirstToolWindowPlace, room, untitled), QPoint(0, 40));
+}
+
+// A window that must hide the body of a palette or of a tool window hides
+// the tool window's: the player works with the palette.
+TEST(WindowPlacement, AWindowThatMustHideAPaletteOrAToolWindowHidesTheToolWindow)
+{
+    const QRect room(0, 0, 200, 100), left(0, 0, 100, 100), right(100, 0, 100, 100);
+    for (const bool paletteLeft : {true, false}) {
+        SCOPED_TRACE(paletteLeft ? "the palette at the left, where the window is wanted" : "the palette at the right");
+        const std::vector<ui::OpenWindow> others{framed(left, {}, paletteLeft), framed(right, {}, !paletteLeft)};
+        EXPECT_EQ(ui::openingPlace(tableAway(false), QSize(100, 100), ui::kFirstToolWindowPlace, room, others),
+                  QPoint(paletteLeft ? 100 : 0, 0));
+    }
 }
 
 TEST(WindowPlacement, BesideTheTableWhereItFits)
@@ -356,16 +508,16 @@ TEST(WindowPlacement, BesideTheTableWhereItFits)
     }
 }
 
-// On every screen people play on, under frames with a short and a tall
-// title bar and with none, with the table in the middle (where the window
-// manager puts it) or at the top left, and pay tables of both heights, the
-// windows are opened one after the other: the two palettes a player keeps
-// open and two tool windows, and the same with the card palette among
-// them. Each opens wholly on the screen: beside the table where that hides
-// nothing; else where it loses the least of all places, thing by thing and
-// kind by kind, and of those places the nearest to its own beside the
-// table. Every place on the screen is tried to know. Without the card
-// palette, no window hides a title bar or a meter's figure.
+// On every screen people play on, under frames with a short and a tall title
+// bar, with wide borders and with none, with the table in the middle (where
+// the window manager puts it) or at the top left, and pay tables of both
+// heights, the windows are opened one after the other: the two palettes a
+// player keeps open and two tool windows, and the same with the card palette
+// among them. Each opens wholly on the screen: beside the table where that
+// hides nothing; else where it loses the least of all places, thing by thing
+// and kind by kind, and of those places the nearest to its own beside the
+// table. Every place on the screen is tried to know. Without the card palette,
+// no window hides a title bar or a meter's figure.
 TEST(WindowPlacement, EachWindowOpensWhereThePlayerLosesTheLeast)
 {
     for (const Screen& screen : kScreens)
@@ -412,15 +564,15 @@ TEST(WindowPlacement, EachWindowOpensWhereThePlayerLosesTheLeast)
 }
 
 // What the player keeps on the screens where the windows cannot all open
-// beside the table, under short and tall title bars, when the two palettes
-// and two tool windows are opened one after the other. The palettes hide no
-// title bar, meter, card, message strip or tutor's box, and in Jacks or
-// Better nothing at all. There the tool windows hide no title bar of the
-// table or of a palette, no palette, and no pay of the maximum bet.
+// beside the table, under short and tall title bars and wide borders, when the
+// two palettes and two tool windows are opened one after the other. The
+// palettes hide no title bar, meter, card, message strip or tutor's box, and
+// in Jacks or Better nothing at all. There the tool windows hide no title bar
+// of the table or of a palette, no palette, and no pay of the maximum bet.
 TEST(WindowPlacement, ThePalettesAndTheToolWindowsKeepWhatThePlayerWorksWith)
 {
     for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2]})
-        for (const Frames& frames : {kFrames[0], kFrames[1]})
+        for (const Frames& frames : {kFrames[0], kFrames[1], kFrames[3]})
             for (const int rows : {kJacksOrBetterRows, kLongestRows}) {
                 const QSize table = tableFrame({}, frames).size();
                 const QPoint corner((screen.room.width() - table.width()) / 2,
@@ -522,6 +674,67 @@ TEST_F(WindowPlacementInProgram, ThePalettesAndToolWindowsOpenByTheRule)
         before.push_back(opened(o.window, o.palette));
     }
     cards->close();
+}
+
+// A second tool window opened cascades over the first one rather than
+// over a palette, which the player works with: here, with the table moved
+// off the screen, the Control palette moved to the left and the first tool
+// window to its right, each below where a window as tall as a tool window
+// can start, it cannot open clear of both.
+TEST_F(WindowPlacementInProgram, ASecondToolWindowCascadesOverTheFirstRatherThanOverAPalette)
+{
+    choose(M::Control_Palette);
+    tools::qt::Tool_Short_Action();
+    QWidget* control = program->windows().controlPalette();
+    QWidget* first = tools::qt::shortSessionWindow();
+    ASSERT_TRUE(control && first);
+    const QRect r = room();
+    const QSize tool = first->frameGeometry().size();
+    ASSERT_GE(r.width() - tool.width(), control->frameGeometry().width());
+    window().move(r.topLeft() - QPoint(3000, 3000));
+    const auto moveFrame = [](QWidget* w, QPoint to) { w->move(to - w->frameGeometry().topLeft() + w->pos()); };
+    moveFrame(control, r.topLeft() + QPoint(0, r.height() - tool.height() - 20));
+    moveFrame(first, r.topLeft() + QPoint(control->frameGeometry().width(), r.height() - tool.height() - 40));
+
+    tools::qt::Tool_Bankruptcy_Action();
+    QWidget* second = tools::qt::bankruptcyWindow();
+    ASSERT_TRUE(second && second->isVisible());
+    ASSERT_EQ(second->frameGeometry().size(), tool);
+    const QRect at = second->frameGeometry();
+    EXPECT_TRUE(at.intersects(first->frameGeometry()));
+    EXPECT_FALSE(at.intersects(control->frameGeometry()));
+    const ui::BesideTable place{ui::kFirstToolWindowPlace.right + ui::kToolWindowStep,
+                                ui::kFirstToolWindowPlace.down + ui::kToolWindowStep};
+    EXPECT_EQ(at.topLeft(), ruled(second, place, {opened(control, true), opened(first, false)}));
+    // Taken for a palette, the first would be spared.
+    EXPECT_NE(at.topLeft(), ruled(second, place, {opened(control, true), opened(first, true)}));
+}
+
+// The pay table's things reach the box round the pay rows as the table
+// draws it, in games of both row heights.
+TEST_F(WindowPlacementInProgram, ThePayTablesThingsReachTheBoxAsDrawn)
+{
+    for (const int kind : {rules::game_kind::DoubleDoubleQuadsBonus, rules::game_kind::JacksOrBetter}) {
+        ASSERT_TRUE(play::commands::Game_Action(kind));
+        const int rows = Module1::rules().N_HandswithReturn;
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        platform::qt::CanvasWidget* canvas = window().canvas("Canvas6");
+        const QImage image = canvas->image();
+        // The box's border from its top left corner along its top and down
+        // its left side.
+        const QRgb border = image.pixel(0, 0);
+        QPoint end(0, 0);
+        while (end.x() + 1 < image.width() && image.pixel(end.x() + 1, 0) == border)
+            end.rx()++;
+        while (end.y() + 1 < image.height() && image.pixel(0, end.y() + 1) == border)
+            end.ry()++;
+        const QRect drawn = QRect(QPoint(0, 0), end).translated(canvas->pos());
+        QRect reach;
+        for (const ui::Thing& t : ui::thingsOfTheTable(rows))
+            if (t.rect.intersects(canvas->geometry()))
+                reach |= t.rect;
+        EXPECT_EQ(reach, drawn) << "the things reach " << shown(reach) << ", the box drawn " << shown(drawn);
+    }
 }
 
 // A palette the player has not moved makes room for the pay rows of a game
