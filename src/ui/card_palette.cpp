@@ -97,8 +97,7 @@ bool Cardpalette::PushButton1_Action()
 
 void Cardpalette::PushButton2_Action()
 {
-    platform::qt::dropWaitingShow(*this);
-    hide();
+    platform::qt::hideInTurn(*this, [this] { hide(); });
 }
 
 void Cardpalette::PushButton3_Action()
@@ -113,11 +112,10 @@ Cardpalette* openCardPalette(QWidget* parent)
     static QPointer<Cardpalette> palette;
     if (!palette)
         palette = new Cardpalette(parent);
-    // Beside the table, not over the cards it sets up; shown again once the
-    // window manager has let go of it, should it have been closed a moment
-    // ago.
+    // Beside the table, not over the cards it sets up; shown in turn with
+    // the window manager, should it have been closed a moment ago.
     Cardpalette* shown = palette;
-    platform::qt::showOnceLetGo(*shown, [shown, parent] {
+    platform::qt::showInTurn(*shown, [shown, parent] {
         if (parent)
             placePaletteBeforeShowing(*shown, *parent, kCardPalettePlace);
         shown->show();

@@ -91,13 +91,13 @@ void WindowHost::gameChanged() { placePalettesAgainUnlessMoved(); }
 
 // --- the commands' host ----------------------------------------------------------------
 
-// A palette hidden a moment ago is shown again once the window manager has
-// let go of it (platform/qt/window_showing.h); its place is chosen then.
+// Palettes are shown and hidden in turn with the window manager
+// (platform/qt/window_showing.h); a palette's place is chosen as it is shown.
 void WindowHost::showControlPalette()
 {
     if (!control_)
         control_ = new Controlpalette(&main_);
-    platform::qt::showOnceLetGo(*control_, [this] {
+    platform::qt::showInTurn(*control_, [this] {
         placePaletteBeforeShowing(*control_, main_, kControlPalettePlace);
         control_->show();
         control_->raise();
@@ -106,17 +106,15 @@ void WindowHost::showControlPalette()
 
 void WindowHost::hideControlPalette()
 {
-    if (!control_)
-        return;
-    platform::qt::dropWaitingShow(*control_);
-    control_->hide();
+    if (control_)
+        platform::qt::hideInTurn(*control_, [this] { control_->hide(); });
 }
 
 void WindowHost::showCounterPalette()
 {
     if (!counter_)
         counter_ = new CounterPalette(&main_, main_.table());
-    platform::qt::showOnceLetGo(*counter_, [this] {
+    platform::qt::showInTurn(*counter_, [this] {
         placePaletteBeforeShowing(*counter_, main_, kCounterPalettePlace);
         counter_->setShown(true);
         counter_->raise();
@@ -125,10 +123,8 @@ void WindowHost::showCounterPalette()
 
 void WindowHost::hideCounterPalette()
 {
-    if (!counter_)
-        return;
-    platform::qt::dropWaitingShow(*counter_);
-    counter_->setShown(false);
+    if (counter_)
+        platform::qt::hideInTurn(*counter_, [this] { counter_->setShown(false); });
 }
 
 void WindowHost::flipSound()

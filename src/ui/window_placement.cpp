@@ -247,6 +247,8 @@ public:
         : QObject(&window), window_(window), table_(table), place_(place), role_(role)
     {
         setObjectName(kName);
+        lookAgain_.setSingleShot(true);
+        connect(&lookAgain_, &QTimer::timeout, this, [this] { lookWhereItStands(); });
         platform::qt::onFrameReported(window, [this] { frameReported(); });
         window_.installEventFilter(this);
     }
@@ -322,7 +324,7 @@ private:
     {
         settling_ = true;
         asked_ = 0;
-        askedFrom_.reset();
+        lookAgain_.stop();
     }
 
     // A frame reported: the window placed again by the rule if the frame is
@@ -354,17 +356,31 @@ private:
         }
         if (now->at == *wanted) {
             settling_ = false;
+            lookAgain_.stop();
             return;
         }
         // Framed elsewhere (a window manager that takes a window shown again
         // in haste, or takes over the screen, may frame it where it likes):
-        // asked again, once for each place it is found at and a few times
-        // at most, so that one that insists is not asked forever.
-        if (now->at != askedFrom_ && asked_ < kAsks) {
-            askedFrom_ = now->at;
-            ++asked_;
-            window_.setGeometry(QRect(*wanted, window_.size()));
+        // asked again, and looked at again a while later, since Qt may have
+        // been told a place the window has left already. A window manager
+        // that keeps it elsewhere all the same has the last word: the place
+        // is taken as the program's, so that the next move is the player's.
+        if (lookAgain_.isActive())
+            return;
+        if (asked_ == kAsks) {
+            settling_ = false;
+            (playerAt_ ? playerAt_ : placed_) = now->at;
+            if (std::getenv("KELVANE_TRACE_WINDOWS")) {
+                const QMargins frame = frameOf(window_);
+                trace(QRect(now->at - QPoint(frame.left(), frame.top()), window_.size().grownBy(frame)));
+            }
+            return;
         }
+        if (platform::qt::placesComeFromX11())
+            platform::qt::askToMoveTo(window_, *wanted);
+        else
+            window_.setGeometry(QRect(*wanted, window_.size()));
+        lookAgain_.start(kLookAgainMs << asked_++);
     }
 
     // For the end-to-end tests: where the frame goes, and what it hides.
@@ -390,9 +406,12 @@ private:
     std::uintptr_t frame_ = 0;
     bool settling_ = true;
     int asked_ = 0;
-    std::optional<QPoint> askedFrom_;
+    QTimer lookAgain_;
     QPointer<QWindow> handle_;
-    static constexpr int kAsks = 3;
+    // Asked again up to four times, a tenth of a second after the first and
+    // twice as long after each other: a second and a half in all.
+    static constexpr int kAsks = 4;
+    static constexpr int kLookAgainMs = 100;
 };
 
 Placement* placementOf(const QWidget& window)

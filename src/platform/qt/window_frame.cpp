@@ -488,11 +488,25 @@ std::optional<FramedPlace> placeWhileFramed(const QWidget& window)
 
 bool placesComeFromX11() { return connection() != nullptr; }
 
-bool heldByWindowManager(const QWidget& window)
+void askToMoveTo(const QWidget& window, QPoint topLeft)
 {
     xcb_connection_t* c = connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    return c && id && !window.isVisible() && heldInFrame(frameFacts(c, id));
+    if (!c || !id)
+        return;
+    const std::int32_t values[] = {topLeft.x(), topLeft.y()};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+}
+
+bool windowManagerBusyWith(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    if (!c || !id)
+        return false;
+    const FrameFacts facts = frameFacts(c, id);
+    return window.isVisible() ? facts.windowManagerRuns && !mappedInFrame(facts) : heldInFrame(facts);
 }
 
 void onFrameReported(QWidget& window, std::function<void()> changed)
@@ -507,7 +521,8 @@ void askForTitleAndCloseBoxOnly(QWidget&) {}
 std::optional<QMargins> reportedFrame(const QWidget&) { return std::nullopt; }
 std::optional<FramedPlace> placeWhileFramed(const QWidget&) { return std::nullopt; }
 bool placesComeFromX11() { return false; }
-bool heldByWindowManager(const QWidget&) { return false; }
+void askToMoveTo(const QWidget&, QPoint) {}
+bool windowManagerBusyWith(const QWidget&) { return false; }
 void onFrameReported(QWidget&, std::function<void()>) {}
 
 #endif

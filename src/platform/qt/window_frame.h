@@ -60,9 +60,16 @@ std::optional<FramedPlace> placeWhileFramed(const QWidget& window);
 // where Qt puts it.
 bool placesComeFromX11();
 
-// Whether the window manager still holds the hidden `window` in its frame:
-// it takes a hidden window out of its frame on its own time.
-bool heldByWindowManager(const QWidget& window);
+// Asks the window manager to move the shown `window` (its top left inside
+// the frame) to `topLeft`, whatever Qt believes of its place: Qt passes over
+// a move to where it believes the window stands already, and while a window
+// manager frames a window Qt may be told a place it has left.
+void askToMoveTo(const QWidget& window, QPoint topLeft);
+
+// Whether the window manager has yet to finish with the last showing or
+// hiding of `window`, which it does on its own time: shown, but not yet
+// mapped in its frame; hidden, but still held in its frame.
+bool windowManagerBusyWith(const QWidget& window);
 
 // Runs `changed` from the event loop each time the window manager reports
 // another frame around `window`, or takes it into a frame, for as long as

@@ -12,78 +12,72 @@ namespace platform::qt {
 
 namespace {
 
-class WaitingShow final : public QObject {
+class Turns final : public QObject {
 public:
-    explicit WaitingShow(QWidget& window) : QObject(&window), window_(window)
+    explicit Turns(QWidget& window) : QObject(&window), window_(window)
     {
         setObjectName(kName);
         timer_.setInterval(kLookEveryMs);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
     }
 
-    void wait(std::function<void()> show)
+    void ask(bool shown, std::function<void()> change)
     {
-        show_ = std::move(show);
+        if (window_.isVisible() == shown) {
+            drop();
+            return;
+        }
+        if (!timer_.isActive() && !windowManagerBusyWith(window_)) {
+            change();
+            return;
+        }
+        waiting_ = std::move(change);
         if (!timer_.isActive()) {
             waited_.start();
             timer_.start();
         }
     }
 
-    void drop()
-    {
-        show_ = nullptr;
-        timer_.stop();
-    }
-
-    static constexpr const char* kName = "kelvane-waiting-show";
+    static constexpr const char* kName = "kelvane-show-in-turn";
 
 private:
-    void look()
+    void drop()
     {
-        if (heldByWindowManager(window_) && waited_.elapsed() < kLongestWaitMs)
-            return;
+        waiting_ = nullptr;
         timer_.stop();
-        if (auto show = std::exchange(show_, nullptr))
-            show();
     }
 
-    // A window manager lets go of a window within a few milliseconds; one
-    // that never says so has its window shown again all the same.
+    void look()
+    {
+        if (windowManagerBusyWith(window_) && waited_.elapsed() < kLongestWaitMs)
+            return;
+        timer_.stop();
+        if (auto change = std::exchange(waiting_, nullptr))
+            change();
+    }
+
+    // A window manager is done with a window within a few milliseconds;
+    // one that never says so has the window shown or hidden all the same.
     static constexpr int kLookEveryMs = 10;
     static constexpr int kLongestWaitMs = 1000;
 
     QWidget& window_;
     QTimer timer_;
     QElapsedTimer waited_;
-    std::function<void()> show_;
+    std::function<void()> waiting_;
 };
 
-WaitingShow* waitingShowOf(QWidget& window)
+Turns& turnsOf(QWidget& window)
 {
-    return window.findChild<WaitingShow*>(WaitingShow::kName, Qt::FindDirectChildrenOnly);
+    if (auto* turns = window.findChild<Turns*>(Turns::kName, Qt::FindDirectChildrenOnly))
+        return *turns;
+    return *new Turns(window);
 }
 
 }  // namespace
 
-void showOnceLetGo(QWidget& window, std::function<void()> show)
-{
-    WaitingShow* waiting = waitingShowOf(window);
-    if (!heldByWindowManager(window)) {
-        if (waiting)
-            waiting->drop();
-        show();
-        return;
-    }
-    if (!waiting)
-        waiting = new WaitingShow(window);
-    waiting->wait(std::move(show));
-}
+void showInTurn(QWidget& window, std::function<void()> show) { turnsOf(window).ask(true, std::move(show)); }
 
-void dropWaitingShow(QWidget& window)
-{
-    if (WaitingShow* waiting = waitingShowOf(window))
-        waiting->drop();
-}
+void hideInTurn(QWidget& window, std::function<void()> hide) { turnsOf(window).ask(false, std::move(hide)); }
 
 }  // namespace platform::qt
