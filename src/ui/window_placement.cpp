@@ -254,6 +254,7 @@ public:
     }
 
     WindowRole role() const { return role_; }
+    bool settled() const { return !settling_; }
     BesideTable besideTable() const { return place_; }
     bool movedByPlayer() const { return playerAt_.has_value(); }
 
@@ -376,11 +377,11 @@ private:
             }
             return;
         }
+        lookAgain_.start(kLookAgainMs << asked_++);
         if (platform::qt::placesComeFromX11())
             platform::qt::askToMoveTo(window_, *wanted);
         else
             window_.setGeometry(QRect(*wanted, window_.size()));
-        lookAgain_.start(kLookAgainMs << asked_++);
     }
 
     // For the end-to-end tests: where the frame goes, and what it hides.
@@ -653,6 +654,12 @@ void placePalettesAgainUnlessMoved()
         placedLater.erase(placedLater.begin());
         p->place(placedLater);
     }
+}
+
+bool placeSettled(const QWidget& window)
+{
+    const Placement* p = placementOf(window);
+    return !p || p->settled();
 }
 
 void setWindowManagerView(WindowManagerView v)

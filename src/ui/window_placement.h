@@ -146,6 +146,11 @@ void placePaletteBeforeShowing(QWidget& window, const QWidget& table, BesideTabl
 // those the player has moved left where they are.
 void placePalettesAgainUnlessMoved();
 
+// Whether `window` has been found in a window manager's frame where the
+// program put it, or the window manager has had the last word on its place:
+// a move found from then on is the player's.
+bool placeSettled(const QWidget& window);
+
 // What the window manager tells of the windows it frames, as placing hears
 // it: the frame around a window, and where a window stands in its frame
 // (none while it is not framed). From the window system unless set; tests

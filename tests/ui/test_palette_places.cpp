@@ -20,6 +20,7 @@
 #include <QMargins>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <cstdint>
 #include <map>
@@ -52,6 +53,8 @@ public:
     FakeWindowManager& operator=(const FakeWindowManager&) = delete;
 
     void letGo(const QWidget& w) { windows_[&w].held = false; }
+    // Keeps `w` at `at` whatever it is asked, until told otherwise.
+    void keepAt(const QWidget& w, std::optional<QPoint> at) { keptAt_[&w] = at; }
     void takeOn(const QWidget& w) { windows_[&w] = Held{++frames_, true}; }
     void report(const QWidget& w, QMargins frame) { reports_[&w] = frame; }
 
@@ -72,7 +75,8 @@ private:
             h = Held{++frames_, true};
         if (!h.held)
             return std::nullopt;
-        return FramedPlace{w.geometry().topLeft(), h.frame};
+        const auto kept = keptAt_.find(&w);
+        return FramedPlace{kept != keptAt_.end() && kept->second ? *kept->second : w.geometry().topLeft(), h.frame};
     }
     std::optional<QMargins> reported(const QWidget& w) const
     {
@@ -82,6 +86,7 @@ private:
 
     std::map<const QWidget*, Held> windows_;
     std::map<const QWidget*, QMargins> reports_;
+    std::map<const QWidget*, std::optional<QPoint>> keptAt_;
     std::uintptr_t frames_ = 0;
 };
 
@@ -150,6 +155,30 @@ TEST_F(PalettePlaces, OnlyAMoveThePlayerMadeCountsAsThePlayers)
     choose(M::Control_Palette);
     choose(M::Control_Palette);
     EXPECT_EQ(c->frameGeometry().topLeft(), moved) << "and through a hiding";
+}
+
+// A window manager that frames a palette elsewhere than it was put, and
+// keeps it there however often it is asked back, has the last word: the
+// palette is asked a few times, then taken to stand where it is, so that
+// the player's next move is the player's.
+TEST_F(PalettePlaces, AWindowManagerThatKeepsAPaletteElsewhereHasTheLastWord)
+{
+    choose(M::Control_Palette);
+    QWidget* c = control();
+    ASSERT_TRUE(c && ui::placeSettled(*c));
+    const QPoint kept = c->geometry().topLeft() + QPoint(0, 40);
+    wm.takeOn(*c);
+    wm.keepAt(*c, kept);
+    c->move(c->frameGeometry().topLeft() + QPoint(0, 40));
+    EXPECT_FALSE(ui::placeSettled(*c)) << "asked back first";
+    // Asked back a few times, a second and a half in all on an idle machine.
+    ASSERT_TRUE(QTest::qWaitFor([c] { return ui::placeSettled(*c); }, 60000));
+
+    const QPoint moved = room().topLeft() + QPoint(11, 13);
+    wm.keepAt(*c, std::nullopt);
+    c->move(moved);
+    switchTo(rules::game_kind::DoubleDoubleQuadsBonus);
+    EXPECT_EQ(c->frameGeometry().topLeft(), moved);
 }
 
 // A palette the player left partly off the screen comes back wholly on it,
