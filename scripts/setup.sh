@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-linuxlibertine fonts-urw-base35 fonts-noto-cjk
   xvfb xdotool x11-utils imagemagick clang-format
-  openbox metacity icewm
+  dbus-x11 openbox metacity icewm kwin-x11 kwin-style-breeze mutter xfwm4
 )
 
 ensure_packages() {
