@@ -5,11 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <cstdlib>
+#include <iostream>
 
 namespace ui {
 
@@ -43,6 +47,42 @@ QPalette desktopPalette()
     return own;
 }
 
+// For the end-to-end tests, with KELVANE_TRACE_WINDOWS set: where each
+// menu's title stands in the window, whenever the bar lays its titles out
+// (shown, resized), so that a test clicks a title wherever the fonts put it.
+class TitlesTrace final : public QObject {
+public:
+    explicit TitlesTrace(QMenuBar* bar) : QObject(bar), bar_(bar)
+    {
+        setObjectName(kName);
+        bar_->installEventFilter(this);
+    }
+    static constexpr const char* kName = "kelvane-menu-titles-trace";
+
+    void trace() const
+    {
+        for (QAction* action : bar_->actions()) {
+            const QRect r = bar_->actionGeometry(action);
+            if (!action->menu() || r.isEmpty())
+                continue;
+            const QPoint at = bar_->mapTo(bar_->window(), r.topLeft());
+            std::cerr << "kelvane: menu " << action->text().remove('&').toStdString() << " at " << at.x() << ' '
+                      << at.y() << ' ' << r.width() << ' ' << r.height() << '\n';
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == bar_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            trace();
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
 }  // namespace
 
 MenuBar::MenuBar(QMenuBar* bar, int language) : QObject(bar), bar_(bar), language_(language)
@@ -52,6 +92,8 @@ MenuBar::MenuBar(QMenuBar* bar, int language) : QObject(bar), bar_(bar), languag
     bar_->setAutoFillBackground(true);
     for (const MenuEntry& entry : kMenuEntries)
         add(entry);
+    if (std::getenv("KELVANE_TRACE_WINDOWS"))
+        new TitlesTrace(bar_);
 }
 
 void MenuBar::add(const MenuEntry& entry)
@@ -146,6 +188,9 @@ void MenuBar::setLanguage(int language)
         }
         setCaption(entry.item, text);
     }
+    // The titles in the other language are laid out anew.
+    if (auto* trace = static_cast<TitlesTrace*>(bar_->findChild<QObject*>(TitlesTrace::kName)))
+        trace->trace();
 }
 
 void MenuBar::setCaption(play::MenuItem item, std::string_view caption)
