@@ -369,19 +369,17 @@ above_table() {
 }
 active_is() { [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p' | cut -d, -f1)" = "$(hex "$1")" ]; }
 
-# The program's windows as they stand: shown or not, where, in which frame,
-# in which order, and which one is active.
+# The program's windows.
 windows=("Kelvane" "Control" "Game Counter" "Card Palette" "Statistical Warning" "Short Session Analysis"
   "Bankruptcy Analysis")
+# snapshot: the screen's windows as they stand: where each stands, which
+# of the program's are shown, in which order, and which one is active.
 snapshot() {
-  local title id
-  for title in "${windows[@]}"; do
-    id="$(window_of "$title")"
-    [ "$title" = Kelvane ] && id="$table"
-    echo "$title: ${id:+$(inside "$id") $(extents "$id")}"
-  done
-  stacking
-  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null
+  # (Three looks at the whole screen: a look per window would cost a busy
+  # machine more than the wait.)
+  xwininfo -root -tree 2>/dev/null
+  xdotool search --onlyvisible --classname kelvane 2>/dev/null
+  xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW 2>/dev/null
 }
 # settled: the program's windows have not changed for a second and a half.
 # Waited for where a fault shows as a change that comes late (a window
@@ -411,13 +409,16 @@ area_origin() {
   read -r x y w h state <<<"$(inside "$table")"
   echo "$x $((y + h - 600))"
 }
-# covered X Y: the point of the screen is under one of the program's other windows.
+# covered X Y [TITLE]: the point of the screen is under one of the
+# program's other windows (but the one named), or within 24 pixels of its
+# frame: KWin's frames take the clicks of a band around them that they do
+# not draw (to resize the window by).
 covered() {
-  local title x y w h
+  local title x y w h m=24
   for title in "${windows[@]}"; do
-    [ "$title" = Kelvane ] && continue
+    [ "$title" = Kelvane ] || [ "$title" = "${3:-}" ] && continue
     read -r x y w h <<<"$(frame "$title" 2>/dev/null)"
-    [ -n "$x" ] && (($1 >= x && $1 < x + w && $2 >= y && $2 < y + h)) && return 0
+    [ -n "$x" ] && (($1 >= x - m && $1 < x + w + m && $2 >= y - m && $2 < y + h + m)) && return 0
   done
   return 1
 }
@@ -435,7 +436,7 @@ click_table() {
   return 1
 }
 cards=(172,410 286,410 400,410 514,410 628,410)
-empty_parts=(60,420 740,420 60,330 740,330 20,460 780,460)
+empty_parts=(60,420 740,420 60,330 740,330 20,460 780,460 10,380 790,380)
 
 # menu_open: a menu of the program is shown (a window of its own that no
 # window manager frames).
@@ -514,10 +515,12 @@ check_frame "Game Counter"
 
 palettes=("Control" "Game Counter")
 shortcut_of() { case "$1" in Control) echo ctrl+6 ;; "Game Counter") echo ctrl+k ;; esac; }
-# hide_and_show TITLE: hidden and shown again by its shortcut; it must
-# come back where it stood.
+# hide_and_show TITLE [placed]: hidden and shown again by its shortcut; it
+# must come back where it stood. With "placed", when other windows were
+# opened since it was placed: where the program placed it for them, wholly
+# on the screen.
 hide_and_show() {
-  local title="$1" id at
+  local title="$1" mode="${2:-}" id at
   id="$(window_of "$title")"
   if [ -z "$id" ]; then
     failed "the $title palette to be hidden and shown is not shown ($(where "$title"))"
@@ -533,6 +536,13 @@ hide_and_show() {
   wait_for "$settle_limit" let_go || fail "$(shortcut_of "$title") did not hide the $title palette"
   press "$(shortcut_of "$title")"
   wait_for "$settle_limit" window_shown "$title" || fail "$(shortcut_of "$title") did not show the $title palette again"
+  if [ "$mode" = placed ]; then
+    placed_whole() { placed_by_frame "$title" && on_screen "$title"; }
+    wait_for "$settle_limit" placed_whole \
+      || failed "the $title palette, hidden and shown with the tool windows open, has $(where "$title")," \
+        "placed last at $(placed_corner "$title")"
+    return
+  fi
   wait_for "$settle_limit" stands_at "$title" "$at" \
     || failed "the $title palette that stood at $at came back hidden and shown at $(frame_corner "$title")"
 }
@@ -571,8 +581,9 @@ if [ "$wm" != none ]; then
   for title in "${palettes[@]}"; do
     wait_for "$limit" titled "$title" || failed "the $title window was not framed again after the window manager was replaced"
   done
-  to_fewer_rows "Control" "Game Counter"
 fi
+# (Back to a game with fewer rows: with no window manager to replace, too.)
+to_fewer_rows "Control" "Game Counter"
 
 # --- quick presses ----------------------------------------------------------------------
 
@@ -715,17 +726,20 @@ open_tool "Bankruptcy Analysis" "Down Down Return"
 tools=("Short Session Analysis" "Bankruptcy Analysis")
 for title in "${tools[@]}"; do check_frame "$title"; done
 
-# No palette's whole frame overlaps another of the program's windows'
-# (the table's aside: on a small screen they must go over it).
+# No palette's whole frame overlaps another palette's, nor, on a screen
+# wide enough for them all beside the table, a tool window's (the table's
+# aside: on a small screen they must go over it, and the tool windows over
+# the palettes).
 apart() {
-  local title other a b
+  local title other a b others=("${palettes[@]}")
+  ((screen_width >= 1366)) && others+=("${tools[@]}")
   for title in "${palettes[@]}"; do
     read -r -a a <<<"$(frame "$title")"
     if [ "${#a[@]}" -ne 4 ]; then
       failed "$1: the $title palette is $(where "$title")"
       continue
     fi
-    for other in "${palettes[@]}" "${tools[@]}"; do
+    for other in "${others[@]}"; do
       [ "$other" = "$title" ] && continue
       read -r -a b <<<"$(frame "$other")"
       [ "${#b[@]}" -eq 4 ] || continue
@@ -737,6 +751,10 @@ apart() {
 }
 settle
 apart "with the tool windows opened"
+# Shown again, placed for the tool windows; shown again once more, where
+# they stood.
+hide_and_show "Control" placed
+hide_and_show "Game Counter" placed
 hide_and_show "Control"
 hide_and_show "Game Counter"
 to_more_rows "Control" "Game Counter"
@@ -815,10 +833,17 @@ if [ "$wm" != none ]; then
   elif ((y + t / 2 < 0)); then
     failed "the Control palette cannot be dragged: its title bar is above the screen (its frame at $x $y)"
   else
-    grab_x=$((x + w / 2 - 40))
+    # (Where no other window's frame is near: under KWin, a frame beside
+    # it may take the press.)
     grab_y=$((y + t / 2))
-    to_x=$((grab_x - x + 10))
-    to_y=$((grab_y - y + screen_height - h - 10))
+    for grab_x in $((x + w / 2 - 40)) $((x + 60)) $((x + w - 120)); do
+      covered "$grab_x" "$grab_y" Control || break
+    done
+    # (Within the work area: a window manager's panel may take the bottom.)
+    read -r wa_x wa_y wa_w wa_h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')"
+    [ -n "${wa_h:-}" ] || { wa_x=0; wa_y=0; wa_h=$screen_height; }
+    to_x=$((grab_x - x + wa_x + 10))
+    to_y=$((grab_y - y + wa_y + wa_h - h - 10))
     # (Several small moves: some window managers start the drag at one
     # beyond a few pixels, and have the frame follow from the next.)
     xdotool mousemove "$grab_x" "$grab_y" mousedown 1
