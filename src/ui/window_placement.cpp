@@ -317,6 +317,7 @@ private:
     void moveTo(QPoint at, QSize inner)
     {
         startSettling();
+        overruled_.reset();
         window_.setGeometry(QRect(at, inner));
         lookWhereItStands();
     }
@@ -350,9 +351,19 @@ private:
             frame_ = now->frame;
             startSettling();
         }
+        // Found where it was asked to stand after the window manager had
+        // been given the last word (a busy one may come round to it late):
+        // the program's place after all, not one the player chose.
+        if (overruled_ && now->at == *overruled_) {
+            overruled_.reset();
+            settleAt(now->at);
+            return;
+        }
         if (!settling_) {
-            if (now->at != *wanted)
+            if (now->at != *wanted) {
                 playerAt_ = now->at;
+                overruled_.reset();
+            }
             return;
         }
         if (now->at == *wanted) {
@@ -369,12 +380,8 @@ private:
         if (lookAgain_.isActive())
             return;
         if (asked_ == kAsks) {
-            settling_ = false;
-            (playerAt_ ? playerAt_ : placed_) = now->at;
-            if (std::getenv("KELVANE_TRACE_WINDOWS")) {
-                const QMargins frame = frameOf(window_);
-                trace(QRect(now->at - QPoint(frame.left(), frame.top()), window_.size().grownBy(frame)));
-            }
+            overruled_ = *wanted;
+            settleAt(now->at);
             return;
         }
         lookAgain_.start(kLookAgainMs << asked_++);
@@ -382,6 +389,19 @@ private:
             platform::qt::askToMoveTo(window_, *wanted);
         else
             window_.setGeometry(QRect(*wanted, window_.size()));
+    }
+
+    // Taken to stand where it is found, as the program's place (or the
+    // player's, where the player had put it).
+    void settleAt(QPoint at)
+    {
+        settling_ = false;
+        lookAgain_.stop();
+        (playerAt_ ? playerAt_ : placed_) = at;
+        if (std::getenv("KELVANE_TRACE_WINDOWS")) {
+            const QMargins frame = frameOf(window_);
+            trace(QRect(at - QPoint(frame.left(), frame.top()), window_.size().grownBy(frame)));
+        }
     }
 
     // For the end-to-end tests: where the frame goes, and what it hides.
@@ -407,6 +427,8 @@ private:
     std::uintptr_t frame_ = 0;
     bool settling_ = true;
     int asked_ = 0;
+    // Where it was last asked to stand in vain, until it is placed again.
+    std::optional<QPoint> overruled_;
     QTimer lookAgain_;
     QPointer<QWindow> handle_;
     // Asked again up to four times, a tenth of a second after the first and

@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -179,6 +180,30 @@ TEST_F(PalettePlaces, AWindowManagerThatKeepsAPaletteElsewhereHasTheLastWord)
     c->move(moved);
     switchTo(rules::game_kind::DoubleDoubleQuadsBonus);
     EXPECT_EQ(c->frameGeometry().topLeft(), moved);
+}
+
+// A busy window manager may come round to the place asked for after it was
+// given the last word: found there, the palette stands where the program
+// put it, and still follows the game.
+TEST_F(PalettePlaces, APlaceAskedForAndReachedLateIsTheProgramsAfterAll)
+{
+    choose(M::Control_Palette);
+    QWidget* c = control();
+    ASSERT_TRUE(c && ui::placeSettled(*c));
+    const QPoint asked = c->geometry().topLeft();
+    wm.takeOn(*c);
+    wm.keepAt(*c, asked + QPoint(0, 40));
+    c->move(c->frameGeometry().topLeft() + QPoint(0, 40));
+    ASSERT_TRUE(QTest::qWaitFor([c] { return ui::placeSettled(*c); }, 60000));
+
+    // There at last, as Qt hears of it.
+    wm.keepAt(*c, asked);
+    QMoveEvent arrived(asked, asked + QPoint(0, 40));
+    QCoreApplication::sendEvent(c, &arrived);
+    wm.keepAt(*c, std::nullopt);
+    switchTo(rules::game_kind::DoubleDoubleQuadsBonus);
+    EXPECT_EQ(c->frameGeometry().topLeft(), ruled(c, ui::kControlPalettePlace, {})) << "it follows the game";
+    EXPECT_NE(c->geometry().topLeft(), asked);
 }
 
 // A palette the player left partly off the screen comes back wholly on it,
