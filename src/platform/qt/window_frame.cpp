@@ -37,8 +37,6 @@ struct Atoms {
     xcb_atom_t minimize, maximizeHorz, maximizeVert, close, move;
 };
 
-xcb_connection_t* connection() { return x11Connection(); }
-
 // Interned once, with one round trip for them all.
 const Atoms& atoms(xcb_connection_t* c)
 {
@@ -68,8 +66,6 @@ const Atoms& atoms(xcb_connection_t* c)
     }();
     return known;
 }
-
-xcb_window_t rootOf(xcb_connection_t* c) { return x11Root(c); }
 
 xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
@@ -115,7 +111,7 @@ xcb_window_t windowManagerWindow(xcb_connection_t* c, std::optional<std::vector<
 
 xcb_window_t windowManagerWindow(xcb_connection_t* c)
 {
-    return windowManagerWindow(c, property32(c, rootOf(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW));
+    return windowManagerWindow(c, property32(c, x11Root(c), atoms(c).supportingWmCheck, XCB_ATOM_WINDOW));
 }
 
 // The same, watched so that the program hears when that window manager
@@ -150,7 +146,7 @@ WmState wmStateOf(const std::optional<std::vector<std::uint32_t>>& state)
 FrameFacts frameFacts(xcb_connection_t* c, xcb_window_t window)
 {
     const Atoms& a = atoms(c);
-    const auto check = askProperty(c, rootOf(c), a.supportingWmCheck, XCB_ATOM_WINDOW);
+    const auto check = askProperty(c, x11Root(c), a.supportingWmCheck, XCB_ATOM_WINDOW);
     const auto state = askProperty(c, window, a.wmState, a.wmState);
     const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
     const auto tree = xcb_query_tree(c, window);
@@ -178,7 +174,7 @@ TrialFacts trialFacts(xcb_connection_t* c, xcb_window_t window)
 {
     const Atoms& a = atoms(c);
     const auto allowed = askProperty(c, window, a.allowedActions, XCB_ATOM_ATOM);
-    const auto supported = askProperty(c, rootOf(c), a.supported, XCB_ATOM_ATOM);
+    const auto supported = askProperty(c, x11Root(c), a.supported, XCB_ATOM_ATOM);
     const auto extents = askProperty(c, window, a.frameExtents, XCB_ATOM_CARDINAL);
 
     TrialFacts facts;
@@ -208,7 +204,7 @@ void withdraw(xcb_connection_t* c, xcb_window_t window)
     xcb_unmap_window(c, window);
     xcb_unmap_notify_event_t notify{};
     notify.response_type = XCB_UNMAP_NOTIFY;
-    notify.event = rootOf(c);
+    notify.event = x11Root(c);
     notify.window = window;
     xcb_send_event(c, 0, notify.event, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&notify));
@@ -282,7 +278,7 @@ public:
     }
 
 private:
-    XcbEvents() : c_(connection()), root_(rootOf(c_)), windowManager_(watchedWindowManagerWindow(c_)) {}
+    XcbEvents() : c_(x11Connection()), root_(x11Root(c_)), windowManager_(watchedWindowManagerWindow(c_)) {}
 
     bool listening(XcbListener* l) const
     {
@@ -323,7 +319,7 @@ public:
     xcb_window_t window() const override { return static_cast<xcb_window_t>(window_.internalWinId()); }
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
-        xcb_connection_t* c = connection();
+        xcb_connection_t* c = x11Connection();
         if (!c)
             return;
         if (type == XCB_PROPERTY_NOTIFY) {
@@ -337,7 +333,7 @@ public:
         // frame reported while it lets go of the window (to take it on again
         // as another type) is not the one the window will get.
         QTimer::singleShot(0, this, [this] {
-            if (xcb_connection_t* c = connection(); c && window() && heldInFrame(frameFacts(c, window())))
+            if (xcb_connection_t* c = x11Connection(); c && window() && heldInFrame(frameFacts(c, window())))
                 changed_();
         });
     }
@@ -366,7 +362,7 @@ public:
 
     void xcbEvent(std::uint8_t type, const xcb_generic_event_t* event) override
     {
-        xcb_connection_t* c = connection();
+        xcb_connection_t* c = x11Connection();
         if (!c || !trial_.listening())
             return;
         const Atoms& a = atoms(c);
@@ -379,7 +375,7 @@ public:
             else if (changed == a.wmState && !managed(frameFacts(c, window())))
                 take(trial_.letGo());
         } else if (type == XCB_REPARENT_NOTIFY
-                   && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == rootOf(c)) {
+                   && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->parent == x11Root(c)) {
             take(trial_.letGo());
         }
     }
@@ -394,7 +390,7 @@ protected:
         if (event->type() == QEvent::Show) {
             // After the window exists and before it is mapped; Qt writes its
             // own type again whenever it makes the window anew.
-            if (xcb_connection_t* c = connection())
+            if (xcb_connection_t* c = x11Connection())
                 take(trial_.showing(windowManagerWindow(c) != 0));
         } else if (event->type() == QEvent::Hide) {
             trial_.hidden();
@@ -419,7 +415,7 @@ private:
 
     void take(const std::vector<TrialStep>& steps)
     {
-        xcb_connection_t* c = connection();
+        xcb_connection_t* c = x11Connection();
         if (!c || !window())
             return;
         for (const TrialStep step : steps) {
@@ -453,13 +449,13 @@ private:
 
 void askForTitleAndCloseBoxOnly(QWidget& window)
 {
-    if (connection())
+    if (x11Connection())
         new TitleAndCloseBoxOnly(window);
 }
 
 std::optional<QMargins> reportedFrame(const QWidget& window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     if (!c || !id)
         return std::nullopt;
@@ -471,12 +467,12 @@ std::optional<QMargins> reportedFrame(const QWidget& window)
 
 std::optional<FramedPlace> placeWhileFramed(const QWidget& window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     if (!c || !id || !window.isVisible() || !mappedInFrame(frameFacts(c, id)))
         return std::nullopt;
     const auto treeAsked = xcb_query_tree(c, id);
-    const auto placeAsked = xcb_translate_coordinates(c, id, rootOf(c), 0, 0);
+    const auto placeAsked = xcb_translate_coordinates(c, id, x11Root(c), 0, 0);
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(xcb_query_tree_reply(c, treeAsked, nullptr),
                                                                        &std::free);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
@@ -486,11 +482,11 @@ std::optional<FramedPlace> placeWhileFramed(const QWidget& window)
     return FramedPlace{QPoint(place->dst_x, place->dst_y), tree->parent};
 }
 
-bool placesComeFromX11() { return connection() != nullptr; }
+bool placesComeFromX11() { return x11Connection() != nullptr; }
 
 void askToMoveTo(const QWidget& window, QPoint topLeft)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     if (!c || !id)
         return;
@@ -501,7 +497,7 @@ void askToMoveTo(const QWidget& window, QPoint topLeft)
 
 bool windowManagerBusyWith(const QWidget& window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     if (!c || !id)
         return false;
@@ -511,7 +507,7 @@ bool windowManagerBusyWith(const QWidget& window)
 
 void onFrameReported(QWidget& window, std::function<void()> changed)
 {
-    if (connection())
+    if (x11Connection())
         new FrameWatch(window, std::move(changed));
 }
 
